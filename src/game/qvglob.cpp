@@ -1,0 +1,7 @@
+#include "game/qvglob.h"
+
+namespace quorvel::game {
+
+QVglob Glob;
+
+}  // namespace quorvel::game

@@ -1,0 +1,81 @@
+// Small routines shared by every program of the suite: waiting while the window stays
+// alive, reading the column-oriented text files (tabs to 8-column stops, "*" in column 8
+// marks a comment, text from column 9), cutting file names apart and seeding the dealer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace quorvel::game {
+
+// Waits `ms` milliseconds on a monotonic clock while window messages run; BusyFlag is
+// raised meanwhile so that game handlers return at once. Messages run at least once.
+void DelayWithMessages(int ms);
+
+// Tabs to 8-column stops; only the first 255 characters of the input are kept.
+std::string ExpandTabs(std::string_view text);
+
+// The text without leading and trailing blanks (code 32 only; tabs count as text).
+std::string TrimBlanks(std::string_view text);
+
+// The name before its last "."; `result` is left as it was when the name holds no ".".
+void StripExtension(std::string_view name, std::string& result);
+
+struct SplitName {
+    std::string base;       // the path without its extension, folder included
+    std::string folder;     // up to and including the last ":" or "\" (or "/")
+    std::string extension;  // from the first "." after the folder, dot included
+};
+SplitName SplitFileName(std::string_view path);
+
+struct ClockSeeds {
+    int first = 0;        // 1-32767
+    int second = 0;       // 1-32767
+    std::uint32_t clock = 0;  // the clock number they come from
+};
+struct ClockReading {
+    int year, month, day, hour, minute, second, millisecond;
+};
+ClockSeeds DealSeedsFromClock();
+ClockSeeds DealSeedsFromClock(const ClockReading& now);
+
+// The lines of an 8-bit text file, read one at a time; line ends (LF or CR LF) removed.
+class TextFileReader {
+public:
+    // Reads the whole file (found case-insensitively); fails when it cannot be opened.
+    static Result<TextFileReader> open(const std::filesystem::path& path);
+    static TextFileReader fromText(std::string_view text);
+
+    bool atEnd() const { return m_next >= m_lines.size(); }
+    // The next line, or an empty text after the end of the file.
+    std::string readLine();
+
+private:
+    std::vector<std::string> m_lines;
+    std::size_t m_next = 0;
+};
+
+// The next record of a marked file: mark = column 8 (blank when the line is shorter),
+// text = columns 9-127 after tab expansion. Comment lines ("*") are skipped unless the
+// file ends, so a trailing comment line comes back with its mark "*".
+struct MarkedRecord {
+    char mark = ' ';
+    std::string text;
+};
+MarkedRecord ReadMarkedRecord(TextFileReader& file);
+
+// A bidding-table block: one compiled table of at most 2048 rules of 20 bytes.
+inline constexpr std::size_t kTableBlockSize = 40960;
+using TableBlock = std::array<std::uint8_t, kTableBlockSize>;
+
+// Reads a whole table file into `block`. A missing file or one larger than the block is
+// refused and the block left unchanged; the error text names the file.
+Status LoadTableFile(const std::filesystem::path& path, TableBlock& block);
+
+}  // namespace quorvel::game

@@ -1,0 +1,48 @@
+#include "support/test_support.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace quorvel::test {
+
+TempFolder::TempFolder() {
+    std::random_device device;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "quorvel";
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    m_path = std::filesystem::temp_directory_path() /
+             ("quorvel-" + name + "-" + std::to_string(device()));
+    std::filesystem::create_directories(m_path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(m_path, ec);
+}
+
+std::filesystem::path TempFolder::write(const std::string& relative,
+                                        std::string_view contents) const {
+    const std::filesystem::path target = m_path / relative;
+    std::filesystem::create_directories(target.parent_path());
+    std::ofstream out(target, std::ios::binary);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    return target;
+}
+
+std::string TempFolder::read(const std::string& relative) const {
+    std::ifstream in(m_path / relative, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::filesystem::path testData(const std::string& relative) {
+    return std::filesystem::path(QUORVEL_TEST_DATA_DIR) / relative;
+}
+
+}  // namespace quorvel::test

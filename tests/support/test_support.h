@@ -1,0 +1,32 @@
+// Helpers shared by the tests of every subsystem.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace quorvel::test {
+
+// A fresh empty folder per test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // Writes a file below the folder (creating its folders) and returns its path.
+    std::filesystem::path write(const std::string& relative, std::string_view contents) const;
+    std::string read(const std::string& relative) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+// tests/data/<relative>: golden files and fixtures.
+std::filesystem::path testData(const std::string& relative);
+
+}  // namespace quorvel::test

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root or with sudo), configures and builds Quorvel.
+#   tools/build.sh run    build everything and start Qv13 on the default installation tree
+#   tools/build.sh test   build everything and run every test through CTest
+set -euo pipefail
+mode="${1:-}"
+case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic)
+# Yardsticks the tests compare with, and the virtual display they may use.
+[ "$mode" = test ] && packages+=(libdds-dev dealer xvfb xauth)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build="${QUORVEL_BUILD_DIR:-build}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+if [ "$mode" = run ]; then
+  exec "$build/Quorvel/prog/Qv13"
+fi
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
