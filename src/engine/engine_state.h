@@ -1,0 +1,29 @@
+// EngineState: the engine's one block of plain variables (no heap, no objects), zero at
+// program start. The engine does no input or output of its own; it is entered only through
+// its six entry procedures, and other subsystems read the groups listed with them.
+#pragma once
+
+#include "engine/auction_state.h"
+#include "engine/deal_state.h"
+#include "engine/dealer_state.h"
+#include "engine/hand_features.h"
+#include "engine/play_levels.h"
+#include "engine/search_state.h"
+#include "engine/seat_inference.h"
+
+namespace quorvel::engine {
+
+struct EngineState {
+    PlayLevels levels;
+    DealState deals;
+    AuctionState auction;
+    SeatInferenceState inference;
+    HandFeatureState features;
+    DealerState dealer;
+    SearchState search;
+};
+
+// The one engine state of the program. Tests reset it with `Engine = EngineState{}`.
+extern EngineState Engine;
+
+}  // namespace quorvel::engine
