@@ -17,8 +17,7 @@ int main(int argc, char* argv[]) {
 
     game::DataFolders = game::deriveDataFolders(game::runningProgramPath());
     game::loadProgramConfiguration(game::DataFolders.ProgramFolder);
-    game::LoadLanguage(game::Config.Language, game::DataFolders.BinFolder,
-                       platform::fontInstalled);
+    game::LoadLanguage(game::Config.Language, game::DataFolders.BinFolder, platform::fontInstalled);
 
     QApplication::setApplicationName(QString::fromStdString(game::Texts.MessageTexts[0]));
     QMainWindow window;
