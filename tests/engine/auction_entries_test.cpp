@@ -30,8 +30,8 @@ TEST(CallText, EveryCallRoundTrips) {
     EXPECT_EQ(parseCallText("1NT"), (Call{Notrump, 1}));
     EXPECT_EQ(parseCallText("7NT"), (Call{Notrump, 7}));
     EXPECT_EQ(parseCallText("P"), (Call{KindPass, 0}));  // short texts are blank-padded
-    for (const char* bad : {"1NX", "1CT", "8C ", "0S ", "1X ", "PX ", "XXX", "P T", "", "1n ",
-                            " 1C"}) {
+    for (const char* bad :
+         {"1NX", "1CT", "8C ", "0S ", "1X ", "PX ", "XXX", "P T", "", "1n ", " 1C"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(parseCallText(bad));
     }
@@ -66,9 +66,9 @@ protected:
         CallAnswer answer;
         answer.text = text == "?" ? "   " : text;
         answer.contract = contractSeen;
-        const Status status = EngineChooseCall(given, answer.text, answer.error, answer.declarer,
-                                               answer.contract, answer.alert, ruleMode,
-                                               tableNumber, answer.side);
+        const Status status =
+            EngineChooseCall(given, answer.text, answer.error, answer.declarer, answer.contract,
+                             answer.alert, ruleMode, tableNumber, answer.side);
         EXPECT_TRUE(status) << (status ? "" : status.error().message);
         contractSeen = answer.contract;
         return answer;
@@ -99,14 +99,30 @@ TEST_F(AuctionTest, GivenCallsAreCheckedAgainstTheAuction) {
         const char* call;
         int error;
     } rows[] = {
-        {"", "P", 0},         {"", "X", 1},           {"", "XX", 1},
-        {"", "7N", 0},        {"1H", "1C", 1},        {"1H", "1H", 1},
-        {"1H", "1S", 0},      {"1H", "1NT", 0},       {"1N", "2C", 0},
-        {"1H", "X", 0},       {"1H P P", "X", 0},     {"1H P", "X", 1},  // partner's bid
-        {"1H X", "X", 1},     {"1H X", "XX", 0},      {"1H X P P", "XX", 0},
-        {"1H X P", "XX", 1},  {"1H P P X P", "XX", 1}, {"1H P P X P P", "XX", 0},
-        {"1H X XX", "X", 1},    {"1H X XX", "XX", 1},   {"1H", "1NX", 1},
-        {"1H", "8C", 1},      {"1H", "H1", 1},        {"1H X", "P", 0},
+        {"", "P", 0},
+        {"", "X", 1},
+        {"", "XX", 1},
+        {"", "7N", 0},
+        {"1H", "1C", 1},
+        {"1H", "1H", 1},
+        {"1H", "1S", 0},
+        {"1H", "1NT", 0},
+        {"1N", "2C", 0},
+        {"1H", "X", 0},
+        {"1H P P", "X", 0},
+        {"1H P", "X", 1},  // partner's bid
+        {"1H X", "X", 1},
+        {"1H X", "XX", 0},
+        {"1H X P P", "XX", 0},
+        {"1H X P", "XX", 1},
+        {"1H P P X P", "XX", 1},
+        {"1H P P X P P", "XX", 0},
+        {"1H X XX", "X", 1},
+        {"1H X XX", "XX", 1},
+        {"1H", "1NX", 1},
+        {"1H", "8C", 1},
+        {"1H", "H1", 1},
+        {"1H X", "P", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.before) + " / " + row.call);
@@ -174,19 +190,19 @@ TEST_F(AuctionTest, NoCallAfterTheEnd) {
     EXPECT_EQ(record().CallCount, 4);
     std::int32_t given = 0, error = 0, declarer = 0, alert = 0, side = 0;
     std::string text = "   ", contract = "    ";
-    const Status status = EngineChooseCall(given, text, error, declarer, contract, alert,
-                                           ruleMode, tableNumber, side);
+    const Status status = EngineChooseCall(given, text, error, declarer, contract, alert, ruleMode,
+                                           tableNumber, side);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().code, kEntryStateError);
 }
 
 TEST_F(AuctionTest, CallSideAndTheOpeningBid) {
     start(East);
-    EXPECT_EQ(call("P").side, kPassBeforeOpening);           // East
-    EXPECT_EQ(call("1H").side, kOpenedByNorthSouth);         // South opens
+    EXPECT_EQ(call("P").side, kPassBeforeOpening);    // East
+    EXPECT_EQ(call("1H").side, kOpenedByNorthSouth);  // South opens
     EXPECT_EQ(record().CallsAfterOpening, 0);
-    EXPECT_EQ(call("X").side, kAfterOpening);                // West
-    EXPECT_EQ(call("P").side, kAfterOpening);                // North
+    EXPECT_EQ(call("X").side, kAfterOpening);  // West
+    EXPECT_EQ(call("P").side, kAfterOpening);  // North
     EXPECT_EQ(record().CallsAfterOpening, 2);
     const auto& opening = Engine.inference.SeatInference.OpeningBid;
     EXPECT_EQ(opening.Seat, South);
@@ -215,10 +231,9 @@ TEST_F(AuctionTest, RuleModeOutsideTheTables) {
         const char* call;
         int modeOut;
     } rows[] = {
-        {0, "2H", 3},  // not in the tables: out for good, then counted on
-        {1, "P", 0},   // a pass returns to the tables
-        {1, "2H", 3},
-        {1, "X", 3},   // a double of a natural bid
+        {0, "2H", 3},               // not in the tables: out for good, then counted on
+        {1, "P", 0},                // a pass returns to the tables
+        {1, "2H", 3}, {1, "X", 3},  // a double of a natural bid
         {4, "P", 5},
     };
     for (const auto& row : rows) {
@@ -289,7 +304,7 @@ TEST_F(StartAuctionTest, SetsTheContractDirectly) {
     EXPECT_EQ(contract.Level, 4);
     EXPECT_EQ(contract.Doubling, 1);
     EXPECT_EQ(Engine.inference.SeatInference.WHcpMax[North], 40);  // reset
-    ASSERT_TRUE(setContract("3N", South, error));  // short texts are blank-padded
+    ASSERT_TRUE(setContract("3N", South, error));                  // short texts are blank-padded
     EXPECT_EQ(error, 0);
     EXPECT_EQ(contract.Doubling, 0);
 }
@@ -298,8 +313,8 @@ TEST_F(StartAuctionTest, RejectsABadContractAndChangesNothing) {
     struct Row {
         const char* text;
         int declarer;
-    } rows[] = {{"8S  ", North}, {"4SXY", North}, {"4S X", North}, {"4Z  ", North},
-                {"4S  ", 4},     {"XX  ", North}};
+    } rows[] = {{"8S  ", North}, {"4SXY", North}, {"4S X", North},
+                {"4Z  ", North}, {"4S  ", 4},     {"XX  ", North}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
         ResetEngineState();
@@ -355,8 +370,8 @@ TEST_F(AuctionTest, TheAuctionHoldsFiftyTwoCalls) {
     EXPECT_EQ(record().CallCount, 52);
     std::int32_t given = 1, error = 0, declarer = 0, alert = 0, side = 0;
     std::string text = "XX ", contract = "    ";
-    const Status status = EngineChooseCall(given, text, error, declarer, contract, alert,
-                                           ruleMode, tableNumber, side);
+    const Status status = EngineChooseCall(given, text, error, declarer, contract, alert, ruleMode,
+                                           tableNumber, side);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().code, kEntryStateError);
 }

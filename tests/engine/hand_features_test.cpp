@@ -16,13 +16,12 @@ TEST(SuitQuality, EachStepOfTheTable) {
         const char* holding;
         int quality;
     } rows[] = {
-        {"AKQ", 6},       {"AKJ2", 5},    {"KQJ2", 5},    {"AK", 5},      {"AQT2", 4},
-        {"AJT", 4},       {"KQT", 4},     {"AQ", 3},      {"KQ32", 3},    {"AT2", 3},
-        {"A765432", 3},   {"A65432", 2},  {"KJ2", 3},     {"KT9", 3},     {"QJ2", 3},
-        {"QT9", 3},       {"JT92", 3},    {"JT9", 1},     {"K2", 2},      {"A2", 2},
-        {"QT2", 2},       {"Q432", 2},    {"JT32", 2},    {"J932", 2},    {"T9432", 2},
-        {"T943", 1},      {"T843", 1},    {"T8432", 1},   {"Q2", 1},      {"J32", 1},
-        {"J2", 0},        {"98765", 0},   {"A", 0},       {"", 0},
+        {"AKQ", 6},   {"AKJ2", 5},  {"KQJ2", 5}, {"AK", 5},    {"AQT2", 4},    {"AJT", 4},
+        {"KQT", 4},   {"AQ", 3},    {"KQ32", 3}, {"AT2", 3},   {"A765432", 3}, {"A65432", 2},
+        {"KJ2", 3},   {"KT9", 3},   {"QJ2", 3},  {"QT9", 3},   {"JT92", 3},    {"JT9", 1},
+        {"K2", 2},    {"A2", 2},    {"QT2", 2},  {"Q432", 2},  {"JT32", 2},    {"J932", 2},
+        {"T9432", 2}, {"T943", 1},  {"T843", 1}, {"T8432", 1}, {"Q2", 1},      {"J32", 1},
+        {"J2", 0},    {"98765", 0}, {"A", 0},    {"", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.holding);
@@ -36,14 +35,30 @@ TEST(PlayingTricks, QuarterTricksOfOneSuit) {
         int quarters;
         int uncertainty;
     } rows[] = {
-        {"AK2", 8, 0},          {"AK432", 14, 0},        {"AKQJ32", 24, 0},
-        {"A", 4, 0},            {"K", 0, 0},             {"AQ", 6, 1},
-        {"K2", 2, 1},           {"AKQT", 14, 1},         {"AKQT92", 15 + 8, 0},
-        {"AKQT432", 16 + 12, 0}, {"AKJT", 14, 2},         {"AKJT432", 14 + 12, 1},
-        {"KQJT", 12, 0},        {"QJT5432", 8 + 12, 0},  {"JT95432", 4 + 12, 2},
-        {"JT965432", 4 + 16, 1}, {"A765432", 4 + 3 + 12, 0}, {"AQ765432", 6 + 4 + 16, 0},
-        {"AKT98765432", 44, 0}, {"Q32", 1, 2},           {"AK32", 9, 0},
-        {"QJ98", 6, 2},         {"QJ982", 6 + 4, 2},     {"QJ9832", 7 + 8, 2},
+        {"AK2", 8, 0},
+        {"AK432", 14, 0},
+        {"AKQJ32", 24, 0},
+        {"A", 4, 0},
+        {"K", 0, 0},
+        {"AQ", 6, 1},
+        {"K2", 2, 1},
+        {"AKQT", 14, 1},
+        {"AKQT92", 15 + 8, 0},
+        {"AKQT432", 16 + 12, 0},
+        {"AKJT", 14, 2},
+        {"AKJT432", 14 + 12, 1},
+        {"KQJT", 12, 0},
+        {"QJT5432", 8 + 12, 0},
+        {"JT95432", 4 + 12, 2},
+        {"JT965432", 4 + 16, 1},
+        {"A765432", 4 + 3 + 12, 0},
+        {"AQ765432", 6 + 4 + 16, 0},
+        {"AKT98765432", 44, 0},
+        {"Q32", 1, 2},
+        {"AK32", 9, 0},
+        {"QJ98", 6, 2},
+        {"QJ982", 6 + 4, 2},
+        {"QJ9832", 7 + 8, 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.holding);
@@ -139,12 +154,12 @@ TEST_F(HandFeaturesTest, ControlsAndVoids) {
     HandFeatures();
     const auto& control = f().SuitControl;
     const auto& notrump = f().NotrumpControl;
-    EXPECT_EQ(control[Spades][North], 3);   // the seat to call's void
+    EXPECT_EQ(control[Spades][North], 3);  // the seat to call's void
     EXPECT_EQ(notrump[Spades][North], 0);
-    EXPECT_EQ(control[Hearts][North], 4);   // A K
+    EXPECT_EQ(control[Hearts][North], 4);    // A K
     EXPECT_EQ(control[Diamonds][North], 1);  // the king in five
-    EXPECT_EQ(control[Clubs][North], 3);    // the ace
-    EXPECT_EQ(control[Spades][East], 1);    // an opponent's void nobody has shown
+    EXPECT_EQ(control[Clubs][North], 3);     // the ace
+    EXPECT_EQ(control[Spades][East], 1);     // an opponent's void nobody has shown
     Engine.dealer.RSEED2 = 0x1000;
     HandFeatures();
     EXPECT_EQ(control[Spades][East], 3);
