@@ -92,7 +92,8 @@ std::uint8_t flagsOf(const Dealing& d, std::uint8_t card) {
     return d.request.CardFlags[cardSuit(card)][cardRank(card)];
 }
 
-// Step 7: the card at `position` goes to `seat`, unless the seat is full.
+// Step 7: the card at `position` goes to `seat`, unless the seat is full. The sums follow
+// the working ranges.
 void placeCard(Dealing& d, int position, int seat) {
     if (d.received[seat] >= d.request.HandSize) return;
     const std::uint8_t card = d.table[position] & static_cast<std::uint8_t>(~kPlaced);
@@ -102,12 +103,17 @@ void placeCard(Dealing& d, int position, int seat) {
     d.table[position] |= kPlaced;
     ++d.received[seat];
     d.hcpLeft -= points;
-    d.hcpMin[seat] = std::max(d.hcpMin[seat] - points, 0);
+    const int hcpMin = std::max(d.hcpMin[seat] - points, 0);
+    d.sumHcpMin -= d.hcpMin[seat] - hcpMin;
+    d.hcpMin[seat] = hcpMin;
     d.hcpMax[seat] = std::max(d.hcpMax[seat] - points, 0);
     --d.suitLeft[suit];
-    d.lenMin[suit][seat] = std::max(d.lenMin[suit][seat] - 1, 0);
+    if (d.lenMin[suit][seat] > 0) {
+        --d.lenMin[suit][seat];
+        --d.sumLenMin[suit];
+        --d.seatLenMin[seat];
+    }
     d.lenMax[suit][seat] = std::max(d.lenMax[suit][seat] - 1, 0);
-    d.formSums();
 }
 
 bool seatPossible(const Dealing& d, std::uint8_t card, int seat) {
