@@ -27,6 +27,8 @@ constexpr std::array<int, 4> kWestFirst = {West, East, South, North};
 // Working state of one deal.
 struct Dealing {
     const DealRequestRecord& request;
+    // Cards per seat; never more than a hand holds, whatever the caller asked.
+    int handSize = std::min<int>(request.HandSize, 13);
     std::array<std::uint8_t, 52> table{};
     std::array<std::int16_t, 52> keys{};
     std::array<std::uint16_t, kPoolWords> pool{};
@@ -95,7 +97,7 @@ std::uint8_t flagsOf(const Dealing& d, std::uint8_t card) {
 // Step 7: the card at `position` goes to `seat`, unless the seat is full. The sums follow
 // the working ranges.
 void placeCard(Dealing& d, int position, int seat) {
-    if (d.received[seat] >= d.request.HandSize) return;
+    if (d.received[seat] >= d.handSize) return;
     const std::uint8_t card = d.table[position] & static_cast<std::uint8_t>(~kPlaced);
     const int suit = cardSuit(card);
     const int points = honourPoints(cardRank(card));
@@ -174,7 +176,7 @@ void shuffleTable(Dealing& d) {
 int seatStatus(const Dealing& d, std::uint8_t card, int seat) {
     const int suit = cardSuit(card);
     const int points = honourPoints(cardRank(card));
-    if (d.received[seat] >= d.request.HandSize || d.request.SuitClosed[suit][seat] == 1) {
+    if (d.received[seat] >= d.handSize || d.request.SuitClosed[suit][seat] == 1) {
         return kImpossible;
     }
     if (flagsOf(d, card) & cardBarredFrom(seat)) return kBad;
@@ -189,7 +191,7 @@ int seatStatus(const Dealing& d, std::uint8_t card, int seat) {
     if (d.lenMin[suit][seat] + 1 > d.suitLeft[suit]) return kMust;
     if (d.lenMin[suit][seat] >= 1) return kGood;
     if (d.sumLenMin[suit] + 1 > d.suitLeft[suit]) return kBad;
-    if (d.seatLenMin[seat] + 1 + d.received[seat] > d.request.HandSize) return kBad;
+    if (d.seatLenMin[seat] + 1 + d.received[seat] > d.handSize) return kBad;
     return kGood;
 }
 
@@ -205,7 +207,7 @@ void chooseSeatForCard(Dealing& d, int position) {
     }
     if (best == kImpossible) {
         for (const int seat : kWestFirst) {
-            if (d.received[seat] < d.request.HandSize) {
+            if (d.received[seat] < d.handSize) {
                 placeCard(d, position, seat);
                 return;
             }
