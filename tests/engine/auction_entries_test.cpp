@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/entry_convention.h"
+#include "engine/rule_matching.h"
 #include "engine_test_support.h"
 
 namespace quorvel::engine {
@@ -374,6 +375,19 @@ TEST_F(AuctionTest, TheAuctionHoldsFiftyTwoCalls) {
                                            tableNumber, side);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().code, kEntryStateError);
+}
+
+TEST_F(AuctionTest, EmptyingTheHistoryForAReplay) {
+    auto& history = Engine.auction.AuctionHistory;
+    history.CallPosition = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    history.StartOffset[0] = 400;
+    EmptyAuctionHistory(3);  // a silent replay keeps the steps before its target
+    EXPECT_EQ(history.CallPosition[2], 2);
+    EXPECT_EQ(history.CallPosition[3], kEmptyHistorySlot);
+    EXPECT_EQ(history.StartOffset[0], 400);
+    EmptyAuctionHistory();
+    for (const auto position : history.CallPosition) EXPECT_EQ(position, kEmptyHistorySlot);
+    EXPECT_EQ(history.StartOffset[0], 0);
 }
 
 }  // namespace
