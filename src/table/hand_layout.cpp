@@ -66,7 +66,7 @@ std::string slotCode(int suit, int rank) {
 
 void addSlot(HandPlacement& placement, int& used, int left, int top, int suit, int rank) {
     if (used >= 13) return;
-    placement.slots[used++] = CardSlot{left, top, suit, slotCode(suit, rank)};
+    placement.cursorSlots[used++] = CardSlot{left, top, suit, slotCode(suit, rank)};
 }
 
 HandPlacement rowLayout(const HandView& view, const std::array<std::vector<int>, 4>& ranks) {

@@ -1,7 +1,7 @@
 // Where the cards of one hand lie on the table: the row layout (hands running across at
 // the bottom and top, down at the left and right), the side layout of face-up left and
 // right hands (one row per suit) and the compact layout (rank characters on a hand panel),
-// together with the keyboard-cursor slots of the face-up cards. Pure geometry: the window
+// together with the keyboard-cursor cursorSlots of the face-up cards. Pure geometry: the window
 // only moves the card pictures where this says.
 #pragma once
 
@@ -49,9 +49,10 @@ struct CardSlot {
 };
 
 struct HandPlacement {
-    std::vector<PlacedCard> cards;     // in drawing order
-    std::array<CardSlot, 13> slots{};  // face-up cards in display order, then empty slots
-    bool sideways = false;             // face-down cards at the left and right
+    std::vector<PlacedCard> cards;  // in drawing order
+    std::array<CardSlot, 13>
+        cursorSlots{};      // face-up cards in display order, then empty cursorSlots
+    bool sideways = false;  // face-down cards at the left and right
 };
 
 HandPlacement placeHand(const HandView& view, const SuitTexts& suits);

@@ -1,5 +1,5 @@
 // Hand layouts: row, side and compact placement, centring in the play, suit orders and
-// the keyboard-cursor slots.
+// the keyboard-cursor cursorSlots.
 #include "table/hand_layout.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +31,10 @@ TEST(HandLayout, BottomHandBeforeThePlayRunsAcrossSpadesFirst) {
     EXPECT_EQ(placement.cards[6].card, 0);
     EXPECT_EQ(placement.cards[9].card, 13 + 2);
     // Cursor above the card: x + mark offset, y - 10 (option k = 0).
-    EXPECT_EQ(placement.slots[0].left, 153 + 14);
-    EXPECT_EQ(placement.slots[0].top, placement.cards[0].top - 10);
-    EXPECT_EQ(placement.slots[0].code, "S4 ");
-    EXPECT_EQ(placement.slots[11].code, "D10");
+    EXPECT_EQ(placement.cursorSlots[0].left, 153 + 14);
+    EXPECT_EQ(placement.cursorSlots[0].top, placement.cards[0].top - 10);
+    EXPECT_EQ(placement.cursorSlots[0].code, "S4 ");
+    EXPECT_EQ(placement.cursorSlots[11].code, "D10");
 }
 
 TEST(HandLayout, ASingleCardInThePlayIsCentredAndOpenedUp) {
@@ -80,7 +80,7 @@ TEST(HandLayout, SideLayoutRowsAndSpread) {
     // Spades first for a right hand; 8 spades: step 231 div 8 = 28.
     EXPECT_EQ(placement.cards[0], (PlacedCard{39, 649, 160}));
     EXPECT_EQ(placement.cards[1].left, 649 + 28);
-    EXPECT_EQ(placement.slots[0], (CardSlot{650, 161, 3, "SA "}));
+    EXPECT_EQ(placement.cursorSlots[0], (CardSlot{650, 161, 3, "SA "}));
     HandView left{3, 1};
     const auto seven = placeHand(left, {"AKQJ987", "", "", "2"});
     EXPECT_EQ(seven.cards[1].left - seven.cards[0].left, 33);  // 231 div 7
@@ -95,7 +95,7 @@ TEST(HandLayout, FaceDownHandsUseBacksWithoutSlots) {
     EXPECT_TRUE(placement.sideways);
     EXPECT_EQ(placement.cards[0].left, 3);
     EXPECT_EQ(placement.cards[1].top - placement.cards[0].top, 23);
-    EXPECT_EQ(placement.slots[0].suit, 4);
+    EXPECT_EQ(placement.cursorSlots[0].suit, 4);
 }
 
 TEST(HandLayout, CompactRowsOnThePanel) {
@@ -107,7 +107,7 @@ TEST(HandLayout, CompactRowsOnThePanel) {
     // Longest suit 10: dx 22, step 18.
     EXPECT_EQ(placement.cards[0], (PlacedCard{41, 222, 42}));
     EXPECT_EQ(placement.cards[1].left, 240);
-    EXPECT_EQ(placement.slots[0].top, 42 + 19);
+    EXPECT_EQ(placement.cursorSlots[0].top, 42 + 19);
     // Rows: spades, hearts, diamonds, clubs.
     EXPECT_EQ(placement.cards.back(), (PlacedCard{1, 240, 42 + 3 * 27}));
 }
