@@ -115,8 +115,12 @@ void arrangeRegions(const ClassLayout& layout, bool compact) {
     Controls.ScrollBox1->widget()->resize(layout.scrollBox.width - 20,
                                           last.top + layout.gridRowStep + 2);
     auto* heading = window->findChild<QLabel*>("Label7");
-    heading->setGeometry(8, layout.scrollBox.top - 16, layout.scrollBox.width, 15);
-    heading->setFont(QFont("Liberation Mono", cls >= 2 ? 13 : 11, QFont::Bold));
+    QFont headingFont("Liberation Mono");
+    headingFont.setBold(true);
+    headingFont.setPixelSize(Display.ScreenClass <= 1 ? 14 : 12);
+    heading->setFont(headingFont);
+    heading->setGeometry(layout.scrollBox.left + 4 + call.width() / 2 - 4,
+                         layout.scrollBox.top - 16, layout.scrollBox.width, 15);
     window->findChild<QLabel*>("AuctionTitle")->setGeometry(8, 2, 120, 16);
 
     // Information panel and contract panel.
