@@ -33,8 +33,12 @@ QApplication& app() {
 }
 
 std::string installedFolder(const char* folder) {
+    // The installation tree of the build: build/Quorvel beside build/tests/table.
     const char* root = std::getenv("QUORVEL_ROOT");
-    return std::string(root ? root : "build/Quorvel") + "/" + folder + "/";
+    const std::string tree =
+        root ? std::string(root)
+             : (QCoreApplication::applicationDirPath() + "/../../Quorvel").toStdString();
+    return tree + "/" + folder + "/";
 }
 
 // South (the user) declares 4S; West has led the club king, North and East followed.
