@@ -143,6 +143,9 @@ struct QVglob {
     int CallSide = 0;  // 0 or 1 the opening side, 2 a pass before the opening, 3 later
     int LoadedTableNumber = 0;
     int CurrentTableSide = 0;  // 0 NS, 1 EW, 2 until the opening bid
+    // Whose alert texts explain a call: 0 North-South, 1 East-West, 2 the calling side (set
+    // when an auction is set up).
+    int AlertTableSide = 2;
 
     // Play.
     PlayGrid PlayRecord;                    // the current board
