@@ -45,4 +45,6 @@ std::filesystem::path testData(const std::string& relative) {
     return std::filesystem::path(QUORVEL_TEST_DATA_DIR) / relative;
 }
 
+std::filesystem::path installRoot() { return QUORVEL_INSTALL_ROOT; }
+
 }  // namespace quorvel::test

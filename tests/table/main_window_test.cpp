@@ -33,12 +33,7 @@ QApplication& app() {
 }
 
 std::string installedFolder(const char* folder) {
-    // The installation tree of the build: build/Quorvel beside build/tests/table.
-    const char* root = std::getenv("QUORVEL_ROOT");
-    const std::string tree =
-        root ? std::string(root)
-             : (QCoreApplication::applicationDirPath() + "/../../Quorvel").toStdString();
-    return tree + "/" + folder + "/";
+    return (test::installRoot() / folder).string() + "/";
 }
 
 // South (the user) declares 4S; West has led the club king, North and East followed.
