@@ -1,7 +1,6 @@
 #include "compiler/condition_symbols.h"
 
-#include <initializer_list>
-
+#include "compiler/choices.h"
 #include "compiler/module_line.h"
 
 namespace quorvel::compiler {
@@ -23,13 +22,6 @@ public:
 private:
     std::vector<std::string> m_list;
 };
-
-bool in(int value, std::initializer_list<int> set) {
-    for (const int v : set) {
-        if (v == value) return true;
-    }
-    return false;
-}
 
 void openingSymbols(Symbols& s, const GeneratorSettings& g) {
     const int strength = g.OpeningStrengthCode;
@@ -78,7 +70,7 @@ void responseSymbols(Symbols& s, const GeneratorSettings& g, const SystemOptions
     if (g.TwoNTOpeningCode == 1 || g.TwoNTOpeningCode == 3) s.add("2CN22");
     if (g.TwoNTOpeningCode == 2) s.add("2CN23");
     s.add(g.OneNTThreeMinorCode == 1 && o.OneNTStayman <= 2 && g.OneNTTwoLevelCode <= 3 ? "1N3CF"
-                                                                                         : "1N3CN");
+                                                                                        : "1N3CN");
 }
 
 void competitiveSymbols(Symbols& s, const GeneratorSettings& g, const SystemOptions& o) {

@@ -1,26 +1,12 @@
 #include "compiler/convention_card.h"
 
-#include <initializer_list>
-
+#include "compiler/choices.h"
 #include "compiler/output_file.h"
 #include "compiler/system_files.h"
 
 namespace quorvel::compiler {
 
 namespace {
-
-bool in(int value, std::initializer_list<int> set) {
-    for (const int v : set) {
-        if (v == value) return true;
-    }
-    return false;
-}
-
-// The text for `value` among `texts` numbered from `first`; empty when out of range.
-std::string pick(int value, int first, std::initializer_list<const char*> texts) {
-    const int at = value - first;
-    return at >= 0 && at < static_cast<int>(texts.size()) ? texts.begin()[at] : "";
-}
 
 class Card {
 public:
@@ -48,12 +34,13 @@ void head(Card& c, const GeneratorSettings& g, const SystemOptions& o, const std
     c.line(std::string(126, '-'));
     c.value("TITLE              :", title.substr(0, kTitleLength));
     const std::string approach =
-        o.BaseSystem == 1   ? "Precision"
-        : o.BaseSystem == 2 ? "Schenken"
-                            : pick(g.GeneralApproachCode, 1,
-                                   {"American Four Card Majors (Goren)", "European Four Card Majors (Acol)",
-                                    "American Five Card Majors", "French Five Card Majors",
-                                    "Two Over One Game Force", "European Five Card Spades"});
+        o.BaseSystem == 1 ? "Precision"
+        : o.BaseSystem == 2
+            ? "Schenken"
+            : pick(g.GeneralApproachCode, 1,
+                   {"American Four Card Majors (Goren)", "European Four Card Majors (Acol)",
+                    "American Five Card Majors", "French Five Card Majors",
+                    "Two Over One Game Force", "European Five Card Spades"});
     c.value("GENERAL APPROACH   :", approach);
     c.line("FORCING OPENING");
     c.flag(" 2C(x)             :", !in(g.TwoBidsCode, {1, 5}));
@@ -63,9 +50,10 @@ void head(Card& c, const GeneratorSettings& g, const SystemOptions& o, const std
     c.line("1 IN A SUIT...");
     const int strength = g.OpeningStrengthCode;
     const std::string balanced =
-        g.OneNTRangeCode == 4   ? "Good 12 HCP"
-        : g.OneNTRangeCode == 5 ? "12 HCP"
-                                : pick((strength - 1) % 4, 0, {"13 HCP", "Good 12 HCP", "12 HCP", "Good 11 HCP"});
+        g.OneNTRangeCode == 4 ? "Good 12 HCP"
+        : g.OneNTRangeCode == 5
+            ? "12 HCP"
+            : pick((strength - 1) % 4, 0, {"13 HCP", "Good 12 HCP", "12 HCP", "Good 11 HCP"});
     c.value(" Bal.              :", strength >= 1 ? balanced : "");
     c.value(" Unbal.            :", pick((strength - 1) / 4, 0, {"11 HCP", "10 HCP", "9 HCP"}));
 }
@@ -75,7 +63,9 @@ void notrumpOpenings(Card& c, const GeneratorSettings& g, const SystemOptions& o
     const int responses = g.TwoNTResponsesCode;
     const bool natural2NT = in(responses, {1, 3});
     c.heading("NOTRUMP OPENING... ");
-    c.value(" 1NT               :", pick(g.OneNTRangeCode, 1, {"16 to 18", "15 to 18", "15 to 17", "13 to 15", "12 to 14"}));
+    c.value(
+        " 1NT               :",
+        pick(g.OneNTRangeCode, 1, {"16 to 18", "15 to 18", "15 to 17", "13 to 15", "12 to 14"}));
     c.value(kBlank, o.WeakFiveCardMajorOneNT == 0 ? "" : "May have 5 majors");
     c.line("STAYMAN");
     c.flag(" 2C Forc. (x)      :", o.OneNTStayman == 1);
@@ -85,21 +75,29 @@ void notrumpOpenings(Card& c, const GeneratorSettings& g, const SystemOptions& o
     c.flag(" 2D Transfer (x)   :", two != 1);
     c.flag(" 2H Transfer (x)   :", two != 1);
     c.flag(" Texas     (x)     :", g.OneNTTexasCode != 0);
-    c.value(" 2S                :", pick(two, 1, {"", "Forces to 3C", "Minor Stayman", "Transfer to C", "Transfer to C"}));
+    c.value(" 2S                :",
+            pick(two, 1, {"", "Forces to 3C", "Minor Stayman", "Transfer to C", "Transfer to C"}));
     c.value(" 2NT               :", two == 5 ? "Transfer to D" : "");
-    const std::string minor = pick(g.OneNTThreeMinorCode, 1, {"Slam try", "Invitational", "Preemptive"});
+    const std::string minor =
+        pick(g.OneNTThreeMinorCode, 1, {"Slam try", "Invitational", "Preemptive"});
     c.value(" 3C                :", two == 4 ? "Transfer to D" : minor);
     c.value(" 3D                :", two == 4 ? "Invitational" : minor);
-    c.value("1NT-3H/3S          :", pick(g.OneNTThreeMajorCode, 1, {"Slam try", "Game forcing", "Preemptive", "Invitational"}));
+    c.value(
+        "1NT-3H/3S          :",
+        pick(g.OneNTThreeMajorCode, 1, {"Slam try", "Game forcing", "Preemptive", "Invitational"}));
     c.flag("Lebensohl(x)       :", g.OneNTLebensohlCode != 0);
     c.value(kBlank, g.OneNTLebensohlCode == 0 ? "" : "Fast Action Denies Stopper.");
-    c.value(kBlank, pick(two, 1, {"", "1NT-2S forces 3C for sign off in either minor.", "After 1NT-2S-2N/3C/3D:",
-                                  "After minor suit transfers:", "After minor suit transfers:"}));
+    c.value(kBlank,
+            pick(two, 1,
+                 {"", "1NT-2S forces 3C for sign off in either minor.", "After 1NT-2S-2N/3C/3D:",
+                  "After minor suit transfers:", "After minor suit transfers:"}));
     const std::string indent(17, ' ');
-    c.value(kBlank, two == 3                 ? indent + "3C=Both minors (Sign off), 3D=Sign off, 3H/3S=Singleton or void."
-                    : in(two, {4, 5})        ? indent + "Responder's new suit bids = Singleton or void."
-                                             : "");
-    c.value(" 2NT               :", pick(g.TwoNTOpeningCode, 1, {"20 to 21", "21 to 22", "22 to 24"}));
+    c.value(kBlank,
+            two == 3 ? indent + "3C=Both minors (Sign off), 3D=Sign off, 3H/3S=Singleton or void."
+            : in(two, {4, 5}) ? indent + "Responder's new suit bids = Singleton or void."
+                              : "");
+    c.value(" 2NT               :",
+            pick(g.TwoNTOpeningCode, 1, {"20 to 21", "21 to 22", "22 to 24"}));
     c.value(kBlank, responses == 3 ? "3C: Baron,   3D: Flint" : "");
     c.flag("Puppet Stayman(x)  :", responses == 4);
     c.line("TRANSFER (2NT)");
@@ -108,8 +106,9 @@ void notrumpOpenings(Card& c, const GeneratorSettings& g, const SystemOptions& o
     c.flag(" Minor-suit ... (x):", !natural2NT);
     c.value("Special Resp.      :", natural2NT ? "" : "After 2NT-3S-3N/4C/4D:");
     c.value(kBlank, natural2NT ? "" : "                        4H/4S=Singleton or void.");
-    c.value(" 3NT               :", pick(g.ThreeNTOpeningCode, 1, {"25 to 27", "Solid Minor.  No outside stoppers.",
-                                                                   "Solid Minor.  Two outside stoppers."}));
+    c.value(" 3NT               :", pick(g.ThreeNTOpeningCode, 1,
+                                         {"25 to 27", "Solid Minor.  No outside stoppers.",
+                                          "Solid Minor.  Two outside stoppers."}));
 }
 
 void majorOpenings(Card& c, const GeneratorSettings& g, const SystemOptions& o) {
@@ -131,16 +130,17 @@ void majorOpenings(Card& c, const GeneratorSettings& g, const SystemOptions& o) 
     c.flag(" 2NT(x)            :", in(j, {7, 8}));
     c.flag(" 3NT(x)            :", j == 9);
     c.flag(" Splinter(x)       :", in(j, {6, 7, 8, 9}));
-    c.value("Other              :", pick(j, 4, {"Value Swiss", "Trump Swiss", "", "2NT: Jacoby", "2NT: Stenberg"}));
+    c.value("Other              :",
+            pick(j, 4, {"Value Swiss", "Trump Swiss", "", "2NT: Jacoby", "2NT: Stenberg"}));
     c.flag(" 1NT Forcing(x)    :", a == 5 && in(j, {7, 8, 9}));
     c.flag("     Semi-forc.(x) :", false);
     const bool european = in(a, {2, 4, 6});
     c.value("2NT=               :", european ? (in(j, {7, 8, 9}) ? "" : "10 to 11 HCP")
                                              : (in(j, {7, 8}) ? "" : "12 to 15 HCP"));
-    c.value("3NT=               :", european  ? "12 to 15 HCP"
-                                    : j <= 6  ? "16 to 18 HCP"
-                                    : j <= 8  ? "12 to 15 HCP"
-                                              : "");
+    c.value("3NT=               :", european ? "12 to 15 HCP"
+                                    : j <= 6 ? "16 to 18 HCP"
+                                    : j <= 8 ? "12 to 15 HCP"
+                                             : "");
     c.value("Other              :", o.WeakJumpShift == 0 ? "" : "When partner's opening bid is");
     c.value(kBlank, o.WeakJumpShift == 0 ? "" : "overcalled, a jump shift response is weak.");
 }
@@ -150,7 +150,8 @@ void minorOpenings(Card& c, const GeneratorSettings& g, const SystemOptions& o) 
     const int mi = g.MinorRaisesCode;
     const int j = g.MajorRaisesCode;
     c.heading("MINOR OPENINGS     ");
-    const bool clubsFour = in(a, {1, 2}) && !(g.Opening4432Code == 1 && in(g.OneNTRangeCode, {1, 2, 3}));
+    const bool clubsFour =
+        in(a, {1, 2}) && !(g.Opening4432Code == 1 && in(g.OneNTRangeCode, {1, 2, 3}));
     c.flag(" 1C  4+(x)         :", clubsFour);
     c.flag("     3+(x)         :", !clubsFour);
     c.flag("     Other(x)      :", false);
@@ -193,32 +194,45 @@ void twoClubsAndDiamonds(Card& c, const GeneratorSettings& g, const SystemOption
     c.value(kBlank, response);
 
     c.heading("2D OPENING         ");
-    c.value("HCP                :", t == 2 ? weakTwoRange(g.WeakTwoRangeCode)
-                                           : pick(t, 1, {" 21+", "", " 17 to 20", " 11 to 15", " 23+", "", " 6 to 10", " 23+"}));
+    c.value("HCP                :",
+            t == 2 ? weakTwoRange(g.WeakTwoRangeCode)
+                   : pick(t, 1,
+                          {" 21+", "", " 17 to 20", " 11 to 15", " 23+", "", " 6 to 10", " 23+"}));
     c.line("Describe");
     c.flag(" Weak(x)           :", in(t, {2, 7}));
     c.flag(" Flannery(x)       :", t == 4);
-    c.value(kBlank, pick(t, 1, {"9+ playing tricks", "", "             Roman", "", "9+ playing tricks",
-                                "            Acol Two", "Mini-Multicolored", "9+ playing tricks"}));
+    c.value(kBlank, pick(t, 1,
+                         {"9+ playing tricks", "", "             Roman", "", "9+ playing tricks",
+                          "            Acol Two", "Mini-Multicolored", "9+ playing tricks"}));
     c.flag(" (x)               :", !in(t, {1, 2, 4, 6}));
-    c.value("2NT=               :", t == 2 ? pick(g.WeakTwoTwoNTCode, 1, {"Ogust", "Feature asking"})
-                                           : pick(t, 1, {"Neg. 0-7 HCP", "", "Singleton asking", "Pattern asking", "8+ HCP",
-                                                         "Neg. 0-7 HCP", "Inquiry about opener's hand.",
-                                                         "8+ HCP, No Ace;  3NT = Two Aces"}));
-    c.value(kBlank, t == 2 ? pick(g.WeakTwoNewSuitCode, 1, {"          New suit N.F.", "          New suit forcing"})
-                           : pick(t, 1, {"", "", "          New suit sign off", "          New suit sign off",
-                                         "2H = Neg. 0-7 HCP", "", "2H = Weak hand (pass or correct)",
-                                         "2H = Neg. 0-7 HCP;  2S/3C/3D = One Ace"}));
+    c.value("2NT=               :",
+            t == 2 ? pick(g.WeakTwoTwoNTCode, 1, {"Ogust", "Feature asking"})
+                   : pick(t, 1,
+                          {"Neg. 0-7 HCP", "", "Singleton asking", "Pattern asking", "8+ HCP",
+                           "Neg. 0-7 HCP", "Inquiry about opener's hand.",
+                           "8+ HCP, No Ace;  3NT = Two Aces"}));
+    c.value(kBlank,
+            t == 2 ? pick(g.WeakTwoNewSuitCode, 1,
+                          {"          New suit N.F.", "          New suit forcing"})
+                   : pick(t, 1,
+                          {"", "", "          New suit sign off", "          New suit sign off",
+                           "2H = Neg. 0-7 HCP", "", "2H = Weak hand (pass or correct)",
+                           "2H = Neg. 0-7 HCP;  2S/3C/3D = One Ace"}));
 }
 
 // Lines 104-119: the 2H and 2S openings describe the same two-bid.
 void twoMajors(Card& c, const GeneratorSettings& g) {
     const int t = g.TwoBidsCode;
     const bool strong = in(t, {1, 6, 7});
-    const std::string twoNT = strong ? "Neg. 0-7 HCP" : pick(g.WeakTwoTwoNTCode, 1, {"Ogust", "Feature asking"});
+    const std::string twoNT =
+        strong ? "Neg. 0-7 HCP" : pick(g.WeakTwoTwoNTCode, 1, {"Ogust", "Feature asking"});
     const std::string newSuit =
-        strong ? "" : pick(g.WeakTwoNewSuitCode, 1, {"          New suit N.F.", "          New suit forcing"});
-    const std::string describe = t == 1 ? "or 9+ playing tricks" : in(t, {6, 7}) ? "            Acol Two" : "";
+        strong ? ""
+               : pick(g.WeakTwoNewSuitCode, 1,
+                      {"          New suit N.F.", "          New suit forcing"});
+    const std::string describe = t == 1          ? "or 9+ playing tricks"
+                                 : in(t, {6, 7}) ? "            Acol Two"
+                                                 : "";
     const std::string range = in(t, {6, 7}) ? "" : weakTwoRange(g.WeakTwoRangeCode);
     for (const bool spades : {false, true}) {
         if (spades) {
@@ -248,22 +262,28 @@ void otherConventions(Card& c, const GeneratorSettings& g) {
     c.value(kBlank, in(j, {1, 2}) ? ""
                     : a == 5      ? "After 2 over 1, 4th suit bid shows a real suit."
                                   : "4th suit bids at the 3-level are forcing to game.");
-    c.value(kBlank, in(j, {6, 7, 8}) ? "Splinter bids are extended to the opener's rebids and responder's rebids"
-                    : j == 9         ? "3NT conventional major raises are extended to the opener's rebids."
-                                     : "");
-    c.value(kBlank, j == 9 ? "Splinter bids are extended to the opener's rebids and responder's rebids" : "");
-    c.value(kBlank, g.TwoNTRebidOneOverOneCode == 1 ? "2NT after 1 over 1 is forcing and shows 18+ HCP"
-                                                    : "2NT after 1 over 1 is non-forcing and shows 17-18 HCP");
-    c.value(kBlank, g.TwoNTRebidTwoOverOneCode == 1 ? "2NT after 2 over 1 is forcing and shows 15-18 HCP"
-                    : a == 5                        ? "2NT after 2 over 1 shows 12-14 HCP or 18+ HCP"
-                                                    : "2NT after 2 over 1 is non-forcing and shows 12-14 HCP");
+    c.value(kBlank, in(j, {6, 7, 8})
+                        ? "Splinter bids are extended to the opener's rebids and responder's rebids"
+                    : j == 9 ? "3NT conventional major raises are extended to the opener's rebids."
+                             : "");
+    c.value(kBlank, j == 9
+                        ? "Splinter bids are extended to the opener's rebids and responder's rebids"
+                        : "");
+    c.value(kBlank, g.TwoNTRebidOneOverOneCode == 1
+                        ? "2NT after 1 over 1 is forcing and shows 18+ HCP"
+                        : "2NT after 1 over 1 is non-forcing and shows 17-18 HCP");
+    c.value(kBlank, g.TwoNTRebidTwoOverOneCode == 1
+                        ? "2NT after 2 over 1 is forcing and shows 15-18 HCP"
+                    : a == 5 ? "2NT after 2 over 1 shows 12-14 HCP or 18+ HCP"
+                             : "2NT after 2 over 1 is non-forcing and shows 12-14 HCP");
     c.value(kBlank, "");
 }
 
 }  // namespace
 
 // The left page, lines 131 to 217, is written by convention_card_defence.cpp.
-void defensiveLines(std::vector<std::string>& lines, const GeneratorSettings& g, const SystemOptions& o);
+void defensiveLines(std::vector<std::string>& lines, const GeneratorSettings& g,
+                    const SystemOptions& o);
 
 std::vector<std::string> ConventionCardLines(const GeneratorSettings& g, const SystemOptions& o,
                                              const std::string& title) {
@@ -281,11 +301,12 @@ std::vector<std::string> ConventionCardLines(const GeneratorSettings& g, const S
 }
 
 Status WriteConventionCard(const std::filesystem::path& folder, const std::string& code,
-                           const GeneratorSettings& g, const SystemOptions& o, const std::string& title) {
+                           const GeneratorSettings& g, const SystemOptions& o,
+                           const std::string& title) {
     const std::string name = conventionFileName(code);
-    if (const auto failure = writeCanonicalFile(folder, name, joinLines(ConventionCardLines(g, o, title)))) {
-        return Error{failure->err,
-                     failure->atOpen ? "Could not open the file " + name : writeFailureText(failure->err), 0};
+    if (const auto failure =
+            writeCanonicalFile(folder, name, joinLines(ConventionCardLines(g, o, title)))) {
+        return writeError(*failure, name);
     }
     return success();
 }

@@ -382,8 +382,8 @@ void ModuleCompiler::Run::writeAlertFile() {
         while (!source.value().atEnd()) lines.push_back(source.value().readLine());
     }
     if (const auto failure = writeCanonicalFile(m_job.SystemFolder, name, joinLines(lines))) {
-        fail(failure->err,
-             failure->atOpen ? "Could not open the file " + name : writeFailureText(failure->err));
+        const Error e = writeError(*failure, name);
+        fail(e.code, e.message);
         ++m_job.CompileErrorCount;
         return;
     }

@@ -30,7 +30,8 @@ void openings(Modules& m, const GeneratorSettings& g, int seat) {
               {g.ThreeNTOpeningCode == 2, seat == 4 ? "OP3NGMBL.004" : "OP3NGMBL.001"},
               {g.ThreeNTOpeningCode == 3, "OP3NACOL.001"}});
     m.chooseIn(t, 1, 8, [&](int v) { return "OP2L4" + digit(v) + (v == 7 ? "." + e : ".001"); });
-    if (t == 2) m.chooseIn(g.WeakTwoRangeCode, 1, 4, [&](int w) { return "OP2D8" + digit(w) + "." + e; });
+    if (t == 2)
+        m.chooseIn(g.WeakTwoRangeCode, 1, 4, [&](int w) { return "OP2D8" + digit(w) + "." + e; });
     if (in(t, {2, 3, 4, 5, 8})) {
         m.chooseIn(g.WeakTwoRangeCode, 1, 4, [&](int w) { return "OP2H2S8" + digit(w) + "." + e; });
     }
@@ -57,8 +58,14 @@ void notrumpGroup(Modules& m, const GeneratorSettings& g, const SystemOptions& o
     }
     m.add(g.OneNTTexasCode != 0 ? p + "T1.001" : p + "T0.001");
     static const char* const kDefence[2][4][3] = {
-        {{"C10", "D10", "HS10"}, {"C20", "D10", "HS10"}, {"C30", "D30", "HS10"}, {"C40", "D40", "HS10"}},
-        {{"C11", "D11", "HS11"}, {"C21", "D11", "HS11"}, {"C31", "D31", "HS11"}, {"C40", "D41", "HS11"}},
+        {{"C10", "D10", "HS10"},
+         {"C20", "D10", "HS10"},
+         {"C30", "D30", "HS10"},
+         {"C40", "D40", "HS10"}},
+        {{"C11", "D11", "HS11"},
+         {"C21", "D11", "HS11"},
+         {"C31", "D31", "HS11"},
+         {"C40", "D41", "HS11"}},
     };
     const int leb = g.OneNTLebensohlCode;
     for (int i = 0; i < 3; ++i) {
@@ -113,7 +120,8 @@ void twoNotrump(Modules& m, const GeneratorSettings& g) {
         m.add(p + "7" + digit(b) + ".002");
     };
     const int opening = g.TwoNTOpeningCode;
-    if (in(opening, {1, 2, 3})) group(opening == 1 ? "2N2021" : opening == 2 ? "2N2122" : "2N2224", true);
+    if (in(opening, {1, 2, 3}))
+        group(opening == 1 ? "2N2021" : opening == 2 ? "2N2122" : "2N2224", true);
     m.add("2N.003");
     if (g.TwoBidsCode >= 2 && g.TwoBidsCode <= 8) {
         if (opening == 1 || opening == 3) group("2N2C22", false);
@@ -187,8 +195,8 @@ std::vector<std::string> BuildModuleList(const GeneratorSettings& g, const Syste
     Modules m;
     if (o.BaseSystem != 0) {
         symbols = strongClubSymbols(g, o);
-        for (const char* name : {"OP.001", "ARTOP.001", "OP.002", "ARTOP.001", "OP.003", "ARTOP.003",
-                                 "OP.004", "ARTOP.004", "ARTRESP.001"}) {
+        for (const char* name : {"OP.001", "ARTOP.001", "OP.002", "ARTOP.001", "OP.003",
+                                 "ARTOP.003", "OP.004", "ARTOP.004", "ARTRESP.001"}) {
             m.add(name);
         }
         notrumpOpenings(m, g, o);
@@ -200,10 +208,10 @@ std::vector<std::string> BuildModuleList(const GeneratorSettings& g, const Syste
         for (const char* name : {"ARTOVDUM.001", "ARTOV.001", "ARTOV.002"}) m.add(name);
         m.add(o.BaseSystem == 1 ? "OV5HD2.002" : "OV4HD2.002");
         m.add(o.BaseSystem == 1 ? "OV5SD2.002" : "OV4SD2.002");
-        for (const char* name : {"ARTOV.003", "ARTOV.004", "ARTROPEN.004", "ARTOV.005", "ARTOV.006",
-                                 "ARTOV1C.001", "ARTOV1CN.001", "ARTOV2C.001", "ARTOV2D.001",
-                                 "ARTEXT1.001", "ARTEXT2.001", "ARTEXT3.001", "OPLINK.002",
-                                 "OPLINK43.003", "OPLINK43.004"}) {
+        for (const char* name :
+             {"ARTOV.003", "ARTOV.004", "ARTROPEN.004", "ARTOV.005", "ARTOV.006", "ARTOV1C.001",
+              "ARTOV1CN.001", "ARTOV2C.001", "ARTOV2D.001", "ARTEXT1.001", "ARTEXT2.001",
+              "ARTEXT3.001", "OPLINK.002", "OPLINK43.003", "OPLINK43.004"}) {
             m.add(name);
         }
         return m.take();

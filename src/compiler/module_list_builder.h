@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "compiler/choices.h"
 #include "compiler/module_list.h"
 
 namespace quorvel::compiler::modulelist {
 
-inline bool in(int value, std::initializer_list<int> set) {
-    return std::find(set.begin(), set.end(), value) != set.end();
+inline std::string digit(int n) {
+    return std::to_string(n);
 }
-
-inline std::string digit(int n) { return std::to_string(n); }
 
 struct Alternative {
     bool holds;

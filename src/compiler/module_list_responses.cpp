@@ -55,12 +55,20 @@ void conventionalRaises(Modules& m, int a, int j, int mi) {
 
 void majorResponses(Modules& m, int a) {
     m.add("COM.012");
-    m.choose({{in(a, {1, 2, 6}), "1H_24M.012"}, {in(a, {3, 4}), "1H_25A5E.012"}, {a == 5, "1H_22G.012"}});
-    m.choose({{in(a, {1, 2}), "1S_24M.012"}, {in(a, {3, 4, 6}), "1S_25A5E.012"}, {a == 5, "1S_22G.012"}});
+    m.choose({{in(a, {1, 2, 6}), "1H_24M.012"},
+              {in(a, {3, 4}), "1H_25A5E.012"},
+              {a == 5, "1H_22G.012"}});
+    m.choose({{in(a, {1, 2}), "1S_24M.012"},
+              {in(a, {3, 4, 6}), "1S_25A5E.012"},
+              {a == 5, "1S_22G.012"}});
     m.choose({{in(a, {1, 2, 6}), "4MH.012"}, {in(a, {3, 4, 5}), "5MH.012"}});
     m.choose({{in(a, {1, 2}), "4MS.012"}, {a >= 3 && a <= 6, "5MS.012"}});
-    m.choose({{in(a, {1, 2, 6}), "1H1N4M.012"}, {in(a, {3, 4}), "1H1N5A5E.012"}, {a == 5, "1H1N2G.012"}});
-    m.choose({{in(a, {1, 2}), "1S1N4M.012"}, {in(a, {3, 4, 6}), "1S1N5A5E.012"}, {a == 5, "1S1N2G.012"}});
+    m.choose({{in(a, {1, 2, 6}), "1H1N4M.012"},
+              {in(a, {3, 4}), "1H1N5A5E.012"},
+              {a == 5, "1H1N2G.012"}});
+    m.choose({{in(a, {1, 2}), "1S1N4M.012"},
+              {in(a, {3, 4, 6}), "1S1N5A5E.012"},
+              {a == 5, "1S1N2G.012"}});
 }
 
 void otherResponses(Modules& m, int a, int j, int mi) {
@@ -78,7 +86,9 @@ void otherResponses(Modules& m, int a, int j, int mi) {
     m.add(in(a, {1, 3}) ? "1C3N1618.012" : "1C3N1215.012");
     m.add(j == 1 ? "1M3MFC.012" : "1M3MLM.012");
     if (j != 7 && j != 8) {
-        m.choose({{a == 1, "1H2N4A.012"}, {in(a, {3, 5}), "1H2N5A2G.012"}, {in(a, {2, 4, 6}), "1H2N4E5E.012"}});
+        m.choose({{a == 1, "1H2N4A.012"},
+                  {in(a, {3, 5}), "1H2N5A2G.012"},
+                  {in(a, {2, 4, 6}), "1H2N4E5E.012"}});
     }
     if (j == 7) m.add("1H2N2J.012");
     if (j == 8) m.add("1H2N2S.012");
@@ -112,8 +122,12 @@ void rebids(Modules& m, const GeneratorSettings& g, int a, int j) {
               {g.TwoNTRebidTwoOverOneCode == 2 && a != 5, "2NR.013"}});
     if (j >= 3) {
         m.add("4TA.013");
-        m.choose({{in(a, {1, 2, 6}), "4TA4MH.013"}, {in(a, {3, 4}), "4TA5A5EH.013"}, {a == 5, "4TA2GH.013"}});
-        m.choose({{in(a, {1, 2}), "4TA4MS.013"}, {in(a, {3, 4, 6}), "4TA5A5ES.013"}, {a == 5, "4TA2GS.013"}});
+        m.choose({{in(a, {1, 2, 6}), "4TA4MH.013"},
+                  {in(a, {3, 4}), "4TA5A5EH.013"},
+                  {a == 5, "4TA2GH.013"}});
+        m.choose({{in(a, {1, 2}), "4TA4MS.013"},
+                  {in(a, {3, 4, 6}), "4TA5A5ES.013"},
+                  {a == 5, "4TA2GS.013"}});
     } else {
         m.add("4TN.013");
         m.choose({{a == 1, "4TN4M.013"}, {a == 3, "4TN5A5E.013"}});
@@ -121,7 +135,7 @@ void rebids(Modules& m, const GeneratorSettings& g, int a, int j) {
     if (j >= 6) m.add("SP.013");
     const int follow = g.OneNTRebidFollowUpCode;
     const std::string f = follow == 1 ? "NN" : follow == 2 ? "NF" : follow == 3 ? "CB" : "";
-    const std::string stem = g.OneNTRangeCode <= 3 ? "ST"
+    const std::string stem = g.OneNTRangeCode <= 3             ? "ST"
                              : g.TwoNTRebidOneOverOneCode == 1 ? "WKO"
                                                                : "WKP";
     m.add(f.empty() ? "" : stem + f + ".013");
@@ -134,7 +148,8 @@ void rebids(Modules& m, const GeneratorSettings& g, int a, int j) {
 void overcalls(Modules& m, const GeneratorSettings& g) {
     for (const char* x : {"C", "D", "H", "S"}) {
         const std::string p = std::string("OV1") + x;
-        m.chooseIn(g.OneLevelOvercallCode, 1, 5, [&](int n) { return p + "A" + digit(n) + ".001"; });
+        m.chooseIn(g.OneLevelOvercallCode, 1, 5,
+                   [&](int n) { return p + "A" + digit(n) + ".001"; });
         m.chooseIn(g.OvercallCode, 1, 6, [&](int n) { return p + "B" + digit(n) + ".001"; });
         m.chooseIn(g.TakeoutDoubleCode, 1, 2, [&](int n) { return p + "C" + digit(n) + ".001"; });
         m.chooseIn(g.DirectCueBidCode, 1, 3, [&](int n) { return p + "E" + digit(n) + ".001"; });
@@ -184,11 +199,13 @@ void competitionModules(Modules& m, const GeneratorSettings& g, const SystemOpti
         m.add("OV5SD" + n + ".002");
     }
 
-    for (const std::string& name : {std::string("OV.003"), std::string("OVDBL.003"), "OV" + grp + ".003"}) {
+    for (const std::string& name :
+         {std::string("OV.003"), std::string("OVDBL.003"), "OV" + grp + ".003"}) {
         m.add(name);
     }
     m.chooseIn(g.ResponsiveDoubleCode, 1, 2, [](int v) { return "OVG" + digit(v) + ".003"; });
-    m.chooseIn(g.ResponsiveDoubleCode, 1, 2, [&](int v) { return "OVG" + digit(v) + grp + ".003"; });
+    m.chooseIn(g.ResponsiveDoubleCode, 1, 2,
+               [&](int v) { return "OVG" + digit(v) + grp + ".003"; });
     if (cue == 1) m.add("OVE1.003");
     if (cue == 2) m.add("OVE2.003");
     const bool weakJump = g.OvercallCode <= 3;
@@ -206,7 +223,8 @@ void competitionModules(Modules& m, const GeneratorSettings& g, const SystemOpti
     m.add(g.MinorRaisesCode != 3 ? "OVML.004" : "OVMI.004");
     m.chooseIn(sandwich, 1, 2, [](int v) { return "OVJ" + digit(v) + ".004"; });
     m.choose({{cue == 1 || cue == 3, "OVE13.004"}, {cue == 2, "OVE2.004"}});
-    m.chooseIn(sandwich, 1, 2, [&](int v) { return "OVJ" + digit(v) + (weakJump ? "BW.004" : "BI.004"); });
+    m.chooseIn(sandwich, 1, 2,
+               [&](int v) { return "OVJ" + digit(v) + (weakJump ? "BW.004" : "BI.004"); });
     m.add("OVR.004");
     m.add("OVR" + grp + ".004");
     if (g.SupportDoubleCode == 2) {
@@ -237,7 +255,7 @@ void competitionModules(Modules& m, const GeneratorSettings& g, const SystemOpti
         m.add("OVROPENP.011");
         m.add("OVROPENP.004");
     }
-    const std::string link = t == 2                      ? (reopen ? "OPLINKP2" : "OPLINK42")
+    const std::string link = t == 2                ? (reopen ? "OPLINKP2" : "OPLINK42")
                              : in(t, {3, 4, 5, 8}) ? (reopen ? "OPLINKP3" : "OPLINK43")
                                                    : (reopen ? "OPLINKP" : "OPLINK");
     for (const char* ext : {".002", ".003", ".004"}) m.add(link + ext);

@@ -12,7 +12,9 @@ int openingStrength(const SystemOptions& o) {
     return o.OpeningMinimum;
 }
 
-int onOff(int value) { return value == 0 ? 1 : 2; }
+int onOff(int value) {
+    return value == 0 ? 1 : 2;
+}
 
 }  // namespace
 

@@ -59,6 +59,12 @@ std::string writeFailureText(int err) {
     return err == ENOSPC || err == EDQUOT ? "Disk is full." : "File write error.";
 }
 
+Error writeError(const WriteFailure& failure, const std::string& name) {
+    return Error{failure.err,
+                 failure.atOpen ? "Could not open the file " + name : writeFailureText(failure.err),
+                 0};
+}
+
 std::optional<WriteFailure> writeCanonicalFile(const fs::path& folder, const std::string& name,
                                                std::string_view bytes) {
     const fs::path target = folder / name;

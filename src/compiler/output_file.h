@@ -37,6 +37,9 @@ struct WriteFailure {
     int err = 0;
 };
 
+// The error a caller reports for a failed write of `name`.
+Error writeError(const WriteFailure& failure, const std::string& name);
+
 // Writes `bytes` as folder/name atomically (a "<name>.tmp" beside it, renamed over it).
 // Files in `folder` whose names differ from `name` only in case are removed afterwards,
 // so the folder keeps one spelling. Returns no value on success.

@@ -18,8 +18,8 @@ struct PageFile {
 
 class SummaryWriter {
 public:
-    SummaryWriter(const std::filesystem::path& summaryFolder, const std::filesystem::path& systemFolder,
-                  const std::string& code, LogFile& log)
+    SummaryWriter(const std::filesystem::path& summaryFolder,
+                  const std::filesystem::path& systemFolder, const std::string& code, LogFile& log)
         : m_summary(summaryFolder), m_system(systemFolder), m_code(code), m_log(log) {}
 
     // Chapter by chapter: its steps in order, then the file and its log line (a chapter
@@ -63,8 +63,8 @@ private:
         const std::string name = target(chapter);
         if (page.created) {
             if (const auto failure = writeCanonicalFile(m_system, name, page.text)) {
-                fail(failure->err, failure->atOpen ? "Could not open the file " + name
-                                                   : writeFailureText(failure->err));
+                const Error e = writeError(*failure, name);
+                fail(e.code, e.message);
                 return;
             }
         }

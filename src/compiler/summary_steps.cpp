@@ -1,18 +1,11 @@
 // Which summary modules make up each chapter of a system's summary, in order.
-#include <initializer_list>
 
+#include "compiler/choices.h"
 #include "compiler/summary_files.h"
 
 namespace quorvel::compiler {
 
 namespace {
-
-bool in(int value, std::initializer_list<int> set) {
-    for (const int v : set) {
-        if (v == value) return true;
-    }
-    return false;
-}
 
 class Steps {
 public:
@@ -24,14 +17,17 @@ public:
 
 private:
     void add(bool when, const std::string& module, bool append) {
-        const std::string ext = ".S" + std::string(m_chapter < 10 ? "0" : "") + std::to_string(m_chapter);
+        const std::string ext =
+            ".S" + std::string(m_chapter < 10 ? "0" : "") + std::to_string(m_chapter);
         if (when) m_steps.push_back({m_chapter, module + ext, append});
     }
     int m_chapter;
     std::vector<SummaryStep> m_steps;
 };
 
-std::string n(int value) { return std::to_string(value); }
+std::string n(int value) {
+    return std::to_string(value);
+}
 
 // Chapter 2: one module named by approach and raise choices, or none.
 std::string raisesModule(const GeneratorSettings& g) {
@@ -42,7 +38,10 @@ std::string raisesModule(const GeneratorSettings& g) {
     if (a < 1 || a > 6) return {};
     std::string part;
     const bool conventional = in(j, {7, 8, 9}) && in(mi, {2, 3});
-    const std::string conv = std::string(j == 7 ? "2J" : j == 8 ? "2S" : "3N") + (mi == 2 ? "ML" : "MI");
+    const std::string conv = std::string(j == 7   ? "2J"
+                                         : j == 8 ? "2S"
+                                                  : "3N") +
+                             (mi == 2 ? "ML" : "MI");
     if (in(a, {1, 3}) && j == 1) part = "FCMF";
     if (a == 3 && j == 2 && mi == 1) part = "L1MF";
     if (a == 3 && j == 2 && mi == 2) part = "L1ML";
@@ -70,7 +69,8 @@ void openingChapters(Steps& s, const GeneratorSettings& g) {
     s.copy(four && p == 3, "OP4M3");
     s.copy(in(a, {3, 4, 5}), "OP5M");
     s.copy(a == 6, "OP5D");
-    s.append(g.OpeningStrengthCode >= 1 && g.OpeningStrengthCode <= 12, "OP1L1" + n(g.OpeningStrengthCode));
+    s.append(g.OpeningStrengthCode >= 1 && g.OpeningStrengthCode <= 12,
+             "OP1L1" + n(g.OpeningStrengthCode));
 
     s.chapter(2);
     const std::string raises = raisesModule(g);
@@ -109,8 +109,10 @@ void notrumpAndTwoBidChapters(Steps& s, const GeneratorSettings& g, const System
     s.copy(g.OneNTRangeCode >= 1 && g.OneNTRangeCode <= 5, "1N3" + n(g.OneNTRangeCode));
     s.append(o.OneNTStayman >= 1 && o.OneNTStayman <= 3, "1N61" + n(o.OneNTStayman));
     s.append(t2 >= 1 && t2 <= 5, "1N62" + n(t2));
-    s.append(t2 != 4 && g.OneNTThreeMinorCode >= 1 && g.OneNTThreeMinorCode <= 3, "1N63" + n(g.OneNTThreeMinorCode));
-    s.append(g.OneNTThreeMajorCode >= 1 && g.OneNTThreeMajorCode <= 4, "1N64" + n(g.OneNTThreeMajorCode));
+    s.append(t2 != 4 && g.OneNTThreeMinorCode >= 1 && g.OneNTThreeMinorCode <= 3,
+             "1N63" + n(g.OneNTThreeMinorCode));
+    s.append(g.OneNTThreeMajorCode >= 1 && g.OneNTThreeMajorCode <= 4,
+             "1N64" + n(g.OneNTThreeMajorCode));
     s.append(g.OneNTTexasCode == 0, "1NT0");
     s.append(g.OneNTTexasCode == 1, "1NT1");
 
@@ -198,7 +200,8 @@ void competitiveChapters(Steps& s, const GeneratorSettings& g, const SystemOptio
     s.copy(g.SandwichNotrumpCode != 1, "OVJ2");
     s.append(g.TakeoutDoubleCode == 1, "OVC1");
     s.append(g.TakeoutDoubleCode != 1, "OVC2");
-    s.append(level >= 1 && level <= 5, "OVA" + n(level) + (g.FourCardOvercallCode == 1 ? "1" : "2"));
+    s.append(level >= 1 && level <= 5,
+             "OVA" + n(level) + (g.FourCardOvercallCode == 1 ? "1" : "2"));
     s.append(ov >= 1 && ov <= 6, "OVB" + n((ov - 1) % 3 + 1) + (level <= 3 ? "1" : "4"));
     s.append(true, "OVB");
     s.append(weakJump && g.JumpOvercallTwoNTCode == 0, "OVBW");

@@ -110,7 +110,9 @@ SykMessages withTexts(const std::array<const char*, kSykTexts>& texts) {
 
 }  // namespace
 
-SykMessages LoadMessagesEnglish() { return withTexts(kEnglish); }
+SykMessages LoadMessagesEnglish() {
+    return withTexts(kEnglish);
+}
 
 SykMessages LoadMessagesJapanese() {
     SykMessages m = withTexts(kJapaneseTexts);

@@ -31,15 +31,16 @@ int moveFile(const fs::path& from, const fs::path& to) {
 
 // Moves the staged files into `folder`, the code's old files out to a backup first; on
 // any failure everything goes back as it was.
-std::optional<Failure> commitStaged(const fs::path& staging, const fs::path& folder, const std::string& code) {
+std::optional<Failure> commitStaged(const fs::path& staging, const fs::path& folder,
+                                    const std::string& code) {
     std::error_code ec;
     const fs::path backup = folder / (".syk-old-" + code);
     fs::remove_all(backup, ec);
     if (injectedFault(FileOp::MakeFolder, backup) != 0 || !fs::create_directory(backup, ec)) {
         return Failure{ec ? ec.value() : EACCES, "Could not create the folder " + backup.string()};
     }
-    std::vector<std::string> moved;  // old files now in the backup
-    std::vector<std::string> placed; // new files now in the folder
+    std::vector<std::string> moved;   // old files now in the backup
+    std::vector<std::string> placed;  // new files now in the folder
     int err = 0;
     std::string failedName;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -66,13 +67,15 @@ std::optional<Failure> commitStaged(const fs::path& staging, const fs::path& fol
         for (const std::string& name : moved) fs::rename(backup / name, folder / name, ec);
     }
     fs::remove_all(backup, ec);
-    if (err != 0) return Failure{err, "Could not move the file " + failedName + " into " + folder.string()};
+    if (err != 0)
+        return Failure{err, "Could not move the file " + failedName + " into " + folder.string()};
     return std::nullopt;
 }
 
 class Generation {
 public:
-    Generation(const GenerationInputs& in, ModuleCompiler& compiler) : m_in(in), m_compiler(compiler) {}
+    Generation(const GenerationInputs& in, ModuleCompiler& compiler)
+        : m_in(in), m_compiler(compiler) {}
 
     GenerationOutcome run();
 
@@ -81,7 +84,8 @@ private:
         if (m_in.progress) m_in.progress(value);
     }
     bool buildFiles(const std::string& code, LogFile& log);
-    void markTestMode(const std::vector<std::string>& modules, const std::vector<std::string>& symbols);
+    void markTestMode(const std::vector<std::string>& modules,
+                      const std::vector<std::string>& symbols);
     GenerationOutcome fail();
 
     const GenerationInputs& m_in;
@@ -90,11 +94,14 @@ private:
     GenerationOutcome m_out;
 };
 
-void Generation::markTestMode(const std::vector<std::string>& modules, const std::vector<std::string>& symbols) {
+void Generation::markTestMode(const std::vector<std::string>& modules,
+                              const std::vector<std::string>& symbols) {
     if (m_in.testMode == nullptr || m_in.options.BaseSystem != 0) return;
     m_out.notices = MarkTestModeTable(*m_in.testMode, modules, symbols);
-    if (const auto failure = writeCanonicalFile(m_in.ModuleFolder, "SYKTEST.LOG", testModeTableText(*m_in.testMode))) {
-        m_out.notices.push_back("SYKTEST.LOG could not be written: " + std::string(std::strerror(failure->err)));
+    if (const auto failure = writeCanonicalFile(m_in.ModuleFolder, "SYKTEST.LOG",
+                                                testModeTableText(*m_in.testMode))) {
+        m_out.notices.push_back("SYKTEST.LOG could not be written: " +
+                                std::string(std::strerror(failure->err)));
     }
 }
 
@@ -151,7 +158,8 @@ GenerationOutcome Generation::fail() {
     std::error_code ec;
     if (!m_staging.empty()) fs::remove_all(m_staging, ec);
     if (m_out.CompileFailureText.empty()) {
-        m_out.CompileFailureText = "Error messages are stored in " + folderText(m_in.SystemFolder) + "SYK.LOG";
+        m_out.CompileFailureText =
+            "Error messages are stored in " + folderText(m_in.SystemFolder) + "SYK.LOG";
     }
     m_out.CompileErrorCount = 1;
     m_out.caption = "Error";

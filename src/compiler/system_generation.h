@@ -21,10 +21,10 @@ struct GenerationInputs {
     std::filesystem::path ModuleFolder;   // bidfiles
     std::filesystem::path SummaryFolder;  // summary
     SystemOptions options;
-    std::string title;                    // the card's title, 8-bit text, at most 80 characters
+    std::string title;  // the card's title, 8-bit text, at most 80 characters
     std::string successText = "Creating successfully completed.";  // the manager's text 11
-    ProgressCallback progress;            // gauge 0-100; the caller shows and hides its dialog
-    TestModeTable* testMode = nullptr;    // set while the manager's test mode is on
+    ProgressCallback progress;          // gauge 0-100; the caller shows and hides its dialog
+    TestModeTable* testMode = nullptr;  // set while the manager's test mode is on
 };
 
 struct GenerationOutcome {
@@ -32,7 +32,7 @@ struct GenerationOutcome {
     int CompileIOResult = 0;
     std::string CompileFailureText;
     std::string caption;  // "Information" or "Error"
-    std::string text;     // the box's text: the success text, or "Error has been detected." CR detail
+    std::string text;  // the box's text: the success text, or "Error has been detected." CR detail
     std::vector<std::string> notices;  // test mode: one error box each, shown before the outcome
 };
 

@@ -12,37 +12,68 @@ namespace quorvel::compiler {
 
 namespace {
 
-#define QV_OPTION(name, min, max) OptionField{#name, &SystemOptions::name, min, max}
+#define QV_OPTION(name, min, max)             \
+    OptionField {                             \
+#name, &SystemOptions::name, min, max \
+    }
 
 const std::array<OptionField, kOptionCount> kFields = {{
-    QV_OPTION(GeneralApproach, 1, 6),      QV_OPTION(OpeningMinimum, 1, 12),
-    QV_OPTION(Opening4432, 1, 3),          QV_OPTION(MajorRaises, 1, 9),
-    QV_OPTION(MinorRaises, 1, 3),          QV_OPTION(OneNTRange, 1, 5),
-    QV_OPTION(OneNTStayman, 1, 3),         QV_OPTION(OneNTTwoLevel, 1, 5),
-    QV_OPTION(OneNTThreeMinor, 1, 3),      QV_OPTION(OneNTThreeMajor, 1, 4),
-    QV_OPTION(OneNTTexas, 0, 1),           QV_OPTION(OneNTLebensohl, 0, 1),
-    QV_OPTION(TwoBids, 1, 8),              QV_OPTION(WeakTwoRange, 1, 4),
-    QV_OPTION(WeakTwoTwoNT, 1, 2),         QV_OPTION(WeakTwoNewSuit, 1, 2),
-    QV_OPTION(TwoNTResponses, 1, 4),       QV_OPTION(TwoNTTexas, 0, 1),
-    QV_OPTION(ThreeNTOpening, 1, 3),       QV_OPTION(ThreeBids, 1, 3),
-    QV_OPTION(OneLevelOvercall, 1, 5),     QV_OPTION(TwoLevelOvercall, 1, 3),
-    QV_OPTION(OneNTDefence, 1, 4),         QV_OPTION(JumpOvercall, 1, 2),
-    QV_OPTION(TakeoutDouble, 1, 2),        QV_OPTION(NegativeDouble, 0, 1),
-    QV_OPTION(ResponsiveDouble, 0, 1),     QV_OPTION(DirectCueBid, 0, 2),
-    QV_OPTION(TruscottTwoNT, 0, 1),        QV_OPTION(WeakTwoLebensohl, 0, 1),
-    QV_OPTION(TwoClubCheaperMinor, 0, 1),  QV_OPTION(JumpOvercallTwoNT, 0, 2),
-    QV_OPTION(MaximalDouble, 0, 1),        QV_OPTION(SandwichNotrump, 0, 1),
-    QV_OPTION(OneNTRebidFollowUp, 1, 3),   QV_OPTION(TwoNTRebidOneOverOne, 1, 2),
-    QV_OPTION(TwoNTRebidTwoOverOne, 1, 2), QV_OPTION(BaseSystem, 0, 2),
-    QV_OPTION(PreemptiveJumpRaise, 0, 1),  QV_OPTION(FourCardOvercall, 0, 1),
-    QV_OPTION(StrongOneNTDouble, 0, 1),    QV_OPTION(TournamentDefence, 0, 1),
-    QV_OPTION(WeakFiveCardMajorOneNT, 0, 1), QV_OPTION(PositiveWaiting, 0, 1),
-    QV_OPTION(PassedHandReopen, 0, 1),     QV_OPTION(TwoNTOpening, 1, 3),
-    QV_OPTION(DefensiveSplinter, 0, 2),    QV_OPTION(TwoClubResponse, 0, 1),
-    QV_OPTION(TournamentOffence, 0, 1),    QV_OPTION(FourNTConvention, 0, 2),
-    QV_OPTION(KeyCardResponses, 0, 1),     QV_OPTION(SupportDouble, 0, 1),
-    QV_OPTION(WeakOneNTEscape, 0, 1),      QV_OPTION(NamyatsDefence, 0, 1),
-    QV_OPTION(LeapingMichaels, 0, 1),      QV_OPTION(WeakJumpShift, 0, 1),
+    QV_OPTION(GeneralApproach, 1, 6),
+    QV_OPTION(OpeningMinimum, 1, 12),
+    QV_OPTION(Opening4432, 1, 3),
+    QV_OPTION(MajorRaises, 1, 9),
+    QV_OPTION(MinorRaises, 1, 3),
+    QV_OPTION(OneNTRange, 1, 5),
+    QV_OPTION(OneNTStayman, 1, 3),
+    QV_OPTION(OneNTTwoLevel, 1, 5),
+    QV_OPTION(OneNTThreeMinor, 1, 3),
+    QV_OPTION(OneNTThreeMajor, 1, 4),
+    QV_OPTION(OneNTTexas, 0, 1),
+    QV_OPTION(OneNTLebensohl, 0, 1),
+    QV_OPTION(TwoBids, 1, 8),
+    QV_OPTION(WeakTwoRange, 1, 4),
+    QV_OPTION(WeakTwoTwoNT, 1, 2),
+    QV_OPTION(WeakTwoNewSuit, 1, 2),
+    QV_OPTION(TwoNTResponses, 1, 4),
+    QV_OPTION(TwoNTTexas, 0, 1),
+    QV_OPTION(ThreeNTOpening, 1, 3),
+    QV_OPTION(ThreeBids, 1, 3),
+    QV_OPTION(OneLevelOvercall, 1, 5),
+    QV_OPTION(TwoLevelOvercall, 1, 3),
+    QV_OPTION(OneNTDefence, 1, 4),
+    QV_OPTION(JumpOvercall, 1, 2),
+    QV_OPTION(TakeoutDouble, 1, 2),
+    QV_OPTION(NegativeDouble, 0, 1),
+    QV_OPTION(ResponsiveDouble, 0, 1),
+    QV_OPTION(DirectCueBid, 0, 2),
+    QV_OPTION(TruscottTwoNT, 0, 1),
+    QV_OPTION(WeakTwoLebensohl, 0, 1),
+    QV_OPTION(TwoClubCheaperMinor, 0, 1),
+    QV_OPTION(JumpOvercallTwoNT, 0, 2),
+    QV_OPTION(MaximalDouble, 0, 1),
+    QV_OPTION(SandwichNotrump, 0, 1),
+    QV_OPTION(OneNTRebidFollowUp, 1, 3),
+    QV_OPTION(TwoNTRebidOneOverOne, 1, 2),
+    QV_OPTION(TwoNTRebidTwoOverOne, 1, 2),
+    QV_OPTION(BaseSystem, 0, 2),
+    QV_OPTION(PreemptiveJumpRaise, 0, 1),
+    QV_OPTION(FourCardOvercall, 0, 1),
+    QV_OPTION(StrongOneNTDouble, 0, 1),
+    QV_OPTION(TournamentDefence, 0, 1),
+    QV_OPTION(WeakFiveCardMajorOneNT, 0, 1),
+    QV_OPTION(PositiveWaiting, 0, 1),
+    QV_OPTION(PassedHandReopen, 0, 1),
+    QV_OPTION(TwoNTOpening, 1, 3),
+    QV_OPTION(DefensiveSplinter, 0, 2),
+    QV_OPTION(TwoClubResponse, 0, 1),
+    QV_OPTION(TournamentOffence, 0, 1),
+    QV_OPTION(FourNTConvention, 0, 2),
+    QV_OPTION(KeyCardResponses, 0, 1),
+    QV_OPTION(SupportDouble, 0, 1),
+    QV_OPTION(WeakOneNTEscape, 0, 1),
+    QV_OPTION(NamyatsDefence, 0, 1),
+    QV_OPTION(LeapingMichaels, 0, 1),
+    QV_OPTION(WeakJumpShift, 0, 1),
 }};
 
 #undef QV_OPTION
@@ -89,14 +120,16 @@ Status readOptions(const std::filesystem::path& path, const std::string& fileNam
         }
         int value = 0;
         if (!leadingNumber(line, value)) {
-            return Error{7, fileName + " line " + std::to_string(lineNo) + ": \"" + line +
-                                "\" is not a number for " + f.name + ".",
+            return Error{7,
+                         fileName + " line " + std::to_string(lineNo) + ": \"" + line +
+                             "\" is not a number for " + f.name + ".",
                          lineNo};
         }
         if (value < f.min || value > f.max) {
-            return Error{7, fileName + " line " + std::to_string(lineNo) + ": " + f.name + " is " +
-                                std::to_string(value) + ", outside " + std::to_string(f.min) +
-                                " to " + std::to_string(f.max) + ".",
+            return Error{7,
+                         fileName + " line " + std::to_string(lineNo) + ": " + f.name + " is " +
+                             std::to_string(value) + ", outside " + std::to_string(f.min) + " to " +
+                             std::to_string(f.max) + ".",
                          lineNo};
         }
         read.*f.field = value;
@@ -106,7 +139,9 @@ Status readOptions(const std::filesystem::path& path, const std::string& fileNam
 
 }  // namespace
 
-const std::array<OptionField, kOptionCount>& optionFields() { return kFields; }
+const std::array<OptionField, kOptionCount>& optionFields() {
+    return kFields;
+}
 
 void SetDefaultOptions(SystemOptions& options, RaisesByApproach& raises) {
     raises = RaisesByApproach{};
@@ -140,10 +175,7 @@ Status SaveSystemOptions(const std::filesystem::path& folder, const std::string&
                          const SystemOptions& options) {
     const std::string name = optionFileName(code);
     if (const auto failure = writeCanonicalFile(folder, name, optionFileText(options))) {
-        return Error{failure->err,
-                     failure->atOpen ? "Could not open the file " + name
-                                     : writeFailureText(failure->err),
-                     0};
+        return writeError(*failure, name);
     }
     return success();
 }

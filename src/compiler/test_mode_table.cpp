@@ -38,7 +38,8 @@ Result<TestModeTable> LoadTestModeTable(const std::filesystem::path& path) {
 std::string testModeTableText(const TestModeTable& table) {
     std::string text;
     for (const TestModeRow& row : table) {
-        text += std::string(1, row.mark) + " " + fitted(row.name, 12) + "  " + fitted(row.symbol, 5) + "\r\n";
+        text += std::string(1, row.mark) + " " + fitted(row.name, 12) + "  " +
+                fitted(row.symbol, 5) + "\r\n";
     }
     return text;
 }
@@ -54,7 +55,8 @@ std::vector<std::string> MarkTestModeTable(TestModeTable& table,
             if (fitted(row.name, 12) != name) continue;
             known = true;
             const std::string symbol = fitted(row.symbol, 5);
-            if (symbol == "     " || std::find(symbols.begin(), symbols.end(), symbol) != symbols.end()) {
+            if (symbol == "     " ||
+                std::find(symbols.begin(), symbols.end(), symbol) != symbols.end()) {
                 row.mark = '*';
             }
         }

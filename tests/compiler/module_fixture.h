@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/system_options.h"
 #include "support/test_support.h"
 
 namespace quorvel::test {
@@ -33,6 +34,14 @@ inline std::string ruleLine(const std::string& call, char eot, int alert = 0) {
     std::string alt = alert == 0 ? "" : std::to_string(alert);
     alt.insert(0, 3 - alt.size(), ' ');
     return columns({{8, call}, {13, alt}, {73, std::string(1, eot)}});
+}
+
+// The options SetDefaultOptions gives.
+inline compiler::SystemOptions defaultOptions() {
+    compiler::SystemOptions o;
+    compiler::RaisesByApproach r;
+    compiler::SetDefaultOptions(o, r);
+    return o;
 }
 
 inline std::string lines(const std::vector<std::string>& all) {

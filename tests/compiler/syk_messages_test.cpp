@@ -16,7 +16,8 @@ TEST(SykMessages, EnglishAndJapaneseTables) {
     EXPECT_EQ(en.entry(10), "Warning");
     EXPECT_EQ(en.text(1), "Error: ");
     EXPECT_EQ(en.text(11), "Creating successfully completed.");
-    EXPECT_EQ(en.text(47), "If you use the \"Strong Artificial 2C Opening\", these conventions are");
+    EXPECT_EQ(en.text(47),
+              "If you use the \"Strong Artificial 2C Opening\", these conventions are");
     EXPECT_EQ(en.text(74), "Show this message each time.");
 
     const SykMessages ja = LoadMessagesJapanese();
@@ -31,13 +32,19 @@ TEST(SykMessages, EnglishAndJapaneseTables) {
 TEST(SykMessages, ThirdLanguageOverridesFromColumnEleven) {
     test::TempFolder temp;
     std::string file;
-    for (int n = 1; n <= 70; ++n) file += "label " + std::to_string(n) + std::string(n < 10 ? 3 : 2, ' ') + "Text \xE9" + std::to_string(n) + "\r\n";
+    for (int n = 1; n <= 70; ++n)
+        file += "label " + std::to_string(n) + std::string(n < 10 ? 3 : 2, ' ') + "Text \xE9" +
+                std::to_string(n) + "\r\n";
     file += "short\r\n";  // line 71: shorter than 11 columns
     temp.write("bin/SOREL3SYK.TXT", file);
     SykMessages m = LoadMessagesEnglish();
     LoadMessagesThird(m, temp.path() / "bin");
-    EXPECT_EQ(m.text(1), "Text \xC3\xA9" "1");  // decoded to UTF-8
-    EXPECT_EQ(m.text(70), "Text \xC3\xA9" "70");
+    EXPECT_EQ(m.text(1),
+              "Text \xC3\xA9"
+              "1");  // decoded to UTF-8
+    EXPECT_EQ(m.text(70),
+              "Text \xC3\xA9"
+              "70");
     EXPECT_EQ(m.text(71), "");
     EXPECT_EQ(m.text(72), LoadMessagesEnglish().text(72));  // past the end: English
     EXPECT_EQ(m.entry(7), "Error");

@@ -2,10 +2,11 @@
 // injection, leaving the earlier system's files exactly as they were.
 #include "compiler/system_generation.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 
@@ -42,8 +43,9 @@ protected:
         in.title = "Test system";
         writeLibrary(in.options);
         // An earlier system of the same code, and another system beside it.
-        for (const char* name : {"BIDTBL00.AB1", "BIDTBL01.AB1", "BIDTBL02.AB1", "ALERT.AB1", "CONVEN.AB1",
-                                 "SUMMINDX.AB1", "SUMM01.AB1", "SUMM12.AB1", "SYKOPT.AB1", "CONVEN.XYZ"}) {
+        for (const char* name :
+             {"BIDTBL00.AB1", "BIDTBL01.AB1", "BIDTBL02.AB1", "ALERT.AB1", "CONVEN.AB1",
+              "SUMMINDX.AB1", "SUMM01.AB1", "SUMM12.AB1", "SYKOPT.AB1", "CONVEN.XYZ"}) {
             temp.write(std::string("bidsys/") + name, std::string("old ") + name);
         }
         before = snapshot(in.SystemFolder);
@@ -57,8 +59,9 @@ protected:
         std::vector<std::string> symbols = BuildSymbolList(g, o);
         const auto modules = BuildModuleList(g, o, symbols);
         for (std::size_t i = 0; i < modules.size(); ++i) {
-            temp.write("bidfiles/" + modules[i], i == 0 ? test::lines({test::sequenceLine(""), test::ruleLine("P ", '2', 7)})
-                                                        : test::lines({"       * " + modules[i]}));
+            temp.write("bidfiles/" + modules[i],
+                       i == 0 ? test::lines({test::sequenceLine(""), test::ruleLine("P ", '2', 7)})
+                              : test::lines({"       * " + modules[i]}));
         }
         temp.write("bidfiles/alert.001", "         7 0 Seven\r\n");
         for (const SummaryStep& step : SummarySteps(g, o)) {
@@ -95,9 +98,11 @@ TEST_F(GenerationTest, SuccessReplacesTheCodesFiles) {
     const auto files = snapshot(in.SystemFolder);
     std::vector<std::string> names;
     for (const auto& [name, text] : files) names.push_back(name);
-    std::vector<std::string> expected = {"ALERT.AB1", "BIDTBL00.AB1", "CONVEN.AB1", "CONVEN.XYZ", "SUMMINDX.AB1"};
+    std::vector<std::string> expected = {"ALERT.AB1", "BIDTBL00.AB1", "CONVEN.AB1", "CONVEN.XYZ",
+                                         "SUMMINDX.AB1"};
     for (int chapter = 1; chapter <= 11; ++chapter) {
-        expected.push_back("SUMM" + std::string(chapter < 10 ? "0" : "") + std::to_string(chapter) + ".AB1");
+        expected.push_back("SUMM" + std::string(chapter < 10 ? "0" : "") + std::to_string(chapter) +
+                           ".AB1");
     }
     expected.push_back("SYKOPT.AB1");
     expected.push_back("syk.log");
@@ -107,7 +112,8 @@ TEST_F(GenerationTest, SuccessReplacesTheCodesFiles) {
     EXPECT_EQ(files.at("ALERT.AB1"), "      '01  0 0\r\n         7 0 Seven\r\n");
     EXPECT_EQ(files.at("SUMM11.AB1"), "\ttext of OVROPEN.S11\r\n");
     EXPECT_EQ(files.at("SYKOPT.AB1"), optionFileText(in.options));
-    EXPECT_NE(files.at("CONVEN.AB1").find("TITLE              :Test system\r\n"), std::string::npos);
+    EXPECT_NE(files.at("CONVEN.AB1").find("TITLE              :Test system\r\n"),
+              std::string::npos);
     EXPECT_NE(log().find("SUMM11.AB1 has been created."), std::string::npos);
 }
 
@@ -118,16 +124,21 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
         std::string detail;
         const char* logged;
     };
-    const std::string logPointer = "Error messages are stored in " + in.SystemFolder.string() + "/SYK.LOG";
+    const std::string logPointer =
+        "Error messages are stored in " + in.SystemFolder.string() + "/SYK.LOG";
     const Case cases[] = {
         {"system folder without write access",
-         [] { setFaultHook([](FileOp op, const fs::path&) { return op == FileOp::Create ? EACCES : 0; }); },
+         [] {
+             setFaultHook(
+                 [](FileOp op, const fs::path&) { return op == FileOp::Create ? EACCES : 0; });
+         },
          "Log file could not be opened.", nullptr},
         {"a module file missing", [&] { fs::remove(in.ModuleFolder / "OP3L.004"); }, logPointer,
          "OP3L.004 not found."},
         {"an unreferenced sequence",
          [&] {
-             temp.write("bidfiles/OPLINK.004", test::lines({test::sequenceLine("2C"), test::ruleLine("P ", '2')}));
+             temp.write("bidfiles/OPLINK.004",
+                        test::lines({test::sequenceLine("2C"), test::ruleLine("P ", '2')}));
          },
          logPointer, "Warning      : Following bidding sequences are defined but not refered."},
         {"a table that cannot be written",
@@ -137,8 +148,8 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
              });
          },
          "Disk is full.", "Disk is full."},
-        {"alert.001 missing", [&] { fs::remove(in.ModuleFolder / "alert.001"); }, "File alert.001 not found.",
-         "File alert.001 not found."},
+        {"alert.001 missing", [&] { fs::remove(in.ModuleFolder / "alert.001"); },
+         "File alert.001 not found.", "File alert.001 not found."},
         {"a summary module missing", [&] { fs::remove(in.SummaryFolder / "SLAM3.S07"); },
          "File SLAM3.S07 not found.", "File SLAM3.S07 not found."},
         {"the convention card cannot be written",
@@ -158,7 +169,8 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
         {"the new files cannot be moved in",
          [] {
              setFaultHook([](FileOp op, const fs::path& p) {
-                 return op == FileOp::Rename && p.filename() == "CONVEN.AB1" && p.parent_path().filename() == "bidsys"
+                 return op == FileOp::Rename && p.filename() == "CONVEN.AB1" &&
+                                p.parent_path().filename() == "bidsys"
                             ? EXDEV
                             : 0;
              });
@@ -176,7 +188,8 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
         if (!c.detail.empty()) {
             EXPECT_EQ(out.text, "Error has been detected.\r" + c.detail);
         } else {
-            EXPECT_EQ(out.text.rfind("Error has been detected.\rCould not move the file", 0), 0u) << out.text;
+            EXPECT_EQ(out.text.rfind("Error has been detected.\rCould not move the file", 0), 0u)
+                << out.text;
         }
         if (c.logged) EXPECT_NE(log().find(c.logged), std::string::npos) << log();
         expectOldSystemUntouched();

@@ -70,7 +70,8 @@ TEST_F(OptionFileTest, BadFilesAreRefusedWithTheirLineAndLeaveTheDefaults) {
         {"3\r\nabc\r\n", "SYKOPT.ABC line 2: \"abc\" is not a number for OpeningMinimum."},
         {"3\r\n2\r\n3\r\n12\r\n", "SYKOPT.ABC line 4: MajorRaises is 12, outside 1 to 9."},
         {"-1\r\n", "SYKOPT.ABC line 1: GeneralApproach is -1, outside 1 to 6."},
-        {"99999999999\r\n", "SYKOPT.ABC line 1: \"99999999999\" is not a number for GeneralApproach."},
+        {"99999999999\r\n",
+         "SYKOPT.ABC line 1: \"99999999999\" is not a number for GeneralApproach."},
     };
     SystemOptions defaults;
     RaisesByApproach defaultRaises;

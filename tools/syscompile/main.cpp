@@ -1,6 +1,8 @@
 // quorvel_syscompile: the build's way to make bidding systems without the manager.
 //   quorvel_syscompile compile --modules DIR --system DIR --code ABC
 //                      [--symbol SYM]... [--skip-alert] [--log FILE] MODULE... | --list FILE
+//   quorvel_syscompile generate --bidsys DIR --modules DIR --summary DIR --code ABC
+//                      [--options DIR/SYKOPT.XYZ] [--title TEXT]
 // Prints the log and exits 1 on any compile error or file failure, 2 on bad arguments.
 #include <cstring>
 #include <iostream>
@@ -9,6 +11,7 @@
 
 #include "compiler/module_compiler.h"
 #include "compiler/system_files.h"
+#include "compiler/system_generation.h"
 #include "game/text_routines.h"
 
 namespace {
@@ -82,9 +85,56 @@ int compile(int argc, char** argv) {
     return 0;
 }
 
+// A whole system from its options (the defaults, or an option file), as the manager
+// generates it.
+int generate(int argc, char** argv) {
+    compiler::GenerationInputs in;
+    compiler::RaisesByApproach raises;
+    compiler::SetDefaultOptions(in.options, raises);
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return usage("a value is missing after " + arg);
+        const std::string value = argv[++i];
+        if (arg == "--bidsys") {
+            in.SystemFolder = value;
+        } else if (arg == "--modules") {
+            in.ModuleFolder = value;
+        } else if (arg == "--summary") {
+            in.SummaryFolder = value;
+        } else if (arg == "--code") {
+            in.CurrentSystemCode = value;
+        } else if (arg == "--title") {
+            in.title = value;
+        } else if (arg == "--options") {
+            const std::filesystem::path file(value);
+            const std::string name = file.filename().string();
+            const std::size_t dot = name.find('.');
+            Status loaded = dot == std::string::npos
+                                ? Status(Error{1, value + " is not named SYKOPT.<code>", 0})
+                                : compiler::LoadSystemOptions(
+                                      file.parent_path(), name.substr(dot + 1), in.options, raises);
+            if (!loaded) return usage(loaded.error().message);
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    if (in.SystemFolder.empty() || in.ModuleFolder.empty() || in.SummaryFolder.empty()) {
+        return usage("folders missing");
+    }
+    compiler::ModuleCompiler compiler;
+    const compiler::GenerationOutcome out = compiler::GenerateSystem(in, compiler);
+    auto log = game::TextFileReader::open(in.SystemFolder / compiler::kGenerationLogName);
+    while (log && !log.value().atEnd()) std::cout << log.value().readLine() << "\n";
+    std::string text = out.text;
+    for (char& c : text) c = c == '\r' ? '\n' : c;
+    (out.CompileErrorCount == 0 ? std::cout : std::cerr) << text << "\n";
+    return out.CompileErrorCount == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "compile") == 0) return compile(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) return generate(argc, argv);
     return usage("no command");
 }
