@@ -240,11 +240,14 @@ std::optional<std::string> ParseContractText(std::string_view text, int outputLa
     const std::string t = padded(text, 5);
     if (t == "P.O. " || t == "P    " || t == words.passedOutText) return std::string("P.O.");
     if (t[0] < '1' || t[0] > '7') return std::nullopt;
-    for (std::size_t strain = 0; strain < 5; ++strain) {
-        const std::string_view s = words.strainTexts[strain];
-        const bool oneLetter = s[1] == ' ';
-        if (oneLetter ? t[1] == s[0] : t.substr(1, 2) == s) {
-            return t.substr(0, 1) + kEnglishStrains[strain] + t.substr(oneLetter ? 2 : 3, 2);
+    // Two-character strain texts first: "SA" is notrump where "S" is spades.
+    for (const bool oneLetter : {false, true}) {
+        for (std::size_t strain = 0; strain < 5; ++strain) {
+            const std::string_view s = words.strainTexts[strain];
+            if ((s[1] == ' ') != oneLetter) continue;
+            if (oneLetter ? t[1] == s[0] : t.substr(1, 2) == s) {
+                return t.substr(0, 1) + kEnglishStrains[strain] + t.substr(oneLetter ? 2 : 3, 2);
+            }
         }
     }
     return std::nullopt;
