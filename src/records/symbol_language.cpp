@@ -1,94 +1,98 @@
 #include "records/symbol_language.h"
 
+#include "game/code_tables.h"
+#include "platform/text_codec.h"
+
 namespace quorvel::records {
 
 namespace {
 
-// Language 8 and 9 are spare rows of asterisks with the English strains and honours.
-constexpr SymbolWords kSpare = {
-    {"**   ", "**   ", "**   ", "**   "},
-    {'*', '*', '*', '*'},
-    {"C ", "D ", "H ", "S ", "N "},
-    {'A', 'K', 'Q', 'J', 'T'},
-    {"**             ", "**             ", "**             ", "**             "},
-    "**",
-    "**",
-    "*****"};
+// The words of each language besides its seat names and vulnerability words.
+struct OtherWords {
+    std::array<char, 4> seatLetters;
+    std::array<std::string_view, 5> strainTexts;
+    std::array<char, 5> rankLetters;
+    std::string_view northSouthWord, eastWestWord, passedOutText;
+};
 
-constexpr std::array<SymbolWords, kOutputLanguages> kWords = {{
-    {{"North", "South", "East ", "West "},
-     {'N', 'S', 'E', 'W'},
-     {"C ", "D ", "H ", "S ", "N "},
-     {'A', 'K', 'Q', 'J', 'T'},
-     {"Neither vul    ", "NS vul         ", "EW vul         ", "Both vul       "},
-     "NS",
-     "EW",
-     "Pass "},
-    {{"Nord ", "Sud  ", "Est  ", "Ouest"},
-     {'N', 'S', 'E', 'O'},
+constexpr OtherWords kEnglishRows = {{'N', 'S', 'E', 'W'},
+                                     {"C ", "D ", "H ", "S ", "N "},
+                                     {'A', 'K', 'Q', 'J', 'T'},
+                                     "NS",
+                                     "EW",
+                                     "Pass "};
+
+// Languages 8 and 9 are spare rows of asterisks with the English strains and honours.
+constexpr std::array<OtherWords, kOutputLanguages> kOtherWords = {{
+    kEnglishRows,
+    {{'N', 'S', 'E', 'O'},
      {"T ", "K ", "C ", "P ", "SA"},
      {'A', 'R', 'D', 'V', 'X'},
-     {"Vuln: Personne ", "Vuln: Nord-Sud ", "Vuln: Est-Ouest", "Vuln: Tous     "},
      "NS",
      "EO",
      "Passe"},
-    {{"Nord ",
-      "S\xFC"
-      "d  ",
-      "Ost  ", "West "},
-     {'N', 'S', 'O', 'W'},
+    {{'N', 'S', 'O', 'W'},
      {"T ", "K ", "C ", "P ", "SA"},
      {'A', 'K', 'D', 'B', 'Z'},
-     {"Vul: Keiner    ",
-      "Vul: Nord-S\xFC"
-      "d  ",
-      "Vul: Ost-West  ", "Vul: Alle      "},
      "NS",
      "OW",
      "Passe"},
-    {{"Noord", "Zuid ", "Oost ", "West "},
-     {'N', 'Z', 'O', 'W'},
+    {{'N', 'Z', 'O', 'W'},
      {"K ", "R ", "H ", "S ", "SA"},
      {'A', 'H', 'V', 'B', 'T'},
-     {"Vul: Niemand   ", "Vul: Noord-Zuid", "Vul: Oost-West ", "Vul: Allen     "},
      "NZ",
      "OW",
      "Pas  "},
-    {{"Nord ", "Sud  ", "Est  ", "Ovest"},
-     {'N', 'S', 'E', 'O'},
+    {{'N', 'S', 'E', 'O'},
      {"F ", "Q ", "C ", "P ", "SA"},
      {'A', 'K', 'Q', 'J', 'D'},
-     {"Vul: Nessuno   ", "Vul: Nord-Sud  ", "Vul: Est-Ovest ", "Vul: Tutti     "},
      "NS",
      "EO",
      "Passo"},
-    {{"Norte", "Sur  ", "Este ", "Oeste"},
-     {'N', 'S', 'E', 'O'},
+    {{'N', 'S', 'E', 'O'},
      {"T ", "D ", "C ", "P ", "ST"},
      {'A', 'K', 'Q', 'J', 'D'},
-     {"Vul: Nadie     ", "Vul: Norte-Sur ", "Vul: Este-Oeste", "Vul: Todos     "},
      "NS",
      "EO",
      "Paso "},
-    {{"Nord ", "Syd  ", "\xD8st  ", "Vest "},
-     {'N', 'S', '\xD8', 'V'},
+    {{'N', 'S', '\xD8', 'V'},
      {"K ", "R ", "H ", "S ", "ut"},
      {'E', 'K', 'D', 'B', 'T'},
-     {"Vul: Ingen     ", "Vul: Nord-Syd  ", "Vul: \xD8st-Vest  ", "Vul: Alle      "},
      "NS",
      "\xD8V",
      "pas  "},
-    {{"Nord ", "Syd  ", "\xD6st  ", "V\xE4st "},
-     {'N', 'S', '\xD6', 'V'},
+    {{'N', 'S', '\xD6', 'V'},
      {"K ", "R ", "H ", "S ", "NT"},
      {'E', 'K', 'D', 'J', 'T'},
-     {"Vul: Ingen     ", "Vul: Nord-Syd  ", "Vul: \xD6st-V\xE4st  ", "Vul: Alla      "},
      "NS",
      "\xD6V",
      "Pass "},
-    kSpare,
-    kSpare,
+    {{'*', '*', '*', '*'}, kEnglishRows.strainTexts, kEnglishRows.rankLetters, "**", "**", "*****"},
+    {{'*', '*', '*', '*'}, kEnglishRows.strainTexts, kEnglishRows.rankLetters, "**", "**", "*****"},
 }};
+
+std::string cp1252(std::string_view utf8) {
+    return platform::encodeText(utf8, platform::Codepage::Windows1252);
+}
+
+std::array<SymbolWords, kOutputLanguages> buildWords() {
+    std::array<SymbolWords, kOutputLanguages> all;
+    for (std::size_t language = 0; language < all.size(); ++language) {
+        const OtherWords& other = kOtherWords[language];
+        SymbolWords& words = all[language];
+        for (std::size_t i = 0; i < 4; ++i) {
+            words.seatNames[i] = cp1252(game::SeatNames[language][i]);
+            words.vulnerabilityWords[i] = cp1252(game::VulnerabilityNames[language][i]);
+        }
+        words.seatLetters = other.seatLetters;
+        words.strainTexts = other.strainTexts;
+        words.rankLetters = other.rankLetters;
+        words.northSouthWord = other.northSouthWord;
+        words.eastWestWord = other.eastWestWord;
+        words.passedOutText = other.passedOutText;
+    }
+    return all;
+}
 
 int strainIndex(char letter) {
     switch (letter) {
@@ -110,8 +114,9 @@ int strainIndex(char letter) {
 }  // namespace
 
 const SymbolWords& SymbolLanguage(int outputLanguage) {
-    if (outputLanguage < 0 || outputLanguage >= kOutputLanguages) return kWords[0];
-    return kWords[static_cast<std::size_t>(outputLanguage)];
+    static const std::array<SymbolWords, kOutputLanguages> words = buildWords();
+    if (outputLanguage < 0 || outputLanguage >= kOutputLanguages) return words[0];
+    return words[static_cast<std::size_t>(outputLanguage)];
 }
 
 std::string_view strainTextAfterLevel(const SymbolWords& words, int strain) {

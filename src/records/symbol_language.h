@@ -1,7 +1,8 @@
 // The bridge words of the ten output languages (key SymbolNo): seat names and letters,
 // strain texts, honour letters, vulnerability words, side words and the passed-out text.
 // The words are 8-bit text in the Windows-1252 code page, as the record files hold them,
-// so that one byte is one column; decode them before showing them in a window.
+// so that one byte is one column; decode them before showing them in a window. The seat
+// names and vulnerability words are those of the game's code tables.
 #pragma once
 
 #include <array>
@@ -11,14 +12,14 @@
 namespace quorvel::records {
 
 struct SymbolWords {
-    std::array<std::string_view, 4> seatNames;           // 5 characters each: N, S, E, W
-    std::array<char, 4> seatLetters;                     // N, S, E, W
-    std::array<std::string_view, 5> strainTexts;         // 2 characters each: C, D, H, S, notrump
-    std::array<char, 5> rankLetters;                     // A, K, Q, J, T
-    std::array<std::string_view, 4> vulnerabilityWords;  // 15 characters each, by code 0-3
-    std::string_view northSouthWord;                     // 2 characters
-    std::string_view eastWestWord;                       // 2 characters
-    std::string_view passedOutText;                      // 5 characters
+    std::array<std::string, 4> seatNames;           // 5 characters each: N, S, E, W
+    std::array<char, 4> seatLetters;                // N, S, E, W
+    std::array<std::string_view, 5> strainTexts;    // 2 characters each: C, D, H, S, notrump
+    std::array<char, 5> rankLetters;                // A, K, Q, J, T
+    std::array<std::string, 4> vulnerabilityWords;  // 15 characters each, by code 0-3
+    std::string_view northSouthWord;                // 2 characters
+    std::string_view eastWestWord;                  // 2 characters
+    std::string_view passedOutText;                 // 5 characters
 };
 
 inline constexpr int kOutputLanguages = 10;
