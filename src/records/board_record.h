@@ -9,17 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "game/qvglob.h"
 #include "records/deal_set.h"
 
 namespace quorvel::records {
 
-// The auction: 15 rounds in the column order South, West, North, East, each cell a
-// CallCode of 3 characters, "   " when empty.
-using AuctionGrid = std::array<std::array<std::string, 4>, 15>;
-// The play: 13 tricks, cells 0-3 the cards of South, West, North, East (CardCode texts,
-// "   " not played, " - " claimed away; a claim row "C l", "a i", "m  ", a concession
-// row "C o", "n c", "e d", "e  "), cell 4 the winner " N" ... " W", or blanks.
-using PlayGrid = std::array<std::array<std::string, 5>, 13>;
+// The auction and play as the game state records them (game/qvglob.h): 15 rounds of
+// CallCode cells in the column order South, West, North, East ("   " empty), and 13 tricks
+// of the cards of South, West, North, East (CardCode texts, "   " not played, " - "
+// claimed away; a claim row "C l", "a i", "m  ", a concession row "C o", "n c", "e d",
+// "e  ") with the winner " N" ... " W" or blanks.
+using game::AuctionGrid;
+using game::PlayGrid;
 
 AuctionGrid emptyAuction();
 PlayGrid emptyPlay();
@@ -34,20 +35,7 @@ struct AlertNote {
     std::string second;
 };
 
-// The snapshot of the bidding-information grid taken when the play starts.
-struct SeatRanges {
-    struct Range {
-        std::uint8_t min = 0, max = 0;
-    };
-    Range certainHcp, probableHcp, probableTotal;
-    std::array<Range, 4> certainLength, probableLength;  // clubs, diamonds, hearts, spades
-    std::uint8_t aces = 0;
-    std::uint8_t keyCards = 0, keyCardsSecond = 0;
-};
-struct BiddingInfoSnapshot {
-    std::vector<std::array<std::string, 11>> rows;  // at most 40
-    std::array<SeatRanges, 4> seats;                // North, South, East, West
-};
+using game::BiddingInfoSnapshot;
 
 struct BoardRecord {
     int number = 0;

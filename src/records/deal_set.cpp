@@ -1,5 +1,8 @@
 #include "records/deal_set.h"
 
+#include "game/messages.h"
+#include "platform/text_codec.h"
+
 namespace quorvel::records {
 
 int HandFileStatus = 0;
@@ -86,18 +89,25 @@ HoldingError parseHolding(std::string_view text, RankMask& mask) {
     return HoldingError::None;
 }
 
-std::string_view holdingErrorText(HoldingError error) {
+RecordMessage holdingErrorMessage(HoldingError error) {
     switch (error) {
-        case HoldingError::IllegalCharacter:
-            return kIllegalCharacter;
         case HoldingError::DuplicateCards:
             return kDuplicateCards;
         case HoldingError::SuitTooLong:
             return kSuitTooLong;
-        case HoldingError::None:
-            break;
+        default:
+            return kIllegalCharacter;
     }
-    return {};
+}
+
+std::string messageText(int index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    const std::string& text = game::Texts.MessageTexts[i];
+    return text.empty() ? std::string(game::EnglishMessageTable[i]) : text;
+}
+
+std::string bracketedLine(std::string_view line) {
+    return "[" + platform::decodeText(line, platform::Codepage::Windows1252) + "]";
 }
 
 std::string columns(std::string_view line, int first, int width) {

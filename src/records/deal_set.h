@@ -65,18 +65,35 @@ enum class HoldingError { None, IllegalCharacter, DuplicateCards, SuitTooLong };
 // only; callers raise the case), until a blank, "-" or the end of `text`.
 HoldingError parseHolding(std::string_view text, RankMask& mask);
 
-// The reasons the readers give, after "[" + line + "]" and a line break.
-inline constexpr std::string_view kIllegalCharacter = "Illegal character.";
-inline constexpr std::string_view kDuplicateCards = "Duplicate cards.";
-inline constexpr std::string_view kSuitTooLong = "Suit is too long.";
-inline constexpr std::string_view kNotEnoughCards = "Not enough cards.";
-inline constexpr std::string_view kIllegalDistribution = "Illegal distribution.";
-inline constexpr std::string_view kBoardNumberError = "Board no. error.";
-inline constexpr std::string_view kVulnerabilityError = "Vulnerability error.";
-inline constexpr std::string_view kDealerError = "Dealer error.";
-inline constexpr std::string_view kUnexpectedEnd = "Unsuspected end of file.";
+// Texts of the readers' and writers' boxes, by their entry in the main program's message
+// table.
+enum RecordMessage : int {
+    kHandRecordFormatError = 158,
+    kHandFileFormatError = 159,
+    kHandRecordFileEmpty = 190,
+    kHandFileEmpty = 191,
+    kTooManyBoards = 192,
+    kTooManyRecords = 193,
+    kCouldNotOpen = 194,
+    kBoardNumberError = 222,
+    kVulnerabilityError = 223,
+    kDealerError = 224,
+    kUnexpectedEnd = 225,
+    kIllegalCharacter = 226,
+    kDuplicateCards = 227,
+    kSuitTooLong = 228,
+    kNotEnoughCards = 229,
+    kIllegalDistribution = 230,
+};
 
-std::string_view holdingErrorText(HoldingError error);
+// Entry `index` of the main program's message table in the user-interface language;
+// English while no table is loaded (the other programs of the suite, tests).
+std::string messageText(int index);
+
+// "[" + the line as read + "]": the file's Windows-1252 text shown in a box.
+std::string bracketedLine(std::string_view line);
+
+RecordMessage holdingErrorMessage(HoldingError error);
 
 // The rank of a rank letter A K Q J T 9-2 as a rank-mask bit (0 the ace), or -1.
 int rankBit(char letter);

@@ -22,13 +22,12 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == text.npos;
 }
 
-Error formatError(std::string_view detail, int line) {
-    return Error{kStatusFormatError, std::string(kHandFileFormatError) + "\n" + std::string(detail),
-                 line};
+Error formatError(const std::string& detail, int line) {
+    return Error{kStatusFormatError, messageText(kHandFileFormatError) + "\n" + detail, line};
 }
 
-Error lineError(std::string_view line, std::string_view reason, int lineNumber) {
-    return formatError("[" + std::string(line) + "]\n" + std::string(reason), lineNumber);
+Error lineError(std::string_view line, RecordMessage reason, int lineNumber) {
+    return formatError(bracketedLine(line) + "\n" + messageText(reason), lineNumber);
 }
 
 struct Header {
@@ -82,7 +81,7 @@ Status readSuitLine(const std::string& line, int suit, DealMasks& deal, int line
             start < upper.size() ? std::string_view(upper).substr(start) : std::string_view();
         const HoldingError error = parseHolding(rest, mask);
         if (error != HoldingError::None) {
-            return lineError(upper, holdingErrorText(error), lineNumber);
+            return lineError(upper, holdingErrorMessage(error), lineNumber);
         }
         if (all & mask) return lineError(upper, kDuplicateCards, lineNumber);
         all |= mask;
@@ -97,7 +96,7 @@ Status readDeal(game::TextFileReader& file, DealMasks& deal, int& lineNumber) {
     std::string line;
     for (int suit = 3; suit >= 0; --suit) {  // spades first
         do {
-            if (file.atEnd()) return formatError(kUnexpectedEnd, lineNumber);
+            if (file.atEnd()) return formatError(messageText(kUnexpectedEnd), lineNumber);
             line = game::ExpandTabs(file.readLine());
             ++lineNumber;
         } while (line.size() >= 8 && line[7] == '*');
@@ -148,7 +147,7 @@ HandFileParse parseHandFile(game::TextFileReader& file, bool readComments) {
         boards.deals.dealer[b] = static_cast<std::uint8_t>(header.value().dealer);
     }
     if (count == 0) {
-        parse.boards = Error{kStatusNoBoard, std::string(kHandFileEmpty), 0};
+        parse.boards = Error{kStatusNoBoard, messageText(kHandFileEmpty), 0};
         return parse;
     }
     boards.deals.count = count;

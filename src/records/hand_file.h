@@ -46,11 +46,4 @@ struct HandFileBoard {
 std::string formatHandFile(std::span<const std::string> comments,
                            std::span<const HandFileBoard> boards, int tenForm);
 
-// Box texts of the hand-file reader and writers.
-inline constexpr std::string_view kCouldNotOpen = "Could not open the file.";
-inline constexpr std::string_view kHandFileFormatError = "Hand file format error.";
-inline constexpr std::string_view kHandFileEmpty = "Hand file is empty.";
-inline constexpr std::string_view kTooManyBoards =
-    "The number of boards in the hand file exceeds 32.";
-
 }  // namespace quorvel::records

@@ -12,13 +12,12 @@ constexpr char kEnglishStrains[5] = {'C', 'D', 'H', 'S', 'N'};
 constexpr char kEnglishRanks[5] = {'A', 'K', 'Q', 'J', 'T'};
 constexpr char kEnglishSeats[4] = {'N', 'S', 'E', 'W'};
 
-Error formatError(std::string_view detail, int line) {
-    return Error{kStatusFormatError,
-                 std::string(kHandRecordFormatError) + "\n" + std::string(detail), line};
+Error formatError(const std::string& detail, int line) {
+    return Error{kStatusFormatError, messageText(kHandRecordFormatError) + "\n" + detail, line};
 }
 
-Error lineError(std::string_view text, std::string_view reason, int line) {
-    return formatError("[" + std::string(text) + "]\n" + std::string(reason), line);
+Error lineError(std::string_view text, RecordMessage reason, int line) {
+    return formatError(bracketedLine(text) + "\n" + messageText(reason), line);
 }
 
 // A decimal integer with nothing else around it but blanks.
@@ -142,7 +141,7 @@ Status readResultLines(LineSource& in, const std::string& boardLine, BoardRecord
         record.tricks = columns(boardLine, 63, 4) == "Made" ? tricks : -tricks;
     }
 
-    if (in.atEnd()) return formatError(kUnexpectedEnd, in.number);
+    if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
     const std::string dealerLine = in.next();
     const std::string field = columns(dealerLine, 2, 15);
     const std::size_t wordStart = field.find_first_not_of(' ', field.find(' '));
@@ -163,7 +162,7 @@ Status readResultLines(LineSource& in, const std::string& boardLine, BoardRecord
 // The vulnerability line, the diagram with the auction and play table, and rounds 14-15.
 Status readBoardBlock(LineSource& in, BoardRecord& record, int language) {
     const SymbolWords& words = SymbolLanguage(language);
-    if (in.atEnd()) return formatError(kUnexpectedEnd, in.number);
+    if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
     const std::string vulnerabilityLine = in.next();
     record.vulnerability = -1;
     for (std::size_t code = 0; code < 4; ++code) {
@@ -177,7 +176,7 @@ Status readBoardBlock(LineSource& in, BoardRecord& record, int language) {
 
     std::array<std::string, 14> lines;
     for (int k = 0; k < 14; ++k) {
-        if (in.atEnd()) return formatError(kUnexpectedEnd, in.number);
+        if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
         lines[static_cast<std::size_t>(k)] = in.next();
         if (k >= 1) {
             readCalls(lines[static_cast<std::size_t>(k)],
@@ -212,7 +211,7 @@ Status readBoardBlock(LineSource& in, BoardRecord& record, int language) {
             const HoldingError error = parseHolding(holdingToEnglish(text, words), mask);
             const int lineNumber = firstDiagramLine + lineIndex;
             if (error != HoldingError::None) {
-                return lineError(text, holdingErrorText(error), lineNumber);
+                return lineError(text, holdingErrorMessage(error), lineNumber);
             }
             if (all & mask) return lineError(text, kDuplicateCards, lineNumber);
             all |= mask;
@@ -272,7 +271,7 @@ HandRecordParse parseHandRecordFile(game::TextFileReader& file) {
         std::string boardLine;
         while (true) {
             if (in.atEnd()) {
-                parse.records = formatError(kUnexpectedEnd, in.number);
+                parse.records = formatError(messageText(kUnexpectedEnd), in.number);
                 return parse;
             }
             boardLine = in.next();
@@ -292,7 +291,7 @@ HandRecordParse parseHandRecordFile(game::TextFileReader& file) {
         records.push_back(std::move(record));
     }
     if (records.empty()) {
-        parse.records = Error{kStatusNoBoard, std::string(kHandRecordFileEmpty), 0};
+        parse.records = Error{kStatusNoBoard, messageText(kHandRecordFileEmpty), 0};
     } else {
         parse.records = std::move(records);
     }

@@ -29,7 +29,4 @@ HandRecordParse parseHandRecordFile(game::TextFileReader& file);
 // text.
 std::optional<std::string> ParseContractText(std::string_view text, int outputLanguage);
 
-inline constexpr std::string_view kHandRecordFormatError = "Hand record file format error.";
-inline constexpr std::string_view kHandRecordFileEmpty = "Hand record file is empty.";
-
 }  // namespace quorvel::records

@@ -43,7 +43,7 @@ bool isPlayed(const BoardRecord& board) {
 
 void appendBiddingInfo(std::string& out, std::string_view indent, const BiddingInfoSnapshot& info) {
     auto line = [&](const std::string& text) { out.append(indent).append(text).append(kEol); };
-    auto range = [](SeatRanges::Range r) {
+    auto range = [](BiddingInfoSnapshot::Range r) {
         return rightAligned(r.min, 3) + "-" + rightAligned(r.max, 2);
     };
     line("*    Call A/F     HCP    DP      TP     Club     Diamond  Heart    Spade    Ace");
@@ -59,29 +59,29 @@ void appendBiddingInfo(std::string& out, std::string_view indent, const BiddingI
     line("* Play Stage:   Certain Conditions         Probable Conditions");
     line("*               North South East  West     North South East  West");
     std::string hcp = "* HCP min-max ";
-    for (const SeatRanges& s : info.seats) hcp += range(s.certainHcp);
+    for (const auto& s : info.seats) hcp += range(s.certainHcp);
     hcp += "   ";
-    for (const SeatRanges& s : info.seats) hcp += range(s.probableHcp);
+    for (const auto& s : info.seats) hcp += range(s.probableHcp);
     line(hcp);
     std::string total = "*  TP min-max" + blanks(28);
-    for (const SeatRanges& s : info.seats) total += range(s.probableTotal);
+    for (const auto& s : info.seats) total += range(s.probableTotal);
     line(total);
     constexpr const char* kSuitLines[4] = {"*   S min-max ", "*   H min-max ", "*   D min-max ",
                                            "*   C min-max "};
     for (int i = 0; i < 4; ++i) {
         const std::size_t suit = static_cast<std::size_t>(3 - i);
         std::string text = kSuitLines[i];
-        for (const SeatRanges& s : info.seats) text += range(s.certainLength[suit]);
+        for (const auto& s : info.seats) text += range(s.certainLength[suit]);
         text += "   ";
-        for (const SeatRanges& s : info.seats) text += range(s.probableLength[suit]);
+        for (const auto& s : info.seats) text += range(s.probableLength[suit]);
         line(text);
     }
     std::string aces = "*         Ace ";
-    for (const SeatRanges& s : info.seats) aces += rightAligned(s.aces, 6);
+    for (const auto& s : info.seats) aces += rightAligned(s.aces, 6);
     line(aces);
     std::string keyCards = "*    Key Card  ";
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        const SeatRanges& s = info.seats[seat];
+        const auto& s = info.seats[seat];
         if (seat > 0) keyCards += " ";
         keyCards += rightAligned(s.keyCards, 3) + "," + std::to_string(s.keyCardsSecond % 10);
     }

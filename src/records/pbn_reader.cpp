@@ -74,11 +74,11 @@ public:
     void finish();
 
 private:
-    bool fail(const std::string& line, std::string_view reason) {
-        m_parse.error =
-            Error{kStatusFormatError,
-                  std::string(kHandFileFormatError) + "\n[" + line + "]\n" + std::string(reason),
-                  m_lineIndex + 1};
+    bool fail(const std::string& line, RecordMessage reason) {
+        m_parse.error = Error{kStatusFormatError,
+                              messageText(kHandFileFormatError) + "\n" + bracketedLine(line) +
+                                  "\n" + messageText(reason),
+                              m_lineIndex + 1};
         return false;
     }
     PbnBoard* current() { return m_slots.empty() ? nullptr : &m_slots.back(); }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/text_codec.h"
+#include "records/deal_set.h"
 #include "records/symbol_language.h"
 
 namespace quorvel::scoring {
@@ -10,6 +11,10 @@ namespace quorvel::scoring {
 namespace {
 
 using records::SymbolLanguage;
+
+// Entries of the message table.
+constexpr int kNotFinished = 9;
+constexpr int kStartNextBoard = 10;
 
 std::string utf8(std::string_view cp1252) {
     return platform::decodeText(cp1252, platform::Codepage::Windows1252);
@@ -142,8 +147,8 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
         w.ImpLine[0] = "[Closed Room]";
         const OtherTableResult& a = in.tableA;
         if (a.declarer == 4) {
-            w.ImpLine[2] = "Not Finished";
-            w.ImpLine[4] = "Please start the next board";
+            w.ImpLine[2] = records::messageText(kNotFinished);
+            w.ImpLine[4] = records::messageText(kStartNextBoard);
             return;
         }
         if (a.declarer == 5) {

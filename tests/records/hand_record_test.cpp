@@ -181,7 +181,8 @@ TEST(HandRecord, AlertsAndBiddingInformation) {
     EXPECT_EQ(l[20], "* 2D:  Waiting");
     EXPECT_EQ(l[21], "");
     EXPECT_EQ(l[22].substr(0, 10), "*    Call ");
-    EXPECT_EQ(l[23], "* N 1C  F     16    16-37     0     3- 7    0-8      0-8      0-8      0-8      ");
+    EXPECT_EQ(l[23],
+              "* N 1C  F     16    16-37     0     3- 7    0-8      0-8      0-8      0-8      ");
     EXPECT_EQ(l[24], "*");
     EXPECT_EQ(l[27].substr(0, 20), "* HCP min-max  16-37");
     EXPECT_EQ(l[33], "*         Ace      2     0     0     0");
