@@ -30,8 +30,7 @@ struct PbnResultRecord {
     std::string contract;
     int tricks = -99;  // tricks taken by declarer
     int score = -99;
-    // Which tags of this result were met: a tag of a kind already given goes to the
-    // second result, whatever the order of the tags in the game.
+    // Which tags of this result were met.
     bool declarerGiven = false, contractGiven = false, resultGiven = false, scoreGiven = false;
     bool declarerEmpty = false;  // an empty Declarer value
 };

@@ -17,7 +17,7 @@ std::vector<BoardRecord> sampleBoards() {
     boards.push_back(fixtures::playedBoard(2, 12, "3NX ", 2, -2, 300));
     boards.push_back(fixtures::passedOutBoard(3, 13));
     boards.push_back(fixtures::playedBoard(4, 14, "6HXX", 3, 6, -1620));
-    BoardRecord claim = fixtures::playedBoard(17, 15, "2D  ", 0, 1, 90);
+    BoardRecord claim = fixtures::playedBoard(17, 15, "2D  ", 0, 2, 90);
     claim.play[8] = {"C l", "a i", "m  ", "   ", " -"};
     for (std::size_t t = 9; t < 13; ++t) claim.play[t] = {" - ", " - ", " - ", " - ", " -"};
     boards.push_back(claim);
