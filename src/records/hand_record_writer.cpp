@@ -20,7 +20,8 @@ std::string blanks(std::size_t n) {
 }
 
 std::string_view seatName(const SymbolWords& words, int seat) {
-    return seat >= 0 && seat <= 3 ? words.seatNames[static_cast<std::size_t>(seat)] : "     ";
+    if (seat < 0 || seat > 3) return "     ";
+    return words.seatNames[static_cast<std::size_t>(seat)];
 }
 
 int strainOfLetter(char letter) {
