@@ -134,6 +134,10 @@ TEST(HandRecord, TrickMarksAndTenForms) {
     EXPECT_EQ(row1.substr(59), "   H10 H2  H3 *HA   E");  // "*" in column 74, "E" in 80
     EXPECT_EQ(row1[73], '*');
     EXPECT_EQ(row2.substr(59), "  *HT  H4  H5  H6   S");
+    std::string stored;  // the auto player's records keep the cards as they are
+    WriteHandRecord(stored, "", board, {0, 0, false});
+    EXPECT_EQ(lines(stored)[4].substr(59, 8), "   HT  H");
+    EXPECT_EQ(lines(stored)[5].substr(59, 8), "  *H10 H");
     EXPECT_EQ(row13.substr(59), "                    -");
 }
 
