@@ -27,6 +27,8 @@ constexpr std::array<int, 4> kWestFirst = {West, East, South, North};
 // Working state of one deal.
 struct Dealing {
     const DealRequestRecord& request;
+    // Cards per seat; never more than a hand holds, whatever the caller asked.
+    int handSize = std::min<int>(request.HandSize, 13);
     std::array<std::uint8_t, 52> table{};
     std::array<std::int16_t, 52> keys{};
     std::array<std::uint16_t, kPoolWords> pool{};
@@ -92,9 +94,10 @@ std::uint8_t flagsOf(const Dealing& d, std::uint8_t card) {
     return d.request.CardFlags[cardSuit(card)][cardRank(card)];
 }
 
-// Step 7: the card at `position` goes to `seat`, unless the seat is full.
+// Step 7: the card at `position` goes to `seat`, unless the seat is full. The sums follow
+// the working ranges.
 void placeCard(Dealing& d, int position, int seat) {
-    if (d.received[seat] >= d.request.HandSize) return;
+    if (d.received[seat] >= d.handSize) return;
     const std::uint8_t card = d.table[position] & static_cast<std::uint8_t>(~kPlaced);
     const int suit = cardSuit(card);
     const int points = honourPoints(cardRank(card));
@@ -102,12 +105,17 @@ void placeCard(Dealing& d, int position, int seat) {
     d.table[position] |= kPlaced;
     ++d.received[seat];
     d.hcpLeft -= points;
-    d.hcpMin[seat] = std::max(d.hcpMin[seat] - points, 0);
+    const int hcpMin = std::max(d.hcpMin[seat] - points, 0);
+    d.sumHcpMin -= d.hcpMin[seat] - hcpMin;
+    d.hcpMin[seat] = hcpMin;
     d.hcpMax[seat] = std::max(d.hcpMax[seat] - points, 0);
     --d.suitLeft[suit];
-    d.lenMin[suit][seat] = std::max(d.lenMin[suit][seat] - 1, 0);
+    if (d.lenMin[suit][seat] > 0) {
+        --d.lenMin[suit][seat];
+        --d.sumLenMin[suit];
+        --d.seatLenMin[seat];
+    }
     d.lenMax[suit][seat] = std::max(d.lenMax[suit][seat] - 1, 0);
-    d.formSums();
 }
 
 bool seatPossible(const Dealing& d, std::uint8_t card, int seat) {
@@ -168,7 +176,7 @@ void shuffleTable(Dealing& d) {
 int seatStatus(const Dealing& d, std::uint8_t card, int seat) {
     const int suit = cardSuit(card);
     const int points = honourPoints(cardRank(card));
-    if (d.received[seat] >= d.request.HandSize || d.request.SuitClosed[suit][seat] == 1) {
+    if (d.received[seat] >= d.handSize || d.request.SuitClosed[suit][seat] == 1) {
         return kImpossible;
     }
     if (flagsOf(d, card) & cardBarredFrom(seat)) return kBad;
@@ -183,7 +191,7 @@ int seatStatus(const Dealing& d, std::uint8_t card, int seat) {
     if (d.lenMin[suit][seat] + 1 > d.suitLeft[suit]) return kMust;
     if (d.lenMin[suit][seat] >= 1) return kGood;
     if (d.sumLenMin[suit] + 1 > d.suitLeft[suit]) return kBad;
-    if (d.seatLenMin[seat] + 1 + d.received[seat] > d.request.HandSize) return kBad;
+    if (d.seatLenMin[seat] + 1 + d.received[seat] > d.handSize) return kBad;
     return kGood;
 }
 
@@ -199,7 +207,7 @@ void chooseSeatForCard(Dealing& d, int position) {
     }
     if (best == kImpossible) {
         for (const int seat : kWestFirst) {
-            if (d.received[seat] < d.request.HandSize) {
+            if (d.received[seat] < d.handSize) {
                 placeCard(d, position, seat);
                 return;
             }

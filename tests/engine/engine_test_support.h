@@ -2,11 +2,11 @@
 // as text ("spades.hearts.diamonds.clubs", "-" a void).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "engine/encodings.h"
 #include "engine/engine_options.h"
@@ -22,7 +22,6 @@ protected:
         resetEngineOptions();
     }
 };
-
 
 inline RankMask maskOf(std::string_view ranks) {
     RankMask mask = 0;

@@ -38,8 +38,8 @@ protected:
     // The four hands as "N S E W" texts.
     std::string dealText() {
         const auto masks = dealtMasks();
-        return handText(masks, North) + " " + handText(masks, South) + " " +
-               handText(masks, East) + " " + handText(masks, West);
+        return handText(masks, North) + " " + handText(masks, South) + " " + handText(masks, East) +
+               " " + handText(masks, West);
     }
 
     // Every seat holds HandSize cards and no card is dealt twice.
@@ -66,16 +66,14 @@ TEST_F(RandomDealerTest, SeedsGiveTheseDeals) {
         const char* deal;  // North South East West
         std::uint16_t next1, next2;
     } rows[] = {
-        {12345, 43517, "Q8.QT965.A74.QJ6 K976.82.9832.987 JT52.K73.QJT5.43 A43.AJ4.K6.AKT52",
-         7313, 63630},
-        {1, 1, "T9864.5.T92.QJ94 KQ52.A98.76.AK86 J73.T432.AQJ54.7 A.KQJ76.K83.T532", 50521,
-         53340},
-        {0, 0, "743.KT7.KT74.KT3 KQT8.83.Q.AQJ984 65.QJ92.A932.765 AJ92.A654.J865.2", 51512,
-         13593},
-        {65535, 65535, "32.J6.87543.Q962 KQ9.KQ75.AK6.KT7 A876.T42.T92.543 JT54.A983.QJ.AJ8",
-         52503, 38391},
-        {3767, 19733, "AQ86.KJT.JT62.Q5 K95.Q654.53.A763 J7.832.AQ94.KJT9 T432.A97.K87.842",
-         53967, 28131},
+        {12345, 43517, "Q8.QT965.A74.QJ6 K976.82.9832.987 JT52.K73.QJT5.43 A43.AJ4.K6.AKT52", 7313,
+         63630},
+        {1, 1, "T9864.5.T92.QJ94 KQ52.A98.76.AK86 J73.T432.AQJ54.7 A.KQJ76.K83.T532", 50521, 53340},
+        {0, 0, "743.KT7.KT74.KT3 KQT8.83.Q.AQJ984 65.QJ92.A932.765 AJ92.A654.J865.2", 51512, 13593},
+        {65535, 65535, "32.J6.87543.Q962 KQ9.KQ75.AK6.KT7 A876.T42.T92.543 JT54.A983.QJ.AJ8", 52503,
+         38391},
+        {3767, 19733, "AQ86.KJT.JT62.Q5 K95.Q654.53.A763 J7.832.AQ94.KJT9 T432.A97.K87.842", 53967,
+         28131},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.deal);
@@ -366,8 +364,10 @@ TEST_F(DealerStatistics, PointsAndShapesFollowTheirKnownFrequencies) {
         for (const auto& entry : byP) shapeCounts.push_back(patterns[seat][entry.second]);
         const auto [shapeChi, shapeDf] = chiSquare(shapeP, shapeCounts, kDeals);
         EXPECT_LT(shapeChi, critical(shapeDf)) << "df " << shapeDf;
-        RecordProperty("points" + std::to_string(seat), std::to_string(pointChi) + " df " + std::to_string(pointDf));
-        RecordProperty("shapes" + std::to_string(seat), std::to_string(shapeChi) + " df " + std::to_string(shapeDf));
+        RecordProperty("points" + std::to_string(seat),
+                       std::to_string(pointChi) + " df " + std::to_string(pointDf));
+        RecordProperty("shapes" + std::to_string(seat),
+                       std::to_string(shapeChi) + " df " + std::to_string(shapeDf));
     }
 }
 
