@@ -153,6 +153,34 @@ TEST_F(RecordFiles, HandFileReadFailuresKeepTheSession) {
     EXPECT_EQ(std::memcmp(&before, &Engine.deals.SessionDeals, sizeof before), 0);
 }
 
+TEST_F(RecordFiles, EmptyAndBinaryFiles) {
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
+    const auto empty = folder.write("empty", "");
+    const auto noise = folder.write("noise", binary);
+    const auto deals = Engine.deals.SessionDeals;
+    struct Row {
+        std::string name;
+        Status status;
+        int code;
+    } rows[] = {
+        {"empty hand file", ReadHandFile(empty, numbers, true, 0), kStatusNoBoard},
+        {"binary hand file", ReadHandFile(noise, numbers, true, 0), kStatusFormatError},
+        {"empty record file", ReadHandRecordFile(empty), kStatusNoBoard},
+        {"binary record file", ReadHandRecordFile(noise), kStatusNoBoard},
+        {"empty PBN file", ReadPBNFile(empty, numbers, 1, 0), kStatusNoBoard},
+        {"binary PBN file", ReadPBNFile(noise, numbers, 1, 0), kStatusNoBoard},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.status);
+        EXPECT_EQ(row.status.error().code, row.code);
+    }
+    EXPECT_EQ(rows[0].status.error().message, "Hand file is empty.");
+    EXPECT_EQ(rows[2].status.error().message, "Hand record file is empty.");
+    EXPECT_EQ(std::memcmp(&deals, &Engine.deals.SessionDeals, sizeof deals), 0);
+}
+
 TEST_F(RecordFiles, HandRecordsReadBackIntoTheSession) {
     game::Config.OutputLanguage = 2;
     record(1, fixtures::playedBoard(21, 31, "4S  ", 1, 4, 620));
