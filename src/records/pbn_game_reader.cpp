@@ -11,31 +11,17 @@ namespace quorvel::records {
 
 namespace {
 
-// The lines of the file, each with the commentary removed: text in braces (which may run
-// over several lines) and the rest of a line after ";". Tag lines are kept whole.
-std::vector<std::string> withoutCommentary(game::TextFileReader& file) {
+// The lines of the file, each without its commentary; tag lines are kept whole, though a
+// brace may still open a commentary after their "]".
+std::vector<std::string> linesWithoutCommentary(game::TextFileReader& file) {
     std::vector<std::string> lines;
     bool inBraces = false;
     while (!file.atEnd()) {
         const std::string line = file.readLine();
         const bool tag = !inBraces && !line.empty() && line[0] == '[';
-        // A tag line is kept whole; a brace may still open after its "]".
         const std::size_t start = tag ? std::min(line.find(']'), line.size()) : 0;
-        std::string text = line.substr(0, start);
-        for (const char c : std::string_view(line).substr(start)) {
-            if (inBraces) {
-                inBraces = c != '}';
-                text += ' ';
-            } else if (c == '{') {
-                inBraces = true;
-                text += ' ';
-            } else if (c == ';') {
-                break;
-            } else {
-                text += c;
-            }
-        }
-        lines.push_back(text);
+        lines.push_back(line.substr(0, start) +
+                        withoutCommentary(std::string_view(line).substr(start), inBraces));
     }
     return lines;
 }
@@ -120,7 +106,7 @@ void readPlay(const std::vector<std::string>& lines, std::size_t i, PbnGameRecor
 
 bool readPbnGame(game::TextFileReader& file, int boardNumber, int table, PbnGameRecord& record) {
     record = PbnGameRecord{};
-    const std::vector<std::string> lines = withoutCommentary(file);
+    const std::vector<std::string> lines = linesWithoutCommentary(file);
     std::size_t i = 0;
     int number = 0;
     int found = 0;

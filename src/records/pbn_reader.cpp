@@ -47,24 +47,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Removes braced commentary (which may run over several lines) and the rest of a line
-// after ";" from a line that is not a tag line.
-std::string withoutCommentary(std::string_view line, bool& inBraces) {
-    std::string text;
-    for (const char c : line) {
-        if (inBraces) {
-            if (c == '}') inBraces = false;
-        } else if (c == '{') {
-            inBraces = true;
-        } else if (c == ';') {
-            break;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
-
 class PbnBodyReader {
 public:
     explicit PbnBodyReader(PbnParse& parse) : m_parse(parse) {}
@@ -162,7 +144,7 @@ bool PbnBodyReader::checkCurrentHasDeal() {
     const PbnBoard* board = current();
     if (board == nullptr || board->dealGiven) return true;
     m_lineIndex = board->boardLine;
-    return fail("[Board \"" + std::to_string(board->number) + "\"]", kNotEnoughCards);
+    return fail(board->boardTag, kNotEnoughCards);
 }
 
 bool PbnBodyReader::board(const std::string& line) {
@@ -173,6 +155,7 @@ bool PbnBodyReader::board(const std::string& line) {
     const std::string value = PBNTagValue(line);
     PbnBoard slot;
     slot.boardLine = index;
+    slot.boardTag = line;
     if (value == "?") {
         slot.number = static_cast<int>(m_slots.size()) + 1;
     } else if (value == "#") {
@@ -417,6 +400,24 @@ void cutCommentLines(std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::string withoutCommentary(std::string_view line, bool& inBraces) {
+    std::string text;
+    for (const char c : line) {
+        if (inBraces) {
+            inBraces = c != '}';
+            text += ' ';
+        } else if (c == '{') {
+            inBraces = true;
+            text += ' ';
+        } else if (c == ';') {
+            break;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
 
 std::string PBNTagValue(std::string_view line) {
     const std::size_t open = line.find('"');
