@@ -46,7 +46,7 @@ struct PbnBoard {
     int dealer = 0;  // 4 when the file gives a blank dealer
     DealMasks deal{};
     bool dealGiven = false;
-    int boardLine = 0;     // the line of its Board tag (from 0) and the tag, for messages
+    int boardLine = 0;  // the line of its Board tag (from 0) and the tag, for messages
     std::string boardTag;
     std::array<PbnResultRecord, 2> results;
 };
