@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -43,6 +44,11 @@ std::string TempFolder::read(const std::string& relative) const {
 
 std::filesystem::path testData(const std::string& relative) {
     return std::filesystem::path(QUORVEL_TEST_DATA_DIR) / relative;
+}
+
+std::filesystem::path installRoot() {
+    const char* root = std::getenv("QUORVEL_ROOT");
+    return std::filesystem::path(root ? root : QUORVEL_TEST_INSTALL_ROOT);
 }
 
 }  // namespace quorvel::test

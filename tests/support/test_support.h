@@ -29,4 +29,8 @@ private:
 // tests/data/<relative>: golden files and fixtures.
 std::filesystem::path testData(const std::string& relative);
 
+// The installation tree the build lays out (build/Quorvel): QUORVEL_ROOT when set, else
+// the tree of the build that compiled the tests.
+std::filesystem::path installRoot();
+
 }  // namespace quorvel::test
