@@ -128,6 +128,7 @@ TEST(LibraryLint, FirstSequenceIsEmptyAndNoGroupIsEmpty) {
         }
     }
     if (contents == 0) empty.push_back(current);
+    EXPECT_FALSE(first) << "no sequence line in the whole list";
     EXPECT_TRUE(empty.empty()) << "first empty group: " << empty.front();
 }
 
