@@ -1,9 +1,11 @@
 #include "game/text_routines.h"
 
-#include <ctime>
-#include <fstream>
 #include <sys/time.h>
 
+#include <ctime>
+#include <fstream>
+
+#include "game/config.h"
 #include "game/qvglob.h"
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
@@ -125,6 +127,18 @@ MarkedRecord ReadMarkedRecord(TextFileReader& file) {
         record.text = line.size() > 8 ? line.substr(8, 119) : std::string{};
         if (record.mark != '*' || file.atEnd()) return record;
     }
+}
+
+Status CopyTextFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    auto reader = TextFileReader::open(source);
+    if (!reader) return reader.error();
+    DelayWithMessages(Config.IODelay);
+    std::string copy;
+    while (!reader.value().atEnd()) {
+        copy += reader.value().readLine();
+        copy += "\r\n";
+    }
+    return platform::writeFileAtomically(destination, copy);
 }
 
 Status LoadTableFile(const std::filesystem::path& requested, TableBlock& block) {

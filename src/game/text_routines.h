@@ -1,6 +1,7 @@
 // Small routines shared by every program of the suite: waiting while the window stays
 // alive, reading the column-oriented text files (tabs to 8-column stops, "*" in column 8
-// marks a comment, text from column 9), cutting file names apart and seeding the dealer.
+// marks a comment, text from column 9), cutting file names apart, copying text files and
+// seeding the dealer.
 #pragma once
 
 #include <array>
@@ -35,8 +36,8 @@ struct SplitName {
 SplitName SplitFileName(std::string_view path);
 
 struct ClockSeeds {
-    int first = 0;        // 1-32767
-    int second = 0;       // 1-32767
+    int first = 0;            // 1-32767
+    int second = 0;           // 1-32767
     std::uint32_t clock = 0;  // the clock number they come from
 };
 struct ClockReading {
@@ -69,6 +70,11 @@ struct MarkedRecord {
     std::string text;
 };
 MarkedRecord ReadMarkedRecord(TextFileReader& file);
+
+// Copies a text file line by line, each line ended by CR LF, after waiting `IODelay`
+// milliseconds (the network peers need the pause); the copy is written atomically. Fails,
+// writing nothing, when the source cannot be read or the destination written.
+Status CopyTextFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 // A bidding-table block: one compiled table of at most 2048 rules of 20 bytes.
 inline constexpr std::size_t kTableBlockSize = 40960;

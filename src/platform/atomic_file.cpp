@@ -53,6 +53,9 @@ Status writeFileAtomically(const std::filesystem::path& requested, std::string_v
 
 Result<std::string> readWholeFile(const std::filesystem::path& requested) {
     const std::filesystem::path path = findPath(requested);
+    // A folder opens like a file and reads as empty: refuse it.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return ioError(path, "read", EISDIR);
     std::ifstream in(path, std::ios::binary);
     if (!in) return ioError(path, "open", errno ? errno : ENOENT);
     std::ostringstream buffer;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/config.h"
 #include "game/qvglob.h"
 #include "platform/message_loop.h"
 #include "support/test_support.h"
@@ -74,8 +75,8 @@ TEST(DealSeedsFromClock, FormulaAndZeroSeeds) {
     EXPECT_EQ(seeds.second, 8765);
     // Every term of the formula counts.
     seeds = DealSeedsFromClock({2021, 12, 31, 23, 59, 59, 999});
-    EXPECT_EQ(seeds.clock, 31u + 320u * 11 + 3840u * 23 + 92160u * 59 + 16588800u * 59 +
-                               5529600u * 2 + 32u * 9);
+    EXPECT_EQ(seeds.clock,
+              31u + 320u * 11 + 3840u * 23 + 92160u * 59 + 16588800u * 59 + 5529600u * 2 + 32u * 9);
 }
 
 TEST(ReadMarkedRecord, SkipsCommentsButReturnsATrailingOne) {
@@ -154,6 +155,33 @@ TEST(DelayWithMessages, ProcessesMessagesAtLeastOnceWithBusyRaised) {
     EXPECT_EQ(Glob.BusyFlag, 1);
     Glob.BusyFlag = 0;
     platform::setYieldHook(previous);
+}
+
+TEST(CopyTextFile, CopiesLinesWithCrLfAfterTheIoDelay) {
+    test::TempFolder folder;
+    folder.write("src.txt", "first\nsecond\r\n\nlast without end");
+    const int savedDelay = Config.IODelay;
+    Config.IODelay = 30;
+    int yields = 0;
+    static int* counter = nullptr;
+    counter = &yields;
+    auto previous = platform::setYieldHook([] { ++*counter; });
+    const auto start = platform::monotonicMilliseconds();
+    ASSERT_TRUE(CopyTextFile(folder.path() / "SRC.TXT", folder.path() / "dst.txt"));
+    EXPECT_GE(platform::monotonicMilliseconds() - start, 30);
+    EXPECT_GE(yields, 1);  // the window stays alive meanwhile
+    platform::setYieldHook(previous);
+    Config.IODelay = 0;
+    EXPECT_EQ(folder.read("dst.txt"), "first\r\nsecond\r\n\r\nlast without end\r\n");
+
+    // An empty source gives an empty copy; a missing one writes nothing.
+    folder.write("empty.txt", "");
+    ASSERT_TRUE(CopyTextFile(folder.path() / "empty.txt", folder.path() / "dst.txt"));
+    EXPECT_EQ(folder.read("dst.txt"), "");
+    EXPECT_FALSE(CopyTextFile(folder.path() / "none.txt", folder.path() / "other.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "other.txt"));
+    EXPECT_FALSE(CopyTextFile(folder.path() / "src.txt", folder.path() / "no" / "dir.txt"));
+    Config.IODelay = savedDelay;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "support/test_support.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -46,9 +45,6 @@ std::filesystem::path testData(const std::string& relative) {
     return std::filesystem::path(QUORVEL_TEST_DATA_DIR) / relative;
 }
 
-std::filesystem::path installRoot() {
-    const char* root = std::getenv("QUORVEL_ROOT");
-    return std::filesystem::path(root ? root : QUORVEL_TEST_INSTALL_ROOT);
-}
+std::filesystem::path installRoot() { return QUORVEL_INSTALL_ROOT; }
 
 }  // namespace quorvel::test

@@ -29,8 +29,7 @@ private:
 // tests/data/<relative>: golden files and fixtures.
 std::filesystem::path testData(const std::string& relative);
 
-// The installation tree the build lays out (build/Quorvel): QUORVEL_ROOT when set, else
-// the tree of the build that compiled the tests.
+// The installation tree the build lays out (build/Quorvel): prog/, card/, bidsys/ ...
 std::filesystem::path installRoot();
 
 }  // namespace quorvel::test

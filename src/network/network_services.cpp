@@ -1,0 +1,48 @@
+#include "network/network_services.h"
+
+#include <chrono>
+#include <thread>
+
+namespace quorvel::network {
+
+NetworkState Net;
+
+bool ReceiveBuffer::append(std::string_view line) {
+    if (m_count == kCapacity) return false;
+    m_lines[m_count++] = std::string(line);
+    return true;
+}
+
+std::string ReceiveBuffer::take() {
+    if (m_count == 0) return {};
+    std::string line = std::move(m_lines[0]);
+    for (int i = 1; i < m_count; ++i) m_lines[i - 1] = std::move(m_lines[i]);
+    m_lines[--m_count].clear();
+    return line;
+}
+
+// Seams until network play and the links exist: there are no peers and no link.
+void NetSendCall() {}
+void NetSendCommand(std::string_view) {}
+bool NetWriteMessage(std::string_view, std::string_view) {
+    return false;
+}
+void NetStartSession() {}
+bool NetDisconnectGuest() {
+    return true;
+}
+bool NetCloseHost() {
+    return true;
+}
+void SendTableManagerLine(std::string_view) {}
+void SendPipeLine(std::string_view) {}
+void StoreTableManagerBoard() {}
+
+void WaitForViewingShort() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+void WaitForViewingLong() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+}
+
+}  // namespace quorvel::network

@@ -1,0 +1,60 @@
+// What game control calls of network play, the table-manager link and the robot pipe.
+// Until those links are built every operation is a seam that behaves as "no network, no
+// link": nothing is sent, nothing is written, leaving or closing is always allowed. The
+// role flags, the receive buffer and the last line are real state the drivers use now.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorvel::network {
+
+// Lines received from the table manager, taken one per Timer4 tick.
+class ReceiveBuffer {
+public:
+    static constexpr int kCapacity = 10;
+
+    // Adds a line at the end; false (and the line dropped) when the buffer is full.
+    bool append(std::string_view line);
+    // Removes and returns the oldest line; empty when there is none.
+    std::string take();
+    int count() const { return m_count; }
+
+private:
+    std::array<std::string, kCapacity> m_lines;
+    int m_count = 0;
+};
+
+struct NetworkState {
+    std::uint8_t NetGuest = 0;  // 1 while this copy is a guest of network play
+    std::uint8_t NetHost = 0;   // 1 while this copy is the host
+    ReceiveBuffer TableManagerReceiveBuffer;
+    // This copy's last "<seat> ready for ..." or "Contract ..." line of the link.
+    std::string TableManagerLastLine;
+};
+
+extern NetworkState Net;
+
+// Network play between program copies.
+void NetSendCall();
+void NetSendCommand(std::string_view line);
+// True when the message file was written.
+bool NetWriteMessage(std::string_view name, std::string_view text);
+void NetStartSession();
+// False when the user declines to leave (or close) while peers are present.
+bool NetDisconnectGuest();
+bool NetCloseHost();
+
+// The table-manager socket (link modes 1 and 2) and the robot pipe (link mode 3).
+void SendTableManagerLine(std::string_view line);
+void SendPipeLine(std::string_view line);
+void StoreTableManagerBoard();
+
+// Pauses of about 0.5 s and 1 s that let the viewers of a link follow the cards; window
+// messages do not run meanwhile.
+void WaitForViewingShort();
+void WaitForViewingLong();
+
+}  // namespace quorvel::network

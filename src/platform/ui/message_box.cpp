@@ -1,0 +1,78 @@
+#include "platform/ui/message_box.h"
+
+#include <QMessageBox>
+
+namespace quorvel::platform {
+
+namespace {
+
+BoxSoundHook g_soundHook = nullptr;
+BoxTestHook g_testHook;
+
+struct BoxStyle {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape;  // the answer of closing the box
+};
+
+BoxStyle styleOf(BoxKind kind) {
+    switch (kind) {
+        case BoxKind::Information:
+            return {QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok};
+        case BoxKind::Confirmation:
+            return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+        case BoxKind::Warning:
+            return {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+        case BoxKind::RetryWrite:
+            return {QMessageBox::Critical, QMessageBox::Retry | QMessageBox::Cancel,
+                    QMessageBox::Cancel};
+        case BoxKind::Error:
+            break;
+    }
+    return {QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+BoxAnswer answerOf(int button) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return BoxAnswer::Yes;
+        case QMessageBox::No:
+            return BoxAnswer::No;
+        case QMessageBox::Retry:
+            return BoxAnswer::Retry;
+        case QMessageBox::Cancel:
+            return BoxAnswer::Cancel;
+        default:
+            return BoxAnswer::Ok;
+    }
+}
+
+}  // namespace
+
+BoxSoundHook setBoxSoundHook(BoxSoundHook hook) {
+    BoxSoundHook previous = g_soundHook;
+    g_soundHook = hook;
+    return previous;
+}
+
+BoxTestHook setBoxTestHook(BoxTestHook hook) {
+    BoxTestHook previous = std::move(g_testHook);
+    g_testHook = std::move(hook);
+    return previous;
+}
+
+BoxAnswer showMessageBox(BoxKind kind, const QString& text, QWidget* parent) {
+    if (g_soundHook) g_soundHook(kind);
+    const QString caption =
+        QString::fromUtf8(boxCaption(kind).data(), static_cast<qsizetype>(boxCaption(kind).size()));
+    if (g_testHook) return g_testHook(BoxRecord{kind, caption, text});
+    const BoxStyle style = styleOf(kind);
+    QMessageBox box(style.icon, caption, text, style.buttons, parent);
+    box.setEscapeButton(style.escape);
+    box.exec();
+    // Closed some other way than by a button: the escape answer.
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    return answerOf(clicked == QMessageBox::NoButton ? style.escape : clicked);
+}
+
+}  // namespace quorvel::platform

@@ -1,0 +1,25 @@
+// The output-language words of the table.
+#include "table/output_words.h"
+
+namespace quorvel::table {
+
+const OutputWords& outputWords(int outputLanguage) {
+    // clang-format off
+    static const std::array<OutputWords, 10> words = {{
+        {{"N", "S", "E", "W"}, "NS", "EW", {"C ", "D ", "H ", "S ", "N "}, {"A", "K", "Q", "J", "T"}, "Pass "},
+        {{"N", "S", "E", "O"}, "NS", "EO", {"T ", "K ", "C ", "P ", "SA"}, {"A", "R", "D", "V", "X"}, "Passe"},
+        {{"N", "S", "O", "W"}, "NS", "OW", {"T ", "K ", "C ", "P ", "SA"}, {"A", "K", "D", "B", "Z"}, "Passe"},
+        {{"N", "Z", "O", "W"}, "NZ", "OW", {"K ", "R ", "H ", "S ", "SA"}, {"A", "H", "V", "B", "T"}, "Pas  "},
+        {{"N", "S", "E", "O"}, "NS", "EO", {"F ", "Q ", "C ", "P ", "SA"}, {"A", "K", "Q", "J", "D"}, "Passo"},
+        {{"N", "S", "E", "O"}, "NS", "EO", {"T ", "D ", "C ", "P ", "ST"}, {"A", "K", "Q", "J", "D"}, "Paso "},
+        {{"N", "S", "Ø", "V"}, "NS", "ØV", {"K ", "R ", "H ", "S ", "ut"}, {"E", "K", "D", "B", "T"}, "pas  "},
+        {{"N", "S", "Ö", "V"}, "NS", "ÖV", {"K ", "R ", "H ", "S ", "NT"}, {"E", "K", "D", "J", "T"}, "Pass "},
+        {{"*", "*", "*", "*"}, "**", "**", {"C ", "D ", "H ", "S ", "N "}, {"A", "K", "Q", "J", "T"}, "*****"},
+        {{"*", "*", "*", "*"}, "**", "**", {"C ", "D ", "H ", "S ", "N "}, {"A", "K", "Q", "J", "T"}, "*****"},
+    }};
+    // clang-format on
+    if (outputLanguage < 0 || outputLanguage > 9) return words[0];
+    return words[outputLanguage];
+}
+
+}  // namespace quorvel::table

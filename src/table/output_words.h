@@ -1,0 +1,22 @@
+// The bridge words of the output language that the table shows beyond the seat and
+// vulnerability names of the game's code tables: seat letters, pair words, strain texts,
+// honour letters and the pass word, by OutputLanguage 0..9.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace quorvel::table {
+
+struct OutputWords {
+    std::array<std::string_view, 4> seatLetters;  // N, S, E, W
+    std::string_view northSouth;                  // two letters
+    std::string_view eastWest;
+    std::array<std::string_view, 5> strains;  // C, D, H, S, notrump; 2 characters
+    std::array<std::string_view, 5> honours;  // A, K, Q, J, T
+    std::string_view pass;                    // 5 characters
+};
+
+const OutputWords& outputWords(int outputLanguage);
+
+}  // namespace quorvel::table

@@ -1,0 +1,116 @@
+// Status texts of the table.
+#include "table/status_texts.h"
+
+#include "game/code_tables.h"
+#include "table/output_words.h"
+
+namespace quorvel::table {
+
+std::string sessionCaption(const SessionFlags& f, int oneHandPlay) {
+    using game::SessionKindShortNames;
+    std::string_view caption = SessionKindShortNames[game::kPracticeKind];
+    if (f.reviewHandRecords) {
+        caption = SessionKindShortNames[game::kReviewHandRecordsKind];
+    } else if (f.followHandRecords) {
+        caption = SessionKindShortNames[game::kFollowHandRecordsKind];
+    } else if ((f.twoTeamMatch && !f.playHandRecords) || f.recordResultsMode == 2) {
+        caption = SessionKindShortNames[game::kTwoTeamMatchKind];
+    } else if (f.twoTeamMatch) {
+        caption = SessionKindShortNames[game::kPlayHandRecordsKind];
+    } else if (f.threeTeamMatch || f.recordResultsMode == 3) {
+        caption = SessionKindShortNames[game::kThreeTeamMatchKind];
+    } else if (f.pairsTournament) {
+        const int method = f.pairsMethod >= 0 && f.pairsMethod <= 2 ? f.pairsMethod : 0;
+        caption = SessionKindShortNames[game::kPairsMatchPointKind + method];
+    }
+    switch (oneHandPlay) {
+        case 1:
+            return "One Hand";
+        case 2:
+            return "TableManager";
+        case 3:
+            return "Robot";
+        default:
+            return std::string(caption);
+    }
+}
+
+std::string boardCountText(int boardCount) {
+    if (boardCount <= 0) return "";
+    if (boardCount == 1) return "1 board";
+    return std::to_string(boardCount) + " boards";
+}
+
+std::string levelLine(const LevelSettings& s) {
+    static const char* nsLetters[] = {"A", "B", "C", "D"};
+    static const char* ewTexts[] = {"A-", "B-", "C-", "D-"};
+    static const char* doubleDummy[] = {" ", "p", "c", "d"};
+    auto pick = [](int value) { return value >= 1 && value <= 4 ? value - 1 : 1; };
+    std::string line = "Level ";
+    line += nsLetters[pick(s.aggressivenessNS)];
+    line += ewTexts[pick(s.aggressivenessEW)];
+    line += s.playLevel == 10 ? std::string("X") : std::to_string(s.playLevel);
+    line += doubleDummy[((s.doubleDummyDefense != 0) * 2 + (s.doubleDummyPartner != 0)) & 3];
+    line += " ";
+    line += s.fixRandom == 1 ? "Fix " : "    ";
+    return line;
+}
+
+std::string systemsLine(int outputLanguage, std::string_view systemNS, std::string_view systemEW) {
+    const OutputWords& words = outputWords(outputLanguage);
+    auto code = [](std::string_view system) {
+        std::string text(system.substr(0, 3));
+        text.resize(3, ' ');
+        return text;
+    };
+    std::string ew(systemEW.substr(0, 3));
+    return std::string(words.northSouth) + ": " + code(systemNS) + "  " +
+           std::string(words.eastWest) + ": " + ew;
+}
+
+BoardPanelTexts boardPanelTexts(int gamePhase, int outputLanguage, int boardNumber,
+                                int vulnerability, int dealer, int boardCount) {
+    const int language = outputLanguage >= 0 && outputLanguage <= 9 ? outputLanguage : 0;
+    if (gamePhase == 0) {
+        return {"New Session",
+                std::to_string(boardCount) + (boardCount == 1 ? "  Board" : "  Boards"), ""};
+    }
+    BoardPanelTexts texts;
+    texts.vulnerability = std::string(game::VulnerabilityNames[language][vulnerability & 3]);
+    texts.boardNo = "Board No. " + std::to_string(boardNumber);
+    texts.dealer = "Dealer:    " + std::string(game::SeatNames[language][dealer & 3]);
+    return texts;
+}
+
+SeatLetterColours seatLetterColours(int gamePhase, int vulnerability, int yourSeat) {
+    if (gamePhase == 0 || vulnerability == 0) return {false, false};
+    if (vulnerability == 3) return {true, true};
+    const bool userNorthSouth = yourSeat / 2 == 0;
+    const bool userSideVulnerable = (vulnerability == 1) == userNorthSouth;
+    return {userSideVulnerable, !userSideVulnerable};
+}
+
+std::array<int, 4> seatPictures(const SeatPictureState& s) {
+    std::array<int, 4> pictures{};
+    auto kindPicture = [](int kind) { return kind >= 0 && kind <= 3 ? kind : 0; };
+    for (int seat = 0; seat < 4; ++seat) {
+        const int position = game::SeatToScreen[s.yourSeat & 3][seat];
+        int picture = kComputerPicture;
+        if (s.playerMode == 2) {
+            picture = kindPicture(s.seatKinds[seat]);
+        } else if (s.playerMode == 0 || (s.playerMode == 4 && s.gamePhase == 1)) {
+            picture = kComputerPicture;
+        } else if (s.playerMode == 1 || (s.playerMode == 4 && s.gamePhase == 2)) {
+            picture = position == 0 ? kUserPicture : kComputerPicture;
+        } else {
+            picture = s.seatKinds[seat] == 1 ? kUserPicture : kComputerPicture;
+        }
+        if (s.host && seat != s.yourSeat && s.guestJoined[seat] && s.seatKinds[seat] == 0) {
+            picture = kJoinedPicture;
+        }
+        pictures[position] = picture;
+    }
+    return pictures;
+}
+
+}  // namespace quorvel::table

@@ -1,0 +1,18 @@
+// ArrangeMainWindow: the last start-up layout step. Places and sizes every control for the
+// screen class and the card display, fills the marker tables, colours the table and makes
+// the key colour of the small pictures blend with it.
+#pragma once
+
+#include <QColor>
+
+namespace quorvel::table {
+
+void ArrangeMainWindow();
+
+// The table colour of a TableTopColor value (invalid: leave the designed colour).
+QColor tableTopColour(int tableTopColor, int tableTopUserColor);
+
+// Draws the seat-kind, network-mark and role pictures that come with the window's design.
+void drawDesignPictures();
+
+}  // namespace quorvel::table

@@ -1,0 +1,292 @@
+// Hand and trick display: which hands are face up, where their cards lie, the played
+// cards of the trick, the quitted tricks and the trick counters.
+#include <QLabel>
+
+#include "game/code_tables.h"
+#include "game/qvglob.h"
+#include "table/display_state.h"
+#include "table/hand_layout.h"
+#include "table/layout_tables.h"
+#include "table/table_options.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/sound_effects.h"
+#include "table/ui/table_display.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+
+int screenPosition(int seat) {
+    return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
+}
+bool linkActive() {
+    return Options.OneHandPlay != 0;
+}
+bool silentBefore() {
+    return Glob.SilentReplay != 0 && Glob.TrickNumber < Glob.SilentReplayTarget;
+}
+int backDesign() {
+    return ((Glob.BoardNumber - 1) % 4 + 4) % 4;
+}
+bool compact() {
+    return Options.CardDisplayType == 1;
+}
+
+bool isUserSeat(int seat) {
+    return Glob.SeatKinds[seat] == 1 || (seat == Glob.YourSeat && Glob.PlayerMode != 3);
+}
+
+// Face up "for the user": the user's own view, turned over when a link shows this
+// program's computer seat instead.
+void drawForUser(int seat, bool faceUp) {
+    ShowHand(seat, screenPosition(seat), linkActive() ? faceUp : !faceUp);
+}
+
+void forget(int seat) {
+    for (auto& suit : Glob.DisplayedHands[seat]) suit = "";
+}
+
+int trumpStrain() {
+    const char strain = Glob.ContractText.size() >= 2 ? Glob.ContractText[1] : 'N';
+    switch (strain) {
+        case 'C':
+            return 0;
+        case 'D':
+            return 1;
+        case 'H':
+            return 2;
+        case 'S':
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+void showPlayHands() {
+    const bool userIsDummy = Glob.YourSeat == Glob.Dummy;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (isUserSeat(seat)) drawForUser(seat, true);
+    }
+    if (Glob.TrickNumber == 0 || (Glob.TrickNumber == 1 && Glob.CardInTrick == 1)) {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (isUserSeat(seat)) continue;
+            drawForUser(seat, linkActive() && Glob.YourSeat == Glob.Dummy);
+        }
+        if (Glob.TrickNumber == 1) {
+            // The opening lead is out: dummy goes down (and declarer's hand for a dummy user).
+            forget(Glob.Dummy);
+            drawForUser(Glob.Dummy, true);
+            if (Glob.PlayerMode != 3 && userIsDummy) {
+                forget(Glob.Declarer);
+                drawForUser(Glob.Declarer, true);
+            }
+        }
+        if (!linkActive()) return;
+    } else if (Glob.PlayerMode != 3) {
+        drawForUser(userIsDummy ? Glob.Declarer : Glob.Dummy, true);
+    } else {
+        const int dummyKind = Glob.SeatKinds[Glob.Dummy];
+        if ((!linkActive() && dummyKind == 0) || (linkActive() && dummyKind == 1) ||
+            Glob.Dummy == Glob.YourSeat) {
+            drawForUser(Glob.Dummy, true);
+        }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        if (isUserSeat(seat)) continue;
+        if (Glob.PlayerMode != 3) {
+            if (seat == Glob.YourSeat || seat == Glob.Dummy ||
+                (userIsDummy && seat == Glob.Declarer))
+                continue;
+        } else if (seat == Glob.Dummy && Glob.SeatKinds[seat] == 0) {
+            continue;
+        }
+        drawForUser(seat, false);
+    }
+}
+
+}  // namespace
+
+void ShowHands() {
+    if (Options.HideAllHands == 1 || Glob.SilentReplay != 0) return;
+    if (Glob.GamePhase != 2) {
+        Controls.DummyShape->hide();
+        Controls.DummyLabel->hide();
+        if (Options.HandDisplayMode == 1) {
+            for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
+        } else if (Glob.PlayerMode != 4) {
+            for (int seat = 0; seat < 4; ++seat) drawForUser(seat, isUserSeat(seat));
+        }
+        return;
+    }
+    if (Options.HandDisplayMode == 1) {
+        for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
+        return;
+    }
+    showPlayHands();
+}
+
+void ShowHand(int seat, int position, bool faceDown) {
+    if (Glob.GamePhase == 2 && !faceDown && position == screenPosition(Glob.Dummy)) {
+        Controls.DummyShape->move(Controls.DummyMarkerLeft[position],
+                                  Controls.DummyMarkerTop[position]);
+        Controls.DummyLabel->move(Controls.DummyMarkerLeft[position] + 4,
+                                  Controls.DummyMarkerTop[position] + 1);
+        Controls.DummyShape->show();
+        Controls.DummyShape->raise();
+        Controls.DummyLabel->show();
+        Controls.DummyLabel->raise();
+    }
+    if (!linkActive() && Glob.WorkingHands[seat] == Glob.DisplayedHands[seat]) return;
+
+    HandView view;
+    view.screenClass = Display.ScreenClass;
+    view.position = position;
+    view.faceDown = faceDown;
+    view.compact = compact();
+    view.inPlay = Glob.GamePhase == 2;
+    view.trumpStrain = trumpStrain();
+    view.isDeclarer = seat == Glob.Declarer;
+    view.isDummy = seat == Glob.Dummy;
+    view.cardSelectMarkOption = Options.CardSelectMark;
+    TImage* panel = Controls.HandPanels[position];
+    view.panelLeft = panel->x();
+    view.panelTop = panel->y();
+    if (compact()) {
+        if (faceDown) {
+            panel->hide();
+            Controls.CardCursor->hide();
+        } else {
+            panel->show();
+        }
+    }
+    SuitTexts suits;
+    for (int suit = 0; suit < 4; ++suit) suits[suit] = Glob.WorkingHands[seat][suit].view();
+    const HandPlacement placement = placeHand(view, suits);
+    if (!faceDown) {
+        auto& handSlots = Display.CardSlots[position];
+        handSlots = placement.cursorSlots;
+    }
+    const QPixmap back =
+        QPixmap::fromImage(Controls.CardBackBitmaps[backDesign()][placement.sideways ? 1 : 0]);
+    for (const PlacedCard& card : placement.cards) {
+        TImage* image = Controls.CardImages[card.card];
+        image->hide();
+        if (faceDown) {
+            if (Options.ShowCardBack != 1) continue;
+            image->setPicture(back);
+        } else {
+            image->setPicture(Controls.CardImageListV.at(card.card));
+        }
+        image->move(card.left, card.top);
+        image->show();
+        image->raise();
+    }
+    Glob.DisplayedHands[seat] = Glob.WorkingHands[seat];
+}
+
+void ExposeAllHands() {
+    for (auto& hand : Glob.DisplayedHands) {
+        for (auto& suit : hand) suit = "-";
+    }
+    const int saved = Options.HandDisplayMode;
+    Options.HandDisplayMode = 1;
+    ShowHands();
+    Options.HandDisplayMode = saved;
+}
+
+void HideAllCards() {
+    Controls.DummyShape->hide();
+    Controls.DummyLabel->hide();
+    for (TImage* card : Controls.CardImages) card->hide();
+    if (Glob.PlayerMode == 4 && compact() && Glob.GamePhase <= 1) {
+        for (TImage* panel : Controls.HandPanels) panel->hide();
+    }
+    for (auto& hand : Glob.DisplayedHands) {
+        for (auto& suit : hand) suit = "";
+    }
+}
+
+void ClearTrick() {
+    if (silentBefore()) return;
+    for (int p = 0; p < 4; ++p) {
+        if (compact()) {
+            Controls.PlayCardRanks[p]->hide();
+            Controls.Bidding[p]->hide();
+            Controls.PlayCardRanks[p]->repaint();
+        } else {
+            Controls.PlayCards[p]->hide();
+        }
+    }
+    Controls.CardSelectMark->hide();
+}
+
+void ShowPlayedCard() {
+    const auto card = game::cardOfCode(Glob.CurrentCard.view());
+    if (!card) return;
+    const int index = card->suit * 13 + card->rank;
+    if (!silentBefore()) {
+        const int p = screenPosition(Glob.SeatToAct);
+        Controls.CardImages[index]->hide();
+        if (compact()) {
+            Controls.PlayCardRanks[p]->setPicture(Controls.CardImageListV.at(index));
+            Controls.Bidding[p]->setPicture(Controls.CardImageListV.at(52 + card->suit));
+            Controls.Bidding[p]->show();
+            Controls.PlayCardRanks[p]->show();
+            Controls.PlayCardRanks[p]->raise();
+        } else {
+            Controls.PlayCards[p]->setPicture(Controls.CardImageListV.at(index));
+            Controls.PlayCards[p]->show();
+            Controls.PlayCards[p]->raise();
+        }
+    }
+    if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= game::kTricks) {
+        Glob.PlayRecord[Glob.TrickNumber - 1][game::recordedColumn(Glob.SeatToAct)] =
+            Glob.CurrentCard.str();
+    }
+    if (Glob.SilentReplay == 0) PlaySoundIfEnabled(2);
+    if (Glob.CardInTrick == 1) Display.SuitLed = card->suit;
+}
+
+void HidePlayPanel() {
+    if (Glob.SilentReplay != 0) return;
+    Controls.PlayPanel->hide();
+    for (TImage* trick : Controls.TrickImages) trick->hide();
+}
+
+void ShowTrickWon() {
+    if (Glob.SilentReplay != 0) return;
+    Controls.TrickNsLabel->setText(QString::number(Glob.NsTricks));
+    Controls.TrickEwLabel->setText(QString::number(Glob.EwTricks));
+    Controls.PlayPanel->show();
+    const int t = Glob.TrickNumber;
+    if (t >= 1 && t <= 13 && Options.MonotoneColor != 1 && Options.OneHandPlay != 2 &&
+        Options.OneHandPlay != 3) {
+        static const int step[] = {13, 13, 14, 15};
+        static const int offset[] = {364, 513, 604, 803};
+        static const int top[] = {318, 429, 543, 757};
+        const int cls = Display.ScreenClass;
+        const bool ours = Glob.TrickWinner / 2 == Glob.YourSeat / 2;
+        TImage* trick = Controls.TrickImages[t - 1];
+        trick->setPicture(QPixmap::fromImage(Controls.CardBackBitmaps[backDesign()][ours ? 0 : 1]));
+        trick->move(step[cls] * t + offset[cls], top[cls] + (ours ? 0 : 20));
+        trick->show();
+        trick->raise();
+    }
+    if (t >= 1 && t <= game::kTricks) {
+        Glob.PlayRecord[t - 1][4] = std::string(" ") + "NSEW"[Glob.TrickWinner & 3];
+    }
+}
+
+void ResetTrickCounts() {
+    Controls.TrickNsLabel->setText("0");
+    Controls.TrickEwLabel->setText("0");
+    Controls.PlayPanel->show();
+    if (compact()) {
+        for (TPanel* bubble : Controls.BidPanels) bubble->show();
+    }
+}
+
+}  // namespace quorvel::table

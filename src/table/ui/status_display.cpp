@@ -1,0 +1,178 @@
+// Table status display: the status line, the board panel, the seat letters and pictures,
+// the dealer and turn marker, the keyboard card mark and the network role.
+#include <QLabel>
+
+#include "game/code_tables.h"
+#include "game/qvglob.h"
+#include "table/display_state.h"
+#include "table/output_words.h"
+#include "table/status_texts.h"
+#include "table/table_options.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/table_display.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+int screenPosition(int seat) {
+    return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
+}
+
+void setLetterColour(QLabel* label, bool red) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    label->setPalette(p);
+}
+
+void moveMarker(int position) {
+    Controls.DealerSide->move(Controls.TurnMarkerLeft[position], Controls.TurnMarkerTop[position]);
+    Controls.DealerSide->show();
+    Controls.DealerSide->lower();
+}
+
+}  // namespace
+
+void ShowSessionCaption() {
+    if (Glob.SilentReplay != 0) return;
+    SessionFlags flags;
+    flags.twoTeamMatch = Glob.TwoTeamMatch;
+    flags.threeTeamMatch = Glob.ThreeTeamMatch;
+    flags.pairsTournament = Glob.PairsTournament;
+    flags.pairsMethod = Glob.PairsMethod;
+    flags.reviewHandRecords = Glob.ReviewHandRecords;
+    flags.followHandRecords = Glob.FollowHandRecords;
+    flags.playHandRecords = Glob.PlayHandRecords;
+    flags.recordResultsMode = Glob.RecordResultsMode;
+    Controls.StatusPanels[0]->setText(text(sessionCaption(flags, Options.OneHandPlay)));
+    Controls.StatusPanels[1]->setText(text(boardCountText(Glob.BoardCount)));
+    LevelSettings level{
+        Options.BiddingAggressivenessNS, Options.BiddingAggressivenessEW, Options.PlayLevel,
+        Options.DoubleDummyDefense,      Options.DoubleDummyPartner,      Options.FixRandom};
+    Controls.StatusPanels[2]->setText(text(levelLine(level)));
+    Controls.StatusPanels[3]->setText(
+        text(systemsLine(Options.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
+
+    SeatPictureState state;
+    state.playerMode = Glob.PlayerMode;
+    state.gamePhase = Glob.GamePhase;
+    state.yourSeat = Glob.YourSeat;
+    state.seatKinds = Glob.SeatKinds;
+    state.host = Display.NetHost == 1;
+    state.guestJoined = Display.GuestJoined;
+    const auto pictures = seatPictures(state);
+    // Sources in the order computer, user, remote, joined guest, unknown.
+    static const int sourceOf[] = {0, 1, 2, 4, 3};
+    for (int p = 0; p < 4; ++p) {
+        Controls.SeatPictures[p]->setPicture(
+            Controls.SeatKindSources[sourceOf[pictures[p]]]->picture());
+        Controls.SeatPictures[p]->show();
+    }
+}
+
+void HideBoardPanel() {
+    Controls.InfoPanel->hide();
+}
+
+void ShowBoardPanel() {
+    if (Glob.SilentReplay != 0) return;
+    if (Options.MonotoneColor != 1) {
+        const SeatLetterColours colours =
+            seatLetterColours(Glob.GamePhase, Glob.Vulnerability, Glob.YourSeat);
+        setLetterColour(Controls.SideLabels[0], colours.userSideRed);
+        setLetterColour(Controls.SideLabels[2], colours.userSideRed);
+        setLetterColour(Controls.SideLabels[1], colours.otherSideRed);
+        setLetterColour(Controls.SideLabels[3], colours.otherSideRed);
+    }
+    const int board = Glob.BoardNumber >= 1 && Glob.BoardNumber <= game::kMaxBoards
+                          ? Glob.BoardScoreTable.BoardNumbers[Glob.BoardNumber - 1]
+                          : 0;
+    const BoardPanelTexts texts = boardPanelTexts(Glob.GamePhase, Options.OutputLanguage, board,
+                                                  Glob.Vulnerability, Glob.Dealer, Glob.BoardCount);
+    Controls.BoardNoLabel->setText(text(texts.boardNo));
+    Controls.VulLabel->setText(text(texts.vulnerability));
+    Controls.DealerLabel->setText(text(texts.dealer));
+    Controls.InfoPanel->show();
+}
+
+void ShowDealerMarker() {
+    if (Glob.SilentReplay != 0) return;
+    Controls.DealerSide->hide();
+    if (Glob.GamePhase == 1 || Glob.GamePhase == 2) moveMarker(screenPosition(Glob.Dealer));
+}
+
+void ShowTurnMarker() {
+    if (Glob.SilentReplay != 0 || Glob.GamePhase != 2) return;
+    moveMarker(screenPosition(Glob.SeatToPlay));
+    Controls.DealerSide->repaint();
+    if (Glob.NextPlayerKind == 1) PlaceCardSelectMark();
+}
+
+void PlaceCardSelectMark() {
+    if (Glob.GamePhase != 2 || Options.OneHandPlay != 0) return;
+    if (Options.KeyboardPlay == 0 || Glob.ReviewHandRecords) {
+        Controls.CardSelectMark->hide();
+        return;
+    }
+    const auto& handSlots = Display.CardSlots[screenPosition(Glob.SeatToPlay)];
+    auto wholeHand = [&] {
+        Display.CursorFirstSlot = 1;
+        Display.CursorLastSlot = 0;
+        for (int i = 0; i < 13; ++i) {
+            if (handSlots[i].suit != 4) Display.CursorLastSlot = i + 1;
+        }
+        return (Display.CursorFirstSlot + Display.CursorLastSlot) / 2;
+    };
+    int chosen = 0;
+    if (Glob.CardInTrick == 1) {
+        chosen = wholeHand();
+    } else {
+        int first = 0, last = 0;
+        for (int i = 0; i < 13; ++i) {
+            if (handSlots[i].suit == Display.SuitLed) {
+                if (first == 0) first = i + 1;
+                last = i + 1;
+            }
+        }
+        if (first == 0) {
+            chosen = wholeHand();  // void in the suit led: as on lead
+        } else {
+            Display.CursorFirstSlot = first;
+            Display.CursorLastSlot = last;
+            chosen = last;
+        }
+    }
+    if (chosen < 1) return;
+    Display.CursorSlot = chosen;
+    Controls.CardSelectMark->move(handSlots[chosen - 1].left, handSlots[chosen - 1].top);
+    Controls.CardSelectMark->show();
+    Controls.CardSelectMark->raise();
+    Controls.CardSelectMark->repaint();
+}
+
+void ShowSeatNames() {
+    const OutputWords& words = outputWords(Options.OutputLanguage);
+    for (int seat = 0; seat < 4; ++seat)
+        Controls.SideLabels[screenPosition(seat)]->setText(text(words.seatLetters[seat]));
+}
+
+void ShowNetworkRole(const QString& roleText) {
+    Controls.NetworkRole->setPicture(
+        (roleText == "Host" ? Controls.HostRoleSource : Controls.GuestRoleSource)->picture());
+    Controls.NetworkRole->show();
+    for (TImage* mark : Controls.NetworkMarks) mark->show();
+}
+
+void HideNetworkRole() {
+    Controls.NetworkRole->hide();
+    for (TImage* mark : Controls.NetworkMarks) mark->hide();
+}
+
+}  // namespace quorvel::table

@@ -1,0 +1,33 @@
+#include "network/network_services.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvel::network {
+namespace {
+
+TEST(ReceiveBuffer, KeepsTenLinesInArrivalOrder) {
+    ReceiveBuffer buffer;
+    EXPECT_EQ(buffer.take(), "");
+    for (int i = 0; i < ReceiveBuffer::kCapacity; ++i) {
+        EXPECT_TRUE(buffer.append("line " + std::to_string(i)));
+    }
+    EXPECT_FALSE(buffer.append("LET'S START PLAY\r\n"));  // full: refused, not overwritten
+    EXPECT_EQ(buffer.count(), 10);
+    EXPECT_EQ(buffer.take(), "line 0");
+    EXPECT_TRUE(buffer.append("LET'S START PLAY\r\n"));
+    for (int i = 1; i < ReceiveBuffer::kCapacity; ++i)
+        EXPECT_EQ(buffer.take(), "line " + std::to_string(i));
+    EXPECT_EQ(buffer.take(), "LET'S START PLAY\r\n");
+    EXPECT_EQ(buffer.count(), 0);
+}
+
+TEST(NetworkSeams, BehaveAsNoNetworkAndNoLink) {
+    EXPECT_EQ(Net.NetGuest, 0);
+    EXPECT_EQ(Net.NetHost, 0);
+    EXPECT_FALSE(NetWriteMessage("DAD_CLM.REQ", ""));
+    EXPECT_TRUE(NetDisconnectGuest());
+    EXPECT_TRUE(NetCloseHost());
+}
+
+}  // namespace
+}  // namespace quorvel::network
