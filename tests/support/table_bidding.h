@@ -6,9 +6,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "compiler/bidding_rule_record.h"
 #include "engine/auction_entries.h"
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
@@ -26,6 +28,10 @@ struct BidStep {
     int ruleMode = 0;
     int tableNumber = 0;
     int callSide = 0;
+    // A call the engine chose by a rule of the tables: that rule and its distance from the
+    // hand (taken before the table switch can overwrite the block).
+    std::optional<compiler::BiddingRuleRecord> rule;
+    int distance = 0;
 };
 
 class TableBidding {
@@ -60,9 +66,9 @@ public:
         std::int32_t error = 0, declarer = 0, alert = 0, ruleMode = m_ruleMode,
                      tableNumber = m_tableNumber, callSide = 0;
         std::string contract = m_contract;
-        const Status status = engine::EngineChooseCall(callGiven, step.call, error, declarer,
-                                                       contract, alert, ruleMode, tableNumber,
-                                                       callSide);
+        const Status status =
+            engine::EngineChooseCall(callGiven, step.call, error, declarer, contract, alert,
+                                     ruleMode, tableNumber, callSide);
         if (!status) {
             step.error = -1;
             step.call = status.error().message;
@@ -70,6 +76,19 @@ public:
             return step;
         }
         step.error = error;
+        const bool byRule = callGiven == 0 && m_ruleMode == 0 &&
+                            engine::Engine.auction.MatchedRun.Count > 0 &&
+                            engine::Engine.match.BestRule != engine::kNoRule;
+        if (byRule) {
+            const auto& m = engine::Engine.match;
+            const auto rule = compiler::BiddingRuleRecord::fromBytes(
+                m.GroupStart.Block + m.GroupStart.Offset + m.BestRule * engine::kRuleBytes);
+            const auto chosen = engine::parseCallText(step.call);
+            if (chosen && chosen->kind == rule.strain() && chosen->level == rule.level()) {
+                step.rule = rule;
+                step.distance = m.BestDistance;
+            }
+        }
         step.alert = alert;
         step.ruleMode = ruleMode;
         step.tableNumber = tableNumber;
@@ -93,11 +112,15 @@ public:
     // The auction ended, or the engine refused an entry (declarer -1).
     bool over() const { return m_declarer != engine::kAuctionRunning; }
     int declarer() const { return m_declarer; }
+    // The rule mode kept for the next call: 0 the tables choose it, 1 only a pass returns
+    // to them, 2 and above they are left.
+    int ruleMode() const { return m_ruleMode; }
     const std::string& contract() const { return m_contract; }
 
 private:
     void select(int side, int table) {
-        if (table < static_cast<int>(m_tables[side].size())) *m_current[side] = m_tables[side][table];
+        if (table < static_cast<int>(m_tables[side].size()))
+            *m_current[side] = m_tables[side][table];
     }
 
     // The table switch: once a side has opened, its tables serve the auction while the
