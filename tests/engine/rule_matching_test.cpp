@@ -22,7 +22,7 @@ using testing::R;
 using Groups = std::vector<std::vector<RuleFields>>;
 
 // Hands of 12 HCP without tens or short honours, so that their rule HCP is plain.
-constexpr const char* kSpades12 = "AK432.K32.Q3.32";    // 5 spades
+constexpr const char* kSpades12 = "AK432.K32.Q3.32";     // 5 spades
 constexpr const char* kBalanced12 = "AK32.K32.Q32.432";  // 4-3-3-3
 constexpr const char* kHearts8 = "32.KJ432.Q32.432";     // 5 hearts, 6 HCP + J
 
@@ -76,8 +76,7 @@ TEST_F(RuleMatchingTest, StrongPartnershipTakesGameRulesOnlyNearby) {
     // is 2, and a point short counts two.
     for (const char* call : {"4S", "3S"}) {
         SCOPED_TRACE(call);
-        start({{R("1S").next(1)}, {R("P").next(2)}, {R(call).hcp(13)}}, kBalanced12,
-              kBalanced12);
+        start({{R("1S").next(1)}, {R("P").next(2)}, {R(call).hcp(13)}}, kBalanced12, kBalanced12);
         bidding->call("1S ");
         bidding->call("P  ");
         auto& s = Engine.inference.SeatInference;
@@ -152,9 +151,9 @@ TEST_F(RuleMatchingTest, StepsAreRecordedWithTheirGroups) {
     EXPECT_EQ(h.Level[2], 1);
     EXPECT_EQ(h.StartOffset[2], 2 * kRuleBytes);
     const game::TableBlock table = buildTable(groups);
-    EXPECT_EQ(std::memcmp(&h.RuleCopies[h.StartOffset[2]], table.data() + 2 * kRuleBytes,
-                          2 * kRuleBytes),
-              0);
+    EXPECT_EQ(
+        std::memcmp(&h.RuleCopies[h.StartOffset[2]], table.data() + 2 * kRuleBytes, 2 * kRuleBytes),
+        0);
     EXPECT_EQ(h.CallPosition[3], kEmptyHistorySlot);
 
     // A human's calls after the first round are not kept.
