@@ -65,59 +65,8 @@ TEST_F(DefaultSystemTest, LibraryDealsGetTheirAuctions) {
     }
 }
 
-// The calls of an auction checked against the laws, independently of the engine's record.
-class LegalityCheck {
-public:
-    bool accept(int seat, Call call) {
-        bool legal = true;
-        if (call.isBid()) {
-            legal = !m_bid || bidIsHigher(call, m_last);
-            m_bid = true;
-            m_last = call;
-            m_bidder = seat;
-            m_doubling = 0;
-        } else if (call.kind == KindDouble) {
-            legal = m_bid && m_doubling == 0 && sideOf(m_bidder) != sideOf(seat);
-            m_doubling = 1;
-        } else if (call.kind == KindRedouble) {
-            legal = m_bid && m_doubling == 1 && sideOf(m_bidder) == sideOf(seat);
-            m_doubling = 2;
-        }
-        return legal;
-    }
-
-private:
-    bool m_bid = false;
-    Call m_last{};
-    int m_bidder = NoSeat;
-    int m_doubling = 0;
-};
-
-// The lengths the rule allows the hand, and its high-card points within two of the rule's
-// range (the engine's rule points count tens, nines and short honours).
-std::string misfit(const compiler::BiddingRuleRecord& rule, const test::Deal& deal, int seat) {
-    std::array<int, 4> length{};
-    for (int suit = 0; suit < 4; ++suit) length[suit] = cardCount(deal[suit][seat]);
-    const auto bound = [&](unsigned value) {
-        if (!compiler::isRelativeLength(value)) return static_cast<int>(value);
-        const int other = length[compiler::relativeLengthSuit(value)];
-        const unsigned adjust = compiler::relativeLengthAdjust(value);
-        return adjust == 0 ? other : adjust == 1 ? other + 1 : other - 1;
-    };
-    for (int suit = 0; suit < 4; ++suit) {
-        if (length[suit] < bound(rule.lengthMin(suit)) ||
-            length[suit] > bound(rule.lengthMax(suit))) {
-            return std::string("length of ") + StrainLetters[suit];
-        }
-    }
-    const int hcp = test::handHcp(deal, seat);
-    const int max = rule.hcpMax() == compiler::kOpenPoints ? 40 : static_cast<int>(rule.hcpMax());
-    if (hcp < static_cast<int>(rule.hcpMin()) - 2 || hcp > max + 2) return "high-card points";
-    return {};
-}
-
 TEST_F(DefaultSystemTest, RandomDealsAreBidLegallyToTheEnd) {
-    constexpr int kDeals = 400;
+    constexpr int kDeals = 2000;
     std::mt19937 random(20240612);
     int openingHands = 0, opened = 0, exactOpenings = 0;
     for (int n = 0; n < kDeals; ++n) {
@@ -130,7 +79,7 @@ TEST_F(DefaultSystemTest, RandomDealsAreBidLegallyToTheEnd) {
         ASSERT_TRUE(bidding->over()) << "no end after " << steps.size() << " calls";
         ASSERT_GE(bidding->declarer(), 0) << steps.back().call;
 
-        LegalityCheck laws;
+        test::LegalityCheck laws;
         int seat = dealer;
         bool opening = true;
         for (const auto& step : steps) {
@@ -140,7 +89,7 @@ TEST_F(DefaultSystemTest, RandomDealsAreBidLegallyToTheEnd) {
                 opening = false;
                 if (step.rule && step.distance == 0) {
                     ++exactOpenings;
-                    EXPECT_EQ(misfit(*step.rule, deal, seat), "") << "opening " << step.call;
+                    EXPECT_EQ(test::misfit(*step.rule, deal, seat), "") << "opening " << step.call;
                 }
             }
             seat = NextSeat[seat];

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/bidding_rule_record.h"
 #include "compiler/compiled_system.h"
 #include "engine/engine_state.h"
 #include "game/text_routines.h"
@@ -154,6 +155,57 @@ inline Result<std::vector<game::TableBlock>> loadSystemTables(const std::filesys
     auto system = compiler::LoadCompiledSystem(folder, code);
     if (!system) return system.error();
     return std::move(system.value().tables);
+}
+
+// The calls of an auction checked against the laws, independently of the engine's record.
+class LegalityCheck {
+public:
+    bool accept(int seat, engine::Call call) {
+        bool legal = true;
+        if (call.isBid()) {
+            legal = !m_bid || engine::bidIsHigher(call, m_last);
+            m_bid = true;
+            m_last = call;
+            m_bidder = seat;
+            m_doubling = 0;
+        } else if (call.kind == engine::KindDouble) {
+            legal = m_bid && m_doubling == 0 && engine::sideOf(m_bidder) != engine::sideOf(seat);
+            m_doubling = 1;
+        } else if (call.kind == engine::KindRedouble) {
+            legal = m_bid && m_doubling == 1 && engine::sideOf(m_bidder) == engine::sideOf(seat);
+            m_doubling = 2;
+        }
+        return legal;
+    }
+
+private:
+    bool m_bid = false;
+    engine::Call m_last{};
+    int m_bidder = engine::NoSeat;
+    int m_doubling = 0;
+};
+
+// The lengths the rule allows the hand, and its high-card points within two of the rule's
+// range (the engine's rule points count tens, nines and short honours).
+inline std::string misfit(const compiler::BiddingRuleRecord& rule, const Deal& deal, int seat) {
+    std::array<int, 4> length{};
+    for (int suit = 0; suit < 4; ++suit) length[suit] = engine::cardCount(deal[suit][seat]);
+    const auto bound = [&](unsigned value) {
+        if (!compiler::isRelativeLength(value)) return static_cast<int>(value);
+        const int other = length[compiler::relativeLengthSuit(value)];
+        const unsigned adjust = compiler::relativeLengthAdjust(value);
+        return adjust == 0 ? other : adjust == 1 ? other + 1 : other - 1;
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        if (length[suit] < bound(rule.lengthMin(suit)) ||
+            length[suit] > bound(rule.lengthMax(suit))) {
+            return std::string("length of ") + engine::StrainLetters[suit];
+        }
+    }
+    const int hcp = handHcp(deal, seat);
+    const int max = rule.hcpMax() == compiler::kOpenPoints ? 40 : static_cast<int>(rule.hcpMax());
+    if (hcp < static_cast<int>(rule.hcpMin()) - 2 || hcp > max + 2) return "high-card points";
+    return {};
 }
 
 }  // namespace quorvel::test
