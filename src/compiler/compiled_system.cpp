@@ -67,7 +67,6 @@ Status checkLinks(const std::vector<game::TableBlock>& tables, const std::vector
 Status checkTables(const std::vector<game::TableBlock>& tables,
                    const std::vector<std::size_t>& sizes, const std::string& code,
                    std::vector<int>* ruleCounts) {
-    std::vector<int> used;
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const std::string name = tableFileName(static_cast<int>(t), code);
         const std::size_t size = sizes[t];
@@ -83,6 +82,16 @@ Status checkTables(const std::vector<game::TableBlock>& tables,
                          name + " is truncated: " + std::to_string(size) +
                              " bytes where a table before the last has 40960.");
         }
+    }
+    return checkTableStructure(tables, code, ruleCounts);
+}
+
+Status checkTableStructure(const std::vector<game::TableBlock>& tables, const std::string& code,
+                           std::vector<int>* ruleCounts, int* faultyTable) {
+    std::vector<int> used;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const std::string name = tableFileName(static_cast<int>(t), code);
+        if (faultyTable) *faultyTable = static_cast<int>(t);
         const int count = usedRules(tables[t]);
         if (count == 0) return fault(SystemFault::EmptyTable, name + " holds no rule.");
         if (!recordAt(tables[t], count - 1).LastOfGroup()) {
@@ -92,8 +101,10 @@ Status checkTables(const std::vector<game::TableBlock>& tables,
         used.push_back(count);
     }
     for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (faultyTable) *faultyTable = static_cast<int>(t);
         if (Status s = checkLinks(tables, used, static_cast<int>(t), code); !s) return s;
     }
+    if (faultyTable) *faultyTable = -1;
     if (ruleCounts) *ruleCounts = used;
     return success();
 }

@@ -45,4 +45,10 @@ Status checkTables(const std::vector<game::TableBlock>& tables,
                    const std::vector<std::size_t>& sizes, const std::string& code,
                    std::vector<int>* ruleCounts = nullptr);
 
+// The checks that make the tables safe to walk, whatever their file sizes: every table
+// ends its last group, every call is a call, and every link lands on the start of a group
+// of a table of the system. `faultyTable` receives the table of the first fault.
+Status checkTableStructure(const std::vector<game::TableBlock>& tables, const std::string& code,
+                           std::vector<int>* ruleCounts = nullptr, int* faultyTable = nullptr);
+
 }  // namespace quorvel::compiler

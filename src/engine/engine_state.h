@@ -10,6 +10,7 @@
 #include "engine/dealer_state.h"
 #include "engine/hand_features.h"
 #include "engine/play_levels.h"
+#include "engine/rule_match_state.h"
 #include "engine/search_state.h"
 #include "engine/seat_inference.h"
 
@@ -19,6 +20,7 @@ struct EngineState {
     PlayLevels levels;
     DealState deals;
     AuctionState auction;
+    RuleMatchState match;
     SeatInferenceState inference;
     HandFeatureState features;
     DealerState dealer;
