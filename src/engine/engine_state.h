@@ -3,6 +3,8 @@
 // its six entry procedures, and other subsystems read the groups listed with them.
 #pragma once
 
+#include <type_traits>
+
 #include "engine/auction_state.h"
 #include "engine/deal_state.h"
 #include "engine/dealer_state.h"
@@ -23,7 +25,14 @@ struct EngineState {
     SearchState search;
 };
 
-// The one engine state of the program. Tests reset it with `Engine = EngineState{}`.
+// The block is cleared in place by ResetEngineState; it must stay plain data.
+static_assert(std::is_trivially_copyable_v<EngineState>);
+
+// The one engine state of the program.
 extern EngineState Engine;
+
+// Every byte of Engine back to zero, in place: the block holds the search caches, so it is
+// never copied or built as a temporary. The options (EngineOptions) are not touched.
+void ResetEngineState();
 
 }  // namespace quorvel::engine
