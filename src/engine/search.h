@@ -16,7 +16,8 @@ namespace quorvel::engine {
 // statistics. The caller has set the position and the root fields (see PrepareSearch).
 void SearchTricks(SearchState& s, const PlayLevels& levels, SearchCaches& caches);
 
-// The same on the engine block (Engine.search, Engine.levels) and the engine's caches.
+// The same on the engine block (Engine.search, Engine.levels) and the engine's caches, with
+// SearchCacheOff taken from the engine options.
 void SearchTricks();
 
 }  // namespace quorvel::engine

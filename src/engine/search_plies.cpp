@@ -2,6 +2,7 @@
 // their comparisons and cut-offs.
 #include <algorithm>
 
+#include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "engine/line_compare.h"
 #include "engine/search.h"
