@@ -48,6 +48,7 @@ private:
     void unblockingEntries();
     void ruffingHandEntries();
     void handWithoutEntries();
+    bool onlyWinnerSuitFreeOfOther(int s) const;
     bool shortTrumpHandCaps();
     bool shortTrumpRuffCaps();
     void longTrumpHandCaps();

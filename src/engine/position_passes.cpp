@@ -264,6 +264,20 @@ int shorterTrumpHand(int t0, int t1) {
 
 }  // namespace
 
+// The first side suit that gives hand s its one winner, when the other hand wins nothing
+// there but ruffs (the suit t of suit checks 3.5 and 3.6).
+bool PositionAnalyzer::onlyWinnerSuitFreeOfOther(int s) const {
+    const int l = 1 - s;
+    for (int i = 3; i >= 0; --i) {
+        const int x = order[i];
+        if (x == in.PaStrain) continue;
+        const SuitOutput& t = records[x].r;
+        if (t.SharedWinners + t.Winners[s] != 1) continue;
+        return t.Winners[l] - t.Ruffs[l] == 0;
+    }
+    return false;
+}
+
 // 3.5: the short trump hand can only be reached by ruffing: the other hand's side suits
 // stop where an opponent ruffs.
 bool PositionAnalyzer::shortTrumpHandCaps() {
@@ -276,14 +290,7 @@ bool PositionAnalyzer::shortTrumpHandCaps() {
     bool applies = in.PaLeader == s && winnersOf(records, s) == 0 && shared == 0;
     if (!applies && firstLeadCode == kOpponentsLead && winnersOf(records, s) + shared == 1 &&
         trump.Winners[s] == 0 && trump.SharedWinners == 0) {
-        for (int i = 3; i >= 0; --i) {
-            const int x = order[i];
-            if (x == in.PaStrain) continue;
-            const SuitOutput& t = records[x].r;
-            if (t.SharedWinners + t.Winners[s] != 1) continue;
-            applies = t.Winners[l] - t.Ruffs[l] == 0;
-            break;
-        }
+        applies = onlyWinnerSuitFreeOfOther(s);
     }
     if (!applies) return false;
     const std::array<bool, 2> has{trumpLength(2) > 0, trumpLength(3) > 0};
@@ -305,14 +312,7 @@ bool PositionAnalyzer::shortTrumpRuffCaps() {
     const int w = winnersOf(records, s) + sharedOf(records);
     bool applies = w == k;
     if (!applies && w == k + 1 && firstLeadCode == kOpponentsLead) {
-        for (int i = 3; i >= 0; --i) {
-            const int x = order[i];
-            if (x == in.PaStrain) continue;
-            const SuitOutput& t = records[x].r;
-            if (t.SharedWinners + t.Winners[s] != 1) continue;
-            applies = t.Winners[l] - t.Ruffs[l] == 0;
-            break;
-        }
+        applies = onlyWinnerSuitFreeOfOther(s);
     }
     if (!applies) return false;
     const std::array<bool, 2> has{trumpLength(2) + ruffTrumps[s] - trumpLength(s) > 0,
