@@ -1,0 +1,21 @@
+// The seat routines the drivers need: the seat kinds of the player modes and the user who
+// is dummy taking over declarer's play.
+#pragma once
+
+namespace quorvel::game {
+
+// In Normal (1) and Beginner's (4) mode every seat is the computer's but YourSeat, the
+// user's; in other modes nothing changes.
+void ResetHumanSeats();
+
+// The user who is dummy takes over declarer's play, or (called again while SwapActive is
+// 1) hands it back: with TakeDeclarersSeat 1 the user moves to the partner's seat;
+// otherwise declarer's seat becomes the user's too, in Multi-Control mode.
+void SwapDummyToDeclarer();
+
+// The partner of a seat: North and South, East and West.
+constexpr int partnerOf(int seat) {
+    return seat ^ 1;
+}
+
+}  // namespace quorvel::game
