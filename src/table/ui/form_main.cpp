@@ -12,9 +12,10 @@
 #include <QTimer>
 #include <map>
 
+#include "game/config.h"
+#include "game/data_folders.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
-#include "table/table_options.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/menu_table.h"
 #include "table/ui/widgets.h"
@@ -244,28 +245,28 @@ void TFormMain::FormCreate(QSize desktop) {
     Controls.window = this;
     setWindowTitle("Quorvel");
     Display.DesktopClass = desktopClassOf(desktop);
-    Display.ScreenClass = screenClassOf(Display.DesktopClass, Options.ScreenSizeMax);
-    if (Display.ScreenClass == 0 && Options.CardDisplayType == 0) {
+    Display.ScreenClass = screenClassOf(Display.DesktopClass, game::Config.ScreenSizeMax);
+    if (Display.ScreenClass == 0 && game::Config.CardDisplayType == 0) {
         informUser("Information",
                    captionText("Cards will be displayed by characters because the screen size is "
                                "640x480 dots"));
-        Options.CardDisplayType = 1;
+        game::Config.CardDisplayType = 1;
     }
     auto* showColumn = findChild<QAction*>("ShowActionButtonsCmd");
     if (desktop.width() < tableSize(Display.ScreenClass).width() + kActionColumnWidth + 20) {
         showColumn->setEnabled(false);
-        Options.ShowActionButtons = 0;
+        game::Config.ShowActionButtons = 0;
     }
-    showColumn->setChecked(Options.ShowActionButtons == 1);
+    showColumn->setChecked(game::Config.ShowActionButtons == 1);
     findChild<QFileDialog*>("OpenHandDialog")
-        ->setDirectory(QString::fromStdString(Options.MyHandsFolder));
+        ->setDirectory(QString::fromStdString(game::DataFolders.MyHandsFolder));
     FormResize();
 }
 
 void TFormMain::FormResize() {
     if (Display.ScreenClass < 0 || Display.ScreenClass > 3) return;
     QSize size = tableSize(Display.ScreenClass);
-    if (Options.ShowActionButtons == 1) size.rwidth() += kActionColumnWidth;
+    if (game::Config.ShowActionButtons == 1) size.rwidth() += kActionColumnWidth;
     m_resizing = true;
     m_client->setFixedSize(size);
     adjustSize();
