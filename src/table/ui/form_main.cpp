@@ -278,6 +278,12 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
 }
 
+// Clicks that no control took reach the window: a click on the table.
+void TFormMain::mousePressEvent(QMouseEvent* event) {
+    QMainWindow::mousePressEvent(event);
+    emit tableClicked();
+}
+
 void TFormMain::closeEvent(QCloseEvent* event) {
     bool allowed = true;
     emit closeRequested(&allowed);
