@@ -3,17 +3,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iomanip>
-#include <sstream>
 #include <string>
 
 #include "engine/auction_entries.h"
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
+#include "game/bidding_systems.h"
 #include "game/code_tables.h"
 #include "game/config.h"
-#include "game/data_folders.h"
 #include "game/link_lines.h"
 #include "game/menu_states.h"
 #include "game/messages.h"
@@ -63,19 +61,9 @@ void selectTable(int side, int n) {
     engine::Engine.auction.CurrentTablePointers[side] = current->data();
 }
 
-// Loads tables 0 .. count-1 of `code` into the side's table blocks.
 void reloadSideTables(int side, const std::string& code, int count) {
-    for (int n = 0; n < count && n < kMaxBiddingTables; ++n) {
-        auto& block = Glob.TableBlocks[side][n];
-        if (!block) continue;
-        std::ostringstream name;
-        name << "BIDTBL" << std::setw(2) << std::setfill('0') << n << '.' << code;
-        const Status loaded = LoadTableFile(DataFolders.BidsysFolder + name.str(), *block);
-        if (!loaded) {
-            Hooks.messageBox(platform::BoxKind::Error, loaded.error().message);
-            return;
-        }
-    }
+    const Status loaded = LoadSideTables(side, code, count);
+    if (!loaded) Hooks.messageBox(platform::BoxKind::Error, loaded.error().message);
 }
 
 // Step 1 of NewAuction: a side with a second/fourth-seat system bids by it when the other
@@ -181,8 +169,8 @@ EngineCall callEngine(bool given) {
     std::int32_t ruleMode = g.RuleMode;
     std::int32_t tableNumber = g.TableNumber;
     std::int32_t callSide = g.CallSide;
-    const Status chosen = engine::EngineChooseCall(callGiven, call, error, declarer, contract, alert,
-                                                   ruleMode, tableNumber, callSide);
+    const Status chosen = engine::EngineChooseCall(callGiven, call, error, declarer, contract,
+                                                   alert, ruleMode, tableNumber, callSide);
     if (!chosen) {
         reportEntryFault(chosen.error());
         return {};
@@ -390,8 +378,8 @@ void offerRecordedContract() {
     if (recorded == g.ContractText.str() && recordedDeclarer == g.Declarer) {
         g.AuctionOffRecord = 0;
     } else {
-        std::string question = Texts.MessageTexts[201] +
-                               records::FormatContractText(recorded, Config.OutputLanguage);
+        std::string question =
+            Texts.MessageTexts[201] + records::FormatContractText(recorded, Config.OutputLanguage);
         if (recorded != "P.O." && recordedDeclarer >= 0 && recordedDeclarer < 4) {
             question += " by " + withoutTrailingBlanks(std::string(
                                      SeatNames[Config.OutputLanguage][recordedDeclarer]));

@@ -66,8 +66,8 @@ std::uint8_t& conditionField(engine::DealConditionRecord& c, int edit) {
                              : (e.maximum ? c.NsMaxLen : c.NsMinLen);
         return pair[e.suit];
     }
-    auto& hands = honours ? (e.maximum ? c.MaxHonours : c.MinHonours)
-                          : (e.maximum ? c.MaxLen : c.MinLen);
+    auto& hands =
+        honours ? (e.maximum ? c.MaxHonours : c.MinHonours) : (e.maximum ? c.MaxLen : c.MinLen);
     return hands[e.suit * 4 + e.hand];
 }
 

@@ -10,27 +10,65 @@
 
 namespace quorvel::game {
 
-const std::array<std::string_view, kMenuCmdCount> MenuCmdNames = {
-    "PracticeCmd",          "TeamMatch2Cmd",         "N3TeamMatchCmd",
-    "PairsGameCmd",         "LoadPBNFileCmd",        "ReviewHandRecordsCmd",
-    "FollowHandRecordsCmd", "PlayHandRecordsCmd",    "ExitCmd",
-    "AboutThisSessionCmd",  "SaveHandsCmd",          "SaveHandRecordsCmd",
-    "ViewHandRecordsCmd",   "PrintHandsCmd",         "PrintHandRecordsCmd",
-    "PrinterSetupCmd",      "HintCmd",               "UndoCmd",
-    "ReviewAuctionCmd",     "ReviewPlayCmd",         "ClaimCmd",
-    "ConcedeCmd",           "StartFreePlayCmd",      "EnableReclaimCmd",
-    "RebidCmd",             "ReplayCmd",             "NextBoardCmd",
-    "SelectBoardCmd",       "CancelAndExposeCmd",    "SetContractCmd",
-    "LastBoardCmd",         "PrivateScoreCmd",       "TravelingScoreCmd",
-    "RankingSheetCmd",      "ViewClosedRoomPlayCmd", "OriginalScoreCmd",
-    "ConventionCardCmd",    "SummaryCmd",            "BiddingInformationBoxCmd",
-    "BiddingSystemBrowserCmd", "PlayerModeCmd",      "ChangeSeatCmd",
-    "ShowAllHandsCmd",      "LevelCmd",              "BiddingAggressivenessCmd",
-    "SignalsCmd",           "ExtendedSignalsCmd",    "N2TeamMatchCmd",
-    "OthersCmd",            "DebugModeCmd",          "SearchCacheOffCmd",
-    "SaveOptionSettingCmd", "NetworkSettingsCmd",    "SaveNetworkSettingsCmd",
-    "ConnectCmd",           "DisconnectCmd",         "OpenNetworkPlayCmd",
-    "CloseNetworkPlayCmd",  "MessageBoxCmd"};
+const std::array<std::string_view, kMenuCmdCount> MenuCmdNames = {"PracticeCmd",
+                                                                  "TeamMatch2Cmd",
+                                                                  "N3TeamMatchCmd",
+                                                                  "PairsGameCmd",
+                                                                  "LoadPBNFileCmd",
+                                                                  "ReviewHandRecordsCmd",
+                                                                  "FollowHandRecordsCmd",
+                                                                  "PlayHandRecordsCmd",
+                                                                  "ExitCmd",
+                                                                  "AboutThisSessionCmd",
+                                                                  "SaveHandsCmd",
+                                                                  "SaveHandRecordsCmd",
+                                                                  "ViewHandRecordsCmd",
+                                                                  "PrintHandsCmd",
+                                                                  "PrintHandRecordsCmd",
+                                                                  "PrinterSetupCmd",
+                                                                  "HintCmd",
+                                                                  "UndoCmd",
+                                                                  "ReviewAuctionCmd",
+                                                                  "ReviewPlayCmd",
+                                                                  "ClaimCmd",
+                                                                  "ConcedeCmd",
+                                                                  "StartFreePlayCmd",
+                                                                  "EnableReclaimCmd",
+                                                                  "RebidCmd",
+                                                                  "ReplayCmd",
+                                                                  "NextBoardCmd",
+                                                                  "SelectBoardCmd",
+                                                                  "CancelAndExposeCmd",
+                                                                  "SetContractCmd",
+                                                                  "LastBoardCmd",
+                                                                  "PrivateScoreCmd",
+                                                                  "TravelingScoreCmd",
+                                                                  "RankingSheetCmd",
+                                                                  "ViewClosedRoomPlayCmd",
+                                                                  "OriginalScoreCmd",
+                                                                  "ConventionCardCmd",
+                                                                  "SummaryCmd",
+                                                                  "BiddingInformationBoxCmd",
+                                                                  "BiddingSystemBrowserCmd",
+                                                                  "PlayerModeCmd",
+                                                                  "ChangeSeatCmd",
+                                                                  "ShowAllHandsCmd",
+                                                                  "LevelCmd",
+                                                                  "BiddingAggressivenessCmd",
+                                                                  "SignalsCmd",
+                                                                  "ExtendedSignalsCmd",
+                                                                  "N2TeamMatchCmd",
+                                                                  "OthersCmd",
+                                                                  "DebugModeCmd",
+                                                                  "SearchCacheOffCmd",
+                                                                  "SaveOptionSettingCmd",
+                                                                  "NetworkSettingsCmd",
+                                                                  "SaveNetworkSettingsCmd",
+                                                                  "ConnectCmd",
+                                                                  "DisconnectCmd",
+                                                                  "OpenNetworkPlayCmd",
+                                                                  "CloseNetworkPlayCmd",
+                                                                  "MessageBoxCmd"};
 
 namespace {
 
@@ -45,7 +83,8 @@ void setVisible(MenuStates& s, MenuCmd cmd, bool visible) {
 }
 
 void mirrorButtons(MenuStates& s) {
-    for (std::size_t i = 0; i < kActionButtonCount; ++i) s.buttonBlack[i] = s[ActionButtonCommands[i]];
+    for (std::size_t i = 0; i < kActionButtonCount; ++i)
+        s.buttonBlack[i] = s[ActionButtonCommands[i]];
 }
 
 // The rules that hold with or without a link.
@@ -64,10 +103,11 @@ void generalRules(MenuStates& s) {
     const bool guestPlay = g.PlayerMode == 2 && guest;
     const int phase = g.GamePhase;
 
-    set(s, {ExitCmd, PrinterSetupCmd, ConventionCardCmd, SummaryCmd, BiddingInformationBoxCmd,
-            BiddingSystemBrowserCmd, ShowAllHandsCmd, ExtendedSignalsCmd, N2TeamMatchCmd, OthersCmd,
-            SaveOptionSettingCmd, NetworkSettingsCmd, SaveNetworkSettingsCmd, DebugModeCmd,
-            SearchCacheOffCmd},
+    set(s,
+        {ExitCmd, PrinterSetupCmd, ConventionCardCmd, SummaryCmd, BiddingInformationBoxCmd,
+         BiddingSystemBrowserCmd, ShowAllHandsCmd, ExtendedSignalsCmd, N2TeamMatchCmd, OthersCmd,
+         SaveOptionSettingCmd, NetworkSettingsCmd, SaveNetworkSettingsCmd, DebugModeCmd,
+         SearchCacheOffCmd},
         true);
     setVisible(s, ExtendedSignalsCmd, c.ExtendedSignals == 1);
     setVisible(s, DebugModeCmd, c.DebugMenu == 1);
@@ -75,8 +115,9 @@ void generalRules(MenuStates& s) {
     setVisible(s, EnableReclaimCmd, c.EnableReclaim == 1);
     s[EnableReclaimCmd] = c.EnableReclaim == 1 && g.ClaimsAllowed == 0;
     s[LastBoardCmd] = g.LastBoardScored == 1;
-    set(s, {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd,
-            PrintHandRecordsCmd, AboutThisSessionCmd},
+    set(s,
+        {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd, PrintHandRecordsCmd,
+         AboutThisSessionCmd},
         phase != -1);
     s[ReviewAuctionCmd] = phase == 1 || phase == 2;
     s[ReviewPlayCmd] = phase == 2;
@@ -119,15 +160,18 @@ void generalRules(MenuStates& s) {
 void linkRules(MenuStates& s) {
     using enum MenuCmd;
     const int link = Config.OneHandPlay;
-    set(s, {PracticeCmd, N3TeamMatchCmd, PairsGameCmd, LoadPBNFileCmd, PlayHandRecordsCmd,
-            TeamMatch2Cmd, ReviewHandRecordsCmd, FollowHandRecordsCmd},
+    set(s,
+        {PracticeCmd, N3TeamMatchCmd, PairsGameCmd, LoadPBNFileCmd, PlayHandRecordsCmd,
+         TeamMatch2Cmd, ReviewHandRecordsCmd, FollowHandRecordsCmd},
         false);
-    set(s, {HintCmd, UndoCmd, ClaimCmd, ConcedeCmd, StartFreePlayCmd, EnableReclaimCmd, RebidCmd,
-            ReplayCmd, NextBoardCmd, SelectBoardCmd, CancelAndExposeCmd, SetContractCmd,
-            PlayerModeCmd, ChangeSeatCmd},
+    set(s,
+        {HintCmd, UndoCmd, ClaimCmd, ConcedeCmd, StartFreePlayCmd, EnableReclaimCmd, RebidCmd,
+         ReplayCmd, NextBoardCmd, SelectBoardCmd, CancelAndExposeCmd, SetContractCmd, PlayerModeCmd,
+         ChangeSeatCmd},
         false);
-    set(s, {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd,
-            PrintHandRecordsCmd, AboutThisSessionCmd},
+    set(s,
+        {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd, PrintHandRecordsCmd,
+         AboutThisSessionCmd},
         true);
     const bool connected = network::Net.SocketConnected == 1;
     s[ChangeSeatCmd] = !(link == 1 || (link == 2 && connected));
@@ -172,9 +216,9 @@ void DisableMenusWhileThinking() {
 }
 
 void HideActionButtons() {
-    for (StepControl control : {StepControl::AuctionStartBtn, StepControl::PlayStartBtn,
-                                StepControl::ContinueBtn, StepControl::ButtonBorder,
-                                StepControl::SessionStartLabel}) {
+    for (StepControl control :
+         {StepControl::AuctionStartBtn, StepControl::PlayStartBtn, StepControl::ContinueBtn,
+          StepControl::ButtonBorder, StepControl::SessionStartLabel}) {
         setStepVisible(control, false);
     }
     UpdateMenuStates();

@@ -83,10 +83,10 @@ extern const std::array<std::string_view, kMenuCmdCount> MenuCmdNames;
 // The action buttons of the action column in column order, and the command each mirrors.
 inline constexpr std::size_t kActionButtonCount = 12;
 inline constexpr std::array<MenuCmd, kActionButtonCount> ActionButtonCommands = {
-    MenuCmd::HintCmd,          MenuCmd::UndoCmd,         MenuCmd::ReviewAuctionCmd,
-    MenuCmd::ReviewPlayCmd,    MenuCmd::ClaimCmd,        MenuCmd::ConcedeCmd,
-    MenuCmd::StartFreePlayCmd, MenuCmd::RebidCmd,        MenuCmd::ReplayCmd,
-    MenuCmd::NextBoardCmd,     MenuCmd::SelectBoardCmd,  MenuCmd::CancelAndExposeCmd};
+    MenuCmd::HintCmd,          MenuCmd::UndoCmd,        MenuCmd::ReviewAuctionCmd,
+    MenuCmd::ReviewPlayCmd,    MenuCmd::ClaimCmd,       MenuCmd::ConcedeCmd,
+    MenuCmd::StartFreePlayCmd, MenuCmd::RebidCmd,       MenuCmd::ReplayCmd,
+    MenuCmd::NextBoardCmd,     MenuCmd::SelectBoardCmd, MenuCmd::CancelAndExposeCmd};
 
 struct MenuStates {
     std::array<bool, kMenuCmdCount> enabled{};

@@ -277,7 +277,8 @@ bool endOfHintReplay() {
     if (g.SilentReplay != 2) return false;
     const bool atTargetCard =
         g.CardInTrick == g.SilentReplayTargetCard && g.TrickNumber == g.SilentReplayTarget;
-    const bool trickBeforeTarget = g.CardInTrick == 5 && g.TrickNumber + 1 == g.SilentReplayTarget &&
+    const bool trickBeforeTarget = g.CardInTrick == 5 &&
+                                   g.TrickNumber + 1 == g.SilentReplayTarget &&
                                    g.SilentReplayTargetCard == 1;
     if (!atTargetCard && !trickBeforeTarget) return false;
     endSilentReplay();
@@ -501,8 +502,7 @@ void CopyCardingOptions() {
     o.CountSignal = byte(s.CountSig4Round == 1 ? (g.TrickNumber <= 7 ? 1 : 0) : s.CountSignal);
     o.UpsideDownAttitude = byte(s.UpsideDownAttitude);
     o.UpsideDownCount = byte(s.UpsideDownCount);
-    o.LengthLeadNt =
-        byte(s.LenLeadLowestSuit == 1 && s.TrustNewLeadJack == 0 ? 3 : s.LengthLeadNt);
+    o.LengthLeadNt = byte(s.LenLeadLowestSuit == 1 && s.TrustNewLeadJack == 0 ? 3 : s.LengthLeadNt);
     o.LengthLeadSuit = byte(s.LenLeadLowestSuit == 1 ? 3 : s.LengthLeadSuit);
     o.LeadFromxxxNt = byte(s.LeadFromxxxNt);
     o.LeadFromxxxSuit = byte(s.LeadFromxxxSuit);

@@ -120,7 +120,7 @@ struct QVglob {
     int TeamMethod = 0;         // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
     int PairsMethod = 0;        // 0 match points, 1 IMPs, 2 Butler
     int RecordResultsMode = 0;  // 0 none, 1 or 2 one result per board, 3 Tables A and B
-    int GuideKind = 0;  // hand-record sessions: 0 no guide, 1 help file, 2 web page
+    int GuideKind = 0;          // hand-record sessions: 0 no guide, 1 help file, 2 web page
 
     // Session.
     std::uint8_t AuctionOffRecord = 0;  // Follow Hand Records: the auction left the record

@@ -11,18 +11,30 @@ void nothing() {}
 void noSound(int) {}
 void noText(const std::string&) {}
 void noTimer(int) {}
-bool notEnabled() { return false; }
+bool notEnabled() {
+    return false;
+}
 void noStepVisible(StepControl, bool) {}
 void noStepCaption(StepControl, const std::string&) {}
 void noMenuStates(const MenuStates&) {}
 void noMenuCaption(std::string_view, const std::string&) {}
 void noMenuFlag(std::string_view, bool) {}
-bool noBox(platform::BoxKind, const std::string&) { return false; }
-bool noClaimAnswer(const std::array<std::string, 3>&) { return false; }
-std::string noLead() { return "   "; }
-bool noDialog() { return false; }
+bool noBox(platform::BoxKind, const std::string&) {
+    return false;
+}
+bool noClaimAnswer(const std::array<std::string, 3>&) {
+    return false;
+}
+std::string noLead() {
+    return "   ";
+}
+bool noDialog() {
+    return false;
+}
 void noResults(const std::array<std::string, 2>&) {}
-std::vector<std::array<std::string, 11>> noRows() { return {}; }
+std::vector<std::array<std::string, 11>> noRows() {
+    return {};
+}
 
 std::array<bool, static_cast<std::size_t>(StepControl::Count)> stepShown{};
 
@@ -30,18 +42,39 @@ std::array<bool, static_cast<std::size_t>(StepControl::Count)> stepShown{};
 
 TableHooks silentTableHooks() {
     TableHooks h{};
-    for (TableHooks::Routine* routine :
-         {&h.ShowSessionCaption, &h.ShowBoardPanel,      &h.HideBoardPanel,
-          &h.ShowSeatNames,      &h.ShowDealerMarker,    &h.ShowTurnMarker,
-          &h.PlaceCardSelectMark, &h.ShowHands,          &h.ExposeAllHands,
-          &h.HideAllCards,       &h.HideHandPanels,      &h.ClearTrick,
-          &h.ShowPlayedCard,     &h.ShowTrickWon,        &h.HidePlayPanel,
-          &h.ResetTrickCounts,   &h.ShowAuctionDisplay,  &h.HideAuctionDisplay, &h.ShowAuctionPanel, &h.HideBidPanels,
-          &h.HideBidButtons,     &h.HideCallBubbles,     &h.ShowCall,
-          &h.RedrawAuction,      &h.ShowAlertMark,       &h.HideAlertButtons,
-          &h.ShowContract,       &h.HideContract,        &h.FillBiddingInfoGrid,
-          &h.ClearBiddingInfoGrid, &h.stopTimer1,        &h.openDealProgress,
-          &h.closeDealProgress}) {
+    for (TableHooks::Routine* routine : {&h.ShowSessionCaption,
+                                         &h.ShowBoardPanel,
+                                         &h.HideBoardPanel,
+                                         &h.ShowSeatNames,
+                                         &h.ShowDealerMarker,
+                                         &h.ShowTurnMarker,
+                                         &h.PlaceCardSelectMark,
+                                         &h.ShowHands,
+                                         &h.ExposeAllHands,
+                                         &h.HideAllCards,
+                                         &h.HideHandPanels,
+                                         &h.ClearTrick,
+                                         &h.ShowPlayedCard,
+                                         &h.ShowTrickWon,
+                                         &h.HidePlayPanel,
+                                         &h.ResetTrickCounts,
+                                         &h.ShowAuctionDisplay,
+                                         &h.HideAuctionDisplay,
+                                         &h.ShowAuctionPanel,
+                                         &h.HideBidPanels,
+                                         &h.HideBidButtons,
+                                         &h.HideCallBubbles,
+                                         &h.ShowCall,
+                                         &h.RedrawAuction,
+                                         &h.ShowAlertMark,
+                                         &h.HideAlertButtons,
+                                         &h.ShowContract,
+                                         &h.HideContract,
+                                         &h.FillBiddingInfoGrid,
+                                         &h.ClearBiddingInfoGrid,
+                                         &h.stopTimer1,
+                                         &h.openDealProgress,
+                                         &h.closeDealProgress}) {
         *routine = nothing;
     }
     h.biddingInfoRows = noRows;

@@ -326,9 +326,9 @@ void CheckPlayAgainstRecord() {
         }
     } else {
         const std::string user = Glob.CurrentCard.str();
-        const bool sameTen = user.size() >= 2 && recorded.size() >= 2 && user[0] == recorded[0] &&
-                             ((user[1] == '1' && recorded[1] == 'T') ||
-                              (user[1] == 'T' && recorded[1] == '1'));
+        const bool sameTen =
+            user.size() >= 2 && recorded.size() >= 2 && user[0] == recorded[0] &&
+            ((user[1] == '1' && recorded[1] == 'T') || (user[1] == 'T' && recorded[1] == '1'));
         if (user != recorded && !sameTen) {
             if (askConfirmation("Recorded play is " + recordedCardWords(recorded) +
                                 "\rDo you follow the recorded play?")) {

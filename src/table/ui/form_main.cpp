@@ -1,6 +1,7 @@
 // TFormMain: the controls of the table as designed, and the window's own life.
 #include "table/ui/form_main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,6 +15,9 @@
 
 #include "game/config.h"
 #include "game/data_folders.h"
+#include "game/qvglob.h"
+#include "game/startup.h"
+#include "platform/ui/message_box.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
 #include "table/ui/main_window_controls.h"
@@ -243,6 +247,14 @@ void TFormMain::FormCreate(QSize desktop) {
         desktop = screen ? screen->geometry().size() : QSize(1280, 1024);
     }
     Controls.window = this;
+    if (game::Glob.StartupError != 0) {
+        // The loaders' error ends the program: shown once, then the message loop quits.
+        platform::showMessageBox(platform::BoxKind::Error,
+                                 QString::fromStdString(game::Glob.StartupErrorText));
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(8); }, Qt::QueuedConnection);
+        game::StartupHalted = 1;
+    }
     setWindowTitle("Quorvel");
     Display.DesktopClass = desktopClassOf(desktop);
     Display.ScreenClass = screenClassOf(Display.DesktopClass, game::Config.ScreenSizeMax);

@@ -12,6 +12,7 @@
 #include "game/data_folders.h"
 #include "game/messages.h"
 #include "game/qvglob.h"
+#include "game/startup.h"
 #include "table/auction_texts.h"
 #include "table/output_words.h"
 #include "table/ui/form_main.h"
@@ -19,9 +20,6 @@
 #include "table/ui/widgets.h"
 
 namespace quorvel::table {
-
-int ConfirmClosedRoomView = 1;
-int ClosedRoomViewAnswer = 0;
 
 namespace {
 
@@ -46,8 +44,9 @@ QString columnHeader(int gap) {
     const OutputWords& words = outputWords(game::Config.OutputLanguage);
     const int order[] = {1, 3, 0, 2};
     QStringList letters;
-    for (int seat : order) letters << QString::fromUtf8(words.seatLetters[seat].data(),
-                                                        words.seatLetters[seat].size());
+    for (int seat : order)
+        letters << QString::fromUtf8(words.seatLetters[seat].data(),
+                                     words.seatLetters[seat].size());
     return letters.join(QString(gap, ' '));
 }
 
@@ -197,14 +196,14 @@ TDilgCinf::TDilgCinf(QWidget* parent) : QDialog(parent) {
 }
 
 void TDilgCinf::Button1Click() {
-    ClosedRoomViewAnswer = 1;
-    if (!CheckBox1->isChecked()) ConfirmClosedRoomView = 0;
+    game::ClosedRoomViewAnswer = 1;
+    if (!CheckBox1->isChecked()) game::ConfirmClosedRoomView = 0;
     close();
 }
 
 void TDilgCinf::Button2Click() {
-    ClosedRoomViewAnswer = 0;
-    if (!CheckBox1->isChecked()) ConfirmClosedRoomView = 0;
+    game::ClosedRoomViewAnswer = 0;
+    if (!CheckBox1->isChecked()) game::ConfirmClosedRoomView = 0;
     close();
 }
 

@@ -43,8 +43,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// Closed-room view of a board not played here. Answer 1 Yes, 0 No; an unchecked box turns
-// the question off for the rest of the run.
+// Closed-room view of a board not played here: ClosedRoomViewAnswer 1 Yes, 0 No; an
+// unchecked box turns the question off for the rest of the run (ConfirmClosedRoomView 0).
 class TDilgCinf : public QDialog {
     Q_OBJECT
 public:
@@ -53,8 +53,6 @@ public:
     void Button1Click();
     void Button2Click();
 };
-extern int ConfirmClosedRoomView;  // 1 ask, 0 not again this run
-extern int ClosedRoomViewAnswer;   // 1 Yes, 0 No
 
 class TDilgOInf : public QDialog {
     Q_OBJECT

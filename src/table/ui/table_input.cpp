@@ -63,7 +63,8 @@ void moveCardMark(int step) {
     Display.CursorSlot += step;
     if (Display.CursorSlot > Display.CursorLastSlot) Display.CursorSlot = Display.CursorFirstSlot;
     if (Display.CursorSlot < Display.CursorFirstSlot) Display.CursorSlot = Display.CursorLastSlot;
-    const CardSlot& slot = Display.CardSlots[screenPosition(Glob.SeatToPlay)][Display.CursorSlot - 1];
+    const CardSlot& slot =
+        Display.CardSlots[screenPosition(Glob.SeatToPlay)][Display.CursorSlot - 1];
     Controls.CardSelectMark->move(slot.left, slot.top);
     Controls.CardSelectMark->repaint();
 }
@@ -126,7 +127,8 @@ bool KeyboardHook(QObject* watched, QEvent* event) {
 
 void ConnectTableInput(TFormMain& window) {
     QObject::connect(Controls.Timer1, &QTimer::timeout, [] { GameStep(); });
-    QObject::connect(Controls.AuctionStartBtn, &QPushButton::clicked, [] { AuctionStartBtnClick(); });
+    QObject::connect(Controls.AuctionStartBtn, &QPushButton::clicked,
+                     [] { AuctionStartBtnClick(); });
     QObject::connect(Controls.PlayStartBtn, &QPushButton::clicked, [] { PlayStartBtnClick(); });
     QObject::connect(Controls.ContinueBtn, &QPushButton::clicked, [] { ContinueBtnClick(); });
     for (int i = 0; i < 52; ++i) {

@@ -1,4 +1,4 @@
-// One QApplication for the widget tests of this folder (offscreen).
+// One QApplication for the widget tests of a test program (offscreen).
 #pragma once
 
 #include <QApplication>
@@ -7,7 +7,7 @@ namespace quorvel::test {
 
 inline QApplication& qtApplication() {
     static int argc = 1;
-    static char name[] = "tests_platform_ui";
+    static char name[] = "quorvel_tests";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     return app;
