@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/option_translation.h"
+#include "game/text_routines.h"
 #include "platform/result.h"
 
 namespace quorvel::compiler {
@@ -23,5 +24,14 @@ std::vector<std::string> ConventionCardLines(const GeneratorSettings& g, const S
 Status WriteConventionCard(const std::filesystem::path& folder, const std::string& code,
                            const GeneratorSettings& g, const SystemOptions& o,
                            const std::string& title);
+
+// The reader's step: the value of the next line (columns 21-254 after tab expansion and
+// one appended blank), or a single blank past the end of the file.
+std::string ReadConventionLine(game::TextFileReader& file);
+
+// The system's long title: the value of line 5 of folder/CONVEN.<code>, trailing blanks
+// removed. A missing card is an error naming the file.
+Result<std::string> ReadConventionTitle(const std::filesystem::path& folder,
+                                        const std::string& code);
 
 }  // namespace quorvel::compiler

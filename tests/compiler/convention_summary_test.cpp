@@ -159,6 +159,20 @@ TEST(ConventionCard, OptionSetsChangeTheirLines) {
     EXPECT_EQ(card(defaults(), std::string(90, 'T'))[4].size(), 100u);  // the title is cut to 80
 }
 
+TEST(ConventionCard, ReaderTakesValuesFromColumnTwentyOne) {
+    test::TempFolder temp;
+    const SystemOptions o = defaults();
+    ASSERT_TRUE(WriteConventionCard(temp.path(), "ABC", TranslateOptions(o), o, "Long title"));
+    EXPECT_EQ(ReadConventionTitle(temp.path(), "abc").value(), "Long title");
+
+    auto reader = game::TextFileReader::fromText("1234567890123456789:\n\tx(x)       :1\nshort\n");
+    EXPECT_EQ(ReadConventionLine(reader), " ");   // exactly 20 columns
+    EXPECT_EQ(ReadConventionLine(reader), "1 ");  // the tab fills columns 1-8
+    EXPECT_EQ(ReadConventionLine(reader), "");    // shorter than 20: no value character
+    EXPECT_EQ(ReadConventionLine(reader), " ");   // past the end
+    EXPECT_FALSE(ReadConventionTitle(temp.path(), "XYZ"));
+}
+
 std::vector<std::string> chapterModules(const std::vector<SummaryStep>& steps, int chapter) {
     std::vector<std::string> out;
     for (const SummaryStep& s : steps) {
