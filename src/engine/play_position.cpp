@@ -107,7 +107,7 @@ void takeCardFromItsHolder(int seat, int suit, int rank) {
     int giveSuit = -1;
     if (cards[suit][seat] != 0) giveSuit = suit;
     for (int s = 0; s < 4 && giveSuit < 0; ++s) {
-        if (cards[s][seat] != 0 && play().ShownOut[s][holder] == 0) giveSuit = s;
+        if (cards[s][seat] != 0 && Engine.search.ShownOut[s][holder] == 0) giveSuit = s;
     }
     for (int s = 0; s < 4 && giveSuit < 0; ++s) {
         if (cards[s][seat] != 0) giveSuit = s;
@@ -189,7 +189,7 @@ void RecordPlayedCard(int suit, int relative) {
     }
     t.CardSuit[seat] = static_cast<std::uint8_t>(suit);
     t.CardRank[seat] = static_cast<std::uint8_t>(relative);
-    if (led != kNoSuit && suit != led) p.ShownOut[led][seat] = 1;
+    if (led != kNoSuit && suit != led) Engine.search.ShownOut[led][seat] = 1;
     if (t.TricksLeft == 12 && t.StartPly == 0) {
         p.OpeningLeadSuit = static_cast<std::uint8_t>(suit);
         p.OpeningLeader = static_cast<std::uint8_t>(seat);

@@ -76,7 +76,6 @@ struct PlayState {
     std::array<RankMask, 4> InPlay;  // absolute masks of the cards not in a completed trick
     // [suit][rank]: 4 + seat once played; bits 3-6 seats denied the card by card reading.
     std::array<std::array<std::uint8_t, 13>, 4> PlayedBy;
-    SuitSeatBytes ShownOut;  // 1 once the seat failed to follow to the suit
     SuitSeatBytes PlayedCount;
     SuitSeatBytes LastPlayKind;    // kLedIt, kFollowedSuit or kPlayedOffSuit
     std::uint8_t OpeningLeadSuit;  // kNoSuit until the opening lead

@@ -119,8 +119,8 @@ TEST_F(PlayEntriesTest, ARuffWinsTheTrick) {
     const CardAnswer last = give("HA ");
     EXPECT_EQ(last.winner, North);
     EXPECT_EQ(last.seatToPlay, North);
-    EXPECT_EQ(Engine.play.ShownOut[Hearts][North], 1);
-    EXPECT_EQ(Engine.play.ShownOut[Hearts][South], 0);
+    EXPECT_EQ(Engine.search.ShownOut[Hearts][North], 1);
+    EXPECT_EQ(Engine.search.ShownOut[Hearts][South], 0);
     EXPECT_EQ(Engine.play.trick.DeclarerTricksWon, 1);
 }
 
@@ -131,7 +131,7 @@ TEST_F(PlayEntriesTest, UnderALinkTheHoldingIsNotChecked) {
     // East still holds spades by the engine's deal, but the link's East discards.
     const CardAnswer a = give("HA ");  // held by South in the engine's deal
     EXPECT_EQ(a.error, 0);
-    EXPECT_EQ(Engine.play.ShownOut[Spades][East], 1);
+    EXPECT_EQ(Engine.search.ShownOut[Spades][East], 1);
     // Every hand keeps its number of cards.
     for (int seat = 0; seat < 4; ++seat) {
         int cards = 0;
