@@ -1,0 +1,91 @@
+// The card play of the current board as the engine keeps it between calls of
+// EngineChooseCard: the position with the trick in progress, the cards still in play, who
+// played which card and how, the entry slots of the two play entries, and the results of
+// the last card choice.
+//
+// Inside the play a card is known by its suit and its relative rank: its index among the
+// cards of the suit still in play at the start of the current trick (0 the highest). The
+// play position keeps the absolute cards as well, so that the relative holdings can be
+// rebuilt whenever a trick closes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/encodings.h"
+
+namespace quorvel::engine {
+
+inline constexpr std::uint8_t kNoSuit = 4;
+inline constexpr std::uint8_t kNoCard = 15;  // CardSuit of a seat that has not played yet
+
+// PlayedBy bits: 4 + seat once the card is played; bits 3-6 hold card-reading denials.
+inline constexpr std::uint8_t kPlayedMark = 0x04;
+
+// How a seat played its last card of a suit.
+inline constexpr std::uint8_t kLedIt = 1;
+inline constexpr std::uint8_t kFollowedSuit = 2;
+inline constexpr std::uint8_t kPlayedOffSuit = 3;
+
+// The position at the start of the trick in progress; the trick's cards are still counted.
+struct PlayPositionRecord {
+    std::array<std::uint8_t, 4> PlaySuitCount;  // cards of the suit in all four hands
+    SuitSeatBytes PlayLength;                   // [suit][seat]
+    SuitSeatMasks PlayHolding;                  // [suit][seat] relative-rank masks
+    SuitSeatMasks PlayCards;                    // [suit][seat] the same cards, absolute ranks
+};
+
+// The state of the trick in progress and of the board's play so far.
+struct PlayTrickState {
+    std::uint8_t Strain;      // 0-3 trumps, 4 notrump
+    std::uint8_t TricksLeft;  // tricks after the current one: 12 at trick 1
+    std::uint8_t Leader;
+    std::uint8_t StartPly;                 // cards already in the trick
+    std::array<std::uint8_t, 4> CardSuit;  // [seat]; kNoCard while the seat has not played
+    std::array<std::uint8_t, 4> CardRank;  // relative rank at the start of the trick
+    std::uint8_t Dummy;
+    std::uint8_t DeclarerTricksWon;
+    std::uint8_t CardsPlayed;  // 0-52: a board is over after 52
+};
+
+// The entry slots of EngineStartPlay and EngineChooseCard.
+struct PlayEntrySlots {
+    std::array<char, 3> CardText;
+    std::uint16_t CardMode;
+    std::uint16_t SeatToPlay;
+    std::uint16_t TrickWinner;
+    std::uint8_t SideTricks;
+    std::uint8_t OtherSideTricks;
+    std::uint8_t ClaimKind;  // 0 none, 1 claim, 2 concession
+    std::uint16_t Error;
+    std::uint16_t OpeningLeader;
+};
+
+// What the card choice leaves: the card (relative rank) and the tricks of the line chosen.
+struct CardChoiceOutcome {
+    std::uint8_t OutSuit;
+    std::uint8_t OutRank;
+    std::uint8_t OutTrumpTricks;
+    std::uint8_t SideTricks;
+    std::uint8_t OtherSideTricks;
+};
+
+struct PlayState {
+    PlayPositionRecord position;
+    PlayTrickState trick;
+    std::array<RankMask, 4> InPlay;  // absolute masks of the cards not in a completed trick
+    // [suit][rank]: 4 + seat once played; bits 3-6 seats denied the card by card reading.
+    std::array<std::array<std::uint8_t, 13>, 4> PlayedBy;
+    SuitSeatBytes PlayedCount;
+    SuitSeatBytes LastPlayKind;    // kLedIt, kFollowedSuit or kPlayedOffSuit
+    std::uint8_t OpeningLeadSuit;  // kNoSuit until the opening lead
+    std::uint8_t OpeningLeader;
+    // PlayLength and PlayHolding as they stood when the second card of trick 1 was due.
+    SuitSeatBytes Trick1Length;
+    SuitSeatMasks Trick1Holding;
+
+    PlayEntrySlots Slots;
+    CardChoiceOutcome Choice;
+};
+
+}  // namespace quorvel::engine

@@ -1,0 +1,111 @@
+// SplayLookup, BetterEstimate and the reduction of the estimator's lines.
+#include "engine/search_horizon.h"
+
+#include <algorithm>
+
+#include "engine/trick_search.h"
+
+namespace quorvel::engine {
+namespace {
+
+// One side's difference X minus Y of Value, with the chances (Extra less Risks) counted only
+// where X's own Tricks back them up.
+int chanceDifference(const SideScore& x, const SideScore& y) {
+    int d = (x.Extra() + 3 - x.Risks()) - (y.Extra() + 3 - y.Risks());
+    if (!(d > 0 && x.Tricks >= y.Tricks)) d = std::max(d - 1, 0);
+    return d + x.Value - y.Value;
+}
+
+int plain(const SideScore& s) {
+    return s.Tricks - s.TrumpTricks;
+}
+
+// The tests of BetterEstimate for "my" side; +1 prefers X, -1 Y.
+int preferFor(const SideScore& myX, const SideScore& theirX, const SideScore& myY,
+              const SideScore& theirY, int myDiff, int theirDiff) {
+    if (theirDiff < 0 && myX.Tricks > myY.Tricks) return 1;
+    if (theirDiff > 0 && myX.Tricks < myY.Tricks) return -1;
+    auto order = [](int a, int b) { return a > b ? 1 : a < b ? -1 : 0; };
+    if (int r = order(myDiff + theirY.Tricks, theirX.Tricks)) return r;
+    if (int r = order(myDiff + theirY.Tricks - theirY.TrumpTricks, plain(theirX))) return r;
+    if (int r = order(myX.Tricks, myY.Tricks)) return r;
+    if (int r = order(plain(myX), plain(myY))) return r;
+    if (myDiff > 0) return 1;
+    if (myDiff < 0) return -1;
+    return theirDiff >= 0 ? -1 : 1;
+}
+
+}  // namespace
+
+const EstimateRecord& BetterEstimate(const EstimateRecord& x, const EstimateRecord& y,
+                                     int compareForOtherSide) {
+    if (x.empty()) return y;
+    if (y.empty()) return x;
+    const int leadDiff = chanceDifference(x.LeadSide, y.LeadSide);
+    const int otherDiff = chanceDifference(x.OtherSide, y.OtherSide);
+    const int choice =
+        compareForOtherSide == 0
+            ? preferFor(x.LeadSide, x.OtherSide, y.LeadSide, y.OtherSide, leadDiff, otherDiff)
+            : preferFor(x.OtherSide, x.LeadSide, y.OtherSide, y.LeadSide, otherDiff, leadDiff);
+    return choice > 0 ? x : y;
+}
+
+EstimateRecord ReduceEstimates(const EstimateSlots& e, int strain) {
+    if (strain > Spades) return e[0];
+    auto better = [](const EstimateRecord& x, const EstimateRecord& y, int side) {
+        return BetterEstimate(x, y, side);
+    };
+    const EstimateRecord a = better(e[10], e[11], 0);
+    const EstimateRecord b = better(e[13], e[14], 0);
+    const EstimateRecord c = better(e[16], e[17], 0);
+    const EstimateRecord d = better(better(e[0], e[1], 1), e[2], 1);
+    const EstimateRecord f = better(better(e[3], e[4], 1), e[5], 1);
+    const EstimateRecord g = better(better(e[6], e[7], 1), e[8], 1);
+    const EstimateRecord h = better(better(a, b, 1), c, 1);
+    return better(better(d, f, 0), better(g, h, 0), 0);
+}
+
+void TrickSearch::splayLookup() {
+    SearchResult& result = t.BoundaryResult;
+    const NextPosition& n = s.next;
+    // Step 1.
+    if (n.TricksLeft == 0) {
+        result.LeadSide = {};
+        result.OtherSide = {};
+        return;
+    }
+    // Steps 2 to 4.
+    ++s.BRANCH;
+    SplayEntry* entered = nullptr;
+    if (s.DepthLimit > 1) {
+        SplayEntry key;
+        key.NextLeader = n.Leader;
+        key.Leader = t.Leader;
+        key.Strain = t.Strain;
+        key.Key = makePositionKey(n.Holding);
+        key.Knowledge = knowledgeWord(s.SuitKnowledge[3]);
+        const auto index =
+            static_cast<std::uint16_t>(foldHash(positionHash(key.Key, key.Knowledge)) ^
+                                       (n.Leader << 14) ^ t.Leader ^ t.Strain);
+        const SplayEntry* hit =
+            caches.Splay.lookup(index, key, s.SearchCacheOff, s.CacheCounters[kSplay], &entered);
+        if (hit) {
+            result.LeadSide = hit->Result[0];
+            result.OtherSide = hit->Result[1];
+            return;
+        }
+    }
+    // Step 5.
+    EstimateSlots slots;
+    EstimateTricks(s, slots);
+    EstimateRecord best = ReduceEstimates(slots, t.Strain);
+    // An estimator that gives no line at all counts no tricks for either side.
+    if (best.empty()) best = EstimateRecord{};
+    // Step 6.
+    result.LeadSide = best.LeadSide;
+    result.OtherSide = best.OtherSide;
+    if (!sameSide(n.Leader, t.Leader)) result.exchangeSides();
+    if (entered) entered->Result = {result.LeadSide, result.OtherSide};
+}
+
+}  // namespace quorvel::engine

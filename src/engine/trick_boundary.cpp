@@ -1,0 +1,285 @@
+// The trick boundary node: after the fourth card it decides the trick, builds the next
+// position with the ranks closed up, and finds the value of the rest of the hand by
+// searching the next trick, from a per-trick cache, from the last card of each hand, or at
+// the depth limit from the horizon estimate. Then it adds the trick just played.
+#include <algorithm>
+#include <bit>
+
+#include "engine/trick_search.h"
+
+namespace quorvel::engine {
+
+void TrickSearch::trickBoundaryNode() {
+    SearchResult& result = t.BoundaryResult;
+
+    // Step 1.
+    completeTrick();
+
+    // Step 2: at the depth limit the rest is estimated.
+    if (s.Depth >= s.DepthLimit) {
+        s.next.TricksLeft = t.TricksLeft;
+        s.next.Strain = t.Strain;
+        splayLookup();
+        return addTrickJustPlayed();
+    }
+
+    // Step 3: fourth hand's best line so far bounds the next trick when the leading side won.
+    s.BoundOut = TrickBound::makeEmpty();
+    const SearchResult& fourthBest = t.PlyBest[3];
+    if (t.StartPly <= 1 && t.TricksLeft > 3 && result.LeaderWon && !fourthBest.empty() &&
+        !(s.RootTricksLeft > params.EndgameThreshold && s.Depth == 1 &&
+          sameSide(result.Winner, s.RootSeat))) {
+        s.BoundOut.LeadSide = fourthBest.LeadSide;
+        s.BoundOut.OtherSide = fourthBest.OtherSide;
+        s.BoundOut.TrumpByte = ledSuit() == t.Strain ? 1 : result.Ruffed;
+    }
+
+    // Step 4.
+    TrickCacheEntry* entered = nullptr;
+    if (s.RootTricksLeft <= params.EndgameThreshold && s.Depth >= 2 && t.TricksLeft >= 2 &&
+        t.TricksLeft <= 7) {
+        if (lookUpTrickCache(&entered)) return addTrickJustPlayed();
+    }
+
+    // Step 5.
+    if (t.TricksLeft == 1) {
+        lastTrickResult();
+        return addTrickJustPlayed();
+    }
+    if (t.TricksLeft == 0) {
+        result.LeadSide = {};
+        result.OtherSide = {};
+        return addTrickJustPlayed();
+    }
+
+    // Steps 6 to 8.
+    searchNextTrick(entered);
+    addTrickJustPlayed();
+}
+
+// The per-trick cache of the position after this trick (T7 for 7 tricks left .. T12 for 2).
+bool TrickSearch::lookUpTrickCache(TrickCacheEntry** entered) {
+    const int cache = 7 - t.TricksLeft;
+    if (t.TricksLeft == 2) ++s.BRANCH;
+    TrickCacheEntry key;
+    key.NextLeader = s.next.Leader;
+    key.Strain = t.Strain;
+    key.Key = makePositionKey(s.next.Holding);
+    key.Knowledge = knowledgeWord(s.SuitKnowledge[3]);
+    std::uint32_t h = positionHash(key.Key, key.Knowledge);
+    if (t.TricksLeft > 3) {
+        // The value depends on the bound the next trick is searched under.
+        key.Bound = {s.BoundOut.LeadSide, s.BoundOut.OtherSide};
+        key.BoundTrumpByte = s.BoundOut.TrumpByte;
+        const std::uint32_t first = std::bit_cast<std::uint32_t>(s.BoundOut.LeadSide);
+        const std::uint32_t last = std::bit_cast<std::uint32_t>(s.BoundOut.OtherSide);
+        h ^= ((first << 4) ^ s.BoundOut.TrumpByte) ^ last;
+    }
+    const auto index = static_cast<std::uint16_t>(foldHash(h) ^ (s.next.Leader << 14));
+    const TrickCacheEntry* hit = caches.Trick[cache].lookup(index, key, s.SearchCacheOff,
+                                                            s.CacheCounters[kT7 + cache], entered);
+    if (!hit) return false;
+    SearchResult& result = t.BoundaryResult;
+    result.LeadSide = hit->Result[0];
+    result.OtherSide = hit->Result[1];
+    if (!sameSide(s.next.Leader, t.Leader)) result.exchangeSides();
+    return true;
+}
+
+// Searches the next trick one level deeper, saving and restoring this level's state.
+void TrickSearch::searchNextTrick(TrickCacheEntry* entered) {
+    const int level = s.Depth;
+    const int nextLeader = s.next.Leader;
+    s.TrickFrames[level - 1] = t;
+
+    // Step 6.
+    t.BoundIn = s.BoundOut;
+    t.SuitCount = s.next.SuitCount;
+    t.Length = s.next.Length;
+    t.Holding = s.next.Holding;
+    --t.TricksLeft;
+    t.StartPly = 0;
+    t.Leader = static_cast<std::uint8_t>(nextLeader);
+    ++s.Depth;
+    searchTricks();
+    --s.Depth;
+
+    // Step 7.
+    const SearchResult nextBest = t.PlyBest[0];
+    if (entered) entered->Result = {nextBest.LeadSide, nextBest.OtherSide};
+
+    // Step 8.
+    t = s.TrickFrames[level - 1];
+    SearchResult& result = t.BoundaryResult;
+    result.LeadSide = nextBest.LeadSide;
+    result.OtherSide = nextBest.OtherSide;
+    if (!sameSide(t.Leader, nextLeader)) result.exchangeSides();
+    if (level == 1) {
+        const int rootOfTrick = seatAt(t.StartPly);
+        if (sameSide(rootOfTrick, nextLeader) && nextBest.TrumpControl != 0) {
+            result.TrumpControl += nextBest.LeaderWon ? 12 : 4;
+        }
+        if (nextBest.Flags & kFlagLevel2Risk) result.Flags |= kFlagLevel2Risk;
+    }
+}
+
+// Step 9: the trick just played goes to the side that won it.
+void TrickSearch::addTrickJustPlayed() {
+    SearchResult& result = t.BoundaryResult;
+    if (!result.empty()) {
+        const int won = result.LeaderWon;
+        result.LeadSide.Value += won;
+        result.LeadSide.Tricks += won;
+        result.OtherSide.Value += 1 - won;
+        result.OtherSide.Tricks += 1 - won;
+        if (ledSuit() == t.Strain) {
+            result.LeadSide.TrumpTricks += won;
+            result.OtherSide.TrumpTricks += 1 - won;
+        } else {
+            (won ? result.LeadSide : result.OtherSide).TrumpTricks += result.Ruffed;
+        }
+    }
+    // Step 10.
+    riskRule();
+}
+
+void TrickSearch::completeTrick() {
+    SearchResult& result = t.BoundaryResult;
+    result = SearchResult{};
+    const int led = ledSuit();
+    const bool sideSuitLed = led != t.Strain;
+
+    // Step 1: the winner.
+    int best = t.Leader;
+    bool ruffed = false;
+    for (int seat = 3; seat >= 0; --seat) {
+        if (seat == t.Leader) continue;
+        const int suit = t.CardSuit[seat];
+        const int rank = t.CardRank[seat];
+        const int bestSuit = t.CardSuit[best];
+        if (suit == led) {
+            if (bestSuit == led && rank < t.CardRank[best]) best = seat;
+        } else if (suit == t.Strain && sideSuitLed) {
+            ruffed = true;
+            if (bestSuit != t.Strain || rank < t.CardRank[best]) best = seat;
+        }
+    }
+    result.Winner = static_cast<std::uint8_t>(best);
+    result.LeaderWon = sameSide(best, t.Leader);
+    result.Ruffed = ruffed;
+    s.next.Leader = static_cast<std::uint8_t>(best);
+
+    // Step 2.
+    if (s.Depth == 1) setBlockFlags(best, ruffed);
+
+    // Step 3: who holds the longer trumps after a trump lead.
+    if (s.Depth <= 2 && t.BothTrumps && !sideSuitLed) {
+        const auto& trumps = t.Length[t.Strain];
+        const int ours = std::max(trumps[North], trumps[South]);
+        const int theirs = std::max(trumps[East], trumps[West]);
+        const int leaderSide = sideOf(t.Leader);
+        if (ours == theirs) {
+            result.TrumpControl = 2;
+        } else {
+            result.TrumpControl = (ours > theirs) == (leaderSide == 0) ? 1 : 0;
+        }
+    }
+
+    // Step 4.
+    RemoveTrick(t, s.next);
+
+    // Step 5: the root player's suit tied up by this trick.
+    if (s.Depth == 1) {
+        const int root = seatAt(t.StartPly);
+        const int suit = t.CardSuit[root];
+        const int opp = sideOf(root) == 0 ? East : North;
+        const auto& after = s.next.Length[suit];
+        BlockInput in;
+        in.holdingP = s.next.Holding[suit][root];
+        in.lengthP = after[root];
+        in.holdingQ = s.next.Holding[suit][partnerOf(root)];
+        in.lengthQ = after[partnerOf(root)];
+        in.oppMax = std::max(after[opp], after[partnerOf(opp)]);
+        in.oppMin = 1;
+        in.oppTotal = after[opp] + after[partnerOf(opp)];
+        in.oppTotalBefore = t.Length[suit][opp] + t.Length[suit][partnerOf(opp)];
+        in.trumpLed = !sideSuitLed;
+        in.ruffed = ruffed;
+        in.sideDiffers = !sameSide(root, best);
+        const bool tied = BlockPattern(in, BlockMode::RootSuit) != 0;
+        result.Flags = tied && result.Flags != 1 ? 1 : 0;
+    }
+}
+
+// BlockEffect of the led suit for the winners and the root player's suit flag, both on the
+// holdings before the trick's cards are removed.
+void TrickSearch::setBlockFlags(int winner, bool ruffed) {
+    SearchResult& result = t.BoundaryResult;
+    const int led = ledSuit();
+    const bool trumpLed = led == t.Strain;
+    auto input = [&](int suit, int hand) {
+        const int opp = sideOf(hand) == 0 ? East : North;
+        const auto& length = t.Length[suit];
+        BlockInput in;
+        in.holdingP = t.Holding[suit][hand];
+        in.lengthP = length[hand];
+        in.holdingQ = t.Holding[suit][partnerOf(hand)];
+        in.lengthQ = length[partnerOf(hand)];
+        in.oppMax = std::max(length[opp], length[partnerOf(opp)]);
+        in.oppMin = std::min(length[opp], length[partnerOf(opp)]);
+        in.oppTotal = length[opp] + length[partnerOf(opp)];
+        in.oppTotalBefore = in.oppTotal;
+        in.trumpLed = trumpLed;
+        in.ruffed = ruffed;
+        return in;
+    };
+    const int r = BlockPattern(input(led, winner), BlockMode::LedSuit);
+    result.BlockEffect = static_cast<std::int8_t>(result.LeaderWon ? r : -r);
+    const int root = seatAt(t.StartPly);
+    result.Flags = BlockPattern(input(t.CardSuit[root], root), BlockMode::RootSuit) != 0 ? 1 : 0;
+}
+
+void RemoveTrick(const TrickState& t, NextPosition& n) {
+    n.SuitCount = t.SuitCount;
+    n.Length = t.Length;
+    n.Holding = t.Holding;
+    std::array<int, 4> ranks;
+    for (int seat = 0; seat < 4; ++seat) ranks[seat] = t.CardRank[seat];
+    for (int seat = 3; seat >= 0; --seat) {
+        const int suit = t.CardSuit[seat];
+        const int k = ranks[seat];
+        for (int other = 0; other < seat; ++other) {
+            if (t.CardSuit[other] == suit && ranks[other] > k) --ranks[other];
+        }
+        for (auto& holding : n.Holding[suit]) {
+            holding = static_cast<std::uint16_t>((holding & AboveRank(k)) |
+                                                 ((holding >> 1) & BelowRank(k)));
+        }
+        --n.Length[suit][seat];
+        --n.SuitCount[suit];
+    }
+}
+
+// The thirteenth trick, decided from the one card each seat holds: the highest trump when
+// trumps are left, else the highest card of the suit the next leader holds.
+void TrickSearch::lastTrickResult() {
+    const NextPosition& n = s.next;
+    int suit = -1;
+    if (t.Strain <= Spades && n.SuitCount[t.Strain] > 0) {
+        suit = t.Strain;
+    } else {
+        for (int i = 0; i < 4 && suit < 0; ++i) {
+            if (n.Length[i][n.Leader] == 1) suit = i;
+        }
+    }
+    int winner = n.Leader;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (n.Holding[suit][seat] & 1) winner = seat;
+    }
+    SideScore won{1, 1, static_cast<std::uint8_t>(suit == t.Strain ? 1 : 0), 0};
+    SearchResult& result = t.BoundaryResult;
+    result.LeadSide = sameSide(winner, t.Leader) ? won : SideScore{};
+    result.OtherSide = sameSide(winner, t.Leader) ? SideScore{} : won;
+}
+
+}  // namespace quorvel::engine

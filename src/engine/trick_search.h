@@ -1,0 +1,99 @@
+// The search's routines, shared by the files that implement them: the plies and their tries
+// (search_plies.cpp), the candidate generators (search_candidates.cpp), the root statistics
+// and runners-up (search_root.cpp), the trick boundary (trick_boundary.cpp, trick_patterns.cpp)
+// and the horizon (search_horizon.cpp). Private to the search.
+#pragma once
+
+#include "engine/play_levels.h"
+#include "engine/search_caches.h"
+#include "engine/search_state.h"
+
+namespace quorvel::engine {
+
+// A candidate card: its relative rank and the start index for the next generator call.
+struct Pick {
+    int rank = -1;
+    int start = 0;
+    explicit operator bool() const { return rank >= 0; }
+};
+
+class TrickSearch {
+public:
+    TrickSearch(SearchState& s, const PlayLevels& levels, SearchCaches& caches)
+        : s(s), t(s.trick), params(levels.Parameters), caches(caches) {}
+
+    void searchTricks();
+
+    // Candidate generators (public for the tests of the candidate rules).
+    Pick nextTopCard(int seat, int suit, int start) const;
+    Pick lowestCard(int seat, int suit, int start) const;
+    Pick cheapestWinner(int ply, int seat, int suit, int start, bool winnerFree) const;
+    Pick cheapestOvertake(int seat, int suit, int start) const;
+
+private:
+    // Plies.
+    void leadPly();
+    void secondHandPly();
+    void thirdHandPly();
+    void fourthHandPly();
+    void rootPlayerFollows(int ply, int seat, int suit);
+    void secondHandFollows(int seat, int suit);
+    void thirdHandFollows(int seat, int suit);
+    void fourthHandFollows(int seat, int suit);
+    void playerIsVoid(int ply, int seat);
+    bool tryPick(int ply, int seat, int suit, const Pick& pick, int& start);
+    void tryCard(int ply, int seat, int suit, int rank);
+    void testCutOff(int ply);
+    void testCrossTrickCutOff();
+    void compare(SearchResult& a, SearchResult& b, int ply, int mode);
+    bool isRootPly(int ply) const { return s.Depth == 1 && ply == s.RootPly; }
+    int seatAt(int ply) const { return TrickOrderByLeader[t.Leader][ply]; }
+    int ledSuit() const { return t.CardSuit[t.Leader]; }
+    bool trumpOnSideLead(int ply) const;
+
+    // Root trick.
+    void updateRootCardStats(int ply, int suit, int rank, const SearchResult& child);
+    void clearRootAlternatives();
+    void keepRootAlternative(int ply, SearchResult& child);
+    void markEqualSideSuitLead(const SearchResult& other);
+
+    // Trick boundary.
+    void trickBoundaryNode();
+    void completeTrick();
+    void setBlockFlags(int winner, bool ruffed);
+    void lastTrickResult();
+    void addTrickJustPlayed();
+    void riskRule();
+    void splayLookup();
+    bool lookUpTrickCache(TrickCacheEntry** entered);
+    void searchNextTrick(TrickCacheEntry* entered);
+
+    SearchState& s;
+    TrickState& t;
+    const PlayParameters& params;
+    SearchCaches& caches;
+};
+
+// The position after the trick of `t`: its four cards removed, the lower cards of their
+// suits moved up so that each suit again occupies indices 0 to SuitCount - 1.
+void RemoveTrick(const TrickState& t, NextPosition& next);
+
+// BlockPattern: whether a partnership's holdings leave a suit blocked (first mode: 1, -1 or 0
+// for the led suit) or tie the root player's suit (second mode: 1 or 0).
+struct BlockInput {
+    std::uint16_t holdingP = 0;
+    int lengthP = 0;
+    std::uint16_t holdingQ = 0;
+    int lengthQ = 0;
+    int oppMax = 0;
+    int oppMin = 0;
+    int oppTotal = 0;
+    int oppTotalBefore = 0;
+    bool trumpLed = false;
+    bool ruffed = false;
+    bool sideDiffers = false;
+};
+enum class BlockMode { LedSuit, RootSuit };
+int BlockPattern(const BlockInput& in, BlockMode mode);
+
+}  // namespace quorvel::engine

@@ -1,0 +1,156 @@
+// The search caches: the two ways with their eviction, the counters, SearchCacheOff and the
+// one-step emptying; and a search that gives the same answer with and without cache hits.
+#include "engine/search_caches.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/search_fixtures.h"
+#include "support/random_endings.h"
+
+namespace quorvel::engine {
+namespace {
+
+SplayEntry splayKey(int nextLeader, std::uint32_t word) {
+    SplayEntry key;
+    key.NextLeader = static_cast<std::uint8_t>(nextLeader);
+    key.Leader = 0;
+    key.Strain = 4;
+    key.Key[0] = word;
+    return key;
+}
+
+class TwoWayCacheTest : public testing::Test {
+protected:
+    // One cache of the engine's block, emptied for the test.
+    TwoWayCache<SplayEntry>& cache = searchCaches().Splay;
+    std::array<std::uint32_t, 3> counters{};
+    SplayEntry* entered = nullptr;
+
+    void SetUp() override { cache.makeEmpty(); }
+
+    const SplayEntry* look(const SplayEntry& key, bool off = false) {
+        return cache.lookup(7, key, off, counters, &entered);
+    }
+};
+
+TEST_F(TwoWayCacheTest, MissEntersTheKeyAndAHitReturnsTheResult) {
+    const SplayEntry a = splayKey(1, 11);
+    EXPECT_EQ(look(a), nullptr);
+    ASSERT_NE(entered, nullptr);
+    entered->Result[0].Value = 3;
+    const SplayEntry* hit = look(a);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Result[0].Value, 3);
+    EXPECT_EQ(counters, (std::array<std::uint32_t, 3>{1, 0, 1}));
+}
+
+TEST_F(TwoWayCacheTest, NewestEntryInTheFirstWayTheOneBeforeInTheSecond) {
+    const SplayEntry a = splayKey(1, 11);
+    const SplayEntry b = splayKey(2, 22);
+    const SplayEntry c = splayKey(3, 33);
+    look(a);
+    look(b);  // a moves into the second way
+    EXPECT_NE(look(a), nullptr);
+    EXPECT_EQ(counters[kSecondWayHits], 1);
+    look(c);  // b moves into the second way, a is lost
+    EXPECT_NE(look(b), nullptr);
+    EXPECT_NE(look(c), nullptr);
+    EXPECT_EQ(look(a), nullptr);
+    EXPECT_EQ(counters, (std::array<std::uint32_t, 3>{1, 2, 4}));
+}
+
+TEST_F(TwoWayCacheTest, LookupsOffMissButStillEnter) {
+    const SplayEntry a = splayKey(1, 11);
+    look(a);
+    EXPECT_EQ(look(a, true), nullptr);
+    EXPECT_EQ(counters[kMisses], 2);
+    EXPECT_NE(look(a), nullptr);  // entered by the miss
+}
+
+TEST_F(TwoWayCacheTest, EmptyingForgetsEveryEntryThroughManyGenerations) {
+    const SplayEntry a = splayKey(1, 11);
+    for (int round = 0; round < 600; ++round) {  // the generation wraps twice
+        look(a);
+        ASSERT_NE(look(a), nullptr);
+        cache.makeEmpty();
+        ASSERT_EQ(look(a), nullptr) << "round " << round;
+        cache.makeEmpty();
+    }
+}
+
+TEST(TrickCacheKey, BoundTellsEntriesApart) {
+    TrickCacheEntry a;
+    a.NextLeader = 0;
+    a.Strain = 2;
+    TrickCacheEntry b = a;
+    EXPECT_TRUE(a.sameKey(b));
+    b.Bound[0].Value = 4;
+    EXPECT_FALSE(a.sameKey(b));
+    b = a;
+    b.BoundTrumpByte = 1;
+    EXPECT_FALSE(a.sameKey(b));
+}
+
+std::uint32_t cacheTotal(const SearchState& s, int cache) {
+    const auto& c = s.CacheCounters[cache];
+    return c[0] + c[1] + c[2];
+}
+
+// Six-card endings reach the per-trick caches T9 to T12 below the root.
+TEST(SearchCaches, SameAnswerWithAndWithoutCacheHits) {
+    std::mt19937 random(2718);
+    test::SearchFixture withCache;
+    test::SearchFixture withoutCache;
+    withoutCache.state.SearchCacheOff = 1;
+    std::uint32_t hits = 0;
+    for (int i = 0; i < 30; ++i) {
+        const test::Ending ending = test::randomEnding(random, 6);
+        EmptySearchCaches(kAllSearchCaches);
+        withCache.search(test::setupOf(ending));
+        EmptySearchCaches(kAllSearchCaches);
+        withoutCache.search(test::setupOf(ending));
+        const SearchState& on = withCache.state;
+        const SearchState& off = withoutCache.state;
+        EXPECT_EQ(on.trick.PlyBest[0], off.trick.PlyBest[0]) << "ending " << i;
+        EXPECT_EQ(on.RootAlternatives, off.RootAlternatives) << "ending " << i;
+        for (int t = kT7; t < kCacheCount; ++t) {
+            hits += on.CacheCounters[t][kFirstWayHits] + on.CacheCounters[t][kSecondWayHits];
+            EXPECT_EQ(off.CacheCounters[t][kFirstWayHits] + off.CacheCounters[t][kSecondWayHits],
+                      0u);
+        }
+    }
+    EXPECT_GT(hits, 1000u);
+}
+
+TEST(SearchCaches, RepeatedSearchHitsAndAgrees) {
+    std::mt19937 random(99);
+    const test::Ending ending = test::randomEnding(random, 6);
+    test::SearchFixture fixture;
+    fixture.search(test::setupOf(ending));
+    const SearchResult first = fixture.state.trick.PlyBest[0];
+    fixture.state.CacheCounters = {};
+    fixture.search(test::setupOf(ending));
+    EXPECT_EQ(fixture.state.trick.PlyBest[0], first);
+    std::uint32_t misses = 0;
+    for (int t = kT7; t < kCacheCount; ++t) misses += fixture.state.CacheCounters[t][kMisses];
+    EXPECT_EQ(misses, 0u);
+}
+
+TEST(SearchCaches, DepthLimitOneNeverUsesSplay) {
+    test::Ending ending;
+    ending.hands = test::parseDeal("A3.Q..", "..543.", "2.2..A", "K4.K..");
+    ending.leader = South;
+    for (int depthLimit : {1, 2}) {
+        test::SearchFixture fixture;
+        SearchSetup setup = test::setupOf(ending);
+        setup.depthLimit = depthLimit;
+        fixture.search(setup);
+        EXPECT_EQ(cacheTotal(fixture.state, kSplay) > 0, depthLimit > 1);
+        EXPECT_GT(fixture.state.BRANCH, 0u);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::engine
