@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/play_levels.h"
 #include "game/code_tables.h"
 #include "game/config.h"
 #include "game/qvglob.h"
@@ -15,7 +16,11 @@ namespace quorvel::game {
 void RuleListing(int) {}
 void DebugDump(int) {}
 void ClearManualInfoFlags() {}
-void ApplyPlayParameters(int, int) {}
+void ApplyPlayParameters(int level, int side) {
+    // Levels come from the configuration and the level dialog, both kept within 0-10.
+    const Status set = engine::SetPlayParameters(level, side);
+    if (!set) Hooks.messageBox(platform::BoxKind::Error, set.error().message);
+}
 void ReadClosedRoomResults() {}
 void SaveLastSession() {}
 void WriteSessionLog() {}

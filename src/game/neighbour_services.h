@@ -15,7 +15,7 @@ void DebugDump(int kind);
 void ClearManualInfoFlags();
 
 // The card search's effort for `level` (0-10) and side (1 declarer's side, else the
-// defenders): the engine's SetPlayParameters.
+// defenders): the engine's SetPlayParameters, its refusal of a bad level reported.
 void ApplyPlayParameters(int level, int side);
 
 // Closed room of a 2-team match.

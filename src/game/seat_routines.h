@@ -2,6 +2,8 @@
 // is dummy taking over declarer's play.
 #pragma once
 
+#include "engine/encodings.h"
+
 namespace quorvel::game {
 
 // In Normal (1) and Beginner's (4) mode every seat is the computer's but YourSeat, the
@@ -13,9 +15,6 @@ void ResetHumanSeats();
 // otherwise declarer's seat becomes the user's too, in Multi-Control mode.
 void SwapDummyToDeclarer();
 
-// The partner of a seat: North and South, East and West.
-constexpr int partnerOf(int seat) {
-    return seat ^ 1;
-}
+using engine::partnerOf;  // North and South, East and West
 
 }  // namespace quorvel::game

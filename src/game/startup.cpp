@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/engine_options.h"
+#include "engine/play_entries.h"
 #include "game/bidding_systems.h"
 #include "game/config.h"
 #include "game/data_folders.h"
@@ -16,6 +17,7 @@
 #include "network/network_services.h"
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
+#include "platform/message_loop.h"
 
 namespace quorvel::game {
 
@@ -58,6 +60,14 @@ void startRobotPipe() {
     Hooks.armTimer5(Config.PipeTiming);
 }
 
+// While the engine thinks, window messages run with BusyFlag raised, so that the game's
+// handlers keep out.
+void yieldWhileBusy() {
+    ++Glob.BusyFlag;
+    platform::processMessages();
+    --Glob.BusyFlag;
+}
+
 }  // namespace
 
 void InitProgramState(const std::string& programPath, const FontProbe& fontInstalled) {
@@ -70,6 +80,8 @@ void InitProgramState(const std::string& programPath, const FontProbe& fontInsta
     loadProgramConfiguration(DataFolders.ProgramFolder);
     EngineOptions.TrustOppSuitBids = engineOptionByte(Config.TrustOppSuitBids);
     EngineOptions.LightPenaltyDouble = engineOptionByte(Config.LightPenaltyDouble);
+    EngineOptions.ThinkContinuously = engineOptionByte(Config.ThinkContinuously);
+    engine::setEngineYieldHook(yieldWhileBusy);
     LoadLanguage(Config.Language, DataFolders.BinFolder, fontInstalled);
 }
 
