@@ -6,6 +6,7 @@
 #include "engine/play_levels.h"
 #include "game/code_tables.h"
 #include "game/config.h"
+#include "game/menu_states.h"
 #include "game/qvglob.h"
 #include "game/table_hooks.h"
 #include "records/symbol_language.h"
@@ -117,6 +118,8 @@ void BoardResult() {
     g.LogPending = 1;
     if (outcome.window.showWindow) setStatusText(resultLine(outcome));
     Hooks.PlaySoundIfEnabled(outcome.window.soundKind);
+    // Last Board depends on LastBoardScored, set just now.
+    UpdateMenuStates();
 }
 
 }  // namespace quorvel::game

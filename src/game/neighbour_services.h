@@ -28,8 +28,9 @@ void WriteTeamSessionLog();
 // Pairs tournaments: the field's results of the board; false when they cannot be loaded.
 bool TournamentLines();
 
-// Scores the finished board, stores it in BoardScoreTable with the board's records, and
-// shows the result (the score window, or the status line until it exists).
+// Scores the finished board, stores it in BoardScoreTable with the board's records, shows
+// the result (the score window, or the status line until it exists) and refreshes the
+// menus (Last Board).
 void BoardResult();
 
 }  // namespace quorvel::game

@@ -1,4 +1,6 @@
-// One QApplication for the widget tests of a test program (offscreen).
+// One QApplication for the widget tests of a test program (offscreen). It is never
+// destroyed: Qt's own objects that outlive the tests (the input devices of simulated
+// clicks) must not find it gone at exit.
 #pragma once
 
 #include <QApplication>
@@ -9,8 +11,8 @@ inline QApplication& qtApplication() {
     static int argc = 1;
     static char name[] = "quorvel_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 }  // namespace quorvel::test
