@@ -117,10 +117,12 @@ struct QVglob {
     int ReviewHandRecords = 0;
     int FollowHandRecords = 0;
     int PlayHandRecords = 0;
-    int TeamMethod = 0;         // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
-    int PairsMethod = 0;        // 0 match points, 1 IMPs, 2 Butler
-    int RecordResultsMode = 0;  // 0 none, 1 or 2 one result per board, 3 Tables A and B
-    int GuideKind = 0;          // hand-record sessions: 0 no guide, 1 help file, 2 web page
+    int TeamMethod = 0;   // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
+    int PairsMethod = 0;  // 0 match points, 1 IMPs, 2 Butler
+    // Recorded sessions: 0 none, 1 some board without a result, 2 one result per board
+    // (Table A), 3 Tables A and B.
+    int RecordResultsMode = 0;
+    int GuideKind = 0;  // hand-record sessions: 0 no guide, 1 help file, 2 web page
 
     // Session.
     std::uint8_t AuctionOffRecord = 0;  // Follow Hand Records: the auction left the record

@@ -37,10 +37,10 @@ struct Header {
 };
 
 // Reads a board header; `ordinal` (from 0) picks the cycle's vulnerability for blanks.
-Result<Header> readHeader(std::string line80, int ordinal, int lineNumber) {
+Result<Header> readHeader(std::string line80, int ordinal, bool rightAligned, int lineNumber) {
     Header h;
     if (line80[8] == ' ') line80[8] = '0';
-    if (line80[9] == ' ') {
+    if (line80[9] == ' ' && !rightAligned) {
         line80[9] = line80[8];
         line80[8] = '0';
     }
@@ -113,7 +113,8 @@ Status readDeal(game::TextFileReader& file, DealMasks& deal, int& lineNumber) {
 
 }  // namespace
 
-HandFileParse parseHandFile(game::TextFileReader& file, bool readComments) {
+HandFileParse parseHandFile(game::TextFileReader& file, bool readComments,
+                            bool rightAlignedNumbers) {
     HandFileParse parse;
     HandFileBoards boards;
     int count = 0;
@@ -131,7 +132,7 @@ HandFileParse parseHandFile(game::TextFileReader& file, bool readComments) {
             continue;
         }
         if (count == kMaxBoards) break;  // a 33rd board: the first 32 are loaded
-        Result<Header> header = readHeader(line80, count, lineNumber);
+        Result<Header> header = readHeader(line80, count, rightAlignedNumbers, lineNumber);
         if (!header) {
             parse.boards = header.error();
             return parse;

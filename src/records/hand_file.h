@@ -32,7 +32,10 @@ struct HandFileParse {
 };
 
 // Reads the lines of a hand file. Reading stops without error at a 33rd board header.
-HandFileParse parseHandFile(game::TextFileReader& file, bool readComments);
+// `rightAlignedNumbers` is the auto player's reading of its closed-room file: a digit alone
+// in column 9 is not moved to column 10, so it is refused.
+HandFileParse parseHandFile(game::TextFileReader& file, bool readComments,
+                            bool rightAlignedNumbers = false);
 
 // One board to be written.
 struct HandFileBoard {

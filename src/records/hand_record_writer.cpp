@@ -20,7 +20,8 @@ std::string blanks(std::size_t n) {
 }
 
 std::string_view seatName(const SymbolWords& words, int seat) {
-    return seat >= 0 && seat <= 3 ? words.seatNames[static_cast<std::size_t>(seat)] : "     ";
+    if (seat < 0 || seat > 3) return "     ";
+    return words.seatNames[static_cast<std::size_t>(seat)];
 }
 
 int strainOfLetter(char letter) {
@@ -29,11 +30,11 @@ int strainOfLetter(char letter) {
     return i == kLetters.npos ? -1 : static_cast<int>(i);
 }
 
-// The ten in the form of the T-10 option: "ST " for 1, "S10" for 2.
+// The ten in the form of the T-10 option: "ST " for 1, "S10" for 2, as stored for 0.
 std::string withTenForm(std::string_view card, int tenForm) {
     std::string text = padded(card, 3);
     if (tenForm == 2 && text[1] == 'T') text = text.substr(0, 1) + "10";
-    if (tenForm != 2 && text.substr(1, 2) == "10") text = text.substr(0, 1) + "T ";
+    if (tenForm == 1 && text.substr(1, 2) == "10") text = text.substr(0, 1) + "T ";
     return text;
 }
 

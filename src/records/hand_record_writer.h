@@ -13,8 +13,8 @@
 namespace quorvel::records {
 
 struct RecordOptions {
-    int outputLanguage = 0;           // SymbolNo
-    int tenForm = 1;                  // T-10: 1 "T", 2 "10"
+    int outputLanguage = 0;  // SymbolNo
+    int tenForm = 1;         // T-10: 1 "T", 2 "10"; 0 cards as stored (the auto player's records)
     bool automaticRecording = false;  // write the bidding-information block
 };
 

@@ -1,5 +1,6 @@
 #include "records/pbn_game_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -10,30 +11,29 @@ namespace quorvel::records {
 
 namespace {
 
-// The line's tokens in capitals, without braced commentary (which may run over lines)
-// and without the rest of the line after ";".
-std::vector<std::string> tokensOf(const std::string& line, bool& inBraces) {
-    std::string text;
-    for (const char c : line) {
-        if (inBraces) {
-            if (c == '}') inBraces = false;
-            text += ' ';
-        } else if (c == '{') {
-            inBraces = true;
-            text += ' ';
-        } else if (c == ';') {
-            break;
-        } else {
-            text += c;
-        }
+// The lines of the file, each without its commentary; tag lines are kept whole, though a
+// brace may still open a commentary after their "]".
+std::vector<std::string> linesWithoutCommentary(game::TextFileReader& file) {
+    std::vector<std::string> lines;
+    bool inBraces = false;
+    while (!file.atEnd()) {
+        const std::string line = file.readLine();
+        const bool tag = !inBraces && !line.empty() && line[0] == '[';
+        const std::size_t start = tag ? std::min(line.find(']'), line.size()) : 0;
+        lines.push_back(line.substr(0, start) +
+                        withoutCommentary(std::string_view(line).substr(start), inBraces));
     }
-    std::istringstream words(upperCase(text));
+    return lines;
+}
+
+std::vector<std::string> tokensOf(const std::string& line) {
+    std::istringstream words(upperCase(line));
     std::vector<std::string> tokens;
     for (std::string token; words >> token;) tokens.push_back(token);
     return tokens;
 }
 
-// A call token as a CallCode, or empty for a token that is none.
+// A call token as a CallCode ("1NT", "1N" and "1N!" give "1N "), or empty.
 std::string callOf(const std::string& token) {
     if (token == "PASS") return "P  ";
     if (token == "X") return "X  ";
@@ -45,27 +45,31 @@ std::string callOf(const std::string& token) {
     return {};
 }
 
-// A card token ("SA", "HT", "H10") as a CardCode, or empty.
+// A card token ("SA", "HT", "H10") as a CardCode with the ten "T", or empty.
 std::string cardOf(const std::string& token) {
     if (token.size() < 2 || std::string_view("CDHS").find(token[0]) == std::string_view::npos) {
         return {};
     }
     if (token.size() == 2 && rankBit(token[1]) >= 0) return token + " ";
-    if (token.size() == 3 && token.substr(1) == "10") return token.substr(0, 1) + "T ";
+    if (token == token.substr(0, 1) + "10") return token.substr(0, 1) + "T ";
     return {};
 }
 
-bool readAuction(game::TextFileReader& file, PbnGameRecord& record) {
-    bool inBraces = false;
+bool isSection(const std::string& line, std::string_view name) {
+    return line.compare(0, name.size() + 1, "[" + std::string(name)) == 0;
+}
+
+// Reads calls from line `i` on; false when a tag line or the end comes first.
+bool readAuction(const std::vector<std::string>& lines, std::size_t& i, PbnGameRecord& record) {
     bool opened = false;
     int passes = 0;
-    while (!file.atEnd()) {
-        const std::string line = file.readLine();
-        if (!line.empty() && line[0] == '[' && !inBraces) return false;
-        for (const std::string& token : tokensOf(line, inBraces)) {
+    for (; i < lines.size(); ++i) {
+        if (!lines[i].empty() && lines[i][0] == '[') return false;
+        for (const std::string& token : tokensOf(lines[i])) {
             if (token == "AP") {
-                const int needed = opened ? 3 : 4;
-                for (; passes < needed; ++passes) record.calls.push_back("P  ");
+                for (const int needed = opened ? 3 : 4; passes < needed; ++passes) {
+                    record.calls.push_back("P  ");
+                }
                 return true;
             }
             const std::string call = callOf(token);
@@ -79,21 +83,19 @@ bool readAuction(game::TextFileReader& file, PbnGameRecord& record) {
     return false;
 }
 
-void readPlay(game::TextFileReader& file, PbnGameRecord& record) {
-    bool inBraces = false;
-    while (!file.atEnd() && record.tricks.size() < 13) {
-        const std::string line = file.readLine();
-        if (!inBraces && !line.empty() && (line[0] == '*' || line[0] == '[')) break;
+void readPlay(const std::vector<std::string>& lines, std::size_t i, PbnGameRecord& record) {
+    for (; i < lines.size() && record.tricks.size() < 13; ++i) {
+        const std::string& line = lines[i];
+        if (!line.empty() && (line[0] == '*' || line[0] == '[')) break;
         std::array<std::string, 4> trick{" - ", " - ", " - ", " - "};
         std::size_t place = 0;
-        for (const std::string& token : tokensOf(line, inBraces)) {
+        for (const std::string& token : tokensOf(line)) {
             if (place == 4) break;
             if (token == "-") {
                 ++place;
-                continue;
+            } else if (const std::string card = cardOf(token); !card.empty()) {
+                trick[place++] = card;
             }
-            const std::string card = cardOf(token);
-            if (!card.empty()) trick[place++] = card;
         }
         if (place > 0) record.tricks.push_back(trick);  // a line without cards is no trick
     }
@@ -104,33 +106,29 @@ void readPlay(game::TextFileReader& file, PbnGameRecord& record) {
 
 bool readPbnGame(game::TextFileReader& file, int boardNumber, int table, PbnGameRecord& record) {
     record = PbnGameRecord{};
+    const std::vector<std::string> lines = linesWithoutCommentary(file);
+    std::size_t i = 0;
     int number = 0;
     int found = 0;
-    while (!file.atEnd()) {
-        const std::string line = file.readLine();
-        if (!isPbnTag(line, "Board")) continue;
-        const std::string value = PBNTagValue(line);
+    for (; i < lines.size() && found < table; ++i) {
+        if (!isPbnTag(lines[i], "Board")) continue;
+        const std::string value = PBNTagValue(lines[i]);
         if (value == "?") {
             ++number;
         } else if (value != "#") {
-            int parsed = -1;
-            std::from_chars(value.data(), value.data() + value.size(), parsed);
-            number = parsed;
+            number = -1;
+            std::from_chars(value.data(), value.data() + value.size(), number);
         }
-        if (number == boardNumber && ++found == table) break;
+        if (number == boardNumber) ++found;
     }
-    if (found != table) return false;
-    while (!file.atEnd()) {
-        const std::string line = file.readLine();
-        if (isPbnTag(line, "Board")) return false;
-        if (line.compare(0, 8, "[Auction") == 0) break;
+    if (found < table) return false;
+    for (; i < lines.size() && !isSection(lines[i], "Auction"); ++i) {
+        if (isPbnTag(lines[i], "Board")) return false;
     }
-    if (!readAuction(file, record)) return false;
-    while (!file.atEnd()) {
-        const std::string line = file.readLine();
-        if (isPbnTag(line, "Board")) break;
-        if (line.compare(0, 5, "[Play") == 0) {
-            readPlay(file, record);
+    if (i == lines.size() || !readAuction(lines, ++i, record)) return false;
+    for (; i < lines.size() && !isPbnTag(lines[i], "Board"); ++i) {
+        if (isSection(lines[i], "Play")) {
+            readPlay(lines, i + 1, record);
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "records/pbn_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -46,24 +47,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Removes braced commentary (which may run over several lines) and the rest of a line
-// after ";" from a line that is not a tag line.
-std::string withoutCommentary(std::string_view line, bool& inBraces) {
-    std::string text;
-    for (const char c : line) {
-        if (inBraces) {
-            if (c == '}') inBraces = false;
-        } else if (c == '{') {
-            inBraces = true;
-        } else if (c == ';') {
-            break;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
-
 class PbnBodyReader {
 public:
     explicit PbnBodyReader(PbnParse& parse) : m_parse(parse) {}
@@ -102,6 +85,7 @@ private:
     std::vector<PbnBoard> m_slots;
     int m_firstSeatIndex = 0;  // the first seat of the last Deal tag, North at the start
     int m_lineIndex = 0;
+    int m_record = 0;  // the result record the game's result tags fill: 1 for a second result
     bool m_inBraces = false;
 };
 
@@ -111,6 +95,9 @@ bool PbnBodyReader::line(const std::string& text, int index) {
         withoutCommentary(text, m_inBraces);
         return true;
     }
+    // A brace may open a commentary after the tag's "]".
+    withoutCommentary(std::string_view(text).substr(std::min(text.find(']'), text.size())),
+                      m_inBraces);
     for (const std::string_view tag : {"Event", "Site", "Date", "North", "South", "East", "West"}) {
         if (isPbnTag(text, tag)) {
             information(tag, PBNTagValue(text));
@@ -157,7 +144,7 @@ bool PbnBodyReader::checkCurrentHasDeal() {
     const PbnBoard* board = current();
     if (board == nullptr || board->dealGiven) return true;
     m_lineIndex = board->boardLine;
-    return fail("[Board \"" + std::to_string(board->number) + "\"]", kNotEnoughCards);
+    return fail(board->boardTag, kNotEnoughCards);
 }
 
 bool PbnBodyReader::board(const std::string& line) {
@@ -168,6 +155,7 @@ bool PbnBodyReader::board(const std::string& line) {
     const std::string value = PBNTagValue(line);
     PbnBoard slot;
     slot.boardLine = index;
+    slot.boardTag = line;
     if (value == "?") {
         slot.number = static_cast<int>(m_slots.size()) + 1;
     } else if (value == "#") {
@@ -179,6 +167,7 @@ bool PbnBodyReader::board(const std::string& line) {
         slot.number = *number;
     }
     m_slots.push_back(slot);
+    m_record = 0;
     m_parse.boardTags.emplace_back(index, static_cast<int>(m_slots.size()));
     return true;
 }
@@ -233,20 +222,25 @@ bool PbnBodyReader::parseDeal(const std::string& line, std::string_view text, De
     return true;
 }
 
-// The game gives the second result of the board before it: its slot is given back and
-// the results it has read so far go to that board.
+// The game gives the second result of the board before it: its slot is given back, the
+// results it has read so far and those still to come go to that board's second record.
 void PbnBodyReader::becomeSecondResult() {
     const PbnResultRecord early = current()->results[0];
     m_slots.pop_back();
     m_parse.boardTags.back().second = static_cast<int>(m_slots.size());
+    m_record = 1;
+    PbnResultRecord& second = current()->results[1];
     if (early.declarerGiven) {
-        PbnResultRecord& r = recordFor(&PbnResultRecord::declarerGiven);
-        r.declarer = early.declarer;
-        r.declarerEmpty = early.declarerEmpty;
+        second.declarer = early.declarer;
+        second.declarerEmpty = early.declarerEmpty;
     }
-    if (early.contractGiven) recordFor(&PbnResultRecord::contractGiven).contract = early.contract;
-    if (early.resultGiven) recordFor(&PbnResultRecord::resultGiven).tricks = early.tricks;
-    if (early.scoreGiven) recordFor(&PbnResultRecord::scoreGiven).score = early.score;
+    if (early.contractGiven) second.contract = early.contract;
+    if (early.resultGiven) second.tricks = early.tricks;
+    if (early.scoreGiven) second.score = early.score;
+    second.declarerGiven |= early.declarerGiven;
+    second.contractGiven |= early.contractGiven;
+    second.resultGiven |= early.resultGiven;
+    second.scoreGiven |= early.scoreGiven;
 }
 
 bool PbnBodyReader::deal(const std::string& line) {
@@ -281,8 +275,7 @@ bool PbnBodyReader::deal(const std::string& line) {
 }
 
 PbnResultRecord& PbnBodyReader::recordFor(bool PbnResultRecord::*given) {
-    auto& results = current()->results;
-    PbnResultRecord& r = results[0].*given ? results[1] : results[0];
+    PbnResultRecord& r = current()->results[static_cast<std::size_t>(m_record)];
     r.*given = true;
     return r;
 }
@@ -407,6 +400,24 @@ void cutCommentLines(std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::string withoutCommentary(std::string_view line, bool& inBraces) {
+    std::string text;
+    for (const char c : line) {
+        if (inBraces) {
+            inBraces = c != '}';
+            text += ' ';
+        } else if (c == '{') {
+            inBraces = true;
+            text += ' ';
+        } else if (c == ';') {
+            break;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
 
 std::string PBNTagValue(std::string_view line) {
     const std::size_t open = line.find('"');

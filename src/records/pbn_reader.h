@@ -24,14 +24,18 @@ std::string PBNTagValue(std::string_view line);
 // difference making it another tag.
 bool isPbnTag(std::string_view line, std::string_view tag);
 
+// A line without its commentary: text in braces becomes blanks (a brace commentary may
+// run over several lines; `inBraces` carries it from line to line) and the rest of the
+// line after ";" is dropped.
+std::string withoutCommentary(std::string_view line, bool& inBraces);
+
 // One recorded result of a board as the file gives it; -99 marks a value not given.
 struct PbnResultRecord {
     int declarer = 4;  // 0-3, 5 passed out, 4 none
     std::string contract;
     int tricks = -99;  // tricks taken by declarer
     int score = -99;
-    // Which tags of this result were met: a tag of a kind already given goes to the
-    // second result, whatever the order of the tags in the game.
+    // Which tags of this result were met.
     bool declarerGiven = false, contractGiven = false, resultGiven = false, scoreGiven = false;
     bool declarerEmpty = false;  // an empty Declarer value
 };
@@ -42,7 +46,8 @@ struct PbnBoard {
     int dealer = 0;  // 4 when the file gives a blank dealer
     DealMasks deal{};
     bool dealGiven = false;
-    int boardLine = 0;  // the line of its Board tag, for messages
+    int boardLine = 0;  // the line of its Board tag (from 0) and the tag, for messages
+    std::string boardTag;
     std::array<PbnResultRecord, 2> results;
 };
 

@@ -128,7 +128,8 @@ void WritePBNHandRecord(std::string& out, const BoardRecord& board) {
             if (c == 'N' && contract.size() == 2) contract += 'T';
         }
         tag(out, "Contract", contract);
-        const int level = board.contract.empty() ? 0 : board.contract[0] - '0';
+        const char levelChar = board.contract.empty() ? ' ' : board.contract[0];
+        const int level = levelChar >= '1' && levelChar <= '7' ? levelChar - '0' : 0;
         const int taken = board.tricks > 0 ? board.tricks + 6 : board.tricks + level + 6;
         tag(out, "Result", std::to_string(taken));
     }

@@ -9,9 +9,9 @@ namespace {
 
 using game::TextFileReader;
 
-HandFileParse parse(const std::string& text, bool comments = true) {
+HandFileParse parse(const std::string& text, bool comments = true, bool rightAligned = false) {
     TextFileReader file = TextFileReader::fromText(text);
-    return parseHandFile(file, comments);
+    return parseHandFile(file, comments, rightAligned);
 }
 
 std::vector<HandFileBoard> sampleBoards(int count) {
@@ -90,6 +90,14 @@ TEST(HandFile, BoardNumberColumns) {
         ASSERT_TRUE(read.boards.ok()) << read.boards.error().message;
         EXPECT_EQ(read.boards.value().numbers[0], row.number);
     }
+    // The auto player's closed-room file: the number right-aligned, a lone "5 " refused.
+    EXPECT_EQ(parse(oneBoard("         5      NONE    N", kSuitsBySeat), false, true)
+                  .boards.value()
+                  .numbers[0],
+              5);
+    EXPECT_FALSE(
+        parse(oneBoard("        5       NONE    N", kSuitsBySeat), false, true).boards.ok());
+
     const HandFileParse bad = parse(oneBoard("        5x      NONE    N", kSuitsBySeat));
     ASSERT_FALSE(bad.boards.ok());
     EXPECT_EQ(bad.boards.error().code, kStatusFormatError);

@@ -17,7 +17,7 @@ std::vector<BoardRecord> sampleBoards() {
     boards.push_back(fixtures::playedBoard(2, 12, "3NX ", 2, -2, 300));
     boards.push_back(fixtures::passedOutBoard(3, 13));
     boards.push_back(fixtures::playedBoard(4, 14, "6HXX", 3, 6, -1620));
-    BoardRecord claim = fixtures::playedBoard(17, 15, "2D  ", 0, 1, 90);
+    BoardRecord claim = fixtures::playedBoard(17, 15, "2D  ", 0, 2, 90);
     claim.play[8] = {"C l", "a i", "m  ", "   ", " -"};
     for (std::size_t t = 9; t < 13; ++t) claim.play[t] = {" - ", " - ", " - ", " - ", " -"};
     boards.push_back(claim);
@@ -134,6 +134,10 @@ TEST(HandRecord, TrickMarksAndTenForms) {
     EXPECT_EQ(row1.substr(59), "   H10 H2  H3 *HA   E");  // "*" in column 74, "E" in 80
     EXPECT_EQ(row1[73], '*');
     EXPECT_EQ(row2.substr(59), "  *HT  H4  H5  H6   S");
+    std::string stored;  // the auto player's records keep the cards as they are
+    WriteHandRecord(stored, "", board, {0, 0, false});
+    EXPECT_EQ(lines(stored)[4].substr(59, 8), "   HT  H");
+    EXPECT_EQ(lines(stored)[5].substr(59, 8), "  *H10 H");
     EXPECT_EQ(row13.substr(59), "                    -");
 }
 
