@@ -14,6 +14,14 @@
 
 namespace quorvel::engine::testing {
 
+// A board for South to declare four spades, West on lead: N, S, E, W.
+inline const std::array<std::string, 4> kFourSpades = {
+    "AKQ2.432.AK2.432",  // North (dummy)
+    "J9876.AK.QJ3.AK5",  // South
+    "T54.QJT9.T98.QJT",  // East
+    "3.8765.7654.9876",  // West
+};
+
 // What EngineChooseCard gave back for one card.
 struct CardAnswer {
     std::string text;
