@@ -61,6 +61,6 @@ function(quorvel_tests name)
   set_target_properties(tests_${name} PROPERTIES AUTOMOC ON)
   gtest_discover_tests(tests_${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${name}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -32,3 +32,18 @@ if [ "$mode" = run ]; then
   exec "$build/Quorvel/prog/Qv13"
 fi
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The core libraries' tests again under AddressSanitizer and UBSan: the file readers, the
+# engine and the compiler take outside data, and a read past a buffer must fail the run.
+asan="$build-asan"
+core=(platform game engine scoring records compiler network)
+cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
+  -DQUORVEL_BENCH=OFF
+targets=()
+for name in "${core[@]}"; do
+  ninja -C "$asan" -t targets all | grep -q "^tests_$name:" && targets+=("tests_$name")
+done
+cmake --build "$asan" --target "${targets[@]}"
+labels=$(IFS='|'; echo "${core[*]}")
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" \
+  -L "^($labels)\$"

@@ -86,6 +86,8 @@ void prepareForCall() {
             if (!SkipPassGroup()) break;
         }
     }
+    // The group of this call, which every rule lookup and the auction history start from.
+    Engine.match.GroupStart = a.RuleCursor;
     if (r.CallsAfterOpening > 0) AuctionSummary();
     slots().AlertNumber = 0;
     a.GerberAsk = 0;
@@ -157,6 +159,8 @@ void chooseCall() {
     }
     BiddingSimulation();
     if (modeOnEntry == 0) {
+        // The simulation's samples use the matching context; the group is still the cursor's.
+        Engine.match.GroupStart = a.RuleCursor;
         RecordAuctionStep();
         if (MatchCallInGroup()) return;
     }

@@ -70,6 +70,40 @@ std::optional<Call> lastRecordedBid() {
     return Call{record().CallKind[last], record().CallLevel[last]};
 }
 
+int openingSeat() {
+    const auto& r = record();
+    for (int i = 0; i < r.CallCount; ++i) {
+        if (r.CallKind[i] != KindPass) return r.CallSeat[i];
+    }
+    return NoSeat;
+}
+
+int firstOvercaller() {
+    const auto& r = record();
+    const int opener = openingSeat();
+    if (opener == NoSeat) return NoSeat;
+    for (int i = 0; i < r.CallCount; ++i) {
+        if (r.CallKind[i] != KindPass && sideOf(r.CallSeat[i]) != sideOf(opener)) {
+            return r.CallSeat[i];
+        }
+    }
+    return NoSeat;
+}
+
+bool doubledDirectlyAfterOpening(int seat) {
+    const auto& r = record();
+    for (int i = 0; i + 1 < r.CallCount; ++i) {
+        if (r.CallKind[i] == KindPass) continue;
+        return r.CallSeat[i + 1] == seat && r.CallKind[i + 1] == KindDouble;
+    }
+    return false;
+}
+
+bool passBack(int back) {
+    const int position = record().CallCount - back;
+    return position < 0 || record().CallKind[position] == KindPass;
+}
+
 bool auctionIsOver() {
     const int passes = trailingPasses();
     if (passes == 4 && record().CallCount == 4) return true;

@@ -14,6 +14,20 @@ bool callIsLegal(Call call);
 // The last bid recorded, if any.
 std::optional<Call> lastRecordedBid();
 
+// The seat of the first call other than a pass (4 = none yet).
+int openingSeat();
+
+// The first overcaller: the seat of the first call other than a pass made by the side that
+// did not open (4 = none).
+int firstOvercaller();
+
+// Whether `seat` doubled the opening bid with the very next call.
+bool doubledDirectlyAfterOpening(int seat);
+
+// Whether the call `back` places before the next one (1 = the last call) is a pass; calls
+// before the start of the auction count as passes.
+bool passBack(int back);
+
 // Whether the recorded calls already ended the auction (four passes, or three passes
 // after a bid).
 bool auctionIsOver();

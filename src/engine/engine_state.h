@@ -11,6 +11,7 @@
 #include "engine/hand_features.h"
 #include "engine/play_levels.h"
 #include "engine/play_state.h"
+#include "engine/rule_match_state.h"
 #include "engine/search_state.h"
 #include "engine/seat_inference.h"
 
@@ -20,6 +21,7 @@ struct EngineState {
     PlayLevels levels;
     DealState deals;
     AuctionState auction;
+    RuleMatchState match;
     SeatInferenceState inference;
     HandFeatureState features;
     DealerState dealer;

@@ -284,11 +284,7 @@ int defenderPenalty(const PlayView& v, const PlayRanges& r) {
         }
     }
     DealToMasks();
-    auto& seatToCall = Engine.auction.EngineAuction.SeatToCall;
-    const std::uint8_t saved = seatToCall;
-    seatToCall = static_cast<std::uint8_t>(v.root);
     penalty += 2 * auctionConsistencyWeight(v.root, true);
-    seatToCall = saved;
     const auto& p = Engine.play;
     const int leader = p.OpeningLeader;
     if (v.strain == Notrump && leader != NoSeat && leader != v.root) {

@@ -41,9 +41,10 @@ struct BestLayout {
     void restore() const { Engine.dealer.DealtHands = hands; }
 };
 
-// The consistency weight of WorkDeal against the calls recorded in the auction, for
-// `seatToCall` (0, or 4, 3 or 2 by how early a tested seat's call disagrees). With
-// `partnerOnly` only the partner's calls are tested.
+// The consistency weight of WorkDeal against the calls recorded in the auction, with
+// `seatToCall` as the seat to call (0, or 4, 3 or 2 by how early a tested seat's call
+// disagrees). With `partnerOnly` only the partner's calls are tested. The hand features of
+// WorkDeal are recomputed.
 int auctionConsistencyWeight(int seatToCall, bool partnerOnly);
 
 }  // namespace quorvel::engine

@@ -183,6 +183,10 @@ struct QVglob {
     std::array<std::array<std::unique_ptr<TableBlock>, kMaxBiddingTables>, 2> TableBlocks;
     std::array<std::unique_ptr<TableBlock>, 2> CurrentTableBlocks;
     std::array<AlertTextTable, 2> AlertTexts;  // [side][line][entry]
+    // Set by the bidding-system loaders: 0 none, 1 or -1 an error whose message is
+    // StartupErrorText; the main window shows it when it is created and the program ends.
+    int StartupError = 0;
+    std::string StartupErrorText;
 
     // The idle values of start-up, with no board and no session.
     void resetIdleState();

@@ -155,7 +155,11 @@ Status LoadTableFile(const std::filesystem::path& requested, TableBlock& block) 
                          std::to_string(kTableBlockSize) + " bytes)",
                      0};
     }
-    std::copy(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size), block.begin());
+    // Whole 128-byte records only; the rest of the block is cleared, so that nothing of a
+    // table loaded earlier is left behind the new one.
+    const std::size_t whole = size - size % kTableRecordSize;
+    std::copy(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(whole), block.begin());
+    std::fill(block.begin() + static_cast<std::ptrdiff_t>(whole), block.end(), std::uint8_t{0});
     return success();
 }
 

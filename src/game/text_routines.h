@@ -80,8 +80,12 @@ Status CopyTextFile(const std::filesystem::path& source, const std::filesystem::
 inline constexpr std::size_t kTableBlockSize = 40960;
 using TableBlock = std::array<std::uint8_t, kTableBlockSize>;
 
-// Reads a whole table file into `block`. A missing file or one larger than the block is
-// refused and the block left unchanged; the error text names the file.
+// Table files are read in whole records of 128 bytes; a partial last record is not read.
+inline constexpr std::size_t kTableRecordSize = 128;
+
+// Reads a whole table file into `block` and clears the rest of the block. A missing file
+// or one larger than the block is refused and the block left unchanged; the error text
+// names the file.
 Status LoadTableFile(const std::filesystem::path& path, TableBlock& block);
 
 }  // namespace quorvel::game

@@ -41,7 +41,7 @@ protected:
     int level = 1;
 };
 
-// Level 1 plays a board in about a sixth of a second here; the tool play_check plays 500.
+// Level 1 plays a board in about a sixth of a second here; the tool play_check plays 500 (tools/self_play).
 TEST_F(SelfPlayTest, EveryCardIsLegalOverManyDeals) {
     const char* contracts[] = {"3N  ", "4S  ", "2H  ", "5C  ", "1D  "};
     for (int board = 0; board < 30; ++board) {

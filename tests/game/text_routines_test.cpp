@@ -103,7 +103,7 @@ TEST(ReadMarkedRecord, ShortLinesTabsAndLongLines) {
     EXPECT_EQ(record.text, std::string(119, 'z'));  // columns 9-127
 }
 
-TEST(LoadTableFile, ReadsWholeFileAndRefusesOversizeOrMissing) {
+TEST(LoadTableFile, ReadsWholeRecordsAndRefusesOversizeOrMissing) {
     test::TempFolder folder;
     TableBlock block{};
     block.fill(0xEE);
@@ -111,7 +111,14 @@ TEST(LoadTableFile, ReadsWholeFileAndRefusesOversizeOrMissing) {
     ASSERT_TRUE(LoadTableFile(small, block).ok());
     EXPECT_EQ(block[0], 0x01);
     EXPECT_EQ(block[511], 0x01);
-    EXPECT_EQ(block[512], 0xEE);
+    EXPECT_EQ(block[512], 0x00);  // nothing of an earlier table is left behind
+
+    // A partial last record of 128 bytes is not read.
+    block.fill(0xEE);
+    const auto partial = folder.write("BIDTBL03.ACS", std::string(300, '\x04'));
+    ASSERT_TRUE(LoadTableFile(partial, block).ok());
+    EXPECT_EQ(block[255], 0x04);
+    EXPECT_EQ(block[256], 0x00);
 
     // Found whatever the case on disk.
     ASSERT_TRUE(LoadTableFile(folder.path() / "bidtbl00.acs", block).ok());

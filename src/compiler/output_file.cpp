@@ -1,0 +1,141 @@
+#include "compiler/output_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_paths.h"
+
+namespace quorvel::compiler {
+
+namespace {
+
+FaultHook& faultHook() {
+    static FaultHook hook;
+    return hook;
+}
+
+// Writes all of `bytes` to `fd`; returns 0 or the errno.
+int writeAll(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+void removeOtherSpellings(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string other = entry.path().filename().string();
+        if (other != name && platform::sameNameIgnoringCase(other, name) &&
+            injectedFault(FileOp::Remove, entry.path()) == 0) {
+            fs::remove(entry.path(), ec);
+        }
+    }
+}
+
+}  // namespace
+
+FaultHook setFaultHook(FaultHook hook) {
+    FaultHook previous = std::move(faultHook());
+    faultHook() = std::move(hook);
+    return previous;
+}
+
+int injectedFault(FileOp op, const fs::path& path) {
+    const FaultHook& hook = faultHook();
+    return hook ? hook(op, path) : 0;
+}
+
+std::string writeFailureText(int err) {
+    return err == ENOSPC || err == EDQUOT ? "Disk is full." : "File write error.";
+}
+
+Error writeError(const WriteFailure& failure, const std::string& name) {
+    return Error{failure.err,
+                 failure.atOpen ? "Could not open the file " + name : writeFailureText(failure.err),
+                 0};
+}
+
+std::optional<WriteFailure> writeCanonicalFile(const fs::path& folder, const std::string& name,
+                                               std::string_view bytes) {
+    const fs::path target = folder / name;
+    const fs::path temp = folder / (name + ".tmp");
+    if (const int err = injectedFault(FileOp::Create, target)) return WriteFailure{true, err};
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return WriteFailure{true, errno};
+
+    int err = injectedFault(FileOp::Write, target);
+    if (err == 0) err = writeAll(fd, bytes);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) err = injectedFault(FileOp::Rename, target);
+    if (err == 0 && std::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        return WriteFailure{false, err};
+    }
+    removeOtherSpellings(folder, name);
+    return std::nullopt;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+Result<LogFile> LogFile::create(const fs::path& path) {
+    if (const int err = injectedFault(FileOp::Create, path)) {
+        return Error{err, "Cannot create " + path.string() + ": " + std::strerror(err), 0};
+    }
+    LogFile log;
+    log.m_file.reset(std::fopen(path.c_str(), "wb"));
+    if (!log.m_file) {
+        const int err = errno;
+        return Error{err, "Cannot create " + path.string() + ": " + std::strerror(err), 0};
+    }
+    log.m_path = path;
+    return log;
+}
+
+LogFile LogFile::inMemory() {
+    return LogFile{};
+}
+
+void LogFile::line(std::string_view text) {
+    m_text.append(text);
+    m_text.append("\r\n");
+    if (!m_file || m_err != 0) return;
+    if (const int err = injectedFault(FileOp::Write, m_path)) {
+        m_err = err;
+        return;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), m_file.get()) != text.size() ||
+        std::fwrite("\r\n", 1, 2, m_file.get()) != 2) {
+        m_err = errno != 0 ? errno : EIO;
+    }
+}
+
+Status LogFile::close() {
+    if (m_file) {
+        if (std::fclose(m_file.release()) != 0 && m_err == 0) m_err = errno != 0 ? errno : EIO;
+    }
+    if (m_err != 0) {
+        return Error{m_err, "Cannot write " + m_path.string() + ": " + std::strerror(m_err), 0};
+    }
+    return success();
+}
+
+}  // namespace quorvel::compiler

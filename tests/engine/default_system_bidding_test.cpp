@@ -1,0 +1,111 @@
+// The default system "ACS" as the build installs it, bid by the engine's tables on all four
+// seats: the library's hand-made deals get their expected auctions, and random deals from
+// a pinned seed are bid legally to the end, each opening by a rule that fits the hand.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/engine_options.h"
+#include "engine_test_support.h"
+#include "support/bidding_deals.h"
+#include "support/table_bidding.h"
+#include "support/test_support.h"
+
+namespace quorvel::engine {
+namespace {
+
+std::string trimmed(std::string call) {
+    call.erase(call.find_last_not_of(' ') + 1);
+    return call;
+}
+
+class DefaultSystemTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto tables = test::loadSystemTables(test::installRoot() / "bidsys", "ACS");
+        ASSERT_TRUE(tables) << tables.error().message;
+        bidding = std::make_unique<test::TableBidding>(tables.value(), tables.value());
+    }
+
+    std::unique_ptr<test::TableBidding> bidding;
+};
+
+// Plays the case's calls: the tables choose every call while they serve, and a pass they
+// leave to judgement is given. Empty when every call agrees.
+std::string walk(test::TableBidding& bidding, const test::AuctionCase& c) {
+    test::setBoard(c.deal, c.dealer, c.vulnerability);
+    if (!bidding.newAuction()) return "the auction did not start";
+    for (std::size_t i = 0; i < c.calls.size(); ++i) {
+        const std::string where = "call " + std::to_string(i + 1) + ": ";
+        if (bidding.ruleMode() >= 2) return where + "the tables ended before it";
+        if (bidding.ruleMode() == 1) {
+            if (c.calls[i] != "P") return where + "only a pass returns to the tables";
+            bidding.call("P  ");
+            continue;
+        }
+        const test::BidStep step = bidding.call();
+        if (trimmed(step.call) != c.calls[i]) {
+            return where + "the tables chose " + trimmed(step.call) + ", expected " + c.calls[i] +
+                   (step.rule ? " (rule at distance " + std::to_string(step.distance) + ")"
+                              : " (no rule close enough)");
+        }
+    }
+    return {};
+}
+
+TEST_F(DefaultSystemTest, LibraryDealsGetTheirAuctions) {
+    std::vector<std::string> faults;
+    const auto cases = test::readAuctionTable(test::testData("library/auctions.txt"), faults);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_GE(cases.size(), 25u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("auctions.txt line " + std::to_string(c.line) + ": " + c.name);
+        EXPECT_EQ(walk(*bidding, c), "");
+    }
+}
+
+TEST_F(DefaultSystemTest, RandomDealsAreBidLegallyToTheEnd) {
+    constexpr int kDeals = 2000;
+    std::mt19937 random(20240612);
+    int openingHands = 0, opened = 0, exactOpenings = 0;
+    for (int n = 0; n < kDeals; ++n) {
+        const test::Deal deal = test::randomDeal(random);
+        const int dealer = DealerCycle[n % 4];
+        test::setBoard(deal, dealer, VulnerabilityCycle[n % 16]);
+        ASSERT_TRUE(bidding->newAuction());
+        const auto steps = bidding->bidOut();
+        SCOPED_TRACE("deal " + std::to_string(n));
+        ASSERT_TRUE(bidding->over()) << "no end after " << steps.size() << " calls";
+        ASSERT_GE(bidding->declarer(), 0) << steps.back().call;
+
+        test::LegalityCheck laws;
+        int seat = dealer;
+        bool opening = true;
+        for (const auto& step : steps) {
+            const auto call = parseCallText(step.call);
+            ASSERT_TRUE(call && laws.accept(seat, *call)) << "illegal " << step.call;
+            if (opening && call->kind != KindPass) {
+                opening = false;
+                if (step.rule && step.distance == 0) {
+                    ++exactOpenings;
+                    EXPECT_EQ(test::misfit(*step.rule, deal, seat), "") << "opening " << step.call;
+                }
+            }
+            seat = NextSeat[seat];
+        }
+        const int hcp = test::handHcp(deal, dealer);
+        if (hcp >= 12 && hcp <= 21) {
+            ++openingHands;
+            opened += trimmed(steps.front().call) != "P";
+        }
+    }
+    EXPECT_GT(exactOpenings, kDeals / 3);
+    ASSERT_GT(openingHands, 0);
+    const double rate = 100.0 * opened / openingHands;
+    RecordProperty("FirstSeatOpeningRate", std::to_string(rate));
+    EXPECT_GE(rate, 98.0) << opened << " of " << openingHands;
+}
+
+}  // namespace
+}  // namespace quorvel::engine

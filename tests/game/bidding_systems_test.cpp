@@ -1,0 +1,179 @@
+// The bidding-system loaders: a compiled fixture system loads into both sides, and every
+// bad file stops start-up with its message while the systems already loaded stay intact.
+#include "game/bidding_systems.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/bidding_rule_record.h"
+#include "engine/engine_state.h"
+#include "game/data_folders.h"
+#include "game/qvglob.h"
+#include "support/bidding_fixture.h"
+#include "support/test_support.h"
+
+namespace quorvel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using compiler::BiddingRuleRecord;
+
+// The compiler's small fixture (one table of 8 rules, alert entry 1) as system "TST" for
+// both sides, in a fresh bidsys folder.
+class BiddingSystemsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlob();
+        bidsys = temp.path() / "bidsys";
+        test::compileFixtureSystem(test::testData("compiler/small"), {"MOD1.001", "MOD2.001"},
+                                   bidsys, "TST", {"SYMB1"});
+        conven("TST", "Test system title");
+        table = temp.read("bidsys/BIDTBL00.TST");
+        DataFolders.BidsysFolder = bidsys.string() + "/";
+        Glob.SystemCodes = {"TST", "TST", "", "", "TST", "TST"};
+    }
+    void TearDown() override { FreeBiddingTables(); }
+
+    void conven(const std::string& code, const std::string& title) {
+        temp.write("bidsys/CONVEN." + code,
+                   "1\r\n2\r\n3\r\n4\r\n" + std::string(20, ' ') + title + "\r\n");
+    }
+    void patch(int index, void (*change)(BiddingRuleRecord&)) {
+        auto* bytes = reinterpret_cast<std::uint8_t*>(table.data()) + index * 20;
+        BiddingRuleRecord r = BiddingRuleRecord::fromBytes(bytes);
+        change(r);
+        r.toBytes(bytes);
+        temp.write("bidsys/BIDTBL00.TST", table);
+    }
+    std::string path(const std::string& name) const { return DataFolders.BidsysFolder + name; }
+    // Runs both loaders as start-up does; the stored error text ("" when none).
+    std::string startUp() {
+        AllocBiddingTables();
+        if (Glob.StartupError == 0) LoadBiddingSystems();
+        return Glob.StartupError == 0 ? std::string{} : Glob.StartupErrorText;
+    }
+
+    test::TempFolder temp;
+    fs::path bidsys;
+    std::string table;
+};
+
+TEST_F(BiddingSystemsTest, LoadsBothSidesAndReportsTheGauge) {
+    std::vector<int> gauge;
+    BiddingSystemHooks hooks;
+    hooks.gauge = [&](int position) { gauge.push_back(position); };
+    AllocBiddingTables(hooks);
+    ASSERT_EQ(Glob.StartupError, 0) << Glob.StartupErrorText;
+    LoadBiddingSystems(hooks);
+    ASSERT_EQ(Glob.StartupError, 0) << Glob.StartupErrorText;
+
+    EXPECT_EQ(gauge, (std::vector<int>{10, 20}));
+    EXPECT_EQ(Glob.TableCounts, (std::array<int, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(Glob.LargestTableCount, 1);
+    EXPECT_FALSE(Glob.TableBlocks[0][1]);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(Glob.AlertTexts[side][0][1], "Artificial: 16+ HCP      ");
+        EXPECT_EQ(Glob.AlertTexts[side][1][1], "any shape                ");
+        EXPECT_EQ(Glob.AlertTexts[side][0][2], std::string(25, ' '));
+        EXPECT_EQ(Glob.SystemTitles[side], "Test system title");
+        const TableBlock& block = *Glob.TableBlocks[side][0];
+        EXPECT_TRUE(std::equal(table.begin(), table.end(), block.begin(),
+                               [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
+        EXPECT_EQ(engine::Engine.auction.CurrentTablePointers[side],
+                  Glob.CurrentTableBlocks[side]->data());
+    }
+}
+
+TEST_F(BiddingSystemsTest, TableCountsComeFromTheAlertHeaders) {
+    struct Row {
+        const char* header;
+        int count;
+    };
+    for (const Row row :
+         {Row{"      '12  1 0", 12}, Row{"      '5   1 0", 5}, Row{"      ' 5  1 0", 5}}) {
+        SCOPED_TRACE(row.header);
+        temp.write("bidsys/ALERT.XX", std::string(row.header) + "\r\n");
+        Glob.SystemCodes[2] = "XX";
+        AllocBiddingTables();
+        ASSERT_EQ(Glob.StartupError, 0) << Glob.StartupErrorText;
+        EXPECT_EQ(Glob.TableCounts[2], row.count);
+        EXPECT_EQ(Glob.LargestTableCount, row.count);
+        EXPECT_TRUE(Glob.TableBlocks[1][row.count - 1]);
+    }
+}
+
+TEST_F(BiddingSystemsTest, CorruptAlertFileStopsStartUp) {
+    temp.write("bidsys/ALERT.TST", "      'x1  0 0\r\n");
+    EXPECT_EQ(startUp(), "Error: " + path("ALERT.TST") + "  file format error.");
+    EXPECT_EQ(Glob.StartupError, 1);
+
+    // A bad explanation line is found by the second loader.
+    temp.write("bidsys/ALERT.TST", "      '01  0 0\r\n        5  0 entry in columns 8-9\r\n");
+    EXPECT_EQ(startUp(), "Error: " + path("ALERT.TST") + "  file format error.");
+    EXPECT_EQ(Glob.StartupError, -1);
+
+    fs::remove(bidsys / "ALERT.TST");
+    EXPECT_EQ(startUp(), "Error: " + path("ALERT.TST") + "  file not found.");
+}
+
+TEST_F(BiddingSystemsTest, TruncatedTableStopsStartUp) {
+    // Cut inside the last group: its rules lose their last-rule mark.
+    temp.write("bidsys/BIDTBL00.TST", table.substr(0, 128));
+    const std::string expected = "Error: " + path("BIDTBL00.TST") + "  file format error.";
+    EXPECT_EQ(startUp().substr(0, expected.size()), expected);
+}
+
+TEST_F(BiddingSystemsTest, LinksOutsideTheSystemStopStartUp) {
+    const std::string expected = "Error: " + path("BIDTBL00.TST") + "  file format error.";
+    patch(0, [](BiddingRuleRecord& r) { r.setContinuation(0, 2000); });
+    EXPECT_EQ(startUp(),
+              expected + " (BIDTBL00.TST, rule 0: link 2000 lies past the 8 rules of table 0.)");
+    patch(0, [](BiddingRuleRecord& r) { r.setContinuation(5, 3); });
+    EXPECT_EQ(startUp(),
+              expected + " (BIDTBL00.TST, rule 0: next table 5 is not among the 1 tables.)");
+}
+
+TEST_F(BiddingSystemsTest, MissingOrOversizeTableStopsStartUp) {
+    temp.write("bidsys/BIDTBL00.TST", table + std::string(40960, '\0'));
+    const std::string tooLarge = startUp();
+    EXPECT_EQ(tooLarge.rfind("Error: " + path("BIDTBL00.TST") + "  file format error.", 0), 0u)
+        << tooLarge;
+    fs::remove(bidsys / "BIDTBL00.TST");
+    EXPECT_EQ(startUp(), "Error: " + path("BIDTBL00.TST") + "  file not found.");
+}
+
+TEST_F(BiddingSystemsTest, MissingConventionCardCostsOnlyTheTitle) {
+    fs::remove(bidsys / "CONVEN.TST");
+    std::vector<std::string> boxes;
+    BiddingSystemHooks hooks;
+    hooks.conventionFileMissing = [&](const std::string& text) { boxes.push_back(text); };
+    AllocBiddingTables(hooks);
+    LoadBiddingSystems(hooks);
+    EXPECT_EQ(Glob.StartupError, 0) << Glob.StartupErrorText;
+    EXPECT_EQ(boxes,
+              std::vector<std::string>(2, "Error: " + path("CONVEN.TST") + "  file not found."));
+    EXPECT_EQ(Glob.SystemTitles[0], "");
+    EXPECT_EQ((*Glob.TableBlocks[0][0])[0], std::uint8_t(table[0]));
+}
+
+TEST_F(BiddingSystemsTest, FailedReloadKeepsTheLoadedSystem) {
+    ASSERT_EQ(startUp(), "");
+    const TableBlock before = *Glob.TableBlocks[1][0];
+
+    // The robot pipe names another system whose table links outside it.
+    test::compileFixtureSystem(test::testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys,
+                               "BAD", {"SYMB1"});
+    conven("BAD", "Bad system");
+    std::string bad = temp.read("bidsys/BIDTBL00.BAD");
+    bad[19] = 0x07;  // link high byte: 1792 onwards
+    temp.write("bidsys/BIDTBL00.BAD", bad);
+    Glob.SystemCodes[1] = "BAD";
+    LoadBiddingSystems();
+    EXPECT_NE(Glob.StartupError, 0);
+    EXPECT_EQ(*Glob.TableBlocks[1][0], before);
+    EXPECT_EQ(Glob.SystemTitles[1], "Test system title");
+    EXPECT_EQ(Glob.AlertTexts[1][0][1], "Artificial: 16+ HCP      ");
+}
+
+}  // namespace
+}  // namespace quorvel::game

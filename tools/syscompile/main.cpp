@@ -1,0 +1,140 @@
+// quorvel_syscompile: the build's way to make bidding systems without the manager.
+//   quorvel_syscompile compile --modules DIR --system DIR --code ABC
+//                      [--symbol SYM]... [--skip-alert] [--log FILE] MODULE... | --list FILE
+//   quorvel_syscompile generate --bidsys DIR --modules DIR --summary DIR --code ABC
+//                      [--options DIR/SYKOPT.XYZ] [--title TEXT]
+// Prints the log and exits 1 on any compile error or file failure, 2 on bad arguments.
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "compiler/module_compiler.h"
+#include "compiler/system_files.h"
+#include "compiler/system_generation.h"
+#include "game/text_routines.h"
+
+namespace {
+
+using namespace quorvel;
+
+int usage(const std::string& problem) {
+    std::cerr
+        << "quorvel_syscompile: " << problem << "\n"
+        << "usage: quorvel_syscompile compile --modules DIR --system DIR --code ABC\n"
+        << "         [--symbol SYM]... [--skip-alert] [--log FILE] (MODULE... | --list FILE)\n";
+    return 2;
+}
+
+// Module names of a list file, one a line; blank lines and lines from "#" on are skipped.
+bool readList(const std::string& path, std::vector<std::string>& names) {
+    auto file = game::TextFileReader::open(path);
+    if (!file) return false;
+    while (!file.value().atEnd()) {
+        const std::string name = game::TrimBlanks(file.value().readLine());
+        if (!name.empty() && name[0] != '#') names.push_back(name);
+    }
+    return true;
+}
+
+int compile(int argc, char** argv) {
+    compiler::CompileJob job;
+    std::string logPath;
+    std::string code;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--modules" && hasValue) {
+            job.ModuleFolder = argv[++i];
+        } else if (arg == "--system" && hasValue) {
+            job.SystemFolder = argv[++i];
+        } else if (arg == "--code" && hasValue) {
+            code = argv[++i];
+        } else if (arg == "--symbol" && hasValue) {
+            job.SymbolList.push_back(compiler::paddedSymbol(argv[++i]));
+        } else if (arg == "--log" && hasValue) {
+            logPath = argv[++i];
+        } else if (arg == "--list" && hasValue) {
+            if (!readList(argv[++i], job.ModuleList))
+                return usage("cannot read the list " + std::string(argv[i]));
+        } else if (arg == "--skip-alert") {
+            job.SkipAlertFile = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            return usage("unknown option " + arg);
+        } else {
+            job.ModuleList.push_back(arg);
+        }
+    }
+    auto normalised = compiler::NormaliseSystemCode(code);
+    if (!normalised) return usage(normalised.error().message);
+    if (job.ModuleFolder.empty() || job.SystemFolder.empty()) return usage("folders missing");
+    job.CurrentSystemCode = normalised.value();
+
+    auto log = logPath.empty() ? Result<compiler::LogFile>(compiler::LogFile::inMemory())
+                               : compiler::LogFile::create(logPath);
+    if (!log) return usage(log.error().message);
+    job.GenerationLog = &log.value();
+    compiler::ModuleCompiler().CompileModules(job);
+    const bool logOk = log.value().close().ok();
+    std::cout << log.value().text();
+    if (job.CompileErrorCount > 0 || job.CompileIOResult != 0 || !logOk) {
+        std::cerr << "quorvel_syscompile: compiling " << job.CurrentSystemCode << " failed"
+                  << (job.CompileFailureText.empty() ? "" : ": " + job.CompileFailureText) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// A whole system from its options (the defaults, or an option file), as the manager
+// generates it.
+int generate(int argc, char** argv) {
+    compiler::GenerationInputs in;
+    compiler::RaisesByApproach raises;
+    compiler::SetDefaultOptions(in.options, raises);
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return usage("a value is missing after " + arg);
+        const std::string value = argv[++i];
+        if (arg == "--bidsys") {
+            in.SystemFolder = value;
+        } else if (arg == "--modules") {
+            in.ModuleFolder = value;
+        } else if (arg == "--summary") {
+            in.SummaryFolder = value;
+        } else if (arg == "--code") {
+            in.CurrentSystemCode = value;
+        } else if (arg == "--title") {
+            in.title = value;
+        } else if (arg == "--options") {
+            const std::filesystem::path file(value);
+            const std::string name = file.filename().string();
+            const std::size_t dot = name.find('.');
+            Status loaded = dot == std::string::npos
+                                ? Status(Error{1, value + " is not named SYKOPT.<code>", 0})
+                                : compiler::LoadSystemOptions(
+                                      file.parent_path(), name.substr(dot + 1), in.options, raises);
+            if (!loaded) return usage(loaded.error().message);
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    if (in.SystemFolder.empty() || in.ModuleFolder.empty() || in.SummaryFolder.empty()) {
+        return usage("folders missing");
+    }
+    compiler::ModuleCompiler compiler;
+    const compiler::GenerationOutcome out = compiler::GenerateSystem(in, compiler);
+    auto log = game::TextFileReader::open(in.SystemFolder / compiler::kGenerationLogName);
+    while (log && !log.value().atEnd()) std::cout << log.value().readLine() << "\n";
+    std::string text = out.text;
+    for (char& c : text) c = c == '\r' ? '\n' : c;
+    (out.CompileErrorCount == 0 ? std::cout : std::cerr) << text << "\n";
+    return out.CompileErrorCount == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "compile") == 0) return compile(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) return generate(argc, argv);
+    return usage("no command");
+}
