@@ -15,6 +15,7 @@
 #include "engine/play_position.h"
 #include "engine/random_dealer.h"
 #include "engine/search_caches.h"
+#include "support/play_positions.h"
 
 namespace {
 
@@ -23,27 +24,6 @@ using namespace quorvel::engine;
 
 constexpr int kDeals = 12;
 const char* const kContracts[] = {"3N  ", "4S  ", "4H  ", "5D  "};
-
-// A random deal of the dealer from the seeds.
-SuitSeatMasks dealOf(std::uint16_t seed1, std::uint16_t seed2) {
-    auto& request = Engine.dealer.DealRequest;
-    request = DealRequestRecord{};
-    request.HandSize = 13;
-    for (int seat = 0; seat < 4; ++seat) {
-        request.HCPMax[seat] = 40;
-        for (int suit = 0; suit < 4; ++suit) request.LenMax[suit][seat] = 13;
-    }
-    Engine.dealer.RSEED1 = seed1;
-    Engine.dealer.RSEED2 = seed2;
-    RandomDealer();
-    SuitSeatMasks deal{};
-    for (int seat = 0; seat < 4; ++seat) {
-        for (const std::uint8_t card : Engine.dealer.DealtHands[seat]) {
-            deal[cardSuit(card)][seat] |= rankBit(cardRank(card));
-        }
-    }
-    return deal;
-}
 
 struct Board {
     SuitSeatMasks deal;
@@ -76,8 +56,11 @@ const std::vector<Board>& boards() {
     static std::vector<Board> list;
     if (!list.empty()) return list;
     for (int i = 0; i < kDeals; ++i) {
-        Board b{dealOf(static_cast<std::uint16_t>(4001 + 37 * i), static_cast<std::uint16_t>(91 * i)),
-                kContracts[i % 4], i % 4, {}};
+        Board b{test::dealerDeal(static_cast<std::uint16_t>(4001 + 37 * i),
+                                 static_cast<std::uint16_t>(91 * i)),
+                kContracts[i % 4],
+                i % 4,
+                {}};
         startBoard(b);
         for (int card = 0; card < 52; ++card) {
             setLevel(0);

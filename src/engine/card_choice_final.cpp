@@ -189,24 +189,8 @@ int goalAllowance() {
 }
 
 void PrepareSearchPosition(int depthLimit) {
-    const auto& p = Engine.play;
-    const auto& t = p.trick;
-    const auto& contract = Engine.auction.EngineContract;
-    SearchSetup setup;
-    setup.hands = p.position.PlayCards;
-    setup.strain = t.Strain;
-    setup.leader = t.Leader;
-    for (int ply = 0; ply < t.StartPly; ++ply) {
-        const int seat = PlayOrder[t.Leader][ply];
-        const int suit = t.CardSuit[seat];
-        const int rank = absoluteRankOf(suit, t.CardRank[seat]);
-        setup.played[ply] = TrickCard{suit, rank};
-        setup.hands[suit][seat] &= static_cast<RankMask>(~rankBit(rank));
-    }
-    setup.playedCount = t.StartPly;
-    setup.contract = SearchContract{static_cast<std::uint8_t>(contract.Declarer & 3),
-                                    contract.Level, contract.Doubling};
-    setup.declarerTricksWon = t.DeclarerTricksWon;
+    const auto& t = Engine.play.trick;
+    SearchSetup setup = playSearchSetup();
     setup.depthLimit = std::clamp(depthLimit, 1, kMaxDepthLimit);
     // The pass over the marked candidates outlives the samples.
     auto& s = Engine.search;

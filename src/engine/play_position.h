@@ -9,6 +9,7 @@
 
 #include "engine/play_state.h"
 #include "engine/restricted_deals.h"
+#include "engine/search_setup.h"
 
 namespace quorvel::engine {
 
@@ -35,6 +36,10 @@ bool cardIsLegal(int seat, int suit, int relative);
 // by one card; after the fourth card the trick is closed and the winner leads. The card
 // reading of the card is drawn before the card is counted.
 void RecordPlayedCard(int suit, int relative);
+
+// The real position of the play for a search: the hands without the cards of the trick in
+// progress, those cards, the contract and declarer's tricks so far.
+SearchSetup playSearchSetup();
 
 // The four hands as texts [seat][suit], without the cards of the current trick.
 HandTexts playHandTexts();

@@ -11,6 +11,7 @@
 #include "engine/play_entries.h"
 #include "engine/random_dealer.h"
 #include "engine_test_support.h"
+#include "support/play_positions.h"
 
 namespace quorvel::engine::testing {
 
@@ -74,18 +75,7 @@ protected:
 
 // A random deal of the dealer with an open request, from the seeds given.
 inline SuitSeatMasks randomDeal(std::uint16_t seed1, std::uint16_t seed2) {
-    auto& dealer = Engine.dealer;
-    auto& request = dealer.DealRequest;
-    request = DealRequestRecord{};
-    request.HandSize = 13;
-    for (int seat = 0; seat < 4; ++seat) {
-        request.HCPMax[seat] = 40;
-        for (int suit = 0; suit < 4; ++suit) request.LenMax[suit][seat] = 13;
-    }
-    dealer.RSEED1 = seed1;
-    dealer.RSEED2 = seed2;
-    RandomDealer();
-    return dealtMasks();
+    return test::dealerDeal(seed1, seed2);
 }
 
 // Plays a card text back to its suit and rank (absolute), or -1s.

@@ -18,6 +18,7 @@
 #include "engine/play_levels.h"
 #include "engine/play_position.h"
 #include "engine/random_dealer.h"
+#include "support/play_positions.h"
 
 namespace {
 
@@ -25,23 +26,8 @@ using namespace quorvel;
 using namespace quorvel::engine;
 
 SuitSeatMasks dealOf(int board) {
-    auto& request = Engine.dealer.DealRequest;
-    request = DealRequestRecord{};
-    request.HandSize = 13;
-    for (int seat = 0; seat < 4; ++seat) {
-        request.HCPMax[seat] = 40;
-        for (int suit = 0; suit < 4; ++suit) request.LenMax[suit][seat] = 13;
-    }
-    Engine.dealer.RSEED1 = static_cast<std::uint16_t>(board * 7 + 1);
-    Engine.dealer.RSEED2 = static_cast<std::uint16_t>(board * 13 + 5);
-    RandomDealer();
-    SuitSeatMasks deal{};
-    for (int seat = 0; seat < 4; ++seat) {
-        for (const std::uint8_t card : Engine.dealer.DealtHands[seat]) {
-            deal[cardSuit(card)][seat] |= rankBit(cardRank(card));
-        }
-    }
-    return deal;
+    return test::dealerDeal(static_cast<std::uint16_t>(board * 7 + 1),
+                            static_cast<std::uint16_t>(board * 13 + 5));
 }
 
 bool startBoard(const SuitSeatMasks& deal, const std::string& contract, int declarer) {
@@ -126,40 +112,9 @@ bool legalBoard(int board, int level) {
     return true;
 }
 
-int ddsSeat(int seat) {
-    constexpr int kSeat[4] = {0, 2, 1, 3};
-    return kSeat[seat];
-}
 int ourSeat(int dds) {
     constexpr int kSeat[4] = {North, East, South, West};
     return kSeat[dds];
-}
-
-// The real position as the library reads it.
-deal currentDeal() {
-    const auto& p = Engine.play;
-    const auto& t = p.trick;
-    deal d{};
-    d.trump = t.Strain == Notrump ? 4 : 3 - t.Strain;
-    d.first = ddsSeat(t.Leader);
-    for (int seat = 0; seat < 4; ++seat) {
-        for (int suit = 0; suit < 4; ++suit) {
-            unsigned mask = 0;
-            for (int rank = 0; rank < 13; ++rank) {
-                if (p.position.PlayCards[suit][seat] & rankBit(rank)) mask |= 1u << (14 - rank);
-            }
-            d.remainCards[ddsSeat(seat)][3 - suit] = mask;
-        }
-    }
-    for (int ply = 0; ply < t.StartPly; ++ply) {
-        const int seat = PlayOrder[t.Leader][ply];
-        const int suit = t.CardSuit[seat];
-        const int rank = absoluteRankOf(suit, t.CardRank[seat]);
-        d.remainCards[ddsSeat(seat)][3 - suit] &= ~(1u << (14 - rank));
-        d.currentTrickSuit[ply] = 3 - suit;
-        d.currentTrickRank[ply] = 14 - rank;
-    }
-    return d;
 }
 
 // The par contract of the deal; false when the deal is passed out at par.
@@ -171,7 +126,7 @@ bool parContract(const SuitSeatMasks& hands, std::string& contract, int& declare
             for (int rank = 0; rank < 13; ++rank) {
                 if (hands[suit][seat] & rankBit(rank)) mask |= 1u << (14 - rank);
             }
-            table.cards[ddsSeat(seat)][3 - suit] = mask;
+            table.cards[test::ddsSeat(seat)][3 - suit] = mask;
         }
     }
     ddTableResults results{};
@@ -185,7 +140,8 @@ bool parContract(const SuitSeatMasks& hands, std::string& contract, int& declare
         declarer = ourSeat(c.seats);
     } else {
         const int a = c.seats == 4 ? 0 : 1, b = a + 2;
-        declarer = ourSeat(results.resTable[ddsStrain][a] >= results.resTable[ddsStrain][b] ? a : b);
+        declarer =
+            ourSeat(results.resTable[ddsStrain][a] >= results.resTable[ddsStrain][b] ? a : b);
     }
     contract = std::string(1, static_cast<char>('0' + c.level)) + "CDHSN"[strain] +
                (c.underTricks > 0 ? "X " : "  ");
@@ -202,13 +158,9 @@ bool ddBoard(int board, int level, double& declarerLoss, double& defenceLoss) {
     for (int card = 0; card < 52; ++card) {
         const int seat = playSeatToPlay();
         futureTricks all{};
-        if (SolveBoard(currentDeal(), -1, 3, 1, &all, 0) != RETURN_NO_FAULT) std::exit(3);
+        if (SolveBoard(test::ddsDealOfPlay(), -1, 3, 1, &all, 0) != RETURN_NO_FAULT) std::exit(3);
         const Card c = chooseCard(level);
-        int score = -1;
-        for (int i = 0; i < all.cards; ++i) {
-            const unsigned cards = (1u << all.rank[i]) | all.equals[i];
-            if (all.suit[i] == 3 - c.suit && (cards & (1u << (14 - c.rank)))) score = all.score[i];
-        }
+        const int score = test::ddsScoreOf(all, c.suit, c.rank);
         if (score < 0) std::exit(4);
         (onDeclarerSide(seat) ? declarerLoss : defenceLoss) += all.score[0] - score;
     }
