@@ -21,12 +21,6 @@
 namespace quorvel::engine {
 namespace {
 
-// The estimator's run count (EXPECT). The trick estimator does not count its runs yet, so
-// the effort stop outside the endgame and the deeper-search trial see no cost.
-std::uint32_t estimatorRuns() {
-    return 0;
-}
-
 const PlayParameters& params() {
     return Engine.levels.Parameters;
 }
@@ -59,7 +53,7 @@ int sampleTarget() {
     const int method = Engine.levels.Methods.forStrain(t.Strain)[t.TricksLeft][t.StartPly];
     if (isOpeningLead()) {
         target = nt ? p.LeadSamplesNT : p.LeadSamplesSuit;
-    } else if (seat == t.Dummy && led != kNoSuit &&
+    } else if (seat == t.Dummy && led != kNoSuitLed &&
                Engine.play.position.PlayLength[led][seat] == 1) {
         target = 32;
     } else if (inEndgame()) {
@@ -224,7 +218,7 @@ void MonteCarloCardChoice() {
         c.RealSideTricks = s.outcome.SideTricks;
         c.RealOtherSideTricks = s.outcome.OtherSideTricks;
     }
-    s.BRANCH = 0;
+    s.EXPECT = s.BRANCH = 0;
     if (EngineOptions.SeedStart1 == kFixedSeed1) ResetSeeds();
     clearStatistics();
     int target = sampleTarget();
@@ -260,7 +254,7 @@ void MonteCarloCardChoice() {
             if (t.StartPly == 1) budget -= budget / 4;
             if (t.StartPly >= 2) budget /= 2;
             c.TrialBudget = static_cast<std::uint16_t>(budget / target);
-            c.TrialCost = static_cast<std::uint16_t>(estimatorRuns() / 4096);
+            c.TrialCost = static_cast<std::uint16_t>(s.EXPECT / 4096);
             if (c.TrialBudget >= c.TrialCost) {
                 depthLimit = 4;
             } else {
@@ -278,7 +272,7 @@ void MonteCarloCardChoice() {
             const bool spent =
                 inEndgame()
                     ? s.BRANCH / 1024 > (suitContract() ? p.EndgameEffortSuit : p.EndgameEffortNT)
-                    : estimatorRuns() / 1024 > (suitContract() ? p.EffortSuit : p.EffortNT);
+                    : s.EXPECT / 1024 > (suitContract() ? p.EffortSuit : p.EffortNT);
             if (spent) {
                 target = k;
                 break;

@@ -212,7 +212,7 @@ void SetSuitKnowledge() {
     const int r = s.RootSeat, p = partnerOf(r);
     const int led = playLedSuit();
     for (int suit = Spades; suit >= Clubs; --suit) {
-        if ((led != kNoSuit && suit == led) || suit == t.Strain) continue;
+        if ((led != kNoSuitLed && suit == led) || suit == t.Strain) continue;
         const auto& length = t.Length[suit];
         const auto& holding = t.Holding[suit];
         if (length[r] < 2 || length[p] < 2 || length[r] + length[p] < 5) continue;

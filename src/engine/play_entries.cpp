@@ -49,7 +49,7 @@ void lowestLegalCard(int& suit, int& relative) {
     const auto& position = play().position;
     const int seat = playSeatToPlay();
     const int led = playLedSuit();
-    suit = led != kNoSuit && position.PlayLength[led][seat] != 0 ? led : -1;
+    suit = led != kNoSuitLed && position.PlayLength[led][seat] != 0 ? led : -1;
     for (int s = Spades; s >= Clubs && suit < 0; --s) {
         if (position.PlayLength[s][seat] != 0) suit = s;
     }
@@ -78,13 +78,13 @@ void chooseComputerCard(int& suit, int& relative) {
 void chooseCardBody() {
     auto& p = play();
     auto& s = p.Slots;
-    // The caches live in one part of the play: SPLAY above the endgame, the per-trick caches
-    // within one choice at or below it.
+    // The caches live in one part of the play: SPLAY and HPLAY above the endgame, the
+    // per-trick caches within one choice at or below it.
     auto& search = Engine.search;
     for (auto& counters : search.CacheCounters) counters.fill(0);
     const bool endgame = p.trick.TricksLeft <= Engine.levels.Parameters.EndgameThreshold;
-    EmptySearchCaches(endgame ? kTrickCachesT7toT12 : kSplayCache);
-    search.BRANCH = 0;
+    EmptySearchCaches(endgame ? kTrickCachesT7toT12 : kSplayCache | kHplayCache);
+    search.EXPECT = search.BRANCH = 0;
     search.RootTricksLeft = p.trick.TricksLeft;
     if (EngineOptions.SeedStart1 == kFixedSeed1) ResetSeeds();
     if (p.trick.TricksLeft == 12 && p.trick.StartPly == 1) {
@@ -141,7 +141,7 @@ Status EngineStartPlay(std::int32_t& OpeningLeader) {
     }
     ResetSeeds();
     ResetPlayPosition();
-    EmptySearchCaches(kTrickCachesT7toT12);
+    EmptySearchCaches(kWlTableCache | kTrickCachesT7toT12);
     OpeningLeader = slots().OpeningLeader;
     return success();
 }

@@ -16,8 +16,8 @@
 
 namespace quorvel::engine {
 
-inline constexpr std::uint8_t kNoSuit = 4;
-inline constexpr std::uint8_t kNoCard = 15;  // CardSuit of a seat that has not played yet
+inline constexpr std::uint8_t kNoSuitLed = 4;  // no card led yet, no opening lead yet
+inline constexpr std::uint8_t kNoCard = 15;    // CardSuit of a seat that has not played yet
 
 // PlayedBy bits: 4 + seat once the card is played; bits 3-6 hold card-reading denials.
 inline constexpr std::uint8_t kPlayedMark = 0x04;
@@ -94,7 +94,7 @@ struct PlayState {
     std::array<std::array<std::uint8_t, 13>, 4> PlayedBy;
     SuitSeatBytes PlayedCount;
     SuitSeatBytes LastPlayKind;    // kLedIt, kFollowedSuit or kPlayedOffSuit
-    std::uint8_t OpeningLeadSuit;  // kNoSuit until the opening lead
+    std::uint8_t OpeningLeadSuit;  // kNoSuitLed until the opening lead
     std::uint8_t OpeningLeader;
     // PlayLength and PlayHolding as they stood when the second card of trick 1 was due.
     SuitSeatBytes Trick1Length;
