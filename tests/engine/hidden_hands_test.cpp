@@ -216,10 +216,10 @@ TEST_F(BidSamplerTest, AnAceAnswerIsHonoured) {
 }
 
 TEST_F(BidSamplerTest, KingsShownWithAllTheOthersArePlaced) {
-    // South holds the kings of hearts and clubs; partner shows two more outside the agreed
-    // spades, so every king that South lacks is partner's.
+    // South holds the kings of hearts and clubs; partner shows the two others, so every king
+    // that South lacks is partner's.
     auto& si = Engine.inference.SeatInference;
-    si.AgreedSuit = Spades;
+    si.AgreedSuit = Notrump;
     si.AcesShown[North] = 2;
     si.KingsShown[North] = 2;
     sample(10, [](const SuitSeatMasks& cards) {

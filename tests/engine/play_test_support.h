@@ -9,6 +9,7 @@
 
 #include "engine/auction_entries.h"
 #include "engine/play_entries.h"
+#include "engine/play_position.h"
 #include "engine/random_dealer.h"
 #include "engine_test_support.h"
 #include "support/play_positions.h"
@@ -68,6 +69,18 @@ protected:
         return a;
     }
     CardAnswer give(const std::string& text) { return card(text, 2); }
+    // Gives the highest legal card of the seat to play (a quick way through a board).
+    CardAnswer giveHighestLegal() {
+        const int seat = playSeatToPlay();
+        for (int suit = Spades; suit >= Clubs; --suit) {
+            for (int relative = 0; relative < 13; ++relative) {
+                if (cardIsLegal(seat, suit, relative)) {
+                    return give(cardText(suit, absoluteRankOf(suit, relative)));
+                }
+            }
+        }
+        return CardAnswer{};
+    }
     CardAnswer choose() { return card("   ", 1); }
 
     int openingLeader = -1;

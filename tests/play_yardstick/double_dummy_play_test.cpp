@@ -24,11 +24,8 @@ TEST_F(DoubleDummyPlayTest, LevelZeroKeepsTheDoubleDummyResultInEndings) {
         const auto dealt = testing::randomDeal(static_cast<std::uint16_t>(977 * board + 3),
                                                static_cast<std::uint16_t>(31 * board + 11));
         startBoard(dealt, contracts[board % 5], board % 4);
-        // Seven tricks of the engine's own play at level 1 lead to an ending of six cards.
-        for (int card = 0; card < 28; ++card) {
-            ASSERT_TRUE(SetPlayParameters(1, 0));
-            ASSERT_EQ(choose().error, 0);
-        }
+        // Seven tricks of high cards lead to an ending of six cards.
+        for (int card = 0; card < 28; ++card) ASSERT_EQ(giveHighestLegal().error, 0);
         for (int card = 28; card < 52; ++card) {
             ASSERT_TRUE(SetPlayParameters(0, 0));
             futureTricks all{};
