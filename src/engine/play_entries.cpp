@@ -1,6 +1,8 @@
 // EngineStartPlay, EngineChooseCard and EngineYield.
 #include "engine/play_entries.h"
 
+#include <bit>
+#include <cassert>
 #include <string_view>
 
 #include "engine/card_choice.h"
@@ -9,6 +11,7 @@
 #include "engine/entry_convention.h"
 #include "engine/play_position.h"
 #include "engine/random_dealer.h"
+#include "engine/search_caches.h"
 #include "platform/message_loop.h"
 
 namespace quorvel::engine {
@@ -41,14 +44,33 @@ bool takeGivenCard(int& suit, int& relative) {
     return EngineOptions.OneHandPlay != 0 || cardIsLegal(playSeatToPlay(), suit, relative);
 }
 
+// The lowest legal card of the seat to play: the card of last resort.
+void lowestLegalCard(int& suit, int& relative) {
+    const auto& position = play().position;
+    const int seat = playSeatToPlay();
+    const int led = playLedSuit();
+    suit = led != kNoSuitLed && position.PlayLength[led][seat] != 0 ? led : -1;
+    for (int s = Spades; s >= Clubs && suit < 0; --s) {
+        if (position.PlayLength[s][seat] != 0) suit = s;
+    }
+    relative = std::bit_width(static_cast<unsigned>(position.PlayHolding[suit][seat])) - 1;
+}
+
 void chooseComputerCard(int& suit, int& relative) {
     auto& p = play();
+    const auto& outcome = Engine.search.outcome;
     MonteCarloCardChoice();
     ConventionalCardChoice();
-    suit = p.Choice.OutSuit;
-    relative = p.Choice.OutRank;
-    p.Slots.SideTricks = p.Choice.SideTricks;
-    p.Slots.OtherSideTricks = p.Choice.OtherSideTricks;
+    suit = outcome.OutSuit;
+    relative = outcome.OutRank;
+    // The search only offers cards the seat holds; should it ever offer another, the board
+    // still goes on with a legal card.
+    if (suit > 3 || !cardIsLegal(playSeatToPlay(), suit, relative)) {
+        assert(false && "the card choice offered a card the seat cannot play");
+        lowestLegalCard(suit, relative);
+    }
+    p.Slots.SideTricks = outcome.SideTricks;
+    p.Slots.OtherSideTricks = outcome.OtherSideTricks;
     CheckClaim();
     copyTextIn(p.Slots.CardText, cardText(suit, absoluteRankOf(suit, relative)));
 }
@@ -56,6 +78,14 @@ void chooseComputerCard(int& suit, int& relative) {
 void chooseCardBody() {
     auto& p = play();
     auto& s = p.Slots;
+    // The caches live in one part of the play: SPLAY and HPLAY above the endgame, the
+    // per-trick caches within one choice at or below it.
+    auto& search = Engine.search;
+    for (auto& counters : search.CacheCounters) counters.fill(0);
+    const bool endgame = p.trick.TricksLeft <= Engine.levels.Parameters.EndgameThreshold;
+    EmptySearchCaches(endgame ? kTrickCachesT7toT12 : kSplayCache | kHplayCache);
+    search.EXPECT = search.BRANCH = 0;
+    search.RootTricksLeft = p.trick.TricksLeft;
     if (EngineOptions.SeedStart1 == kFixedSeed1) ResetSeeds();
     if (p.trick.TricksLeft == 12 && p.trick.StartPly == 1) {
         p.Trick1Length = p.position.PlayLength;
@@ -76,6 +106,24 @@ void chooseCardBody() {
     RecordPlayedCard(suit, relative);
 }
 
+// Every card once, 13 to each seat.
+bool isWholeDeal(const SuitSeatMasks& deal) {
+    for (int suit = 0; suit < 4; ++suit) {
+        RankMask all = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (all & deal[suit][seat]) return false;
+            all |= deal[suit][seat];
+        }
+        if (all != FullSuit) return false;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        int cards = 0;
+        for (int suit = 0; suit < 4; ++suit) cards += cardCount(deal[suit][seat]);
+        if (cards != 13) return false;
+    }
+    return true;
+}
+
 bool seatToPlayHoldsCards() {
     const int seat = playSeatToPlay();
     for (int suit = 0; suit < 4; ++suit) {
@@ -87,8 +135,13 @@ bool seatToPlayHoldsCards() {
 }  // namespace
 
 Status EngineStartPlay(std::int32_t& OpeningLeader) {
+    if (!isWholeDeal(Engine.deals.BoardDeal.Deal)) {
+        return entryStateError("EngineStartPlay",
+                               "the board's deal does not give every seat 13 different cards.");
+    }
     ResetSeeds();
     ResetPlayPosition();
+    EmptySearchCaches(kWlTableCache | kTrickCachesT7toT12);
     OpeningLeader = slots().OpeningLeader;
     return success();
 }

@@ -130,7 +130,7 @@ void ResetPlayPosition() {
     p.position.PlayCards = Engine.deals.BoardDeal.Deal;
     p.InPlay.fill(FullSuit);
     rebuildHoldings();
-    p.OpeningLeadSuit = kNoSuit;
+    p.OpeningLeadSuit = kNoSuitLed;
     p.OpeningLeader = NoSeat;
     auto& t = p.trick;
     t.Strain = contract.Strain;
@@ -150,7 +150,7 @@ int playSeatToPlay() {
 
 int playLedSuit() {
     const auto& t = play().trick;
-    return t.StartPly == 0 ? kNoSuit : t.CardSuit[t.Leader];
+    return t.StartPly == 0 ? kNoSuitLed : t.CardSuit[t.Leader];
 }
 
 int relativeRankOf(int suit, int rank) {
@@ -176,7 +176,7 @@ bool cardIsLegal(int seat, int suit, int relative) {
     const auto& position = play().position;
     if (!(position.PlayHolding[suit][seat] & rankBit(relative))) return false;
     const int led = playLedSuit();
-    return led == kNoSuit || suit == led || position.PlayLength[led][seat] == 0;
+    return led == kNoSuitLed || suit == led || position.PlayLength[led][seat] == 0;
 }
 
 void RecordPlayedCard(int suit, int relative) {
@@ -189,7 +189,7 @@ void RecordPlayedCard(int suit, int relative) {
     }
     t.CardSuit[seat] = static_cast<std::uint8_t>(suit);
     t.CardRank[seat] = static_cast<std::uint8_t>(relative);
-    if (led != kNoSuit && suit != led) Engine.search.ShownOut[led][seat] = 1;
+    if (led != kNoSuitLed && suit != led) Engine.search.ShownOut[led][seat] = 1;
     if (t.TricksLeft == 12 && t.StartPly == 0) {
         p.OpeningLeadSuit = static_cast<std::uint8_t>(suit);
         p.OpeningLeader = static_cast<std::uint8_t>(seat);
@@ -198,7 +198,7 @@ void RecordPlayedCard(int suit, int relative) {
     p.PlayedBy[suit][absoluteRankOf(suit, relative)] =
         static_cast<std::uint8_t>(kPlayedMark | seat);
     ++p.PlayedCount[suit][seat];
-    p.LastPlayKind[suit][seat] = led == kNoSuit ? kLedIt
+    p.LastPlayKind[suit][seat] = led == kNoSuitLed ? kLedIt
                                  : suit == led  ? kFollowedSuit
                                                 : kPlayedOffSuit;
     ++t.CardsPlayed;
@@ -208,6 +208,28 @@ void RecordPlayedCard(int suit, int relative) {
     }
     closeTrick();
     p.Slots.SeatToPlay = t.Leader;
+}
+
+SearchSetup playSearchSetup() {
+    const auto& p = play();
+    const auto& t = p.trick;
+    const auto& contract = Engine.auction.EngineContract;
+    SearchSetup setup;
+    setup.hands = p.position.PlayCards;
+    setup.strain = t.Strain;
+    setup.leader = t.Leader;
+    for (int ply = 0; ply < t.StartPly; ++ply) {
+        const int seat = PlayOrder[t.Leader][ply];
+        const int suit = t.CardSuit[seat];
+        const int rank = absoluteRankOf(suit, t.CardRank[seat]);
+        setup.played[ply] = TrickCard{suit, rank};
+        setup.hands[suit][seat] &= static_cast<RankMask>(~rankBit(rank));
+    }
+    setup.playedCount = t.StartPly;
+    setup.contract = SearchContract{static_cast<std::uint8_t>(contract.Declarer & 3),
+                                    contract.Level, contract.Doubling};
+    setup.declarerTricksWon = t.DeclarerTricksWon;
+    return setup;
 }
 
 HandTexts playHandTexts() {
@@ -234,7 +256,7 @@ std::optional<ParsedCard> parseCardText(std::string_view text, int ledSuit) {
     card.resize(3, ' ');
     auto suit = kSuits.find(card[0]);
     if (suit == std::string_view::npos) {
-        if (ledSuit == kNoSuit) return std::nullopt;
+        if (ledSuit == kNoSuitLed) return std::nullopt;
         suit = static_cast<std::size_t>(ledSuit);
         card = std::string(1, kSuits[suit]) + card.substr(0, 2);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/play_state.h"
 #include "engine/restricted_deals.h"
+#include "engine/search_setup.h"
 
 namespace quorvel::engine {
 
@@ -18,7 +19,7 @@ void ResetPlayPosition();
 
 // The seat to play: the trick's leader and StartPly give it.
 int playSeatToPlay();
-// The suit led to the trick in progress; kNoSuit while the trick is empty.
+// The suit led to the trick in progress; kNoSuitLed while the trick is empty.
 int playLedSuit();
 // The relative rank of absolute `rank` among the cards of `suit` in play; -1 when the card
 // has left play.
@@ -36,6 +37,10 @@ bool cardIsLegal(int seat, int suit, int relative);
 // reading of the card is drawn before the card is counted.
 void RecordPlayedCard(int suit, int relative);
 
+// The real position of the play for a search: the hands without the cards of the trick in
+// progress, those cards, the contract and declarer's tricks so far.
+SearchSetup playSearchSetup();
+
 // The four hands as texts [seat][suit], without the cards of the current trick.
 HandTexts playHandTexts();
 
@@ -47,7 +52,7 @@ struct ParsedCard {
 };
 
 // Reads a given card: "SK ", "S10", "ST "; a text that starts with a rank is taken in the
-// led suit (`ledSuit`, kNoSuit when the trick is empty and the text is refused). The ten
+// led suit (`ledSuit`, kNoSuitLed when the trick is empty and the text is refused). The ten
 // comes back as "T " with the T-10 option 1, else as "10". Nothing for a malformed text.
 std::optional<ParsedCard> parseCardText(std::string_view text, int ledSuit);
 

@@ -16,8 +16,8 @@
 
 namespace quorvel::engine {
 
-inline constexpr std::uint8_t kNoSuit = 4;
-inline constexpr std::uint8_t kNoCard = 15;  // CardSuit of a seat that has not played yet
+inline constexpr std::uint8_t kNoSuitLed = 4;  // no card led yet, no opening lead yet
+inline constexpr std::uint8_t kNoCard = 15;    // CardSuit of a seat that has not played yet
 
 // PlayedBy bits: 4 + seat once the card is played; bits 3-6 hold card-reading denials.
 inline constexpr std::uint8_t kPlayedMark = 0x04;
@@ -61,13 +61,29 @@ struct PlayEntrySlots {
     std::uint16_t OpeningLeader;
 };
 
-// What the card choice leaves: the card (relative rank) and the tricks of the line chosen.
-struct CardChoiceOutcome {
-    std::uint8_t OutSuit;
-    std::uint8_t OutRank;
-    std::uint8_t OutTrumpTricks;
-    std::uint8_t SideTricks;
-    std::uint8_t OtherSideTricks;
+// The Monte-Carlo card choice of one call, kept for the debug dump and read by the play
+// sampler (OpenChoice, PrunePhase). Cards are indexed suit x 13 + relative rank.
+inline constexpr std::uint8_t kNoPruneYet = 255;
+
+struct CardChoiceState {
+    std::uint16_t SampleTarget;  // samples of the choice; the samples done after an early stop
+    std::uint8_t OpenChoice;     // 1 while the choice is open; 0 once the lead's outcome is settled
+    std::uint8_t PrunePhase;     // kNoPruneYet, 0 after the quarter point, 1 after the half
+    std::array<std::uint16_t, 52> BestCount;  // samples in which the card was the search's best
+    std::array<std::uint16_t, 52> GoalCount;  // samples with Outcome 1
+    std::array<std::uint16_t, 52> FailCount;  // samples with Outcome 2
+    std::array<std::int32_t, 52> FinalScore;
+    std::uint16_t BothTrumpsSamples;  // samples in which both sides hold a trump
+    std::uint16_t TrialBudget;
+    std::uint16_t TrialCost;
+    std::uint8_t CandidatesSearched;
+    std::uint8_t CandidatesKept;
+    std::uint8_t TopScoreTies;
+    std::array<std::uint8_t, 4> GuessHolder;  // per suit the holder of the guess card, 4 none
+    // A defender's double-dummy result of the real position.
+    std::uint8_t RealTrumpTricks;
+    std::uint8_t RealSideTricks;
+    std::uint8_t RealOtherSideTricks;
 };
 
 struct PlayState {
@@ -78,14 +94,14 @@ struct PlayState {
     std::array<std::array<std::uint8_t, 13>, 4> PlayedBy;
     SuitSeatBytes PlayedCount;
     SuitSeatBytes LastPlayKind;    // kLedIt, kFollowedSuit or kPlayedOffSuit
-    std::uint8_t OpeningLeadSuit;  // kNoSuit until the opening lead
+    std::uint8_t OpeningLeadSuit;  // kNoSuitLed until the opening lead
     std::uint8_t OpeningLeader;
     // PlayLength and PlayHolding as they stood when the second card of trick 1 was due.
     SuitSeatBytes Trick1Length;
     SuitSeatMasks Trick1Holding;
 
     PlayEntrySlots Slots;
-    CardChoiceOutcome Choice;
+    CardChoiceState Choice;
 };
 
 }  // namespace quorvel::engine

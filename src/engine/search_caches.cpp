@@ -40,6 +40,8 @@ SearchCaches& searchCaches() {
 void EmptySearchCaches(unsigned which) {
     SearchCaches& caches = searchCaches();
     if (which & kSplayCache) caches.Splay.makeEmpty();
+    if (which & kHplayCache) caches.Hplay.makeEmpty();
+    if (which & kWlTableCache) caches.WlTable.makeEmpty();
     if (which & kTrickCachesT7toT12) {
         for (auto& cache : caches.Trick) cache.makeEmpty();
     }

@@ -1,37 +1,18 @@
-// The search caches: SPLAY (the horizon estimate of a position) and T7 to T12 (the value of
-// the rest of the hand from the start of trick 7 .. 12, kept for the endgame). Each cache has
-// two ways of 65536 entries; a 16-bit index selects one entry in each way. The first way
-// holds the newest entry of an index, the second the one before it. A miss moves the first
-// way's entry into the second (losing what the second held) and enters the new key; the
-// result part is written when the caller knows it.
-//
-// The block is allocated once, on first use, and never copied. Emptying a cache is one step:
-// every entry carries the generation of the cache it was entered under, and an entry of an
-// older generation counts as empty. Only when the 8-bit generation wraps are the tags of
-// every entry rewritten.
+// The engine's cache block: SPLAY (the horizon estimate of a position), T7 to T12 (the value
+// of the rest of the hand from the start of trick 7 .. 12, kept for the endgame), HPLAY (the
+// position analyses) and WLTABLE (the suit analyses), all of the scheme of cache_scheme.h.
+// The block is allocated once, on first use, and never copied.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "engine/cache_scheme.h"
+#include "engine/position_analysis.h"
 #include "engine/search_state.h"
+#include "engine/suit_analysis.h"
 
 namespace quorvel::engine {
-
-inline constexpr int kCacheWaySize = 65536;
-inline constexpr std::uint16_t kEmptyTag = 0xFFFF;
-
-// NextHolding read as eight 32-bit words: suit 0 North-South, suit 0 East-West, suit 1
-// North-South ... (North or East in the low half, South or West in the high half).
-using PositionKey = std::array<std::uint32_t, 8>;
-PositionKey makePositionKey(const SuitSeatMasks& holding);
-
-// SuitKnowledge [3] as one word, clubs in the low byte.
-std::uint32_t knowledgeWord(const std::array<std::uint8_t, 4>& suits);
-
-// The 32-bit hash of a position and its 16-bit fold.
-std::uint32_t positionHash(const PositionKey& key, std::uint32_t knowledge);
-std::uint16_t foldHash(std::uint32_t h);
 
 // SPLAY: the horizon value of the position after a trick at the depth limit, seen from the
 // side of the trick's leader.
@@ -75,52 +56,11 @@ struct alignas(64) TrickCacheEntry {
 };
 static_assert(sizeof(TrickCacheEntry) == 64);
 
-template <typename Entry>
-struct TwoWayCache {
-    std::array<Entry, kCacheWaySize> first;
-    std::array<Entry, kCacheWaySize> second;
-    std::uint8_t generation = 1;  // entries of other generations are empty
-
-    bool holds(const Entry& e) const { return !e.isEmpty() && e.Generation == generation; }
-
-    void makeEmpty() {
-        if (++generation != 0) return;
-        generation = 1;
-        for (int i = 0; i < kCacheWaySize; ++i) {
-            first[i].makeEmpty();
-            second[i].makeEmpty();
-        }
-    }
-
-    // The entry holding `key` at `index`, counted as a first- or second-way hit; null on a
-    // miss (counted), after `key` has been entered into the first way at `*entered`. With
-    // `lookupsOff` no lookup hits, but the miss path still runs.
-    const Entry* lookup(std::uint16_t index, const Entry& key, bool lookupsOff,
-                        std::array<std::uint32_t, 3>& counters, Entry** entered) {
-        Entry& a = first[index];
-        Entry& b = second[index];
-        if (!lookupsOff) {
-            if (holds(a) && a.sameKey(key)) {
-                ++counters[kFirstWayHits];
-                return &a;
-            }
-            if (holds(b) && b.sameKey(key)) {
-                ++counters[kSecondWayHits];
-                return &b;
-            }
-        }
-        ++counters[kMisses];
-        if (holds(a)) b = a;
-        a = key;
-        a.Generation = generation;
-        *entered = &a;
-        return nullptr;
-    }
-};
-
 inline constexpr int kTrickCaches = 6;  // T7 .. T12
 
 struct SearchCaches {
+    TwoWayCache<SuitCacheEntry> WlTable;
+    TwoWayCache<HplayEntry> Hplay;
     TwoWayCache<SplayEntry> Splay;
     std::array<TwoWayCache<TrickCacheEntry>, kTrickCaches> Trick;  // [0] = T7 .. [5] = T12
 };
@@ -128,11 +68,13 @@ struct SearchCaches {
 // The engine's one cache block, allocated and emptied on first use.
 SearchCaches& searchCaches();
 
-// Which caches an emptying call empties (the estimator's caches are added with them).
+// Which caches an emptying call empties.
 enum CacheSet : unsigned {
     kSplayCache = 1u << 0,
     kTrickCachesT7toT12 = 1u << 1,
-    kAllSearchCaches = kSplayCache | kTrickCachesT7toT12,
+    kHplayCache = 1u << 2,
+    kWlTableCache = 1u << 3,
+    kAllSearchCaches = kSplayCache | kTrickCachesT7toT12 | kHplayCache | kWlTableCache,
 };
 void EmptySearchCaches(unsigned which);
 

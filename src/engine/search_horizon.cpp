@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/search_caches.h"
 #include "engine/trick_search.h"
 
 namespace quorvel::engine {
@@ -65,6 +66,13 @@ EstimateRecord ReduceEstimates(const EstimateSlots& e, int strain) {
     return better(better(d, f, 0), better(g, h, 0), 0);
 }
 
+EstimateRecord HorizonEstimate(SearchState& s, SearchCaches& caches) {
+    EstimateSlots slots;
+    EstimateTricks(s, caches, slots);
+    const EstimateRecord best = ReduceEstimates(slots, s.next.Strain);
+    return best.empty() ? EstimateRecord{} : best;
+}
+
 void TrickSearch::splayLookup() {
     SearchResult& result = t.BoundaryResult;
     const NextPosition& n = s.next;
@@ -95,13 +103,8 @@ void TrickSearch::splayLookup() {
             return;
         }
     }
-    // Step 5.
-    EstimateSlots slots;
-    EstimateTricks(s, slots);
-    EstimateRecord best = ReduceEstimates(slots, t.Strain);
-    // An estimator that gives no line at all counts no tricks for either side.
-    if (best.empty()) best = EstimateRecord{};
-    // Step 6.
+    // Steps 5 and 6.
+    const EstimateRecord best = HorizonEstimate(s, caches);
     result.LeadSide = best.LeadSide;
     result.OtherSide = best.OtherSide;
     if (!sameSide(n.Leader, t.Leader)) result.exchangeSides();

@@ -2,6 +2,7 @@
 // from the SPLAY cache or the trick estimator's lines reduced to one by BetterEstimate.
 #pragma once
 
+#include "engine/search_state.h"
 #include "engine/trick_estimator.h"
 
 namespace quorvel::engine {
@@ -14,5 +15,9 @@ const EstimateRecord& BetterEstimate(const EstimateRecord& x, const EstimateReco
 // The one line SplayLookup takes from the estimator's slots: slot 0 in notrump; in a suit
 // contract the groups reduced in turn for each side.
 EstimateRecord ReduceEstimates(const EstimateSlots& slots, int strain);
+
+// The trick estimator's value of s.next, seen from the side of its leader, without the SPLAY
+// cache (zero tricks for both sides when no line could be estimated).
+EstimateRecord HorizonEstimate(SearchState& s, SearchCaches& caches);
 
 }  // namespace quorvel::engine

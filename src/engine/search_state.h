@@ -234,6 +234,7 @@ struct SearchState {
 
     // Counters.
     std::uint32_t BRANCH = 0;  // horizon estimates and T12 consultations
+    std::uint32_t EXPECT = 0;  // line estimates made by the trick estimator
     std::array<std::array<std::uint32_t, 3>, kCacheCount> CacheCounters{};
     std::uint64_t Nodes = 0;  // cards tried, for the benchmarks
 };

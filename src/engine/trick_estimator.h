@@ -1,7 +1,7 @@
 // The trick estimator: the value of the rest of the hand beyond the search's horizon,
-// judged suit by suit without searching. It fills up to 18 candidate records (one per line
-// of play in a trump contract where both sides hold trumps), which the horizon lookup
-// reduces to one.
+// judged suit by suit without searching. In a trump contract where both sides hold trumps it
+// builds one candidate line per way of playing the trumps (draw first, ruff first, let the
+// opponents draw or ruff); the horizon lookup reduces the lines to one.
 #pragma once
 
 #include <array>
@@ -9,6 +9,8 @@
 #include "engine/search_state.h"
 
 namespace quorvel::engine {
+
+struct SearchCaches;
 
 // Two SideScores of one estimated line, LeadSide being the side of the line's leader.
 // 0FFh in the first byte marks an empty record.
@@ -28,8 +30,8 @@ static_assert(sizeof(EstimateRecord) == 8);
 // Six groups of three lines (group g = slots 3g to 3g + 2).
 using EstimateSlots = std::array<EstimateRecord, 18>;
 
-// Estimates s.next (the position after the trick just completed), seen from the side of
-// its leader, into `slots`.
-void EstimateTricks(const SearchState& s, EstimateSlots& slots);
+// Estimates s.next (the position after the trick just completed) into `slots`, seen from the
+// side of its leader.
+void EstimateTricks(SearchState& s, SearchCaches& caches, EstimateSlots& slots);
 
 }  // namespace quorvel::engine

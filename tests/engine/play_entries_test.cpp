@@ -13,13 +13,7 @@ namespace {
 using testing::CardAnswer;
 using testing::PlayTest;
 
-// A small fixture: South declares four spades, West leads.
-const std::array<std::string, 4> kHands = {
-    "AKQ2.432.AK2.432",  // North
-    "J9876.AK.QJ3.AK5",  // South
-    "T54.QJT9.T98.QJT",  // East
-    "3.8765.7654.9876",  // West
-};
+const std::array<std::string, 4>& kHands = testing::kFourSpades;
 
 class PlayEntriesTest : public PlayTest {
 protected:
@@ -163,6 +157,16 @@ TEST_F(PlayEntriesTest, CallerFaults) {
     status = EngineChooseCard(hands, text, mode, seat, winner, side, other, claim, error);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().code, kEntryStateError);
+}
+
+TEST_F(PlayEntriesTest, APlayNeedsAWholeDeal) {
+    Engine.deals.BoardDeal.Deal[Spades][North] |= Engine.deals.BoardDeal.Deal[Spades][East];
+    std::int32_t leader = -1;
+    const Status status = EngineStartPlay(leader);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().code, kEntryStateError);
+    EXPECT_EQ(status.error().message,
+              "EngineStartPlay: the board's deal does not give every seat 13 different cards.");
 }
 
 TEST_F(PlayEntriesTest, NoPlayWithoutADeal) {

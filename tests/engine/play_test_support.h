@@ -9,10 +9,20 @@
 
 #include "engine/auction_entries.h"
 #include "engine/play_entries.h"
+#include "engine/play_position.h"
 #include "engine/random_dealer.h"
 #include "engine_test_support.h"
+#include "support/play_positions.h"
 
 namespace quorvel::engine::testing {
+
+// A board for South to declare four spades, West on lead: N, S, E, W.
+inline const std::array<std::string, 4> kFourSpades = {
+    "AKQ2.432.AK2.432",  // North (dummy)
+    "J9876.AK.QJ3.AK5",  // South
+    "T54.QJT9.T98.QJT",  // East
+    "3.8765.7654.9876",  // West
+};
 
 // What EngineChooseCard gave back for one card.
 struct CardAnswer {
@@ -59,6 +69,18 @@ protected:
         return a;
     }
     CardAnswer give(const std::string& text) { return card(text, 2); }
+    // Gives the highest legal card of the seat to play (a quick way through a board).
+    CardAnswer giveHighestLegal() {
+        const int seat = playSeatToPlay();
+        for (int suit = Spades; suit >= Clubs; --suit) {
+            for (int relative = 0; relative < 13; ++relative) {
+                if (cardIsLegal(seat, suit, relative)) {
+                    return give(cardText(suit, absoluteRankOf(suit, relative)));
+                }
+            }
+        }
+        return CardAnswer{};
+    }
     CardAnswer choose() { return card("   ", 1); }
 
     int openingLeader = -1;
@@ -66,18 +88,7 @@ protected:
 
 // A random deal of the dealer with an open request, from the seeds given.
 inline SuitSeatMasks randomDeal(std::uint16_t seed1, std::uint16_t seed2) {
-    auto& dealer = Engine.dealer;
-    auto& request = dealer.DealRequest;
-    request = DealRequestRecord{};
-    request.HandSize = 13;
-    for (int seat = 0; seat < 4; ++seat) {
-        request.HCPMax[seat] = 40;
-        for (int suit = 0; suit < 4; ++suit) request.LenMax[suit][seat] = 13;
-    }
-    dealer.RSEED1 = seed1;
-    dealer.RSEED2 = seed2;
-    RandomDealer();
-    return dealtMasks();
+    return test::dealerDeal(seed1, seed2);
 }
 
 // Plays a card text back to its suit and rank (absolute), or -1s.

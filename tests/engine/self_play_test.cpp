@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/engine_options.h"
+#include "engine/play_levels.h"
 #include "engine/play_position.h"
 #include "play_test_support.h"
 
@@ -22,6 +24,8 @@ protected:
         Referee referee(deal, strain, openingLeader);
         std::vector<std::string> cards;
         for (int i = 0; i < 52; ++i) {
+            const int seat = referee.seatToPlay();
+            EXPECT_TRUE(SetPlayParameters(level, sideOf(seat) == sideOf(declarer) ? 1 : 0));
             const auto answer = choose();
             EXPECT_EQ(answer.error, 0);
             if (!referee.play(answer)) break;
@@ -33,11 +37,15 @@ protected:
         EXPECT_EQ(Engine.play.trick.DeclarerTricksWon, declarerTricks);
         return cards;
     }
+
+    int level = 1;
 };
 
+// Level 1 plays a board in about half a second; the tool play_check (tools/self_play) plays
+// 500.
 TEST_F(SelfPlayTest, EveryCardIsLegalOverManyDeals) {
     const char* contracts[] = {"3N  ", "4S  ", "2H  ", "5C  ", "1D  "};
-    for (int board = 0; board < 500; ++board) {
+    for (int board = 0; board < 8; ++board) {
         SCOPED_TRACE(board);
         const auto deal = testing::randomDeal(static_cast<std::uint16_t>(board * 7 + 1),
                                               static_cast<std::uint16_t>(board * 13 + 5));
@@ -49,8 +57,12 @@ TEST_F(SelfPlayTest, EveryCardIsLegalOverManyDeals) {
 TEST_F(SelfPlayTest, SameSeedsGiveTheSameCards) {
     const auto deal = testing::randomDeal(321, 654);
     const auto first = playBoard(deal, "4H  ", East);
-    const auto second = playBoard(deal, "4H  ", East);
-    EXPECT_EQ(first, second);
+    EXPECT_EQ(playBoard(deal, "4H  ", East), first);
+    // Seeds from the clock carry over from card to card; the same start gives the same play.
+    EngineOptions.SeedStart1 = 4321;
+    EngineOptions.SeedStart2 = 8765;
+    const auto clocked = playBoard(deal, "4H  ", East);
+    EXPECT_EQ(playBoard(deal, "4H  ", East), clocked);
 }
 
 }  // namespace

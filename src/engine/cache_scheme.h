@@ -1,0 +1,74 @@
+// The cache scheme shared by the search and estimator caches: two ways of 65536 entries; a
+// 16-bit index selects one entry in each way. The first way holds the newest entry of an
+// index, the second the one before it. A miss moves the first way's entry into the second
+// (losing what the second held) and enters the new key; the result part is written when the
+// caller knows it. Each entry carries the generation of the cache it was entered under: an
+// entry of an older generation counts as empty, so emptying a cache is one step, and only
+// when the 8-bit generation wraps are the tags of every entry rewritten.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/search_state.h"
+
+namespace quorvel::engine {
+
+inline constexpr int kCacheWaySize = 65536;
+
+// NextHolding read as eight 32-bit words: suit 0 North-South, suit 0 East-West, suit 1
+// North-South ... (North or East in the low half, South or West in the high half).
+using PositionKey = std::array<std::uint32_t, 8>;
+PositionKey makePositionKey(const SuitSeatMasks& holding);
+
+// SuitKnowledge [3] as one word, clubs in the low byte.
+std::uint32_t knowledgeWord(const std::array<std::uint8_t, 4>& suits);
+
+// The 32-bit hash of a position and its 16-bit fold.
+std::uint32_t positionHash(const PositionKey& key, std::uint32_t knowledge);
+std::uint16_t foldHash(std::uint32_t h);
+
+template <typename Entry>
+struct TwoWayCache {
+    std::array<Entry, kCacheWaySize> first;
+    std::array<Entry, kCacheWaySize> second;
+    std::uint8_t generation = 1;  // entries of other generations are empty
+
+    bool holds(const Entry& e) const { return !e.isEmpty() && e.Generation == generation; }
+
+    void makeEmpty() {
+        if (++generation != 0) return;
+        generation = 1;
+        for (int i = 0; i < kCacheWaySize; ++i) {
+            first[i].makeEmpty();
+            second[i].makeEmpty();
+        }
+    }
+
+    // The entry holding `key` at `index`, counted as a first- or second-way hit; null on a
+    // miss (counted), after `key` has been entered into the first way at `*entered`. With
+    // `lookupsOff` no lookup hits, but the miss path still runs.
+    const Entry* lookup(std::uint16_t index, const Entry& key, bool lookupsOff,
+                        std::array<std::uint32_t, 3>& counters, Entry** entered) {
+        Entry& a = first[index];
+        Entry& b = second[index];
+        if (!lookupsOff) {
+            if (holds(a) && a.sameKey(key)) {
+                ++counters[kFirstWayHits];
+                return &a;
+            }
+            if (holds(b) && b.sameKey(key)) {
+                ++counters[kSecondWayHits];
+                return &b;
+            }
+        }
+        ++counters[kMisses];
+        if (holds(a)) b = a;
+        a = key;
+        a.Generation = generation;
+        *entered = &a;
+        return nullptr;
+    }
+};
+
+}  // namespace quorvel::engine

@@ -1,0 +1,399 @@
+// PositionAnalysis: the HPLAY probe, the turn to the other side's chair, the trump pre-pass
+// and the per-suit pass with its second trump phase. The reconciliation after each pass is in
+// position_passes.cpp, the summary in position_summary.cpp.
+#include <algorithm>
+
+#include "engine/position_analyzer.h"
+
+namespace quorvel::engine {
+namespace {
+
+std::uint32_t word(const std::array<std::uint8_t, 4>& bytes) {
+    return bytes[0] | (std::uint32_t{bytes[1]} << 8) | (std::uint32_t{bytes[2]} << 16) |
+           (std::uint32_t{bytes[3]} << 24);
+}
+
+HplayEntry keyOf(const PositionInput& in, const AnalysisContext& ctx) {
+    HplayEntry key;
+    key.Leader = in.PaLeader;
+    key.Strain = in.PaStrain;
+    key.Side = in.PaSide;
+    key.ViewRotated = ctx.viewRotated;
+    key.Key = makePositionKey(in.PaHolding);
+    key.Trumps = in.PaTrumps;
+    key.Limits = in.PaLimits;
+    key.Knowledge = knowledgeWord(ctx.s.SuitKnowledge[3]);
+    key.DiscardWinner = in.PaDiscardWinner;
+    key.DiscardSuit = in.PaDiscardSuit;
+    key.Declarer = ctx.s.Contract.Declarer;
+    return key;
+}
+
+std::uint16_t hplayIndex(const HplayEntry& key) {
+    const std::uint32_t h =
+        positionHash(key.Key, key.Knowledge) ^ (word(key.Trumps) << 1) ^ (word(key.Limits) << 5);
+    unsigned y = key.Leader;
+    y = (y << 3) ^ key.Strain;
+    y = (y << 1) ^ key.Side;
+    y = (y << 1) ^ key.ViewRotated;
+    y = (y << 3) ^ key.DiscardWinner;
+    y = (y << 3) ^ key.DiscardSuit;
+    return static_cast<std::uint16_t>(foldHash(h) ^ y);
+}
+
+std::int8_t narrow(int value) {
+    return static_cast<std::int8_t>(value);
+}
+
+// Removes the cards of `cards` (relative ranks) from the four holdings of a suit.
+void removeCards(SuitInput& suit, std::uint16_t cards) {
+    for (int index = 12; index >= 0; --index) {
+        if (!(cards & BitOfRank(index))) continue;
+        for (int seat = 0; seat < 4; ++seat) {
+            std::uint16_t& m = suit.SuitMask[seat];
+            if (m & BitOfRank(index)) {
+                --suit.SuitCount[seat];
+                --suit.SuitLength;
+            }
+            m = static_cast<std::uint16_t>((m & AboveRank(index)) | ((m >> 1) & BelowRank(index)));
+        }
+    }
+}
+
+}  // namespace
+
+PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext& context) {
+    return PositionAnalyzer(in, context).run();
+}
+
+PositionSummary PositionAnalysis(PositionInput& in, const AnalysisContext& context) {
+    const HplayEntry key = keyOf(in, context);
+    HplayEntry* entered = nullptr;
+    if (const HplayEntry* hit =
+            context.caches.Hplay.lookup(hplayIndex(key), key, context.s.SearchCacheOff,
+                                        context.s.CacheCounters[kHplay], &entered)) {
+        return hit->Summary;
+    }
+    const PositionSummary summary = AnalysePositionUncached(in, context);
+    entered->Summary = summary;
+    return summary;
+}
+
+PositionSummary PositionAnalyzer::run() {
+    for (int seat = 0; seat < 4; ++seat) seatMap[seat] = ctx.realSeat[seat];
+    if (in.PaSide == 1) turn();
+    firstLeadCode = in.PaLeader <= 1 ? in.PaLeader : kOpponentsLead;
+    const int analysed = in.PaSide ^ ctx.viewRotated;
+    const bool rootOurs = sideOf(ctx.s.RootSeat) == analysed;
+    onLeadSideMark = rootOurs && !declarerSideAnalysed() ? 0 : 1;
+    for (SuitRecord& record : records) record.NextLeadCode = firstLeadCode;
+    if (suitStrain() && in.PaLimits[0] != kNoLimits) trumpPrePass();
+    for (;;) {
+        perSuitPass();
+        if (!passControl(afterPass())) break;
+    }
+    return summarise();
+}
+
+bool PositionAnalyzer::declarerSideAnalysed() const {
+    return (in.PaSide ^ ctx.viewRotated) == sideOf(ctx.s.Contract.Declarer);
+}
+
+// The other side's chair: new seat i is old seat kTurn [i], the order of play unchanged.
+void PositionAnalyzer::turn() {
+    const PositionInput old = in;
+    const std::array<int, 4> oldMap = seatMap;
+    for (int seat = 0; seat < 4; ++seat) {
+        const int from = kTurn[seat];
+        for (int suit = 0; suit < 4; ++suit) {
+            in.PaLength[suit][seat] = old.PaLength[suit][from];
+            in.PaHolding[suit][seat] = old.PaHolding[suit][from];
+        }
+        in.PaTrumps[seat] = old.PaTrumps[from];
+        in.PaLimits[seat] = old.PaLimits[from];
+        seatMap[seat] = oldMap[from];
+        if (old.PaLeader == from) in.PaLeader = static_cast<std::uint8_t>(seat);
+    }
+}
+
+// The high trumps of each hand that ruff without being overruffed.
+void PositionAnalyzer::trumpPrePass() {
+    const int t = in.PaStrain;
+    const auto& h = in.PaHolding[t];
+    const std::uint16_t theirs = h[2] | h[3];
+    oppTopTrumpOnly = theirs == 1;
+    SuitInput trumps;
+    trumps.SuitLength = in.PaSuitCount[t];
+    trumps.SuitMask = h;
+    const SuitRuns runs = SuitTopTricks(trumps);
+    allowance = {0, 0};
+    const int theirFirst = runs.TheirRun[0];
+    if (theirFirst == 1) {
+        const bool bothHave = h[0] != 0 && h[1] != 0;
+        for (int hand = 0; hand < 2; ++hand) {
+            allowance[hand] = std::popcount(unsigned(h[hand] & runs.OurRunMask[1]));
+            if ((h[hand + 2] & 1) && !(bothHave && theirs == 1)) {
+                allowance[hand] = std::max(allowance[hand] - 1, 0);
+            }
+        }
+    } else if (theirFirst == 0) {
+        for (int hand = 0; hand < 2; ++hand) {
+            allowance[hand] = std::popcount(unsigned(h[hand] & runs.OurRunMask[0]));
+        }
+        if (runs.TheirRun[1] == 1 && std::popcount(unsigned(theirs)) > 1) {
+            for (int hand = 0; hand < 2; ++hand) {
+                int add = std::min<int>(std::popcount(unsigned(h[hand] & runs.OurRunMask[1])),
+                                        in.PaTrumps[hand]);
+                if (h[hand + 2] & runs.TheirRunMask[1]) add = std::max(add - 1, 0);
+                allowance[hand] += add;
+            }
+        } else if (allowance[0] + allowance[1] == 1) {
+            allowance = {0, 0};  // a lone allowance of one is cleared
+        }
+    }
+    for (int hand = 0; hand < 2; ++hand) {
+        allowance[hand] = std::min<int>(allowance[hand], in.PaTrumps[hand]);
+    }
+}
+
+SuitOutput PositionAnalyzer::analyse(SuitInput& input) {
+    return SuitAnalysis(input, caches.WlTable, ctx.s.SearchCacheOff != 0,
+                        ctx.s.CacheCounters[kWlTable]);
+}
+
+SuitInput PositionAnalyzer::suitInput(int suit) {
+    SuitInput si;
+    si.SuitLength = in.PaSuitCount[suit];
+    si.SuitCount = in.PaLength[suit];
+    si.SuitMask = in.PaHolding[suit];
+    const bool trumpSuit = suitStrain() && suit == in.PaStrain;
+    for (int seat = 0; seat < 4; ++seat) {
+        si.TrumpCounts[seat] = static_cast<std::uint8_t>(trumpLength(seat));
+    }
+    if (trumpSuit) {
+        si.IsTrump = 1;
+    } else if (suitStrain()) {
+        for (int seat = 0; seat < 4; ++seat) {
+            int trumps = passTrumps[seat];
+            if (seat < 2) trumps = std::min(trumps, ruffCap[seat]);
+            si.SeatTrumps[seat] = static_cast<std::uint8_t>(std::clamp(trumps, 0, 0x7F));
+        }
+        for (int hand = 0; hand < 2; ++hand) {
+            int cap = passAllowance[hand];
+            // Over an opponent void with a higher trump the allowance is what partner's
+            // length leaves.
+            const int opp = hand + 2;
+            const auto& trumps = in.PaHolding[in.PaStrain];
+            if (in.PaLength[suit][hand] == 0 && in.PaLength[suit][opp] == 0 && trumps[hand] &&
+                trumps[opp]) {
+                const int oppTop = std::countr_zero(unsigned(trumps[opp]));
+                if (oppTop != 0 && oppTop < std::countr_zero(unsigned(trumps[hand]))) {
+                    cap = std::min(cap, std::max(in.PaLength[suit][1 - hand] - 1, 0));
+                }
+            }
+            si.RuffAllowance[hand] = static_cast<std::uint8_t>(std::max(cap, 0));
+        }
+    }
+    const SuitRecord& record = records[suit];
+    std::uint8_t lead = firstLeadCode;
+    if (pass == 0) {
+        si.Entries = {10, 10};
+    } else {
+        for (int hand = 0; hand < 2; ++hand) {
+            int entries = std::max(record.r.EntriesUsed[hand] + record.EntryBonus[hand], 0) +
+                          record.Moved[hand];
+            if (trumpSuit) entries = std::max(entries, savedTrumpEntries[hand]);
+            si.Entries[hand] = static_cast<std::uint8_t>(std::clamp(entries, 0, 255));
+        }
+        lead = record.NextLeadCode;
+        if (lead == 6) {
+            if (record.r.EntriesUsed[0] + record.r.EntriesUsed[1] > 0) {
+                lead = kOpponentsLead;
+            } else {
+                lead = firstLeadCode;
+                si.SeatTrumps[0] = si.SeatTrumps[1] = 0;
+            }
+        }
+    }
+    si.LeadCode = lead;
+    const bool shownOut =
+        ctx.s.ShownOut[suit][realSeat(0)] != 0 || ctx.s.ShownOut[suit][realSeat(1)] != 0;
+    const std::uint8_t risk = shownOut ? 0 : onLeadSideMark;
+    si.RiskMark = {risk, risk};
+    si.OppTopTrumpOnly = oppTopTrumpOnly;
+    return si;
+}
+
+void PositionAnalyzer::perSuitPass() {
+    ruffTrumps = {0, 0};
+    ruffsInSuit = {};
+    for (int seat = 0; seat < 4; ++seat) passTrumps[seat] = in.PaTrumps[seat];
+    passAllowance = allowance;
+    highRuffsTotal = {0, 0};
+    ruffChancesTotal = {0, 0};
+    leadSuit.fill(kNoSuit);
+    secondRunTrump = {0, 0};
+    delayedTotal = 0;
+    dependentTotal = 0;
+    topTricksTotal = 0;
+    for (int suit = 3; suit >= 0; --suit) {
+        SuitInput input = suitInput(suit);
+        SuitOutput result = analyse(input);
+        if (suitStrain() && suit == in.PaStrain) {
+            // First trump phase: the trump tricks by the times the lead is lost.
+            trumpWinners = result.Tricks;
+            if (trumpWinners == 0 && input.LeadCode == kOpponentsLead && result.Chance >= 1) {
+                trumpWinners = result.Chance - 1;
+            }
+            trumpByLoss = {result.Tricks + result.Chance, result.LengthTricks, result.DelayedTricks,
+                           0};
+            if (pass == 0) savedTrumpEntries = {result.EntriesUsed[0], result.EntriesUsed[1]};
+            records[suit].r = result;
+            continue;
+        }
+        adjustSuit(suit, result);
+        records[suit].r = result;
+        records[suit].Moved = {0, 0};
+        if (result.Tricks == result.TopTricks) ruffEntries(suit);
+        addToTotals(suit);
+    }
+    if (suitStrain()) secondTrumpPhase();
+    lastPassRuffs = ruffTrumps;
+}
+
+// The chance of a suit becomes a plan when another suit gives its long hand an entry; the
+// sampler's reading of a suit takes a trick off declarer's side.
+void PositionAnalyzer::adjustSuit(int suit, SuitOutput& r) {
+    const auto& len = in.PaLength;
+    if (r.Chance > 0 && r.LengthTricks == 0 && len[suit][0] != len[suit][1]) {
+        const int longHand = len[suit][0] > len[suit][1] ? 0 : 1;
+        for (int x = 0; x < 4; ++x) {
+            if (x == suit || (suitStrain() && x == in.PaStrain)) continue;
+            if (len[x][0] < 2 || len[x][1] < 2) continue;
+            const std::uint16_t l = in.PaHolding[x][longHand];
+            const std::uint16_t o = in.PaHolding[x][1 - longHand];
+            const bool entry =
+                ((l & 0b110) == 0b110 && !(l & 1) && !(o & 1)) || ((l & 0b10) && (o & 1));
+            const bool oppsRuff =
+                in.PaTrumps[2] > 0 && in.PaTrumps[3] > 0 && len[x][2] <= 1 && len[x][3] <= 1;
+            if (entry && !oppsRuff) {
+                r.LengthTricks = r.Chance;
+                r.Tempo = kTempoNoLoss;
+                r.Chance = 0;
+                break;
+            }
+        }
+    }
+    const auto& knowledge = ctx.s.SuitKnowledge;
+    const int mark = knowledge[0][suit];
+    if (!declarerSideAnalysed() || mark == 0 || knowledge[3][suit] != 1) return;
+    const int expected = knowledge[1][suit];
+    const int l0 = len[suit][0];
+    const int l1 = len[suit][1];
+    const int total = l0 + l1;
+    if (l0 >= 2 && l1 >= 2 && total >= 5 && total + 1 >= expected) {
+        if (mark == 3 && r.DelayedTricks > 0) {
+            --r.DelayedTricks;
+        } else if (mark == 2 && r.LengthTricks > 1) {
+            --r.LengthTricks;
+        } else if (mark == 1 && r.Risky > 0 && r.Tricks > 2) {
+            --r.Tricks;
+        }
+    } else if (l0 >= 1 && l1 >= 1 && (total + 2 == expected || total + 3 == expected)) {
+        const std::uint16_t side = in.PaHolding[suit][0] | in.PaHolding[suit][1];
+        if ((side & 7) == 0b010 && (mark == 3 || mark == 2) && r.LengthTricks > 0) {
+            if (--r.LengthTricks == 0) r.Tempo = kTempoNone;
+        } else if ((side & 3) == 1 && r.Risky > 0 && (mark == 2 || mark == 1) && r.Tricks > 1) {
+            --r.Tricks;
+        }
+    }
+}
+
+void PositionAnalyzer::addToTotals(int suit) {
+    const SuitOutput& r = records[suit].r;
+    for (int hand = 0; hand < 2; ++hand) {
+        ruffTrumps[hand] += r.Ruffs[hand];
+        passTrumps[hand] = std::max(passTrumps[hand] - r.Ruffs[hand], 0);
+        passAllowance[hand] = std::max(passAllowance[hand] - r.HighRuffs[hand], 0);
+        highRuffsTotal[hand] += r.HighRuffs[hand];
+        ruffChancesTotal[hand] += r.RuffChances[hand];
+    }
+    ruffsInSuit[suit] = r.Ruffs[0] + r.Ruffs[1];
+    if (r.OpponentRuffs == 2 || r.OpponentRuffs == 3) {
+        int& trumps = passTrumps[r.OpponentRuffs];
+        if (trumps == 1) trumps = kUnlimitedTrumps;
+    }
+    delayedTotal += r.DelayedTricks;
+    if (r.Risky > 0) dependentTotal += std::max(r.Tricks - r.TopTricks, 0);
+    topTricksTotal += std::min(r.TopTricks, r.Tricks);
+    if (r.LeadAfter < 4) leadSuit[r.LeadAfter] = suit;
+}
+
+// The trump suit again, with the trumps each hand plans to spend on ruffs taken out: its
+// high ruffs from the top, the rest from the bottom.
+void PositionAnalyzer::secondTrumpPhase() {
+    const int t = in.PaStrain;
+    SuitInput si = suitInput(t);
+    for (int hand = 0; hand < 2; ++hand) {
+        const int ruffs =
+            std::min(ruffTrumps[hand] + ruffChancesTotal[hand], int{in.PaTrumps[hand]});
+        const int length = si.SuitCount[hand];
+        const int theirs = oppLongerTrumps();
+        if (ruffs <= 0 || length > ruffs + theirs || (length == ruffs + theirs && theirs > 0)) {
+            continue;
+        }
+        const int limit = in.PaLimits[0] == kNoLimits ? 0 : in.PaLimits[hand];
+        const int high = std::min(std::max(highRuffsTotal[hand], std::min(ruffs, limit)), ruffs);
+        std::uint16_t cards = 0;
+        std::uint16_t left = si.SuitMask[hand];
+        for (int i = 0; i < high && left; ++i) {
+            const std::uint16_t card = static_cast<std::uint16_t>(left & -left);
+            cards |= card;
+            left &= ~card;
+        }
+        for (int i = 0; i < ruffs - high && left; ++i) {
+            const std::uint16_t card = BitOfRank(std::bit_width(unsigned(left)) - 1);
+            cards |= card;
+            left &= ~card;
+        }
+        removeCards(si, cards);
+    }
+    for (int seat = 0; seat < 4; ++seat) si.TrumpCounts[seat] = si.SuitCount[seat];
+    const SuitInput reduced = si;
+    SuitOutput result = analyse(si);
+    result.Tricks = narrow(result.Tricks + result.Chance);
+    result.Chance = 0;
+    for (int hand = 0; hand < 2; ++hand) {
+        result.EntriesUsed[hand] =
+            narrow(std::max<int>(result.EntriesUsed[hand], savedTrumpEntries[hand]));
+    }
+    if (result.LengthTricks + result.DelayedTricks > 0) {
+        const SuitRuns runs = SuitTopTricks(reduced);
+        for (int hand = 0; hand < 2; ++hand) {
+            const bool secondRun = reduced.SuitMask[hand] & runs.OurRunMask[1];
+            const bool keeps = trumpLength(hand) - ruffTrumps[hand] >= oppLongerTrumps();
+            secondRunTrump[hand] = secondRun && keeps ? 1 : 0;
+        }
+    }
+    records[t].r = result;
+    addToTotals(t);
+}
+
+void PositionAnalyzer::cap(int suit, int c) {
+    SuitOutput& r = records[suit].r;
+    c = std::max(c, 0);
+    if (r.Tricks <= c) return;
+    r.Chance = narrow(r.Chance + r.Tricks - c);
+    r.Tricks = narrow(c);
+}
+
+int PositionAnalyzer::smallerEffectiveLength(int suit,
+                                             const std::array<bool, 2>& oppHasTrumps) const {
+    int smallest = 13;
+    for (int i = 0; i < 2; ++i) {
+        if (oppHasTrumps[i]) smallest = std::min<int>(smallest, in.PaLength[suit][2 + i]);
+    }
+    return smallest;
+}
+
+}  // namespace quorvel::engine

@@ -1,0 +1,113 @@
+// The working state of one PositionAnalysis, shared by the files that implement it: the
+// set-up and the per-suit pass (position_analysis.cpp), the reconciliation after each suit and
+// each pass (position_passes.cpp) and the summary (position_summary.cpp). Private to the
+// position analysis.
+#pragma once
+
+#include "engine/position_analysis.h"
+#include "engine/search_caches.h"
+
+namespace quorvel::engine {
+
+// One suit's results in the analysis, with what the reconciliation carries to the next pass.
+struct SuitRecord {
+    SuitOutput r;
+    std::array<int, 2> EntryBonus{};
+    std::uint8_t NextLeadCode = kOpponentsLead;
+    std::array<int, 2> PrevWinners{};
+    int PrevShared = 0;
+    std::array<int, 2> Moved{};  // entries the ruffs of the suit gave back, for the next pass
+};
+
+class PositionAnalyzer {
+public:
+    PositionAnalyzer(PositionInput& in, const AnalysisContext& context)
+        : in(in), ctx(context), caches(context.caches) {}
+
+    PositionSummary run();
+
+private:
+    // Set-up and passes (position_analysis.cpp).
+    void turn();
+    void trumpPrePass();
+    void perSuitPass();
+    SuitInput suitInput(int suit);
+    void keepSuit(int suit, const SuitOutput& result, const SuitInput& input);
+    void adjustSuit(int suit, SuitOutput& result);
+    void secondTrumpPhase();
+    void addToTotals(int suit);
+    SuitOutput analyse(SuitInput& input);
+
+    // Reconciliation (position_passes.cpp).
+    void ruffEntries(int suit);
+    bool afterPass();
+    void orderSuits();
+    void entryBonuses();
+    void suitChecks();
+    bool unblockingPair();
+    void unblockingEntries();
+    void ruffingHandEntries();
+    void handWithoutEntries();
+    bool shortTrumpHandCaps();
+    bool shortTrumpRuffCaps();
+    void longTrumpHandCaps();
+    void readySuits();
+    void unreachableHand();
+    bool perSuitEntries();
+    bool entryCheck();
+    bool passControl(bool changed);
+
+    // Summary (position_summary.cpp).
+    PositionSummary summarise();
+    void spareEntries(int suit, std::array<int, 2>& spare);
+    void entryNeeds(int suit, const std::array<int, 2>& spare, PositionSummary& sum);
+    void trumpTricks(PositionSummary& sum);
+
+    // Facts of the position (seats of the analysis: 0 and 1 the side).
+    bool suitStrain() const { return in.PaStrain < 4; }
+    int trumpLength(int seat) const { return suitStrain() ? in.PaLength[in.PaStrain][seat] : 0; }
+    int oppLongerTrumps() const { return std::max(trumpLength(2), trumpLength(3)); }
+    bool declarerSideAnalysed() const;
+    int realSeat(int seat) const { return seatMap[seat]; }
+    // Caps the suit's Tricks at c, the excess moving to its Chance.
+    void cap(int suit, int c);
+    int smallerEffectiveLength(int suit, const std::array<bool, 2>& oppHasTrumps) const;
+
+    PositionInput& in;
+    const AnalysisContext& ctx;
+    SearchCaches& caches;
+    std::array<int, 4> seatMap{0, 1, 2, 3};  // real seat of each seat of the analysis
+
+    std::array<SuitRecord, 4> records;
+    std::array<int, 2> allowance{};  // ruff allowances of the trump pre-pass
+    std::uint8_t oppTopTrumpOnly = 0;
+    std::uint8_t firstLeadCode = kOpponentsLead;
+    std::uint8_t onLeadSideMark = 1;
+    int pass = 0;
+    std::array<int, 2> ruffCap{13, 13};
+    std::array<int, 2> savedTrumpEntries{};
+    bool firstPass = true;
+
+    // Per pass.
+    std::array<int, 2> ruffTrumps{};
+    std::array<int, 4> ruffsInSuit{};
+    std::array<int, 4> passTrumps{};  // trumps passed to the next suits
+    std::array<int, 2> passAllowance{};
+    std::array<int, 2> highRuffsTotal{};
+    std::array<int, 2> ruffChancesTotal{};
+    std::array<int, 2> ruffsThisPass{};
+    std::array<int, 2> entryFlagsTotal{};
+    std::array<int, 4> leadSuit{};  // last suit after which each seat is on lead
+    std::array<int, 2> secondRunTrump{};
+    std::array<int, 4> order{3, 2, 1, 0};  // suits by Tricks, most first
+    int delayedTotal = 0;
+    int dependentTotal = 0;
+    int topTricksTotal = 0;
+    int trumpWinners = 0;
+    std::array<int, 4> trumpByLoss{};
+    int trumpEntryShort = 0;
+    int entryShort = 0;
+    std::array<int, 2> lastPassRuffs{};
+};
+
+}  // namespace quorvel::engine
