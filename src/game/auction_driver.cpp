@@ -17,11 +17,12 @@
 #include "game/messages.h"
 #include "game/neighbour_services.h"
 #include "game/qvglob.h"
-#include "game/seat_routines.h"
 #include "game/session_flow.h"
 #include "game/table_hooks.h"
 #include "network/network_services.h"
 #include "records/symbol_language.h"
+#include "scoring/board_result_state.h"
+#include "scoring/seat_routines.h"
 
 namespace quorvel::game {
 
@@ -105,7 +106,7 @@ void prepareAuctionDisplay() {
     Hooks.HideContract();
     Hooks.HidePlayPanel();
     Hooks.ClearTrick();
-    ClearStatusLine();
+    scoring::ClearStatusLine();
     Hooks.ShowHands();
     Hooks.ShowAuctionDisplay();
     Hooks.ShowDealerMarker();
@@ -240,7 +241,7 @@ bool processGivenCall() {
     g.ComputerCallsSinceHuman = 0;
     showAndSendCall();
     if (g.AlertNumber != 0 && network::Net.NetGuest != 1) {
-        const int partnerKind = g.SeatKinds[partnerOf(g.SeatToAct & 3)];
+        const int partnerKind = g.SeatKinds[engine::partnerOf(g.SeatToAct & 3)];
         if (partnerKind != 1 && partnerKind != 2) showAlert();
     }
     return true;
@@ -297,7 +298,7 @@ void sendComputerCallToLink() {
 bool processComputerCall() {
     QVglob& g = Glob;
     if (!silent()) {
-        ShowThinking();
+        scoring::ShowThinking();
         WriteHumanSeats();
     }
     PrepareEngineForCall(g.SeatToAct & 3);
@@ -307,7 +308,7 @@ bool processComputerCall() {
     if (!result.ok) return false;
     if (!silent()) DebugDump(1);
     switchTables();
-    if (!silent()) ClearStatusLine();
+    if (!silent()) scoring::ClearStatusLine();
     ++g.ComputerCallsSinceHuman;
     showAndSendCall();
     sendComputerCallToLink();
@@ -413,7 +414,7 @@ void endOfAuction(bool given) {
         if (link == 0) {
             ShowFinishedBoard();
             ShowNextBoardButtons();
-            BoardResult();
+            scoring::BoardResult();
         } else {
             BoardOverAtLink(given);
         }
@@ -432,7 +433,7 @@ void endOfAuction(bool given) {
         }
     }
     g.NextCallerKind = 4;
-    if (g.Declarer >= 0 && g.Declarer < 4) g.Dummy = partnerOf(g.Declarer);
+    if (g.Declarer >= 0 && g.Declarer < 4) g.Dummy = engine::partnerOf(g.Declarer);
 }
 
 void finish() {
@@ -525,7 +526,7 @@ void NewAuction() {
         DebugDump(0);
     }
     if (g.SwapActive == 1) {
-        SwapDummyToDeclarer();
+        scoring::SwapDummyToDeclarer();
         g.SwapActive = 0;
     }
     g.WorkingHands = g.DealtHands;

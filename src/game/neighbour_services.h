@@ -1,8 +1,8 @@
 // What the drivers and the session routines ask of subsystems that are not built yet: the
 // Next Bidding Rules and debug windows, the bidding-information window's manual flags, the
 // play levels of the card search, the closed room of a 2-team match, the session logs, the
-// pairs field and the board's scoring with its score window. Each is one seam here that
-// does the least the game needs (most do nothing) until its subsystem replaces it.
+// pairs field. Each is one seam here that does the least the game needs (most do nothing)
+// until its subsystem replaces it.
 #pragma once
 
 namespace quorvel::game {
@@ -27,10 +27,5 @@ void WriteTeamSessionLog();
 
 // Pairs tournaments: the field's results of the board; false when they cannot be loaded.
 bool TournamentLines();
-
-// Scores the finished board, stores it in BoardScoreTable with the board's records, shows
-// the result (the score window, or the status line until it exists) and refreshes the
-// menus (Last Board).
-void BoardResult();
 
 }  // namespace quorvel::game

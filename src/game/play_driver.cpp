@@ -14,9 +14,9 @@
 #include "game/messages.h"
 #include "game/neighbour_services.h"
 #include "game/qvglob.h"
-#include "game/seat_routines.h"
 #include "game/table_hooks.h"
 #include "network/network_services.h"
+#include "scoring/seat_routines.h"
 
 namespace quorvel::game {
 
@@ -148,7 +148,7 @@ void setLevelForSeat(int seat) {
         ApplyPlayParameters(Config.PlayLevel, 1);
         return;
     }
-    const int partnerKind = g.SeatKinds[partnerOf(seat)];
+    const int partnerKind = g.SeatKinds[engine::partnerOf(seat)];
     const bool doubleDummy = (partnerKind == 0 && Config.DoubleDummyDefense == 1) ||
                              (partnerKind == 1 && Config.DoubleDummyPartner == 1);
     ApplyPlayParameters(doubleDummy ? 0 : Config.PlayLevel, 0);
@@ -185,7 +185,7 @@ enum class Next { PlayCard, SettleClaim, Failed };
 // Step 7: the engine's card, to be played or held back while its claim is settled.
 Next engineCard(CardEntryResult& result) {
     QVglob& g = Glob;
-    if (!silent()) ShowThinking();
+    if (!silent()) scoring::ShowThinking();
     g.ClaimKind = 0;
     for (int suit = 0; suit < 4; ++suit)
         g.ClaimSavedHand[suit] = g.WorkingHands[g.SeatToAct & 3][suit].str();
@@ -196,7 +196,7 @@ Next engineCard(CardEntryResult& result) {
     if (!ran) return Next::Failed;
     if (!silent()) {
         DebugDump(2);
-        ClearStatusLine();
+        scoring::ClearStatusLine();
     }
     const std::string word = tableManagerCardWord(g.CurrentCard);
     if (linkMode() == 1 || linkMode() == 2) {
@@ -525,7 +525,7 @@ void CopyCardingOptions() {
     o.LowFromxx = byte(s.LowFromxx);
     if (Config.TrustLengthLeadNTonly == 1) o.TrustLengthLead = notrump ? 1 : 0;
     const int first = NextSeat[g.Declarer & 3];
-    const int second = partnerOf(first);
+    const int second = engine::partnerOf(first);
     const bool humanDefender = o.HumanSeats[first] != 0 || o.HumanSeats[second] != 0;
     o.TrustSignals = Config.TrustSignals == 1 || !humanDefender ? 1 : 0;
 }
@@ -582,7 +582,7 @@ void NewPlay() {
     }
     if (g.PlayerMode == 4) {
         g.YourSeat = g.Declarer & 3;
-        ResetHumanSeats();
+        scoring::ResetHumanSeats();
         Hooks.ShowSeatNames();
     }
     g.TrickNumber = 0;
@@ -591,7 +591,7 @@ void NewPlay() {
     Hooks.HidePlayPanel();
     Hooks.ResetTrickCounts();
     Hooks.ShowHands();
-    ClearStatusLine();
+    scoring::ClearStatusLine();
     startPlayInEngine();
     g.TrickNumber = 1;
     g.CardInTrick = 1;

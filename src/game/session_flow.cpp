@@ -12,11 +12,11 @@
 #include "game/messages.h"
 #include "game/neighbour_services.h"
 #include "game/qvglob.h"
-#include "game/seat_routines.h"
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
 #include "network/network_services.h"
 #include "platform/message_loop.h"
+#include "scoring/seat_routines.h"
 
 namespace quorvel::game {
 
@@ -73,14 +73,14 @@ void ResetSession() {
     g.GamePhase = -1;
     g.BoardNumber = 0;
     setStepVisible(StepControl::FreePlayLabel, false);
-    ClearStatusLine();
+    scoring::ClearStatusLine();
     takeSessionSeeds();
     writeLogsOfEndingSession();
     g.clearSessionKinds();
     g.GuideKind = 0;
     g.LogPending = 0;
     if (g.SwapActive == 1) {
-        SwapDummyToDeclarer();
+        scoring::SwapDummyToDeclarer();
         g.SwapActive = 0;
     }
     g.resetBoardScoreTable();
@@ -186,7 +186,7 @@ void ShowNextBoardButtons() {
         setStepVisible(StepControl::ButtonBorder, true);
         setStepVisible(StepControl::PlayStartBtn, false);
         setStepVisible(StepControl::ContinueBtn, false);
-        ClearStatusLine();
+        scoring::ClearStatusLine();
     } else {
         for (StepControl control : {StepControl::PlayStartBtn, StepControl::ContinueBtn,
                                     StepControl::AuctionStartBtn, StepControl::ButtonBorder}) {
@@ -195,7 +195,7 @@ void ShowNextBoardButtons() {
         if (Config.OneHandPlay != 0) {
             setStatusText("Ready for deal");
         } else {
-            ClearStatusLine();
+            scoring::ClearStatusLine();
             setStepVisible(StepControl::SessionStartLabel, true);
         }
     }

@@ -12,12 +12,12 @@
 #include "game/menu_states.h"
 #include "game/neighbour_services.h"
 #include "game/qvglob.h"
-#include "game/seat_routines.h"
 #include "game/table_hooks.h"
 #include "network/network_services.h"
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
 #include "platform/message_loop.h"
+#include "scoring/seat_routines.h"
 
 namespace quorvel::game {
 
@@ -82,6 +82,7 @@ void InitProgramState(const std::string& programPath, const FontProbe& fontInsta
     EngineOptions.LightPenaltyDouble = engineOptionByte(Config.LightPenaltyDouble);
     EngineOptions.ThinkContinuously = engineOptionByte(Config.ThinkContinuously);
     engine::setEngineYieldHook(yieldWhileBusy);
+    InstallScoringHooks();
     LoadLanguage(Config.Language, DataFolders.BinFolder, fontInstalled);
 }
 
@@ -94,7 +95,7 @@ void FinishStartup() {
     network::Net.SocketConnected = 0;
     ApplyPlayParameters(Config.PlayLevel, 0);
     copyOptionBytes();
-    ResetHumanSeats();
+    scoring::ResetHumanSeats();
     Hooks.ShowSessionCaption();
     Hooks.HideBoardPanel();
     Hooks.HideAllCards();

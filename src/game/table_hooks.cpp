@@ -112,12 +112,4 @@ void setStatusText(const std::string& text) {
     Hooks.setStatusText(text);
 }
 
-void ShowThinking() {
-    Hooks.setStatusText(Texts.MessageTexts[184]);
-}
-
-void ClearStatusLine() {
-    Hooks.setStatusText("");
-}
-
 }  // namespace quorvel::game

@@ -113,8 +113,8 @@ bool stepVisible(StepControl control);
 void setStepVisible(StepControl control, bool visible);
 void setStatusText(const std::string& text);
 
-// The status line: "Thinking..." (message 184) while the engine works, and emptied.
-void ShowThinking();
-void ClearStatusLine();
+// Connects the seat routines' display and the score window of the scoring subsystem to
+// these hooks. The score window stands in as a line on the status line with the result.
+void InstallScoringHooks();
 
 }  // namespace quorvel::game

@@ -11,9 +11,10 @@
 #include "game/neighbour_services.h"
 #include "game/play_driver.h"
 #include "game/qvglob.h"
-#include "game/seat_routines.h"
 #include "game/session_flow.h"
 #include "game/table_hooks.h"
+#include "scoring/board_result_state.h"
+#include "scoring/seat_routines.h"
 #include "table/output_words.h"
 
 namespace quorvel::table {
@@ -40,7 +41,7 @@ bool validSlot() {
 
 void scoreFinishedBoard() {
     game::ShowFinishedBoard();
-    game::BoardResult();
+    scoring::BoardResult();
 }
 
 void stepAuction() {
@@ -80,7 +81,7 @@ void stepPlay() {
         Glob.TrickPause = 0;
         game::UpdateMenuStates();
     }
-    game::ClearStatusLine();
+    scoring::ClearStatusLine();
     nextPlayAction();
 }
 
@@ -202,7 +203,7 @@ void PlayStartBtnClick() {
     if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
         game::Config.OneHandPlay == 0) {
         if (game::Config.BecomeDeclarer == 1 || askConfirmation("Do you play as declarer?")) {
-            game::SwapDummyToDeclarer();
+            scoring::SwapDummyToDeclarer();
             Glob.SwapActive = 1;
         }
     }
@@ -253,7 +254,7 @@ void CardClickCB(int cardIndex) {
     }
     if (Hooks.timer1Enabled() || Glob.NextPlayerKind != 1) return;
     if (cardIndex < 0 || cardIndex >= 52) return;
-    game::ClearStatusLine();
+    scoring::ClearStatusLine();
     Glob.CurrentCard = game::cardCode(cardIndex / 13, cardIndex % 13, 2);
     CheckPlayAgainstRecord();
     game::PlayDriver();
@@ -268,7 +269,7 @@ void PlayCursorCard(std::string_view cardCode) {
 void BidClick(int callIndex) {
     if (Glob.BusyFlag > 0 || Hooks.timer1Enabled() || Glob.NextCallerKind >= 2) return;
     if (Glob.GamePhase != 1 || callIndex < 0 || callIndex >= 38) return;
-    game::ClearStatusLine();
+    scoring::ClearStatusLine();
     Glob.CurrentCall = game::CallCodes[callIndex];
     if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 0) {
         const std::string recorded(recordedCallAtSlot());

@@ -3,8 +3,8 @@
 #include "game/auction_driver.h"
 
 #include "game/code_tables.h"
-#include "game/seat_routines.h"
 #include "game_fixture.h"
+#include "scoring/seat_routines.h"
 
 namespace quorvel::game::test {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(AuctionDriverTest, TheUsersCallsAreCheckedAndTheComputerAnswers) {
     runSteps();
     EXPECT_EQ(Glob.NextCallerKind, 4);
     EXPECT_TRUE(stepVisible(StepControl::PlayStartBtn));
-    EXPECT_EQ(Glob.Dummy, partnerOf(Glob.Declarer));
+    EXPECT_EQ(Glob.Dummy, engine::partnerOf(Glob.Declarer));
 }
 
 TEST_F(AuctionDriverTest, APassedOutBoardIsShownAndScoredAtOnce) {

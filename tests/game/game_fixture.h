@@ -44,6 +44,7 @@ inline HookLog Log;
 inline void installRecordingHooks() {
     Log = HookLog{};
     Hooks = silentTableHooks();
+    InstallScoringHooks();
     Hooks.setStatusText = [](const std::string& text) { Log.status.push_back(text); };
     Hooks.PlaySoundIfEnabled = [](int kind) { Log.sounds.push_back(kind); };
     Hooks.messageBox = [](platform::BoxKind kind, const std::string& text) {
