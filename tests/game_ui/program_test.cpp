@@ -222,6 +222,19 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     EXPECT_TRUE(waitFor([] { return userToCall() || auctionOver(); }));
 }
 
+TEST_F(ProgramTest, ACloseWhileTheProgramWaitsIsDeferredUntilTheWaitEnds) {
+    ASSERT_TRUE(startUp());
+    ++Glob.BusyFlag;  // a wait inside the program's own work, as the engine's yield
+    Windows.main->close();
+    QTest::qWait(100);
+    EXPECT_TRUE(Windows.main->isVisible());
+    EXPECT_EQ(CloseGuard, 0) << "nothing was released";
+    --Glob.BusyFlag;
+    EXPECT_TRUE(waitFor([] { return !Windows.main->isVisible(); }));
+    EXPECT_EQ(CloseGuard, 1);
+    EXPECT_EQ(root.read("bidsys/AUTOSTOP.FLG"), "STOP\r\n");
+}
+
 // Each start-up error: its box, no table, and the message loop ends with exit code 8.
 class StartupErrorTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
 

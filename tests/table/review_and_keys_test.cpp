@@ -15,6 +15,7 @@
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
+#include "table/ui/table_hooks_install.h"
 #include "table/ui/table_input.h"
 #include "table/ui/table_startup.h"
 #include "table/ui/widgets.h"
@@ -116,6 +117,16 @@ TEST_F(TableFixture, ReviewPlayMarksTheWinnerAndLeavesClaimWordsAsTheyStand) {
     EXPECT_EQ(play.rankLabels[1][0]->text(), "C l");
     for (QLabel* rank : play.rankLabels[1]) EXPECT_FALSE(rank->font().underline());
     EXPECT_EQ(play.Label14->text(), "S      W      N      E");
+}
+
+TEST(MenuCaptions, ComeFromTheMessageTableOfTheLanguage) {
+    game::LoadJapaneseMessages();
+    InstallMessageTableCaptions();
+    EXPECT_EQ(captionText("&Practice").toStdString(), game::Texts.MessageTexts[41]);
+    EXPECT_NE(captionText("&Practice"), "&Practice");
+    EXPECT_EQ(captionText("not in the table"), "not in the table");
+    game::LoadEnglishMessages();
+    EXPECT_EQ(captionText("&Practice"), "&Practice");
 }
 
 }  // namespace
