@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -294,6 +295,16 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 void TFormMain::mousePressEvent(QMouseEvent* event) {
     QMainWindow::mousePressEvent(event);
     emit tableClicked();
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (game::Config.ShowInfoQV != 2) return;
+    if (auto* welcome = findChild<QDialog*>("TDilgOInf"); welcome && welcome->isVisible()) {
+        welcome->activateWindow();
+        welcome->raise();
+    }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

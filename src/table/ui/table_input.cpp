@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "game/code_tables.h"
@@ -102,6 +103,34 @@ void connectClickToTable(QObject* control) {
     }
 }
 
+// The compact display draws cards as characters: the pointer picture marks the card under
+// the mouse.
+void CharacterCardMouseMove(TImage* card) {
+    if (Glob.GamePhase != 2 || card->width() >= 25) return;
+    Controls.CardCursor->move(card->x() - 1, card->y() - 1);
+    Controls.CardCursor->raise();
+    Controls.CardCursor->show();
+    card->raise();
+}
+
+// The alert explanation of a seat's last alerted call, or the stop notice of a peer.
+void AltBtnClick(int position) {
+    if (Glob.BusyFlag > 0) return;
+    if (Display.AlertMarkKinds[position] == 1) {
+        QMessageBox::information(Controls.window, "Stop Call",
+                                 "Please call after waiting 10 seconds.");
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : Display.PositionAlertLines[position]) {
+        lines << QString::fromStdString(line).trimmed();
+    }
+    QMessageBox box(QMessageBox::NoIcon, "Alert", lines.join('\n'), QMessageBox::Ok,
+                    Controls.window);
+    box.setIconPixmap(Controls.Bidding[position]->picture());
+    box.exec();
+}
+
 }  // namespace
 
 bool KeyboardHook(QObject* watched, QEvent* event) {
@@ -131,7 +160,16 @@ void ConnectTableInput(TFormMain& window) {
                      [] { AuctionStartBtnClick(); });
     QObject::connect(Controls.PlayStartBtn, &QPushButton::clicked, [] { PlayStartBtnClick(); });
     QObject::connect(Controls.ContinueBtn, &QPushButton::clicked, [] { ContinueBtnClick(); });
+    for (int p = 0; p < 4; ++p) {
+        QObject::connect(Controls.AltBtns[p], &QPushButton::clicked, [p] { AltBtnClick(p); });
+        Controls.HandPanels[p]->setMouseTracking(true);
+        QObject::connect(Controls.HandPanels[p], &TImage::mouseMoved,
+                         [] { Controls.CardCursor->hide(); });
+    }
     for (int i = 0; i < 52; ++i) {
+        TImage* card = Controls.CardImages[i];
+        card->setMouseTracking(true);
+        QObject::connect(card, &TImage::mouseMoved, [card] { CharacterCardMouseMove(card); });
         QObject::connect(Controls.CardImages[i], &TImage::clicked, [i] {
             if (Glob.TrickPause != 1) Controls.CardSelectMark->hide();
             CardClickCB(i);

@@ -1,6 +1,7 @@
 // The main window's input: connects the table buttons, the card pictures, the bid box, the
-// clicks on the table and Timer1 to the game step and the input handlers, and installs the
-// keyboard hook (arrow keys in the bid box, the keyboard card cursor, Enter).
+// clicks on the table, the alert buttons, the pointer over the compact cards and Timer1 to
+// the game step and the input handlers, and installs the keyboard hook (arrow keys in the
+// bid box, the keyboard card cursor, Enter).
 #pragma once
 
 class QObject;
