@@ -60,6 +60,13 @@ struct EngineOptionBytes {
 
     // 1: no lookup of the search caches hits (entries are still written).
     std::uint8_t SearchCacheOff = 0;
+
+    // The table-manager link or robot pipe in use (0 none): the hidden hands of the engine
+    // may then not be the real ones, so given cards are not checked against them, and the
+    // engine neither claims nor searches the real position for a defender.
+    std::uint8_t OneHandPlay = 0;
+    // 1: the engine never lets window messages run while it thinks.
+    std::uint8_t ThinkContinuously = 0;
 };
 
 // The engine's options. A separate global from the engine state: game control sets them

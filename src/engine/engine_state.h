@@ -10,6 +10,7 @@
 #include "engine/dealer_state.h"
 #include "engine/hand_features.h"
 #include "engine/play_levels.h"
+#include "engine/play_state.h"
 #include "engine/rule_match_state.h"
 #include "engine/search_state.h"
 #include "engine/seat_inference.h"
@@ -25,6 +26,7 @@ struct EngineState {
     HandFeatureState features;
     DealerState dealer;
     SearchState search;
+    PlayState play;
 };
 
 // The block is cleared in place by ResetEngineState; it must stay plain data.

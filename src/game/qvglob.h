@@ -122,6 +122,7 @@ struct QVglob {
     // Recorded sessions: 0 none, 1 some board without a result, 2 one result per board
     // (Table A), 3 Tables A and B.
     int RecordResultsMode = 0;
+    int GuideKind = 0;  // hand-record sessions: 0 no guide, 1 help file, 2 web page
 
     // Session.
     std::uint8_t AuctionOffRecord = 0;  // Follow Hand Records: the auction left the record

@@ -37,6 +37,9 @@ bool NetCloseHost() {
 void SendTableManagerLine(std::string_view) {}
 void SendPipeLine(std::string_view) {}
 void StoreTableManagerBoard() {}
+PipeOpenResult OpenRobotPipe() {
+    return {false, "TPipeClient.Create, error = robot pipe not configured"};
+}
 
 void WaitForViewingShort() {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

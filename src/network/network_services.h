@@ -30,6 +30,7 @@ private:
 struct NetworkState {
     std::uint8_t NetGuest = 0;  // 1 while this copy is a guest of network play
     std::uint8_t NetHost = 0;   // 1 while this copy is the host
+    std::uint8_t SocketConnected = 0;  // 1 while the table-manager socket is connected
     ReceiveBuffer TableManagerReceiveBuffer;
     // This copy's last "<seat> ready for ..." or "Contract ..." line of the link.
     std::string TableManagerLastLine;
@@ -51,6 +52,15 @@ bool NetCloseHost();
 void SendTableManagerLine(std::string_view line);
 void SendPipeLine(std::string_view line);
 void StoreTableManagerBoard();
+
+// The robot pipe (link mode 3): opened at the end of start-up; the error text of a pipe
+// that cannot be opened goes to the status line. No pipe name is configured yet, so
+// robot mode runs without a pipe until the link is built.
+struct PipeOpenResult {
+    bool connected = false;
+    std::string errorText;
+};
+PipeOpenResult OpenRobotPipe();
 
 // Pauses of about 0.5 s and 1 s that let the viewers of a link follow the cards; window
 // messages do not run meanwhile.

@@ -12,6 +12,7 @@ enum class BoxKind {
     Information,   // "Information", information icon, OK
     Confirmation,  // "Confirmation", question icon, Yes/No
     Warning,       // "Warning", exclamation icon, Yes/No
+    WarningNotice, // "Warning", exclamation icon, OK
     RetryWrite,    // "Error", error icon, Retry/Cancel: a result file could not be written
 };
 
@@ -26,6 +27,7 @@ constexpr std::string_view boxCaption(BoxKind kind) {
         case BoxKind::Confirmation:
             return kBoxCaptions[2];
         case BoxKind::Warning:
+        case BoxKind::WarningNotice:
             return kBoxCaptions[3];
         case BoxKind::Error:
         case BoxKind::RetryWrite:

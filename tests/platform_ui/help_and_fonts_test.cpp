@@ -4,7 +4,7 @@
 
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
-#include "qt_application.h"
+#include "support/qt_application.h"
 #include "support/test_support.h"
 
 namespace quorvel::platform {

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "qt_application.h"
+#include "support/qt_application.h"
 
 namespace quorvel::platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "qt_application.h"
+#include "support/qt_application.h"
 
 namespace quorvel::platform {
 namespace {

@@ -7,11 +7,13 @@
 #include <QScrollArea>
 #include <cstdlib>
 
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/messages.h"
 #include "game/qvglob.h"
 #include "support/test_support.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
-#include "table/table_options.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/sound_effects.h"
@@ -64,11 +66,13 @@ class MainWindowTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         app();
-        Options = TableOptions{};
-        Options.CardFolder = installedFolder("card");
-        Options.WaveFolder = installedFolder("wave");
-        Options.Sound = 0;
-        Options.ScreenSizeMax = GetParam();
+        game::Config = game::QvConfig{};
+        game::LoadEnglishMessages();
+        game::DataFolders.CardFolder = installedFolder("card");
+        game::DataFolders.WaveFolder = installedFolder("wave");
+        game::Config.Sound = 0;
+        game::Config.ShowActionButtons = 1;
+        game::Config.ScreenSizeMax = GetParam();
         putBoard();
         window = std::make_unique<TFormMain>();
         window->informUser = [this](const QString&, const QString& text) { notices << text; };
@@ -99,7 +103,7 @@ TEST_P(MainWindowTest, RegionsAndCompassFollowTheLayout) {
     EXPECT_EQ(Controls.ActionButtons[11]->y(), layout.actionButtonTops[11]);
     EXPECT_EQ(Controls.StatusPanels[3]->width(), 123);
     // Class 0 forces the compact display with its notice.
-    EXPECT_EQ(Options.CardDisplayType, cls == 0 ? 1 : 0);
+    EXPECT_EQ(game::Config.CardDisplayType, cls == 0 ? 1 : 0);
     EXPECT_EQ(notices.size(), cls == 0 ? 1 : 0);
     // Captions and seat letters.
     EXPECT_EQ(Controls.menuItem("CancelAndExposeCmd")->text(), "Cancel && &Expose");
@@ -133,7 +137,7 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
     // Auction: 1NT (alerted) by South, pass, 4S... shown call by call.
     Glob.AlertTexts[0][0][12] = "15-17 HCP";
     Glob.AlertTexts[0][1][12] = "balanced";
-    Options.Alert = 1;
+    game::Config.Alert = 1;
     ShowAuctionDisplay();
     const char* calls[] = {"1N ", "P  ", "4S ", "P  ", "P  ", "P  "};
     for (int k = 0; k < 6; ++k) {
@@ -229,9 +233,10 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, MainWindowTest, ::testing::Values(0, 1, 
 TEST(MainWindowPictures, AMissingPictureNamesTheFile) {
     app();
     test::TempFolder empty;
-    Options = TableOptions{};
-    Options.CardFolder = empty.path().string() + "/";
-    Options.ScreenSizeMax = 2;
+    game::Config = game::QvConfig{};
+    game::LoadEnglishMessages();
+    game::DataFolders.CardFolder = empty.path().string() + "/";
+    game::Config.ScreenSizeMax = 2;
     TFormMain window;
     window.FormCreate(QSize(1600, 1200));
     const Status laid = LayOutMainWindow(window);
@@ -255,15 +260,16 @@ TEST(SoundEffects, KindsAndSilence) {
     EXPECT_EQ(soundFile(4), soundFile(6));
     EXPECT_EQ(soundFile(1), "bid.wav");
     EXPECT_EQ(soundFile(9), "");
-    Options = TableOptions{};
-    Options.WaveFolder = installedFolder("wave");
+    game::Config = game::QvConfig{};
+    game::LoadEnglishMessages();
+    game::DataFolders.WaveFolder = installedFolder("wave");
     TFormWav form;
     setSoundForm(&form);
-    Options.Sound = 0;
+    game::Config.Sound = 0;
     form.FormCreate();
     PlaySoundIfEnabled(2);
     EXPECT_EQ(form.playCount(), 0);
-    Options.Sound = 1;
+    game::Config.Sound = 1;
     PlaySoundIfEnabled(7);
     EXPECT_EQ(form.playCount(), 1);
     EXPECT_TRUE(form.currentFile().endsWith("good.wav"));

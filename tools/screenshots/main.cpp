@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/messages.h"
 #include "game/qvglob.h"
 #include "table/display_state.h"
-#include "table/table_options.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/table_display.h"
@@ -106,14 +108,15 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out);
     for (int cls = 0; cls < 4; ++cls) {
         for (int phase = 0; phase < 2; ++phase) {
-            table::Options = table::TableOptions{};
-            table::Options.CardFolder = (root + "/card/").toStdString();
-            table::Options.WaveFolder = (root + "/wave/").toStdString();
-            table::Options.Sound = 0;
-            table::Options.ScreenSizeMax = cls;
-            table::Options.CardDisplayType = compact ? 1 : 0;
-            table::Options.BitmapBidBtn = 1;
-            table::Options.KeyboardPlay = 1;
+            quorvel::game::Config = quorvel::game::QvConfig{};
+            quorvel::game::LoadEnglishMessages();
+            quorvel::game::DataFolders.CardFolder = (root + "/card/").toStdString();
+            quorvel::game::DataFolders.WaveFolder = (root + "/wave/").toStdString();
+            quorvel::game::Config.Sound = 0;
+            quorvel::game::Config.ScreenSizeMax = cls;
+            quorvel::game::Config.CardDisplayType = compact ? 1 : 0;
+            quorvel::game::Config.BitmapBidBtn = 1;
+            quorvel::game::Config.KeyboardPlay = 1;
             putSampleBoard();
             table::TFormMain window;
             window.informUser = [](const QString&, const QString&) {};

@@ -23,6 +23,8 @@ BoxStyle styleOf(BoxKind kind) {
             return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
         case BoxKind::Warning:
             return {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+        case BoxKind::WarningNotice:
+            return {QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
         case BoxKind::RetryWrite:
             return {QMessageBox::Critical, QMessageBox::Retry | QMessageBox::Cancel,
                     QMessageBox::Cancel};

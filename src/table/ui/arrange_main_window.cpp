@@ -6,9 +6,10 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include "game/config.h"
+#include "game/messages.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
-#include "table/table_options.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -27,7 +28,7 @@ void place(QWidget* widget, const Spot& spot, int width, int height) {
 }
 
 QFont slotFont(int slot, int pixelSize) {
-    const FontSlot& f = Options.FontSlots[slot];
+    const game::FontSlot& f = game::Texts.FontSlots[slot];
     QFont font(QString::fromStdString(f.name));
     font.setBold(f.bold);
     font.setPixelSize(std::max(1, pixelSize));
@@ -214,30 +215,31 @@ void arrangeStatusBar(const ClassLayout& layout) {
         Controls.StatusPanels[n]->setGeometry(left, 0, panelWidth, kStatusBarHeight);
         left += panelWidth;
     }
-    Controls.StatusBar4->setFont(slotFont(1, Options.FontSlots[1].size));
+    Controls.StatusBar4->setFont(slotFont(1, game::Texts.FontSlots[1].height));
     Controls.StatusBar->raise();
 }
 
 void colourTable() {
     QWidget* client = Controls.window->client();
     QColor table = client->palette().color(QPalette::Window);
-    const QColor wanted = tableTopColour(Options.TableTopColor, Options.TableTopUserColor);
+    const QColor wanted =
+        tableTopColour(game::Config.TableTopColor, game::Config.TableTopUserColor);
     QColor notice = Controls.SessionStartLabel->palette().color(QPalette::WindowText);
     if (wanted.isValid()) {
         table = wanted;
         notice = Qt::yellow;
         Controls.CenterPanel->raised = true;
-    } else if (Options.TableTopColor == 0 && highlightColour() != QColor(Qt::white)) {
+    } else if (game::Config.TableTopColor == 0 && highlightColour() != QColor(Qt::white)) {
         table = highlightColour();
         notice = shadowColour();
     }
-    if (Options.MonotoneColor == 1) table = kSilver;
+    if (game::Config.MonotoneColor == 1) table = kSilver;
     setColour(client, QPalette::Window, table);
     setColour(Controls.ScrollBox1->widget(), QPalette::Window,
-              Options.MonotoneColor == 1 ? kSilver : QColor(255, 255, 240));
+              game::Config.MonotoneColor == 1 ? kSilver : QColor(255, 255, 240));
     for (QLabel* label : {Controls.SessionStartLabel, Controls.FreePlayLabel}) {
         setColour(label, QPalette::WindowText,
-                  Options.MonotoneColor == 1 ? QColor(128, 128, 128) : notice);
+                  game::Config.MonotoneColor == 1 ? QColor(128, 128, 128) : notice);
     }
     auto* column = Controls.window->findChild<QWidget*>("Shape1");
     setColour(column, QPalette::Window, kSilver);
@@ -249,8 +251,8 @@ void colourTable() {
           static_cast<QWidget*>(Controls.PlayPanel), static_cast<QWidget*>(Controls.BidBtnPanel)}) {
         static_cast<TPanel*>(panel)->setColour(kSilver);
     }
-    Controls.CenterPanel->setColour(Options.MonotoneColor == 1 ? kSilver : QColor(0, 96, 0));
-    if (Options.MonotoneColor == 1) {
+    Controls.CenterPanel->setColour(game::Config.MonotoneColor == 1 ? kSilver : QColor(0, 96, 0));
+    if (game::Config.MonotoneColor == 1) {
         Controls.CenterPanel->bordered = false;
         for (TPanel* bubble : Controls.BidPanels) {
             bubble->setColour(kSilver);
@@ -276,7 +278,7 @@ void blendSmallPictures() {
     const QColor table = Controls.window->client()->palette().color(QPalette::Window);
     for (TImage* source : Controls.SeatKindSources) {
         QPixmap picture = replaceKey(source->picture(), {24, 24}, {25, 25}, table);
-        if (Options.MonotoneColor == 1) picture.fill(table);
+        if (game::Config.MonotoneColor == 1) picture.fill(table);
         source->setPicture(picture);
     }
     for (int i = 0; i < 4; ++i) {
@@ -373,22 +375,22 @@ void drawDesignPictures() {
 
 void ArrangeMainWindow() {
     const ClassLayout& layout = classLayout(Display.ScreenClass);
-    const bool compact = Options.CardDisplayType == 1;
-    const Spot mark = cardSelectMarkSize(Display.ScreenClass, compact, Options.CardSelectMark);
+    const bool compact = game::Config.CardDisplayType == 1;
+    const Spot mark = cardSelectMarkSize(Display.ScreenClass, compact, game::Config.CardSelectMark);
     Controls.CardSelectMark->kind =
-        (compact || Options.CardSelectMark == 1) ? TShape::Rectangle : TShape::Circle;
+        (compact || game::Config.CardSelectMark == 1) ? TShape::Rectangle : TShape::Circle;
     Controls.CardSelectMark->resize(mark.left, mark.top);
 
-    const FontSlot& notice = Options.FontSlots[2];
-    const int noticeSize = layout.noticeFontScale == 0   ? notice.size - 1
-                           : layout.noticeFontScale == 1 ? notice.size
-                                                         : notice.size * 23 / 20;
+    const game::FontSlot& notice = game::Texts.FontSlots[2];
+    const int noticeSize = layout.noticeFontScale == 0   ? notice.height - 1
+                           : layout.noticeFontScale == 1 ? notice.height
+                                                         : notice.height * 23 / 20;
     Controls.SessionStartLabel->setFont(slotFont(2, noticeSize));
-    if (Options.OneHandPlay == 1 || Options.OneHandPlay == 2) {
+    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) {
         Controls.SessionStartLabel->setText(captionText("Please choose") + "\n" +
                                             captionText("Connect from the Network menu") + "\n" +
                                             captionText("to start One Hand Play"));
-    } else if (Options.OneHandPlay == 3) {
+    } else if (game::Config.OneHandPlay == 3) {
         Controls.SessionStartLabel->clear();
     } else {
         Controls.SessionStartLabel->setText(captionText("Please choose") + "\n" +

@@ -5,12 +5,12 @@
 #include <QScrollArea>
 
 #include "game/code_tables.h"
+#include "game/config.h"
 #include "game/qvglob.h"
 #include "platform/message_loop.h"
 #include "table/auction_texts.h"
 #include "table/display_state.h"
 #include "table/output_words.h"
-#include "table/table_options.h"
 #include "table/ui/bidding_info_source.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/sound_effects.h"
@@ -99,7 +99,7 @@ void ShowBidButtons() {
         remote += kind == 2;
     }
     Controls.NetStopBtn->setEnabled(users == 1 && remote == 3);
-    if (Options.OneHandPlay != 0) return;
+    if (game::Config.OneHandPlay != 0) return;
     Controls.NetAltBtn->setEnabled(false);
     Controls.BidBtnPanel->show();
     Controls.BidBtnPanel->raise();
@@ -127,7 +127,7 @@ void ShowCall() {
     if (Glob.AlertNumber != 0) {
         const auto lines = alertLines(Glob.AlertNumber);
         for (int line = 0; line < 4; ++line) Display.PositionAlertLines[p][line] = lines[line];
-        if (const auto note = alertNote(call, Options.OutputLanguage, lines);
+        if (const auto note = alertNote(call, game::Config.OutputLanguage, lines);
             note && Glob.AlertNoteCount < game::kMaxAlertNotes) {
             Glob.AlertNotes[Glob.AlertNoteCount] = {note->first, note->second};
             ++Glob.AlertNoteCount;
@@ -187,12 +187,12 @@ void RedrawAuction() {
 }
 
 void ShowAlertMark() {
-    if (Options.Alert == 0 || Glob.AlertNumber == 0 || silent() || Glob.ReviewHandRecords ||
+    if (game::Config.Alert == 0 || Glob.AlertNumber == 0 || silent() || Glob.ReviewHandRecords ||
         Glob.FollowHandRecords) {
         return;
     }
     const std::string call = Glob.CurrentCall.str();
-    if (Options.Alert == 2 && (call.empty() || call[0] < '1' || call[0] > '3')) return;
+    if (game::Config.Alert == 2 && (call.empty() || call[0] < '1' || call[0] > '3')) return;
     const int p = callerPosition();
     TBitBtn* alert = Controls.AltBtns[p];
     alert->setGlyph(Controls.AlertGlyphSource->picture().toImage(), 1);
@@ -227,8 +227,9 @@ void ShowContract() {
             Controls.ContractImage1->setPicture(Controls.BidImageList.at(i));
     }
     Controls.ContractLabel->setText("Contract:");
-    const int language =
-        Options.OutputLanguage >= 0 && Options.OutputLanguage <= 9 ? Options.OutputLanguage : 0;
+    const int language = game::Config.OutputLanguage >= 0 && game::Config.OutputLanguage <= 9
+                             ? game::Config.OutputLanguage
+                             : 0;
     Controls.DeclarerLabel->setText("Declarer: " +
                                     text(game::SeatNames[language][Glob.Declarer & 3]));
     for (QWidget* w : {static_cast<QWidget*>(Controls.ContractLabel),
@@ -264,11 +265,11 @@ void FillBiddingInfoGrid() {
     const BiddingInfo info = biddingInfoOfCall(caller);
     CallMatch match = info.match;
     match.alerted = Glob.AlertNumber != 0;
-    const char letter = outputWords(Options.OutputLanguage).seatLetters[caller][0];
-    Display.InfoGrid[row] =
-        biddingInfoRow(letter, callDisplayText(call, Options.OutputLanguage), match, info.ranges);
+    const char letter = outputWords(game::Config.OutputLanguage).seatLetters[caller][0];
+    Display.InfoGrid[row] = biddingInfoRow(
+        letter, callDisplayText(call, game::Config.OutputLanguage), match, info.ranges);
     if (Glob.AlertNumber != 0) {
-        const auto memo = alertMemoLines(call, Options.OutputLanguage,
+        const auto memo = alertMemoLines(call, game::Config.OutputLanguage,
                                          Display.PositionAlertLines[callerPosition()]);
         for (const std::string& line : memo) {
             if (!line.empty() &&

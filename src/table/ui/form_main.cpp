@@ -1,7 +1,9 @@
 // TFormMain: the controls of the table as designed, and the window's own life.
 #include "table/ui/form_main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,9 +14,13 @@
 #include <QTimer>
 #include <map>
 
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/qvglob.h"
+#include "game/startup.h"
+#include "platform/ui/message_box.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
-#include "table/table_options.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/menu_table.h"
 #include "table/ui/widgets.h"
@@ -242,30 +248,38 @@ void TFormMain::FormCreate(QSize desktop) {
         desktop = screen ? screen->geometry().size() : QSize(1280, 1024);
     }
     Controls.window = this;
+    if (game::Glob.StartupError != 0) {
+        // The loaders' error ends the program: shown once, then the message loop quits.
+        platform::showMessageBox(platform::BoxKind::Error,
+                                 QString::fromStdString(game::Glob.StartupErrorText));
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(8); }, Qt::QueuedConnection);
+        game::StartupHalted = 1;
+    }
     setWindowTitle("Quorvel");
     Display.DesktopClass = desktopClassOf(desktop);
-    Display.ScreenClass = screenClassOf(Display.DesktopClass, Options.ScreenSizeMax);
-    if (Display.ScreenClass == 0 && Options.CardDisplayType == 0) {
+    Display.ScreenClass = screenClassOf(Display.DesktopClass, game::Config.ScreenSizeMax);
+    if (Display.ScreenClass == 0 && game::Config.CardDisplayType == 0) {
         informUser("Information",
                    captionText("Cards will be displayed by characters because the screen size is "
                                "640x480 dots"));
-        Options.CardDisplayType = 1;
+        game::Config.CardDisplayType = 1;
     }
     auto* showColumn = findChild<QAction*>("ShowActionButtonsCmd");
     if (desktop.width() < tableSize(Display.ScreenClass).width() + kActionColumnWidth + 20) {
         showColumn->setEnabled(false);
-        Options.ShowActionButtons = 0;
+        game::Config.ShowActionButtons = 0;
     }
-    showColumn->setChecked(Options.ShowActionButtons == 1);
+    showColumn->setChecked(game::Config.ShowActionButtons == 1);
     findChild<QFileDialog*>("OpenHandDialog")
-        ->setDirectory(QString::fromStdString(Options.MyHandsFolder));
+        ->setDirectory(QString::fromStdString(game::DataFolders.MyHandsFolder));
     FormResize();
 }
 
 void TFormMain::FormResize() {
     if (Display.ScreenClass < 0 || Display.ScreenClass > 3) return;
     QSize size = tableSize(Display.ScreenClass);
-    if (Options.ShowActionButtons == 1) size.rwidth() += kActionColumnWidth;
+    if (game::Config.ShowActionButtons == 1) size.rwidth() += kActionColumnWidth;
     m_resizing = true;
     m_client->setFixedSize(size);
     adjustSize();
@@ -275,6 +289,22 @@ void TFormMain::FormResize() {
 
 void TFormMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+}
+
+// Clicks that no control took reach the window: a click on the table.
+void TFormMain::mousePressEvent(QMouseEvent* event) {
+    QMainWindow::mousePressEvent(event);
+    emit tableClicked();
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (game::Config.ShowInfoQV != 2) return;
+    if (auto* welcome = findChild<QDialog*>("TDilgOInf"); welcome && welcome->isVisible()) {
+        welcome->activateWindow();
+        welcome->raise();
+    }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

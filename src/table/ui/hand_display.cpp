@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "game/code_tables.h"
+#include "game/config.h"
 #include "game/qvglob.h"
 #include "table/display_state.h"
 #include "table/hand_layout.h"
 #include "table/layout_tables.h"
-#include "table/table_options.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/sound_effects.h"
 #include "table/ui/table_display.h"
@@ -23,7 +23,7 @@ int screenPosition(int seat) {
     return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
 }
 bool linkActive() {
-    return Options.OneHandPlay != 0;
+    return game::Config.OneHandPlay != 0;
 }
 bool silentBefore() {
     return Glob.SilentReplay != 0 && Glob.TrickNumber < Glob.SilentReplayTarget;
@@ -32,7 +32,7 @@ int backDesign() {
     return ((Glob.BoardNumber - 1) % 4 + 4) % 4;
 }
 bool compact() {
-    return Options.CardDisplayType == 1;
+    return game::Config.CardDisplayType == 1;
 }
 
 bool isUserSeat(int seat) {
@@ -110,18 +110,18 @@ void showPlayHands() {
 }  // namespace
 
 void ShowHands() {
-    if (Options.HideAllHands == 1 || Glob.SilentReplay != 0) return;
+    if (game::Config.HideAllHands == 1 || Glob.SilentReplay != 0) return;
     if (Glob.GamePhase != 2) {
         Controls.DummyShape->hide();
         Controls.DummyLabel->hide();
-        if (Options.HandDisplayMode == 1) {
+        if (game::Config.HandDisplayMode == 1) {
             for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
         } else if (Glob.PlayerMode != 4) {
             for (int seat = 0; seat < 4; ++seat) drawForUser(seat, isUserSeat(seat));
         }
         return;
     }
-    if (Options.HandDisplayMode == 1) {
+    if (game::Config.HandDisplayMode == 1) {
         for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
         return;
     }
@@ -150,7 +150,7 @@ void ShowHand(int seat, int position, bool faceDown) {
     view.trumpStrain = trumpStrain();
     view.isDeclarer = seat == Glob.Declarer;
     view.isDummy = seat == Glob.Dummy;
-    view.cardSelectMarkOption = Options.CardSelectMark;
+    view.cardSelectMarkOption = game::Config.CardSelectMark;
     TImage* panel = Controls.HandPanels[position];
     view.panelLeft = panel->x();
     view.panelTop = panel->y();
@@ -175,7 +175,7 @@ void ShowHand(int seat, int position, bool faceDown) {
         TImage* image = Controls.CardImages[card.card];
         image->hide();
         if (faceDown) {
-            if (Options.ShowCardBack != 1) continue;
+            if (game::Config.ShowCardBack != 1) continue;
             image->setPicture(back);
         } else {
             image->setPicture(Controls.CardImageListV.at(card.card));
@@ -191,10 +191,10 @@ void ExposeAllHands() {
     for (auto& hand : Glob.DisplayedHands) {
         for (auto& suit : hand) suit = "-";
     }
-    const int saved = Options.HandDisplayMode;
-    Options.HandDisplayMode = 1;
+    const int saved = game::Config.HandDisplayMode;
+    game::Config.HandDisplayMode = 1;
     ShowHands();
-    Options.HandDisplayMode = saved;
+    game::Config.HandDisplayMode = saved;
 }
 
 void HideAllCards() {
@@ -262,8 +262,8 @@ void ShowTrickWon() {
     Controls.TrickEwLabel->setText(QString::number(Glob.EwTricks));
     Controls.PlayPanel->show();
     const int t = Glob.TrickNumber;
-    if (t >= 1 && t <= 13 && Options.MonotoneColor != 1 && Options.OneHandPlay != 2 &&
-        Options.OneHandPlay != 3) {
+    if (t >= 1 && t <= 13 && game::Config.MonotoneColor != 1 && game::Config.OneHandPlay != 2 &&
+        game::Config.OneHandPlay != 3) {
         static const int step[] = {13, 13, 14, 15};
         static const int offset[] = {364, 513, 604, 803};
         static const int top[] = {318, 429, 543, 757};

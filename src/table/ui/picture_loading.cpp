@@ -3,11 +3,12 @@
 
 #include <QImageReader>
 
+#include "game/config.h"
+#include "game/data_folders.h"
 #include "platform/file_paths.h"
 #include "table/display_state.h"
 #include "table/output_words.h"
 #include "table/picture_names.h"
-#include "table/table_options.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr int kPictureError = 2;
 
 PictureChoice currentChoice() {
-    return PictureChoice{Display.ScreenClass, Options.CardDisplayType, Options.CardFaceType,
-                         Options.CardBackType, Options.OutputLanguage};
+    return PictureChoice{Display.ScreenClass, game::Config.CardDisplayType,
+                         game::Config.CardFaceType, game::Config.CardBackType,
+                         game::Config.OutputLanguage};
 }
 
 Status addPictures(ImageList& list, const std::vector<std::string>& files) {
@@ -48,8 +50,8 @@ void bindPictures() {
 }  // namespace
 
 Result<QImage> loadPicture(const QString& fileName) {
-    const auto path =
-        platform::findPath(std::filesystem::path(Options.CardFolder) / fileName.toStdString());
+    const auto path = platform::findPath(std::filesystem::path(game::DataFolders.CardFolder) /
+                                         fileName.toStdString());
     QImageReader reader(QString::fromStdString(path.string()));
     QImage image = reader.read();
     if (image.isNull()) {
@@ -93,8 +95,8 @@ Status LoadBidButtonGlyphs() {
     buttons[37] = Controls.RedoubleButton;
     buttons[38] = Controls.NetAltBtn;
     buttons[39] = Controls.NetStopBtn;
-    if (Options.BitmapBidBtn != 0) {
-        const auto files = bidGlyphFiles(Options.OutputLanguage);
+    if (game::Config.BitmapBidBtn != 0) {
+        const auto files = bidGlyphFiles(game::Config.OutputLanguage);
         for (int i = 0; i < 40; ++i) {
             auto glyph = loadPicture(QString::fromStdString(files[i]));
             if (!glyph) return glyph.error();
@@ -104,8 +106,8 @@ Status LoadBidButtonGlyphs() {
         }
         return success();
     }
-    if (Options.OutputLanguage != 0) {
-        const OutputWords& words = outputWords(Options.OutputLanguage);
+    if (game::Config.OutputLanguage != 0) {
+        const OutputWords& words = outputWords(game::Config.OutputLanguage);
         for (int strain = 0; strain < 5; ++strain) {
             const QString word =
                 QString::fromUtf8(words.strains[strain].data(), words.strains[strain].size());

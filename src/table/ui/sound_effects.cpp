@@ -9,8 +9,9 @@
 #include <QUrl>
 #include <functional>
 
+#include "game/config.h"
+#include "game/data_folders.h"
 #include "platform/file_paths.h"
-#include "table/table_options.h"
 
 namespace quorvel::table {
 
@@ -19,8 +20,8 @@ namespace {
 TFormWav* g_form = nullptr;
 
 QString wavePath(const QString& file) {
-    const auto path =
-        platform::findPath(std::filesystem::path(Options.WaveFolder) / file.toStdString());
+    const auto path = platform::findPath(std::filesystem::path(game::DataFolders.WaveFolder) /
+                                         file.toStdString());
     return QString::fromStdString(path.string());
 }
 
@@ -61,18 +62,18 @@ TFormWav::TFormWav(QWidget* parent) : QWidget(parent) {
 
 void TFormWav::FormCreate() {
     m_file = wavePath("opening.wav");
-    if (Options.Sound != 1) return;
+    if (game::Config.Sound != 1) return;
     QString why;
     if (!isWaveFile(m_file, why)) {
         QMessageBox::critical(nullptr, "Error", why);
-        Options.Sound = 0;
+        game::Config.Sound = 0;
         return;
     }
     play("opening.wav");
 }
 
 void TFormWav::FormClose() {
-    if (Options.Sound == 1 && m_player) m_player->stop();
+    if (game::Config.Sound == 1 && m_player) m_player->stop();
 }
 
 bool TFormWav::play(const QString& file) {
@@ -99,7 +100,7 @@ void PlaySoundKind(int kind) {
 }
 
 void PlaySoundIfEnabled(int kind) {
-    if (Options.Sound == 1) PlaySoundKind(kind);
+    if (game::Config.Sound == 1) PlaySoundKind(kind);
 }
 
 }  // namespace quorvel::table

@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "game/code_tables.h"
+#include "game/config.h"
 #include "game/qvglob.h"
 #include "table/display_state.h"
 #include "table/output_words.h"
 #include "table/status_texts.h"
-#include "table/table_options.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/table_display.h"
 #include "table/ui/widgets.h"
@@ -51,14 +51,17 @@ void ShowSessionCaption() {
     flags.followHandRecords = Glob.FollowHandRecords;
     flags.playHandRecords = Glob.PlayHandRecords;
     flags.recordResultsMode = Glob.RecordResultsMode;
-    Controls.StatusPanels[0]->setText(text(sessionCaption(flags, Options.OneHandPlay)));
+    Controls.StatusPanels[0]->setText(text(sessionCaption(flags, game::Config.OneHandPlay)));
     Controls.StatusPanels[1]->setText(text(boardCountText(Glob.BoardCount)));
-    LevelSettings level{
-        Options.BiddingAggressivenessNS, Options.BiddingAggressivenessEW, Options.PlayLevel,
-        Options.DoubleDummyDefense,      Options.DoubleDummyPartner,      Options.FixRandom};
+    LevelSettings level{game::Config.BiddingAggressivenessNS,
+                        game::Config.BiddingAggressivenessEW,
+                        game::Config.PlayLevel,
+                        game::Config.DoubleDummyDefense,
+                        game::Config.DoubleDummyPartner,
+                        game::Config.FixRandom};
     Controls.StatusPanels[2]->setText(text(levelLine(level)));
     Controls.StatusPanels[3]->setText(
-        text(systemsLine(Options.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
+        text(systemsLine(game::Config.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
 
     SeatPictureState state;
     state.playerMode = Glob.PlayerMode;
@@ -83,7 +86,7 @@ void HideBoardPanel() {
 
 void ShowBoardPanel() {
     if (Glob.SilentReplay != 0) return;
-    if (Options.MonotoneColor != 1) {
+    if (game::Config.MonotoneColor != 1) {
         const SeatLetterColours colours =
             seatLetterColours(Glob.GamePhase, Glob.Vulnerability, Glob.YourSeat);
         setLetterColour(Controls.SideLabels[0], colours.userSideRed);
@@ -94,8 +97,9 @@ void ShowBoardPanel() {
     const int board = Glob.BoardNumber >= 1 && Glob.BoardNumber <= game::kMaxBoards
                           ? Glob.BoardScoreTable.BoardNumbers[Glob.BoardNumber - 1]
                           : 0;
-    const BoardPanelTexts texts = boardPanelTexts(Glob.GamePhase, Options.OutputLanguage, board,
-                                                  Glob.Vulnerability, Glob.Dealer, Glob.BoardCount);
+    const BoardPanelTexts texts =
+        boardPanelTexts(Glob.GamePhase, game::Config.OutputLanguage, board, Glob.Vulnerability,
+                        Glob.Dealer, Glob.BoardCount);
     Controls.BoardNoLabel->setText(text(texts.boardNo));
     Controls.VulLabel->setText(text(texts.vulnerability));
     Controls.DealerLabel->setText(text(texts.dealer));
@@ -116,8 +120,8 @@ void ShowTurnMarker() {
 }
 
 void PlaceCardSelectMark() {
-    if (Glob.GamePhase != 2 || Options.OneHandPlay != 0) return;
-    if (Options.KeyboardPlay == 0 || Glob.ReviewHandRecords) {
+    if (Glob.GamePhase != 2 || game::Config.OneHandPlay != 0) return;
+    if (game::Config.KeyboardPlay == 0 || Glob.ReviewHandRecords) {
         Controls.CardSelectMark->hide();
         return;
     }
@@ -158,7 +162,7 @@ void PlaceCardSelectMark() {
 }
 
 void ShowSeatNames() {
-    const OutputWords& words = outputWords(Options.OutputLanguage);
+    const OutputWords& words = outputWords(game::Config.OutputLanguage);
     for (int seat = 0; seat < 4; ++seat)
         Controls.SideLabels[screenPosition(seat)]->setText(text(words.seatLetters[seat]));
 }

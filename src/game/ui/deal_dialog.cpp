@@ -1,12 +1,13 @@
-#include "engine/ui/deal_dialog.h"
+#include "game/ui/deal_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/restricted_deals.h"
+#include "game/messages.h"
 
-namespace quorvel::engine {
+namespace quorvel::game {
 namespace {
 
 // The dialog that the generator's progress display repaints, while one is open.
@@ -24,7 +25,7 @@ TDilgDeal::TDilgDeal(QWidget* parent) : QDialog(parent) {
     LbTitle = new QLabel(this);
     LbSatisfy1 = new QLabel(this);
     LbSatisfy2 = new QLabel(this);
-    Label2 = new QLabel("O = The restrictions are satisfied,   X = Not satisfied", this);
+    Label2 = new QLabel(this);
     OKbutton = new QPushButton("OK", this);
     OKbutton->setDefault(true);
     QFont fixed("monospace");
@@ -41,23 +42,18 @@ TDilgDeal::TDilgDeal(QWidget* parent) : QDialog(parent) {
     connect(OKbutton, &QPushButton::clicked, this, &TDilgDeal::OKbuttonClick);
 
     progressDialog = this;
-    setRestrictionProgressHook(repaintProgressDialog);
+    engine::setRestrictionProgressHook(repaintProgressDialog);
 }
 
 TDilgDeal::~TDilgDeal() {
     if (progressDialog == this) {
         progressDialog = nullptr;
-        setRestrictionProgressHook(nullptr);
+        engine::setRestrictionProgressHook(nullptr);
     }
 }
 
-void TDilgDeal::setLegend(const QString& text, const QFont& font) {
-    Label2->setText(text);
-    Label2->setFont(font);
-}
-
 void TDilgDeal::showRestrictionResults() {
-    const auto texts = RestrictionResultTexts();
+    const auto texts = engine::RestrictionResultTexts();
     LbSatisfy1->setText(QString::fromStdString(texts[0]));
     LbSatisfy2->setText(QString::fromStdString(texts[1]));
     LbSatisfy1->repaint();
@@ -65,7 +61,13 @@ void TDilgDeal::showRestrictionResults() {
 }
 
 void TDilgDeal::showEvent(QShowEvent* event) {
+    const FontSlot& slot = Texts.FontSlots[3];
+    QFont legend(QString::fromStdString(slot.name));
+    legend.setPixelSize(std::max(slot.height, 1));
+    Label2->setFont(legend);
+    Label2->setText(QString::fromStdString(Texts.MessageTexts[157]));
     if (parentWidget() != nullptr) {
+        adjustSize();
         move(parentWidget()->geometry().center() - rect().center());
     }
     QDialog::showEvent(event);
@@ -75,4 +77,4 @@ void TDilgDeal::OKbuttonClick() {
     close();
 }
 
-}  // namespace quorvel::engine
+}  // namespace quorvel::game

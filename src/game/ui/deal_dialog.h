@@ -1,7 +1,8 @@
 // TDilgDeal, "Restricted Deal": shows which boards met the restricted-deal conditions while
 // the generator deals them ("O" met, "X" the closest deal kept), boards 1-16 on one line and
-// 17-32 on the other. The session starter shows it modelessly, sets the title, and after the
-// generation shows the OK button.
+// 17-32 on the other. The conditional-deal starter shows it modelessly with "Dealing..."
+// during the generation, and modally with "Completed" and OK afterwards when a board missed
+// the conditions.
 #pragma once
 
 #include <QDialog>
@@ -9,7 +10,7 @@
 class QLabel;
 class QPushButton;
 
-namespace quorvel::engine {
+namespace quorvel::game {
 
 class TDilgDeal : public QDialog {
     Q_OBJECT
@@ -17,9 +18,6 @@ class TDilgDeal : public QDialog {
 public:
     explicit TDilgDeal(QWidget* parent = nullptr);
     ~TDilgDeal() override;
-
-    // The legend under the results and its font (the fourth user-interface font slot).
-    void setLegend(const QString& text, const QFont& font);
 
     QLabel* LbTitle;
     QLabel* LbSatisfy1;
@@ -31,10 +29,11 @@ public:
     void showRestrictionResults();
 
 protected:
+    // The legend (message 157) in the fourth user-interface font; centred on the main form.
     void showEvent(QShowEvent* event) override;
 
 private:
     void OKbuttonClick();
 };
 
-}  // namespace quorvel::engine
+}  // namespace quorvel::game

@@ -1,0 +1,26 @@
+// The seams of neighbour_services.h.
+#include "game/neighbour_services.h"
+
+#include "engine/play_levels.h"
+#include "game/table_hooks.h"
+
+namespace quorvel::game {
+
+void RuleListing(int) {}
+void DebugDump(int) {}
+void ClearManualInfoFlags() {}
+void ApplyPlayParameters(int level, int side) {
+    // Levels come from the configuration and the level dialog, both kept within 0-10.
+    const Status set = engine::SetPlayParameters(level, side);
+    if (!set) Hooks.messageBox(platform::BoxKind::Error, set.error().message);
+}
+void ReadClosedRoomResults() {}
+void SaveLastSession() {}
+void WriteSessionLog() {}
+void WriteTeamSessionLog() {}
+
+bool TournamentLines() {
+    return true;
+}
+
+}  // namespace quorvel::game

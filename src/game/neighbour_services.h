@@ -1,0 +1,31 @@
+// What the drivers and the session routines ask of subsystems that are not built yet: the
+// Next Bidding Rules and debug windows, the bidding-information window's manual flags, the
+// play levels of the card search, the closed room of a 2-team match, the session logs, the
+// pairs field. Each is one seam here that does the least the game needs (most do nothing)
+// until its subsystem replaces it.
+#pragma once
+
+namespace quorvel::game {
+
+// Next Bidding Rules window: 0 empties it, 1 lists the rules of the next call.
+void RuleListing(int mode);
+// Debug window: the engine's dump for the start (0), a computer call (1) or card (2).
+void DebugDump(int kind);
+// Clears the four manual-information flags of the bidding-information window.
+void ClearManualInfoFlags();
+
+// The card search's effort for `level` (0-10) and side (1 declarer's side, else the
+// defenders): the engine's SetPlayParameters, its refusal of a bad level reported.
+void ApplyPlayParameters(int level, int side);
+
+// Closed room of a 2-team match.
+void ReadClosedRoomResults();
+// Session logs and the last-session records.
+void SaveLastSession();
+void WriteSessionLog();
+void WriteTeamSessionLog();
+
+// Pairs tournaments: the field's results of the board; false when they cannot be loaded.
+bool TournamentLines();
+
+}  // namespace quorvel::game

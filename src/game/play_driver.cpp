@@ -1,0 +1,621 @@
+// NewPlay, PlayDriver, the carding options and the settling of claims.
+#include "game/play_driver.h"
+
+#include <algorithm>
+
+#include "engine/engine_options.h"
+#include "engine/engine_state.h"
+#include "game/auction_driver.h"
+#include "game/card_entries.h"
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/link_lines.h"
+#include "game/menu_states.h"
+#include "game/messages.h"
+#include "game/neighbour_services.h"
+#include "game/qvglob.h"
+#include "game/table_hooks.h"
+#include "network/network_services.h"
+#include "scoring/seat_routines.h"
+
+namespace quorvel::game {
+
+namespace {
+
+using engine::EngineOptions;
+
+bool silent() {
+    return Glob.SilentReplay != 0;
+}
+int linkMode() {
+    return Config.OneHandPlay;
+}
+bool recordedPlay() {
+    return Glob.ReviewHandRecords == 1 || (Glob.FollowHandRecords == 1 && Glob.PlayOffRecord == 0);
+}
+bool onDeclarerSide(int seat) {
+    return seat == Glob.Declarer || seat == Glob.Dummy;
+}
+bool notrumpContract() {
+    return Glob.ContractText.size() >= 2 && Glob.ContractText[1] == 'N';
+}
+int contractLevel() {
+    return Glob.ContractText.size() >= 1 ? Glob.ContractText[0] - '0' : 0;
+}
+
+std::uint8_t byte(int value) {
+    return engineOptionByte(value);
+}
+
+// ---- NewPlay ----
+
+std::string cut(const std::string& text, std::size_t width) {
+    std::string cell = text;
+    cell.resize(width, ' ');
+    return cell;
+}
+
+BiddingInfoSnapshot::Range range(std::uint8_t min, std::uint8_t max) {
+    return {min, max};
+}
+
+void archiveBiddingInfo() {
+    QVglob& g = Glob;
+    if (g.BoardNumber < 1 || g.BoardNumber > kMaxBoards) return;
+    BiddingInfoSnapshot& snapshot = g.BiddingInfoRecord[g.BoardNumber - 1];
+    const auto& si = engine::Engine.inference.SeatInference;
+    for (int seat = 0; seat < 4; ++seat) {
+        auto& s = snapshot.seats[seat];
+        s.certainHcp = range(si.CHcpMin[seat], si.CHcpMax[seat]);
+        s.probableHcp = range(si.WHcpMin[seat], si.WHcpMax[seat]);
+        s.probableTotal = range(si.WTpMin[seat], si.WTpMax[seat]);
+        for (int suit = 0; suit < 4; ++suit) {
+            s.certainLength[suit] = range(si.CLenMin[suit][seat], si.CLenMax[suit][seat]);
+            s.probableLength[suit] = range(si.WLenMin[suit][seat], si.WLenMax[suit][seat]);
+        }
+        s.aces = si.AcesShown[seat];
+        s.keyCards = si.KeyCardsLow[seat];
+        s.keyCardsSecond = si.KeyCardsHigh[seat];
+    }
+    static constexpr std::size_t widths[] = {4, 3, 9, 3, 9, 8, 8, 8, 8};
+    snapshot.rows = Hooks.biddingInfoRows();
+    if (snapshot.rows.size() > 40) snapshot.rows.resize(40);
+    for (auto& row : snapshot.rows) {
+        for (std::size_t column = 1; column <= 9; ++column)
+            row[column] = cut(row[column], widths[column - 1]);
+    }
+}
+
+void startPlayInEngine() {
+    QVglob& g = Glob;
+    int leader = NextSeat[g.Declarer & 3];
+    const Status started = StartPlayInEngine(leader);
+    if (!started) Hooks.messageBox(platform::BoxKind::Error, started.error().message);
+    g.SeatToPlay = leader & 3;
+    g.TrickWinner = g.SeatToPlay;
+    g.NextPlayerKind = g.SeatKinds[g.SeatToPlay];
+}
+
+// ---- PlayDriver ----
+
+// 0 the engine chooses, 2 the card is given.
+int cardMode() {
+    QVglob& g = Glob;
+    if (recordedPlay()) return 2;
+    if ((linkMode() == 1 || linkMode() == 3) && g.LinkGivenAction == 1) return 2;
+    const bool computerOnLead = g.PlayerMode == 0 || g.SeatKinds[g.SeatToPlay & 3] == 0;
+    if (g.TrickNumber == 1 && g.CardInTrick == 1 && Config.SpecifyOpeningLead == 1 && !silent() &&
+        computerOnLead) {
+        const std::string lead = Hooks.chooseOpeningLead();
+        if (lead == "   " || lead.empty()) return 1;
+        g.CurrentCard = lead;
+        return 2;
+    }
+    if (g.PlayerMode == 0 || (g.TrickNumber == 13 && linkMode() == 0)) return 1;
+    if (g.SeatToPlay == g.Dummy) return g.SeatKinds[g.Declarer & 3] != 0 ? 2 : 1;
+    return g.SeatKinds[g.SeatToPlay & 3] != 0 ? 2 : 1;
+}
+
+// Runs the card entry; false when it could not run at all (reported).
+bool runCardEntry(int mode, CardEntryResult& result) {
+    QVglob& g = Glob;
+    auto entry = ChooseCardInEngine(g.WorkingHands, g.CurrentCard, mode, g.SeatToPlay);
+    if (!entry) {
+        Hooks.messageBox(platform::BoxKind::Error, entry.error().message);
+        return false;
+    }
+    result = entry.value();
+    if (result.error != 0) return true;
+    g.SeatToPlay = result.seatToPlay & 3;
+    g.TrickWinner = result.trickWinner & 3;
+    g.ClaimTricks = result.sideTricks;
+    g.ConcedeTricks = result.otherSideTricks;
+    g.ClaimKind = result.claimKind;
+    return true;
+}
+
+void refuseCard() {
+    QVglob& g = Glob;
+    if (g.NextPlayerKind == 1) Hooks.PlaceCardSelectMark();
+    g.ErrorFlag = 1;
+    if (linkMode() == 1 || linkMode() == 2) network::SendTableManagerLine("ILLEGAL PLAY");
+    if (linkMode() == 3) network::SendPipeLine("ILLEGAL PLAY");
+}
+
+void setLevelForSeat(int seat) {
+    const QVglob& g = Glob;
+    if (onDeclarerSide(seat)) {
+        ApplyPlayParameters(Config.PlayLevel, 1);
+        return;
+    }
+    const int partnerKind = g.SeatKinds[engine::partnerOf(seat)];
+    const bool doubleDummy = (partnerKind == 0 && Config.DoubleDummyDefense == 1) ||
+                             (partnerKind == 1 && Config.DoubleDummyPartner == 1);
+    ApplyPlayParameters(doubleDummy ? 0 : Config.PlayLevel, 0);
+}
+
+std::string tableManagerCardWord(const CardText& card) {
+    const auto parsed = cardOfCode(card.view());
+    if (!parsed) return card.str();
+    return std::string(TableManagerWords.cards[parsed->suit][parsed->rank]);
+}
+
+bool engineClaimStands() {
+    const QVglob& g = Glob;
+    if (silent() || g.ClaimsAllowed != 1 || g.ClaimKind == 0 || g.TrickNumber == 13) return false;
+    if (!onDeclarerSide(g.SeatToAct)) return false;
+    const int rest = 14 - g.TrickNumber;
+    if (g.ClaimKind == 1) return Config.Claim == 1 && g.ClaimTricks == rest;
+    if (g.ClaimKind == 2) return Config.Concede == 1 && g.ConcedeTricks == rest;
+    return false;
+}
+
+void swapWithClaimSavedHand() {
+    QVglob& g = Glob;
+    auto& hand = g.WorkingHands[g.SeatToAct & 3];
+    for (int suit = 0; suit < 4; ++suit) {
+        const std::string after = hand[suit].str();
+        hand[suit] = g.ClaimSavedHand[suit];
+        g.ClaimSavedHand[suit] = after;
+    }
+}
+
+enum class Next { PlayCard, SettleClaim, Failed };
+
+// Step 7: the engine's card, to be played or held back while its claim is settled.
+Next engineCard(CardEntryResult& result) {
+    QVglob& g = Glob;
+    if (!silent()) scoring::ShowThinking();
+    g.ClaimKind = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        g.ClaimSavedHand[suit] = g.WorkingHands[g.SeatToAct & 3][suit].str();
+    setLevelForSeat(g.SeatToAct & 3);
+    DisableMenusWhileThinking();
+    const bool ran = runCardEntry(1, result);
+    UpdateMenuStates();
+    if (!ran) return Next::Failed;
+    if (!silent()) {
+        DebugDump(2);
+        scoring::ClearStatusLine();
+    }
+    const std::string word = tableManagerCardWord(g.CurrentCard);
+    if (linkMode() == 1 || linkMode() == 2) {
+        network::SendTableManagerLine(seatWord(g.SeatToAct) + " plays " + word);
+    } else if (linkMode() == 3) {
+        network::SendPipeLine(word);
+    }
+    if (!engineClaimStands()) {
+        g.ClaimKind = 0;
+        return Next::PlayCard;
+    }
+    swapWithClaimSavedHand();
+    return Next::SettleClaim;
+}
+
+// Step 8 and 9: true when the claim or concession was accepted (the board is over), false
+// when rejected; `wait` is set while a network peer has to answer.
+bool settleClaim(bool& wait) {
+    QVglob& g = Glob;
+    Hooks.ExposeAllHands();
+    const bool claim = g.ClaimKind == 1;
+    if (!recordedPlay() && g.SeatKinds[g.Declarer & 3] != 0) return true;
+    if (recordedPlay()) {
+        Hooks.PlaySoundIfEnabled(5);
+        const auto lines = claimQuestion(g.ClaimKind);
+        Hooks.messageBox(platform::BoxKind::Information, lines[0] + "\r" + lines[1]);
+        return true;
+    }
+    if (g.PlayerMode == 2 && network::Net.NetHost == 1) {
+        if (network::NetWriteMessage(claim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
+            g.ClaimHandshake = 1;
+            wait = true;
+            return false;
+        }
+        return true;
+    }
+    Hooks.PlaySoundIfEnabled(5);
+    const bool yes = Hooks.askClaimOrConcession(claimQuestion(g.ClaimKind));
+    g.DialogResult = yes ? 1 : 0;
+    return yes;
+}
+
+void acceptClaim() {
+    QVglob& g = Glob;
+    g.ClaimHandshake = 0;
+    if (g.ClaimKind == 1) g.DeclarerSideTricks += 14 - g.TrickNumber;
+    if (g.ReviewHandRecords != 1 && g.FollowHandRecords != 1) {
+        CompletePlayRecordAfterClaim(g.ClaimKind);
+    }
+    g.NextPlayerKind = 4;
+    Hooks.armTimer1(5);
+}
+
+void rejectClaim() {
+    QVglob& g = Glob;
+    g.ClaimHandshake = 0;
+    auto& hand = g.WorkingHands[g.SeatToAct & 3];
+    for (int suit = 0; suit < 4; ++suit) hand[suit] = g.ClaimSavedHand[suit];
+    for (auto& seat : g.DisplayedHands) seat.fill(HandText("-"));
+    Hooks.ShowHands();
+    g.ClaimsAllowed = 0;
+    g.ClaimInProgress = 0;
+}
+
+void endSilentReplay() {
+    QVglob& g = Glob;
+    g.SilentReplay = 0;
+    g.PlayerMode = g.SavedPlayerMode;
+    g.SeatKinds = g.SavedSeatKinds;
+    Hooks.ShowHands();
+    g.ClaimTricks = 0;
+    g.ConcedeTricks = 0;
+}
+
+// Step 12: returns true when a completed trick goes straight to its closing.
+bool endOfHintReplay() {
+    QVglob& g = Glob;
+    if (g.SilentReplay != 2) return false;
+    const bool atTargetCard =
+        g.CardInTrick == g.SilentReplayTargetCard && g.TrickNumber == g.SilentReplayTarget;
+    const bool trickBeforeTarget = g.CardInTrick == 5 &&
+                                   g.TrickNumber + 1 == g.SilentReplayTarget &&
+                                   g.SilentReplayTargetCard == 1;
+    if (!atTargetCard && !trickBeforeTarget) return false;
+    endSilentReplay();
+    return g.CardInTrick == 5;
+}
+
+int cardWait() {
+    const QVglob& g = Glob;
+    if (g.PlayerMode == 2) {
+        return std::max(std::min(Config.PlayTiming, (3 * Config.NetTiming) / 4), 10);
+    }
+    if (recordedPlay()) return Config.PlayTiming + 200;
+    return std::max(Config.PlayTiming, 10);
+}
+
+void armTrickDelay() {
+    Hooks.armTimer1(Config.DelayAfterTrick * (linkMode() != 0 ? 100 : 1000));
+}
+
+void pauseAfterTrick() {
+    QVglob& g = Glob;
+    if (g.SilentReplay == 1 && g.TrickNumber + 1 == g.SilentReplayTarget) endSilentReplay();
+    if (silent()) return;
+    const bool userIsDummy =
+        (g.PlayerMode == 1 || g.PlayerMode == 2 || g.PlayerMode == 4) && g.YourSeat == g.Dummy;
+    const bool nobodyByHand = g.ReviewHandRecords == 1 || g.PlayerMode == 0 || userIsDummy;
+    if (nobodyByHand && Config.DelayAfterTrick == 0) {
+        setStepVisible(StepControl::ContinueBtn, true);
+        setStepVisible(StepControl::ButtonBorder, true);
+        return;
+    }
+    if (Config.DelayAfterTrick > 0) armTrickDelay();
+    g.TrickPause = 1;
+    setStatusText(Texts.MessageTexts[185]);
+}
+
+void closeTrick() {
+    QVglob& g = Glob;
+    if (onDeclarerSide(g.TrickWinner)) ++g.DeclarerSideTricks;
+    if (g.TrickWinner == engine::North || g.TrickWinner == engine::South) {
+        ++g.NsTricks;
+    } else {
+        ++g.EwTricks;
+    }
+    Hooks.ShowTrickWon();
+    g.CardInTrick = 1;
+    ++g.TrickNumber;
+    g.GivenCardInTrick = 0;
+}
+
+void whoPlaysNext() {
+    QVglob& g = Glob;
+    if (g.TrickNumber > 13) {
+        g.NextPlayerKind = 4;
+        Hooks.armTimer1(5);
+        return;
+    }
+    if (g.TrickNumber == 13 && linkMode() == 0) {
+        g.NextPlayerKind = 0;
+    } else {
+        const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
+        g.NextPlayerKind = g.SeatKinds[seat & 3];
+    }
+    if (g.NextPlayerKind == 1 && g.CardInTrick > 1 && !silent()) Hooks.PlaceCardSelectMark();
+}
+
+void linkStepsAfterCard(bool given) {
+    QVglob& g = Glob;
+    const int link = linkMode();
+    if (link == 3) {
+        Hooks.stopTimer1();
+        g.TrickPause = 0;
+        if (g.NextPlayerKind == 4) {
+            network::StoreTableManagerBoard();
+            setStatusText("Ready for deal");
+        }
+        return;
+    }
+    if (link != 1 && link != 2) return;
+    if (g.NextPlayerKind == 4) {
+        BoardOverAtLink(given);
+        return;
+    }
+    if (g.TrickNumber == 1 && g.CardInTrick == 2 && g.YourSeat != g.Dummy) {
+        const std::string line = seatWord(g.YourSeat) + " ready for dummy";
+        network::Net.TableManagerLastLine = line;
+        if (given || link == 2) network::SendTableManagerLine(line);
+        g.WaitingForDummy = 1;
+        setStatusText("Ready for dummy");
+        return;
+    }
+    if (g.NextPlayerKind == 1 || (link == 1 && g.LinkGivenAction == 1)) {
+        const std::string line = seatWord(g.YourSeat) + " ready for " + seatWord(g.SeatToPlay) +
+                                 "'s card to trick " + std::to_string(g.TrickNumber);
+        network::Net.TableManagerLastLine = line;
+        if (given || link == 2) {
+            if (g.CardInTrick == 4) {
+                if (Config.PlayWaitForViewingTM == 1) network::WaitForViewingShort();
+                if (Config.PlayWaitForViewingTM > 1) network::WaitForViewingLong();
+            }
+            network::SendTableManagerLine(line);
+        }
+        if (link == 1 && g.LinkGivenAction == 1) {
+            Hooks.stopTimer1();
+            if (g.CardInTrick == 1) {
+                Hooks.ClearTrick();
+                Hooks.ShowTurnMarker();
+                g.TrickPause = 0;
+            }
+        }
+        return;
+    }
+    if (link == 2 && g.CardInTrick == 1 && g.NextPlayerKind == 0) {
+        Hooks.stopTimer1();
+        g.TrickPause = 0;
+    }
+}
+
+// Steps 11 to 17 once the card stands.
+void playCard(bool given) {
+    QVglob& g = Glob;
+    Hooks.ShowPlayedCard();
+    Hooks.ShowHands();
+    network::NetSendCall();
+    ++g.CardInTrick;
+    const bool straightToClose = endOfHintReplay();
+    if (g.CardInTrick <= 4) {
+        Hooks.armTimer1(cardWait());
+    } else {
+        if (!straightToClose) pauseAfterTrick();
+        closeTrick();
+    }
+    whoPlaysNext();
+    linkStepsAfterCard(given);
+}
+
+void finish() {
+    QVglob& g = Glob;
+    if (g.ErrorFlag != 0) {
+        setStatusText(Texts.MessageTexts[187]);
+        Hooks.PlaySoundIfEnabled(4);
+    }
+    g.ClaimKind = 0;
+    UpdateMenuStates();
+}
+
+// One pass of steps 1-17; false when the driver must stop (a refused card, a wait).
+bool oneCard() {
+    QVglob& g = Glob;
+    g.ErrorFlag = 0;
+    g.TrickPause = 0;
+    if (g.CardInTrick == 1 && !silent()) DebugDump(0);
+    bool claimToSettle = false;
+    bool given = false;
+    if (g.ClaimHandshake == 2) {
+        rejectClaim();
+        playCard(false);
+        return true;
+    }
+    if (g.ClaimHandshake == 1) {
+        acceptClaim();
+        return false;
+    }
+    claimToSettle = g.ClaimKind == 1 || g.ClaimKind == 2;
+    if (!claimToSettle && recordedPlay() && g.BoardNumber >= 1 && g.TrickNumber <= 13) {
+        const PlayGrid& record = g.SessionPlayRecords[g.BoardNumber - 1];
+        auto markAt = [&](std::string_view mark) {
+            if (record[g.TrickNumber - 1][0] == mark) return true;
+            return g.TrickNumber < 13 && g.CurrentCard == " - " && record[g.TrickNumber][0] == mark;
+        };
+        if (markAt("C l")) g.ClaimKind = 1;
+        if (markAt("C o")) g.ClaimKind = 2;
+        claimToSettle = g.ClaimKind != 0;
+    }
+    if (!claimToSettle) {
+        g.SeatToAct = g.SeatToPlay;
+        CopyCardingOptions();
+        const int mode = cardMode();
+        CardEntryResult result;
+        if (mode == 2) {
+            if (!runCardEntry(2, result)) return false;
+            if (result.error != 0) {
+                refuseCard();
+                return false;
+            }
+            g.GivenCardInTrick = 1;
+            given = true;
+            playCard(given);
+            return true;
+        }
+        const Next next = engineCard(result);
+        if (next == Next::Failed) return false;
+        if (next == Next::PlayCard) {
+            playCard(false);
+            return true;
+        }
+    }
+    bool wait = false;
+    if (settleClaim(wait)) {
+        acceptClaim();
+        return false;
+    }
+    if (wait) return false;
+    rejectClaim();
+    playCard(false);
+    return true;
+}
+
+}  // namespace
+
+void CopyCardingOptions() {
+    const QVglob& g = Glob;
+    // The defenders' agreements: North-South's when East or West declares.
+    const int defenders = (g.Declarer == engine::East || g.Declarer == engine::West) ? 0 : 1;
+    const SideSignals& s = Config.Signals[defenders];
+    auto& o = EngineOptions;
+    const bool notrump = notrumpContract();
+    int leadFromAK = notrump ? s.LeadFromAKNt : s.LeadFromAKSuit;
+    if (s.KfromAKvs5Level == 1 && !notrump && contractLevel() >= 5) leadFromAK = 0;
+    o.LeadFromAK = byte(leadFromAK);
+    o.CountSignal = byte(s.CountSig4Round == 1 ? (g.TrickNumber <= 7 ? 1 : 0) : s.CountSignal);
+    o.UpsideDownAttitude = byte(s.UpsideDownAttitude);
+    o.UpsideDownCount = byte(s.UpsideDownCount);
+    o.LengthLeadNt = byte(s.LenLeadLowestSuit == 1 && s.TrustNewLeadJack == 0 ? 3 : s.LengthLeadNt);
+    o.LengthLeadSuit = byte(s.LenLeadLowestSuit == 1 ? 3 : s.LengthLeadSuit);
+    o.LeadFromxxxNt = byte(s.LeadFromxxxNt);
+    o.LeadFromxxxSuit = byte(s.LeadFromxxxSuit);
+    o.LeadFromxxxxNt = byte(s.LeadFromxxxxNt);
+    o.LeadFromxxxxSuit = byte(s.LeadFromxxxxSuit);
+    o.LeadFromxxxxxNt = byte(s.LeadFromxxxxxNt);
+    o.LeadFromxxxxxSuit = byte(s.LeadFromxxxxxSuit);
+    o.ZeroTwoLeadNt = byte(s.ZeroTwoLeadNt);
+    o.ZeroTwoLeadSuit = byte(s.ZeroTwoLeadSuit);
+    o.RusinowLeadNt = byte(s.RusinowLeadNt);
+    o.RusinowLeadSuit = byte(s.RusinowLeadSuit);
+    o.Lead10Nt = byte(s.Lead10Nt);
+    o.Lead10Suit = byte(s.Lead10Suit);
+    o.LeadFromHxx = byte(s.LeadFromHxx);
+    o.LeadFrom9xxx = byte(s.LeadFrom9xxx);
+    o.Treat10AsSmall = byte(s.Treat10AsSmall);
+    o.Lead2ndIf109 = byte(s.Lead2ndIf109);
+    o.CountSig4Round = byte(s.CountSig4Round);
+    o.TrustNewLeadJack = byte(s.TrustNewLeadJack);
+    o.LowFromxx = byte(s.LowFromxx);
+    if (Config.TrustLengthLeadNTonly == 1) o.TrustLengthLead = notrump ? 1 : 0;
+    const int first = NextSeat[g.Declarer & 3];
+    const int second = engine::partnerOf(first);
+    const bool humanDefender = o.HumanSeats[first] != 0 || o.HumanSeats[second] != 0;
+    o.TrustSignals = Config.TrustSignals == 1 || !humanDefender ? 1 : 0;
+}
+
+void CompletePlayRecordAfterClaim(int kind) {
+    QVglob& g = Glob;
+    int firstUnplayed = g.TrickNumber;  // 1-based
+    if (g.CardInTrick > 1 && g.TrickNumber <= 13) {
+        auto& trick = g.PlayRecord[g.TrickNumber - 1];
+        for (int i = 0; i < 4; ++i) {
+            if (trick[i] == "   " || trick[i].empty()) trick[i] = " - ";
+        }
+        if (trick[4] == "  " || trick[4].empty()) trick[4] = " -";
+        firstUnplayed = g.TrickNumber + 1;
+    }
+    for (int t = firstUnplayed; t <= 13; ++t) {
+        auto& trick = g.PlayRecord[t - 1];
+        for (int i = 0; i < 4; ++i) trick[i] = " - ";
+        trick[4] = " -";
+    }
+    if (firstUnplayed <= 13) {
+        auto& trick = g.PlayRecord[firstUnplayed - 1];
+        if (kind == 1) {
+            trick[0] = "C l";
+            trick[1] = "a i";
+            trick[2] = "m  ";
+        } else {
+            trick[0] = "C o";
+            trick[1] = "n c";
+            trick[2] = "e d";
+            trick[3] = "e  ";
+        }
+    }
+}
+
+std::array<std::string, 3> claimQuestion(int kind) {
+    const auto& m = Texts.MessageTexts;
+    if (kind == 1) return {m[167], m[168], m[169]};
+    return {m[172], m[173], m[174]};
+}
+
+void NewPlay() {
+    QVglob& g = Glob;
+    g.WorkingHands = g.DealtHands;
+    if (!silent()) {
+        DebugDump(0);
+        WriteHumanSeats();
+        archiveBiddingInfo();
+    }
+    for (int t = silent() ? std::max(g.SilentReplayTarget, 0) : 0; t < kTricks; ++t) {
+        auto& trick = g.PlayRecord[t];
+        for (int i = 0; i < 4; ++i) trick[i] = "   ";
+        trick[4] = "  ";
+    }
+    if (g.PlayerMode == 4) {
+        g.YourSeat = g.Declarer & 3;
+        scoring::ResetHumanSeats();
+        Hooks.ShowSeatNames();
+    }
+    g.TrickNumber = 0;
+    Hooks.ShowSessionCaption();
+    Hooks.ShowBoardPanel();
+    Hooks.HidePlayPanel();
+    Hooks.ResetTrickCounts();
+    Hooks.ShowHands();
+    scoring::ClearStatusLine();
+    startPlayInEngine();
+    g.TrickNumber = 1;
+    g.CardInTrick = 1;
+    g.DeclarerSideTricks = 0;
+    g.NsTricks = 0;
+    g.EwTricks = 0;
+    g.ClaimInProgress = 0;
+    g.ClaimTricks = 0;
+    g.ConcedeTricks = 0;
+    g.ClaimKind = 0;
+    g.ClaimHandshake = 0;
+    g.GivenCardInTrick = 0;
+    if (!silent()) {
+        g.ClaimsAllowed = 1;
+        UpdateMenuStates();
+    }
+}
+
+void PlayDriver() {
+    QVglob& g = Glob;
+    while (oneCard() && silent() && g.TrickNumber <= 13) {
+        g.CurrentCard = g.PlayRecord[g.TrickNumber - 1][recordedColumn(g.SeatToPlay & 3)];
+    }
+    finish();
+}
+
+}  // namespace quorvel::game

@@ -1,0 +1,27 @@
+// The play driver: NewPlay starts the play of the contract; PlayDriver processes one card
+// each time it is called (a human's card, a recorded or received card, or the engine's
+// choice for a computer seat), settles claims and concessions, shows and sends the card,
+// closes the trick and decides what comes next: the game step's timer, a pause after the
+// trick, or the scoring tick after the last card.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace quorvel::game {
+
+void NewPlay();
+void PlayDriver();
+
+// The defending side's lead and carding agreements, as the engine wants them before a
+// card: the side that does not declare uses its own Signals keys.
+void CopyCardingOptions();
+
+// The play record of a board ended by a claim (kind 1) or concession (2) at the current
+// trick and card: the missing cards " - " and the words across the first unplayed trick.
+void CompletePlayRecordAfterClaim(int kind);
+
+// The three lines of the claim (kind 1) or concession (2) question.
+std::array<std::string, 3> claimQuestion(int kind);
+
+}  // namespace quorvel::game

@@ -1,0 +1,168 @@
+// The start-up sequence of the main program and its message loop.
+#include "game/ui/program_start.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "game/bidding_systems.h"
+#include "game/qvglob.h"
+#include "game/startup.h"
+#include "game/table_hooks.h"
+#include "game/ui/dialog_hooks.h"
+#include "game/ui/form_open.h"
+#include "game/ui/restricted_deal_dialogs.h"
+#include "platform/ui/font_mapping.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/qt_message_loop.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/review_dialogs.h"
+#include "table/ui/session_commands.h"
+#include "table/ui/sound_effects.h"
+#include "table/ui/table_hooks_install.h"
+#include "table/ui/table_input.h"
+#include "table/ui/table_startup.h"
+
+namespace quorvel::game {
+
+ProgramWindows Windows;
+
+ProgramWindows::~ProgramWindows() = default;
+
+namespace {
+
+// The splash form exists from the start of InitProgram to the end of FinishStartup.
+std::unique_ptr<TFormOpen> splash;
+
+void gauge(int percent) {
+    if (splash) splash->gaugeStep(percent);
+}
+
+void InitProgram(const std::string& programPath) {
+    splash = std::make_unique<TFormOpen>();
+    splash->show();
+    splash->repaint();
+    InitProgramState(programPath, platform::fontInstalled);
+}
+
+void loadBiddingSystems() {
+    BiddingSystemHooks hooks;
+    hooks.gauge = gauge;
+    hooks.conventionFileMissing = [](const std::string& text) {
+        Hooks.PlaySoundIfEnabled(4);
+        platform::showMessageBox(platform::BoxKind::Error, QString::fromStdString(text));
+    };
+    AllocBiddingTables(hooks);
+    if (Glob.StartupError == 0) LoadBiddingSystems(hooks);
+}
+
+// A close while the program waits inside its own work (BusyFlag) is deferred until the
+// wait is over, so that nothing the wait still uses is freed under it.
+void connectClose(table::TFormMain& window) {
+    static QTimer* retry = nullptr;
+    retry = new QTimer(&window);
+    retry->setInterval(50);
+    QObject::connect(retry, &QTimer::timeout, &window, [&window] {
+        if (Glob.BusyFlag > 0) return;
+        retry->stop();
+        window.close();
+    });
+    QObject::connect(&window, &table::TFormMain::closeRequested, &window, [](bool* allowed) {
+        if (Glob.BusyFlag > 0) {
+            *allowed = false;
+            retry->start();
+            return;
+        }
+        *allowed = ProgramClose();
+        if (*allowed) {
+            Hooks.stopTimer1();
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+// Steps 5 to 9: the forms in their order, the gauge between the groups. Forms of
+// subsystems still to come (the animation, the bidding-information, summary, message-board,
+// hand-record, score and viewer windows) join their group when they exist.
+void createForms() {
+    Windows.main = std::make_unique<table::TFormMain>();
+    Windows.main->FormCreate();
+    if (StartupHalted == 1) return;
+    gauge(40);
+    Windows.wav = std::make_unique<table::TFormWav>();
+    table::setSoundForm(Windows.wav.get());
+    Windows.wav->FormCreate();
+    gauge(50);
+    Windows.reviewAuction = std::make_unique<table::TDilgVauc>(Windows.main.get());
+    Windows.reviewPlay = std::make_unique<table::TDilgVpla>(Windows.main.get());
+    Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
+    Windows.restrictedDeal =
+        std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
+    gauge(60);
+    gauge(70);
+}
+
+// Step 10 and the wiring of the window to game control.
+bool layOutMainWindow() {
+    table::InstallMessageTableCaptions();
+    const Status laid = table::LayOutMainWindow(*Windows.main, gauge);
+    if (!laid) {
+        platform::showMessageBox(platform::BoxKind::Error,
+                                 QString::fromStdString(laid.error().message));
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(8); }, Qt::QueuedConnection);
+        return false;
+    }
+    table::InstallTableHooks();
+    InstallDialogHooks(Windows.main.get(), Windows.restrictedDeal.get());
+    table::ConnectTableInput(*Windows.main);
+    table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
+                               Windows.reviewPlay.get());
+    connectClose(*Windows.main);
+    return true;
+}
+
+}  // namespace
+
+bool RunStartupSequence(const std::string& programPath) {
+    InitProgram(programPath);
+    if (StartupHalted == 0) {
+        loadBiddingSystems();
+        gauge(30);
+        QApplication::setApplicationDisplayName("Quorvel");
+        createForms();
+    }
+    if (StartupHalted == 1) return false;
+    if (!layOutMainWindow()) return false;
+    FinishStartup();
+    Windows.main->show();
+    splash.reset();
+    Windows.welcome = std::make_unique<table::TDilgOInf>(Windows.main.get());
+    Windows.welcome->FormCreate();
+    return true;
+}
+
+int ProgramStart(QApplication& app) {
+    platform::installQtYieldHook();
+    RunStartupSequence(QCoreApplication::applicationFilePath().toStdString());
+    const int code = app.exec();
+    ReleaseProgramWindows();
+    return code;
+}
+
+void ReleaseProgramWindows() {
+    Hooks = silentTableHooks();
+    table::setSoundForm(nullptr);
+    Windows.welcome.reset();
+    Windows.restrictedDeal.reset();
+    Windows.advancedOptions.reset();
+    Windows.reviewPlay.reset();
+    Windows.reviewAuction.reset();
+    Windows.wav.reset();
+    Windows.main.reset();
+    table::Controls = table::MainWindowControls{};
+    splash.reset();
+}
+
+}  // namespace quorvel::game

@@ -1,0 +1,348 @@
+// The game step, the table buttons and the card and call input.
+#include "table/game_step.h"
+
+#include <string>
+
+#include "engine/restricted_deals.h"
+#include "game/auction_driver.h"
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/menu_states.h"
+#include "game/neighbour_services.h"
+#include "game/play_driver.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "scoring/board_result_state.h"
+#include "scoring/seat_routines.h"
+#include "table/output_words.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+using game::Hooks;
+using game::StepControl;
+
+bool anyTableButton() {
+    return game::stepVisible(StepControl::AuctionStartBtn) ||
+           game::stepVisible(StepControl::PlayStartBtn) ||
+           game::stepVisible(StepControl::ContinueBtn);
+}
+
+int slot() {
+    return Glob.BoardNumber - 1;
+}
+
+bool validSlot() {
+    return Glob.BoardNumber >= 1 && Glob.BoardNumber <= game::kMaxBoards;
+}
+
+void scoreFinishedBoard() {
+    game::ShowFinishedBoard();
+    scoring::BoardResult();
+}
+
+void stepAuction() {
+    if (Glob.ReviewHandRecords == 1 || Glob.FollowHandRecords == 1) {
+        Glob.CurrentCall = recordedCallAtSlot();
+    }
+    game::AuctionDriver();
+}
+
+// The next card of the play, or the scoring once it is over: a recorded card in Review
+// Hand Records, and in Follow Hand Records for the computer's seats until the play leaves
+// the record; the computer's card; nothing while a human is to play.
+void nextPlayAction() {
+    if (Glob.ReviewHandRecords == 1 && Glob.NextPlayerKind != 4) {
+        Glob.CurrentCard = recordedCardAtSlot();
+        game::PlayDriver();
+    } else if (Glob.FollowHandRecords == 1 && Glob.NextPlayerKind != 1 &&
+               Glob.NextPlayerKind != 4 && Glob.PlayOffRecord == 0) {
+        Glob.CurrentCard = recordedCardAtSlot();
+        game::PlayDriver();
+    } else if (Glob.NextPlayerKind == 0) {
+        game::PlayDriver();
+    } else if (Glob.NextPlayerKind == 4) {
+        scoreFinishedBoard();
+    }
+}
+
+void clearTrickBeforeLead() {
+    if (Glob.CardInTrick != 1) return;
+    Hooks.ClearTrick();
+    if (Glob.NextPlayerKind != 4) Hooks.ShowTurnMarker();
+}
+
+void stepPlay() {
+    clearTrickBeforeLead();
+    if (Glob.TrickPause == 1) {
+        Glob.TrickPause = 0;
+        game::UpdateMenuStates();
+    }
+    scoring::ClearStatusLine();
+    nextPlayAction();
+}
+
+// The text of a recorded call in the Follow Hand Records question.
+std::string recordedCallWords(std::string_view call) {
+    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    if (call == "P  ") return std::string(words.pass);
+    if (call == "X  ") return "Double";
+    if (call == "XX ") return "Redouble";
+    const int index = game::callCodeIndex(call);
+    if (index < 3) return std::string(call);
+    return std::string(1, call[0]) + std::string(words.strains[(index - 3) / 7]);
+}
+
+// The display text of a recorded card in the Follow Hand Records question.
+std::string recordedCardWords(std::string_view card) {
+    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    std::string text(card);
+    if (text.size() < 3) return text;
+    const auto suit = std::string_view("CDHS").find(text[0]);
+    if (suit != std::string_view::npos) text[0] = words.strains[suit][0];
+    const auto honour = std::string_view("AKQJT").find(text[1]);
+    if (honour != std::string_view::npos) text[1] = words.honours[honour][0];
+    return text;
+}
+
+bool askConfirmation(const std::string& text) {
+    Hooks.PlaySoundIfEnabled(5);
+    return Hooks.messageBox(platform::BoxKind::Confirmation, text);
+}
+
+void leaveRecordedPlay() {
+    Glob.PlayOffRecord = 1;
+}
+
+}  // namespace
+
+std::string_view recordedCallAtSlot() {
+    if (!validSlot()) return "   ";
+    const game::AuctionCell cell = game::auctionCell(Glob.Dealer, Glob.CallNumber);
+    if (cell.round >= game::kAuctionRounds) return "   ";
+    return Glob.SessionAuctionRecords[slot()][cell.round][cell.column];
+}
+
+std::string_view recordedCardAtSlot() {
+    if (!validSlot() || Glob.TrickNumber < 1 || Glob.TrickNumber > game::kTricks) return "   ";
+    return Glob.SessionPlayRecords[slot()][Glob.TrickNumber - 1]
+                                  [game::recordedColumn(Glob.SeatToPlay & 3)];
+}
+
+void GameStep() {
+    Hooks.stopTimer1();
+    if (game::Config.OneHandPlay != 0 && Glob.WaitingForDummy == 1) return;
+    if (Glob.SilentReplay != 0) {
+        if (Glob.GamePhase == 1) {
+            const game::AuctionCell cell = game::auctionCell(Glob.Dealer, Glob.CallNumber);
+            if (cell.round < game::kAuctionRounds)
+                Glob.CurrentCall = Glob.AuctionRecord[cell.round][cell.column];
+            game::AuctionDriver();
+        } else if (Glob.GamePhase == 2) {
+            if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= game::kTricks) {
+                Glob.CurrentCard = Glob.PlayRecord[Glob.TrickNumber - 1]
+                                                  [game::recordedColumn(Glob.SeatToPlay & 3)];
+            }
+            game::PlayDriver();
+        }
+        return;
+    }
+    if (Glob.GamePhase == 1) {
+        stepAuction();
+    } else if (Glob.GamePhase == 2) {
+        stepPlay();
+    }
+}
+
+void StartAuction() {
+    Glob.GamePhase = 1;
+    ++Glob.BoardNumber;
+    Glob.ContractText = " N  ";
+    if (Glob.PairsTournament == 1 && !game::TournamentLines()) return;
+    std::int32_t board = Glob.BoardNumber;
+    std::int32_t vulnerability = 0;
+    std::int32_t dealer = 0;
+    engine::HandTexts hands;
+    const Status fetched = engine::FetchGeneratedDeal(board, vulnerability, dealer, hands);
+    if (!fetched) {
+        Hooks.messageBox(platform::BoxKind::Error, fetched.error().message);
+        Glob.GamePhase = 0;
+        --Glob.BoardNumber;
+        return;
+    }
+    Glob.Vulnerability = vulnerability;
+    Glob.Dealer = dealer & 3;
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int suit = 0; suit < 4; ++suit) Glob.WorkingHands[seat][suit] = hands[seat][suit];
+    }
+    Hooks.ShowBoardPanel();
+    Glob.DealtHands = Glob.WorkingHands;
+    Glob.ContractGiven = 0;
+    if (Glob.FollowHandRecords == 1) {
+        Glob.AuctionOffRecord = 0;
+        game::setStepVisible(StepControl::FreePlayLabel, false);
+    }
+    game::NewAuction();
+    if (Glob.NextCallerKind == 0 || Glob.ReviewHandRecords == 1) Hooks.armTimer1(5);
+}
+
+void AuctionStartBtnClick() {
+    if (Glob.BusyFlag > 0) return;
+    game::setStepVisible(StepControl::AuctionStartBtn, false);
+    game::setStepVisible(StepControl::ButtonBorder, false);
+    StartAuction();
+    game::UpdateMenuStates();
+}
+
+void PlayStartBtnClick() {
+    if (Glob.BusyFlag > 0) return;
+    Glob.GamePhase = 2;
+    if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
+        game::Config.OneHandPlay == 0) {
+        if (game::Config.BecomeDeclarer == 1 || askConfirmation("Do you play as declarer?")) {
+            scoring::SwapDummyToDeclarer();
+            Glob.SwapActive = 1;
+        }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        const bool faceUp = game::Config.HandDisplayMode == 1 || Glob.SeatKinds[seat] == 1 ||
+                            (seat == Glob.YourSeat && Glob.PlayerMode != 3);
+        if (faceUp) Glob.DisplayedHands[seat].fill(game::HandText{});
+    }
+    Hooks.HideCallBubbles();
+    Hooks.HideAuctionDisplay();
+    Hooks.HideAlertButtons();
+    game::setStepVisible(StepControl::PlayStartBtn, false);
+    game::setStepVisible(StepControl::ButtonBorder, false);
+    if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 1) {
+        Glob.PlayOffRecord = 1;
+        Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
+        game::setStepVisible(StepControl::FreePlayLabel, true);
+    } else {
+        Glob.PlayOffRecord = 0;
+        game::setStepVisible(StepControl::FreePlayLabel, false);
+    }
+    game::UpdateMenuStates();
+    game::NewPlay();
+    Hooks.armTimer1(5);
+}
+
+void ContinueBtnClick() {
+    if (Glob.BusyFlag > 0) return;
+    Hooks.stopTimer1();
+    game::setStepVisible(StepControl::ContinueBtn, false);
+    game::setStepVisible(StepControl::ButtonBorder, false);
+    if (Glob.GamePhase == 1) {
+        Hooks.HideCallBubbles();
+        Hooks.HideAlertButtons();
+        if (Glob.ReviewHandRecords == 1) Glob.CurrentCall = recordedCallAtSlot();
+        game::AuctionDriver();
+        return;
+    }
+    clearTrickBeforeLead();
+    nextPlayAction();
+}
+
+void CardClickCB(int cardIndex) {
+    if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || anyTableButton()) return;
+    if (Glob.TrickPause == 1) {
+        GameStep();
+        return;
+    }
+    if (Hooks.timer1Enabled() || Glob.NextPlayerKind != 1) return;
+    if (cardIndex < 0 || cardIndex >= 52) return;
+    scoring::ClearStatusLine();
+    Glob.CurrentCard = game::cardCode(cardIndex / 13, cardIndex % 13, 2);
+    CheckPlayAgainstRecord();
+    game::PlayDriver();
+}
+
+void PlayCursorCard(std::string_view cardCode) {
+    Glob.CurrentCard = cardCode;
+    CheckPlayAgainstRecord();
+    game::PlayDriver();
+}
+
+void BidClick(int callIndex) {
+    if (Glob.BusyFlag > 0 || Hooks.timer1Enabled() || Glob.NextCallerKind >= 2) return;
+    if (Glob.GamePhase != 1 || callIndex < 0 || callIndex >= 38) return;
+    scoring::ClearStatusLine();
+    Glob.CurrentCall = game::CallCodes[callIndex];
+    if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 0) {
+        const std::string recorded(recordedCallAtSlot());
+        if (recorded != Glob.CurrentCall.str()) {
+            if (askConfirmation("Recorded call is " + recordedCallWords(recorded) +
+                                "\rDo you follow the recorded call?")) {
+                Glob.CurrentCall = recorded;
+            } else {
+                Glob.AuctionOffRecord = 1;
+                Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Bid");
+                game::setStepVisible(StepControl::FreePlayLabel, true);
+            }
+        }
+    }
+    game::AuctionDriver();
+}
+
+void FormClick() {
+    if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || anyTableButton()) return;
+    if (Glob.TrickPause != 1) return;
+    Glob.TrickPause = 0;
+    game::UpdateMenuStates();
+    GameStep();
+}
+
+bool EnterAfterTrick() {
+    if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || Glob.TrickPause != 1) return false;
+    Glob.TrickPause = 0;
+    game::UpdateMenuStates();
+    GameStep();
+    return true;
+}
+
+void CheckPlayAgainstRecord() {
+    if (Glob.FollowHandRecords != 1 || Glob.PlayOffRecord != 0 || !validSlot()) return;
+    const int trick = Glob.TrickNumber;
+    if (trick < 1 || trick > game::kTricks) return;
+    const auto& record = Glob.SessionPlayRecords[slot()];
+    const std::string recorded = std::string(recordedCardAtSlot());
+    auto marked = [&](std::string_view mark) {
+        if (record[trick - 1][0] == mark) return true;
+        return recorded == " - " && trick < game::kTricks && record[trick][0] == mark;
+    };
+    if (marked("C l")) {
+        if (askConfirmation("Declarer claims in recorded play. Will you claim?")) {
+            Glob.ClaimKind = 1;
+        } else {
+            leaveRecordedPlay();
+        }
+    } else if (marked("C o")) {
+        if (askConfirmation("Declarer concedes in recorded play. Do you concede?")) {
+            Glob.ClaimKind = 2;
+        } else {
+            leaveRecordedPlay();
+        }
+    } else {
+        const std::string user = Glob.CurrentCard.str();
+        const bool sameTen =
+            user.size() >= 2 && recorded.size() >= 2 && user[0] == recorded[0] &&
+            ((user[1] == '1' && recorded[1] == 'T') || (user[1] == 'T' && recorded[1] == '1'));
+        if (user != recorded && !sameTen) {
+            if (askConfirmation("Recorded play is " + recordedCardWords(recorded) +
+                                "\rDo you follow the recorded play?")) {
+                Glob.CurrentCard = recorded;
+            } else {
+                leaveRecordedPlay();
+            }
+        }
+    }
+    if (Glob.PlayOffRecord == 1) {
+        Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
+        game::setStepVisible(StepControl::FreePlayLabel, true);
+    }
+}
+
+}  // namespace quorvel::table

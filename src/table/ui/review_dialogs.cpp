@@ -1,0 +1,277 @@
+// Review Auction, Review Play, the closed-room Confirmation and the Welcome dialog.
+#include "table/ui/review_dialogs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "game/startup.h"
+#include "table/auction_texts.h"
+#include "table/output_words.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+
+const QString& message(int entry) {
+    static QString text;
+    text = QString::fromStdString(game::Texts.MessageTexts[entry]);
+    return text;
+}
+
+QFont slotThreeFont() {
+    const game::FontSlot& slot = game::Texts.FontSlots[3];
+    QFont font(QString::fromStdString(slot.name));
+    font.setBold(slot.bold);
+    font.setPixelSize(std::max(slot.height, 1));
+    return font;
+}
+
+// The seat letters of S, W, N, E joined by `gap` blanks.
+QString columnHeader(int gap) {
+    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    const int order[] = {1, 3, 0, 2};
+    QStringList letters;
+    for (int seat : order)
+        letters << QString::fromUtf8(words.seatLetters[seat].data(),
+                                     words.seatLetters[seat].size());
+    return letters.join(QString(gap, ' '));
+}
+
+void placeBesideMainWindow(QWidget* dialog) {
+    if (!Controls.window) return;
+    const QPoint origin = Controls.window->geometry().topLeft();
+    dialog->move(origin.x() + 120, origin.y() + 50);
+}
+
+QPushButton* closeButton(QDialog* dialog) {
+    auto* button = new QPushButton("&Close", dialog);
+    button->setObjectName("BitBtn3");
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::close);
+    return button;
+}
+
+bool isCardCell(const std::string& cell) {
+    return cell.size() >= 3 && std::string_view("CDHS").find(cell[0]) != std::string_view::npos &&
+           cell != "C l" && cell != "C o";
+}
+
+}  // namespace
+
+TDilgVauc::TDilgVauc(QWidget* parent) : QDialog(parent) {
+    setObjectName("TDilgVauc");
+    setWindowTitle("Review Auction");
+    Label7 = new QLabel(this);
+    Label7->setObjectName("Label7");
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName("AuctionScrollBox");
+    auto* grid = new QWidget;
+    grid->setFixedSize(4 * 36 + 8, 15 * 23 + 8);
+    for (int i = 0; i < 60; ++i) {
+        images[i] = new TImage(grid, QString("Image%1").arg(209 + i));
+        images[i]->move(36 * (i % 4) + 4, 23 * (i / 4) + 6);
+    }
+    m_scroll->setWidget(grid);
+    m_scroll->setFixedSize(grid->width() + 24, 8 * 23);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label7);
+    layout->addWidget(m_scroll);
+    layout->addWidget(closeButton(this), 0, Qt::AlignHCenter);
+}
+
+void TDilgVauc::showEvent(QShowEvent* event) {
+    placeBesideMainWindow(this);
+    for (int i = 0; i < 60; ++i) {
+        const std::string& call = Glob.AuctionRecord[i / 4][i % 4];
+        const auto picture = callPictureIndex(call);
+        if (call == "   " || call.empty() || !picture ||
+            *picture >= static_cast<int>(Controls.BidImageList.pictures.size())) {
+            images[i]->hide();
+            continue;
+        }
+        images[i]->setPicture(Controls.BidImageList.at(*picture));
+        images[i]->show();
+    }
+    Label7->setText(columnHeader(5));
+    QDialog::showEvent(event);
+}
+
+TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
+    setObjectName("TDilgVpla");
+    setWindowTitle("Review Play");
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    auto* grid = new QGridLayout(panel);
+    grid->setHorizontalSpacing(2);
+    Label14 = new QLabel(this);
+    Label14->setObjectName("Label14");
+    for (int t = 0; t < 13; ++t) {
+        auto* number = new QLabel(QString::number(t + 1), panel);
+        number->setObjectName(QString("Label%1").arg(t + 1));
+        grid->addWidget(number, t, 0);
+        for (int c = 0; c < 4; ++c) {
+            suitLabels[t][c] = new QLabel(panel);
+            rankLabels[t][c] = new QLabel(panel);
+            suitLabels[t][c]->setObjectName(QString("Label%1").arg(68 + t * 4 + c));
+            rankLabels[t][c]->setObjectName(QString("Label%1").arg(16 + t * 4 + c));
+            rankLabels[t][c]->setMinimumWidth(24);
+            grid->addWidget(suitLabels[t][c], t, 1 + 2 * c);
+            grid->addWidget(rankLabels[t][c], t, 2 + 2 * c);
+        }
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label14);
+    layout->addWidget(panel);
+    layout->addWidget(closeButton(this), 0, Qt::AlignHCenter);
+}
+
+void TDilgVpla::showEvent(QShowEvent* event) {
+    placeBesideMainWindow(this);
+    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    static const char* symbols[] = {"♣", "♦", "♥", "♠"};
+    static const char* winners[] = {" S", " W", " N", " E"};
+    for (int t = 0; t < 13; ++t) {
+        const auto& row = Glob.PlayRecord[t];
+        for (int c = 0; c < 4; ++c) {
+            QLabel* suit = suitLabels[t][c];
+            QLabel* rank = rankLabels[t][c];
+            suit->clear();
+            rank->clear();
+            QFont font = rank->font();
+            font.setBold(true);
+            font.setUnderline(row[4] == winners[c]);
+            rank->setFont(font);
+            const std::string& cell = row[c];
+            if (!isCardCell(cell)) {
+                rank->setText(QString::fromStdString(cell));
+                continue;
+            }
+            const int s = static_cast<int>(std::string_view("CDHS").find(cell[0]));
+            suit->setText(QString::fromUtf8(symbols[s]));
+            suit->setStyleSheet(s == 1 || s == 2 ? "color: red" : "color: black");
+            std::string text = cell.substr(1, 2);
+            const auto honour = std::string_view("AKQJT").find(text[0]);
+            if (honour != std::string_view::npos) text[0] = words.honours[honour][0];
+            rank->setText(QString::fromStdString(text).trimmed());
+        }
+    }
+    Label14->setText(columnHeader(6));
+    QDialog::showEvent(event);
+}
+
+TDilgCinf::TDilgCinf(QWidget* parent) : QDialog(parent) {
+    setObjectName("TDilgCinf");
+    setWindowTitle("Confirmation");
+    auto* label1 = new QLabel(message(208), this);
+    auto* label2 = new QLabel(message(209), this);
+    CheckBox1 = new QCheckBox(message(284), this);
+    CheckBox1->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(label1), static_cast<QWidget*>(label2),
+                       static_cast<QWidget*>(CheckBox1)}) {
+        w->setFont(slotThreeFont());
+    }
+    auto* yes = new QPushButton("Yes", this);
+    auto* no = new QPushButton("No", this);
+    yes->setDefault(true);
+    connect(yes, &QPushButton::clicked, this, &TDilgCinf::Button1Click);
+    connect(no, &QPushButton::clicked, this, &TDilgCinf::Button2Click);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label1, 0, 0, 1, 2);
+    layout->addWidget(label2, 1, 0, 1, 2);
+    layout->addWidget(CheckBox1, 2, 0, 1, 2);
+    layout->addWidget(yes, 3, 0);
+    layout->addWidget(no, 3, 1);
+}
+
+void TDilgCinf::Button1Click() {
+    game::ClosedRoomViewAnswer = 1;
+    if (!CheckBox1->isChecked()) game::ConfirmClosedRoomView = 0;
+    close();
+}
+
+void TDilgCinf::Button2Click() {
+    game::ClosedRoomViewAnswer = 0;
+    if (!CheckBox1->isChecked()) game::ConfirmClosedRoomView = 0;
+    close();
+}
+
+TDilgOInf::TDilgOInf(QWidget* parent) : QDialog(parent) {
+    setObjectName("TDilgOInf");
+    setWindowTitle("Welcome");
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel("Welcome to Quorvel", this);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 4);
+    title->setFont(titleFont);
+    layout->addWidget(title);
+    for (int entry = 269; entry <= 284; ++entry) {
+        if (entry == 284) {
+            CheckBox1 = new QCheckBox(this);
+            CheckBox1->setChecked(true);
+            layout->addWidget(CheckBox1);
+            continue;
+        }
+        auto* line = new QLabel(this);
+        line->setObjectName(QString("WelcomeLine%1").arg(entry));
+        layout->addWidget(line);
+    }
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("BitBtn1");
+    connect(close, &QPushButton::clicked, this, &TDilgOInf::BitBtn1Click);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+    saveShowInfoOff = [] {
+        const int kept = game::Config.ShowInfoQV;
+        game::Config.ShowInfoQV = 0;
+        (void)game::SaveShowInfoQV(game::DataFolders.ProgramFolder);
+        game::Config.ShowInfoQV = kept;
+    };
+}
+
+void TDilgOInf::FormCreate() {
+    if (game::Config.ShowInfoQV != 1) return;
+    show();
+    game::Config.ShowInfoQV = 2;
+}
+
+void TDilgOInf::showEvent(QShowEvent* event) {
+    const QFont font = slotThreeFont();
+    for (int entry = 269; entry <= 283; ++entry) {
+        auto* line = findChild<QLabel*>(QString("WelcomeLine%1").arg(entry));
+        line->setText(message(entry));
+        QFont lineFont = font;
+        lineFont.setBold(entry == 269);
+        line->setFont(lineFont);
+    }
+    CheckBox1->setText(message(284));
+    CheckBox1->setFont(font);
+    QDialog::showEvent(event);
+}
+
+void TDilgOInf::BitBtn1Click() {
+    if (!CheckBox1->isChecked() && saveShowInfoOff) saveShowInfoOff();
+    game::Config.ShowInfoQV = 1;
+    close();
+}
+
+void ShowReviewDialog(QDialog* dialog) {
+    dialog->close();
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, game::Config.StayAtBottom == 1);
+    dialog->show();
+}
+
+}  // namespace quorvel::table

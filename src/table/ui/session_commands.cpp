@@ -1,0 +1,89 @@
+// Practice sessions, Exit and the review commands.
+#include "table/ui/session_commands.h"
+
+#include <QAction>
+
+#include "engine/engine_options.h"
+#include "game/config.h"
+#include "game/menu_states.h"
+#include "game/neighbour_services.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/review_dialogs.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+
+// Every new-session command keeps the session it leaves when AutomaticRecording is 1.
+void leaveSession() {
+    if (game::Config.AutomaticRecording == 1) game::SaveLastSession();
+}
+
+void setPracticeTactics() {
+    engine::EngineOptions.ScoringTactics = game::engineOptionByte(game::Config.PracticeStrategy);
+}
+
+void onTriggered(TFormMain& window, const char* name, void (*handler)()) {
+    if (auto* action = window.findChild<QAction*>(name)) {
+        QObject::connect(action, &QAction::triggered, handler);
+    }
+}
+
+// An action button acts only while its caption is black.
+void onButton(std::size_t index, void (*handler)()) {
+    TBitBtn* button = Controls.ActionButtons[index];
+    QObject::connect(button, &QPushButton::clicked, [button, handler] {
+        if (button->captionColour() == QColor(Qt::black)) handler();
+    });
+}
+
+TDilgVauc* reviewAuctionDialog = nullptr;
+TDilgVpla* reviewPlayDialog = nullptr;
+
+void reviewAuction() {
+    if (Glob.BusyFlag > 0 || !reviewAuctionDialog) return;
+    ShowReviewDialog(reviewAuctionDialog);
+}
+
+void reviewPlay() {
+    if (Glob.BusyFlag > 0 || !reviewPlayDialog) return;
+    ShowReviewDialog(reviewPlayDialog);
+}
+
+}  // namespace
+
+void DealAutomatically1Click() {
+    if (Glob.BusyFlag > 0) return;
+    leaveSession();
+    game::StartAutomaticDeal();
+    setPracticeTactics();
+}
+
+void DealConditionally1Click() {
+    if (Glob.BusyFlag > 0) return;
+    leaveSession();
+    game::StartConditionalDeal();
+    setPracticeTactics();
+}
+
+void ConnectMenuCommands(TFormMain& window, TDilgVauc* reviewAuction_, TDilgVpla* reviewPlay_) {
+    reviewAuctionDialog = reviewAuction_;
+    reviewPlayDialog = reviewPlay_;
+    onTriggered(window, "DealAutomatically1", DealAutomatically1Click);
+    onTriggered(window, "DealConditionally1", DealConditionally1Click);
+    if (auto* exit = window.findChild<QAction*>("ExitCmd")) {
+        QObject::connect(exit, &QAction::triggered, &window, &QWidget::close);
+    }
+    onTriggered(window, "ReviewAuctionCmd", reviewAuction);
+    onTriggered(window, "ReviewPlayCmd", reviewPlay);
+    onButton(2, reviewAuction);
+    onButton(3, reviewPlay);
+}
+
+}  // namespace quorvel::table

@@ -1,0 +1,17 @@
+// The main window's menu commands that run now: the practice sessions of the NewSession
+// menu, Exit, Review Auction and Review Play with their action buttons. The other commands
+// arrive with their own subsystems and do nothing until then.
+#pragma once
+
+namespace quorvel::table {
+
+class TFormMain;
+class TDilgVauc;
+class TDilgVpla;
+
+void DealAutomatically1Click();
+void DealConditionally1Click();
+
+void ConnectMenuCommands(TFormMain& window, TDilgVauc* reviewAuction, TDilgVpla* reviewPlay);
+
+}  // namespace quorvel::table

@@ -1,0 +1,201 @@
+// Wiring of the table's input.
+#include "table/ui/table_input.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/qvglob.h"
+#include "table/display_state.h"
+#include "table/game_step.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+
+class KeyboardFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return KeyboardHook(watched, event) || QObject::eventFilter(watched, event);
+    }
+};
+
+int bidButtonIndex(QObject* watched) {
+    for (int i = 0; i < 35; ++i) {
+        if (Controls.BidButtons[i] == watched) return i;
+    }
+    return -1;
+}
+
+// Up and Down walk a strain's levels; past either end the focus goes to Pass.
+bool bidBoxArrow(int index, int key) {
+    const int strain = index / 7;
+    const int level = index % 7 + 1;
+    QWidget* target = Controls.PassButton;
+    if (key == Qt::Key_Up && level > 1) {
+        TBitBtn* lower = Controls.BidButtons[strain * 7 + level - 2];
+        if (lower->isEnabled()) target = lower;
+    } else if (key == Qt::Key_Down && level < 7) {
+        target = Controls.BidButtons[strain * 7 + level];
+    }
+    target->setFocus();
+    return true;
+}
+
+bool isBidBoxButton(QObject* watched) {
+    return bidButtonIndex(watched) >= 0 || watched == Controls.PassButton ||
+           watched == Controls.DoubleButton || watched == Controls.RedoubleButton;
+}
+
+int screenPosition(int seat) {
+    return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
+}
+
+void moveCardMark(int step) {
+    Display.CursorSlot += step;
+    if (Display.CursorSlot > Display.CursorLastSlot) Display.CursorSlot = Display.CursorFirstSlot;
+    if (Display.CursorSlot < Display.CursorFirstSlot) Display.CursorSlot = Display.CursorLastSlot;
+    const CardSlot& slot =
+        Display.CardSlots[screenPosition(Glob.SeatToPlay)][Display.CursorSlot - 1];
+    Controls.CardSelectMark->move(slot.left, slot.top);
+    Controls.CardSelectMark->repaint();
+}
+
+bool cardCursorKey(int key) {
+    switch (key) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            moveCardMark(1);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            moveCardMark(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            Controls.CardSelectMark->hide();
+            const int slot = std::clamp(Display.CursorSlot, 1, 13) - 1;
+            const std::string code = Display.CardSlots[screenPosition(Glob.SeatToPlay)][slot].code;
+            PlayCursorCard(code);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void connectClickToTable(QObject* control) {
+    if (auto* image = qobject_cast<TImage*>(control)) {
+        QObject::connect(image, &TImage::clicked, [] { FormClick(); });
+    } else if (auto* panel = qobject_cast<TPanel*>(control)) {
+        QObject::connect(panel, &TPanel::clicked, [] { FormClick(); });
+    } else if (auto* shape = qobject_cast<TShape*>(control)) {
+        QObject::connect(shape, &TShape::clicked, [] { FormClick(); });
+    }
+}
+
+// The compact display draws cards as characters: the pointer picture marks the card under
+// the mouse.
+void CharacterCardMouseMove(TImage* card) {
+    if (Glob.GamePhase != 2 || card->width() >= 25) return;
+    Controls.CardCursor->move(card->x() - 1, card->y() - 1);
+    Controls.CardCursor->raise();
+    Controls.CardCursor->show();
+    card->raise();
+}
+
+// The alert explanation of a seat's last alerted call, or the stop notice of a peer.
+void AltBtnClick(int position) {
+    if (Glob.BusyFlag > 0) return;
+    if (Display.AlertMarkKinds[position] == 1) {
+        QMessageBox::information(Controls.window, "Stop Call",
+                                 "Please call after waiting 10 seconds.");
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : Display.PositionAlertLines[position]) {
+        lines << QString::fromStdString(line).trimmed();
+    }
+    QMessageBox box(QMessageBox::NoIcon, "Alert", lines.join('\n'), QMessageBox::Ok,
+                    Controls.window);
+    box.setIconPixmap(Controls.Bidding[position]->picture());
+    box.exec();
+}
+
+}  // namespace
+
+bool KeyboardHook(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || Glob.BusyFlag > 0 || !Controls.window) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (Glob.GamePhase == 1 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        const int index = bidButtonIndex(watched);
+        if (index >= 0) return bidBoxArrow(index, key);
+    }
+    if (Glob.GamePhase == 1 && enter && isBidBoxButton(watched)) {
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+    const bool active = Controls.window->isActiveWindow();
+    if (Glob.GamePhase == 2 && active && Glob.TrickPause == 1 && enter) return EnterAfterTrick();
+    if (Controls.Timer1->isActive() || Glob.GamePhase != 2 || !active ||
+        !Controls.CardSelectMark->isVisible()) {
+        return false;
+    }
+    return cardCursorKey(key);
+}
+
+void ConnectTableInput(TFormMain& window) {
+    QObject::connect(Controls.Timer1, &QTimer::timeout, [] { GameStep(); });
+    QObject::connect(Controls.AuctionStartBtn, &QPushButton::clicked,
+                     [] { AuctionStartBtnClick(); });
+    QObject::connect(Controls.PlayStartBtn, &QPushButton::clicked, [] { PlayStartBtnClick(); });
+    QObject::connect(Controls.ContinueBtn, &QPushButton::clicked, [] { ContinueBtnClick(); });
+    for (int p = 0; p < 4; ++p) {
+        QObject::connect(Controls.AltBtns[p], &QPushButton::clicked, [p] { AltBtnClick(p); });
+        Controls.HandPanels[p]->setMouseTracking(true);
+        QObject::connect(Controls.HandPanels[p], &TImage::mouseMoved,
+                         [] { Controls.CardCursor->hide(); });
+    }
+    for (int i = 0; i < 52; ++i) {
+        TImage* card = Controls.CardImages[i];
+        card->setMouseTracking(true);
+        QObject::connect(card, &TImage::mouseMoved, [card] { CharacterCardMouseMove(card); });
+        QObject::connect(Controls.CardImages[i], &TImage::clicked, [i] {
+            if (Glob.TrickPause != 1) Controls.CardSelectMark->hide();
+            CardClickCB(i);
+            if (Glob.NextPlayerKind == 1 && Glob.ErrorFlag != 0) Controls.CardSelectMark->show();
+        });
+    }
+    for (int i = 0; i < 35; ++i) {
+        QObject::connect(Controls.BidButtons[i], &QPushButton::clicked, [i] { BidClick(3 + i); });
+    }
+    QObject::connect(Controls.PassButton, &QPushButton::clicked, [] { BidClick(0); });
+    QObject::connect(Controls.DoubleButton, &QPushButton::clicked, [] { BidClick(1); });
+    QObject::connect(Controls.RedoubleButton, &QPushButton::clicked, [] { BidClick(2); });
+    QObject::connect(&window, &TFormMain::tableClicked, [] { FormClick(); });
+    for (int p = 0; p < 4; ++p) {
+        connectClickToTable(Controls.PlayCards[p]);
+        connectClickToTable(Controls.PlayCardRanks[p]);
+        connectClickToTable(Controls.Bidding[p]);
+        connectClickToTable(Controls.BidPanels[p]);
+        connectClickToTable(Controls.SeatPictures[p]);
+        connectClickToTable(Controls.HandPanels[p]);
+    }
+    connectClickToTable(Controls.CenterPanel);
+    connectClickToTable(Controls.DummyShape);
+    for (TImage* trick : Controls.TrickImages) connectClickToTable(trick);
+    // With a link the keys stay with the controls: the link plays this copy's seat.
+    if (game::Config.OneHandPlay == 0) qApp->installEventFilter(new KeyboardFilter(&window));
+}
+
+}  // namespace quorvel::table

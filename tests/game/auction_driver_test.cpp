@@ -1,0 +1,130 @@
+// The auction driver with the default system: computer and human calls, refused calls,
+// the pauses of a computer-only auction, a passed-out board and the bookkeeping around it.
+#include "game/auction_driver.h"
+
+#include "game/code_tables.h"
+#include "game_fixture.h"
+#include "scoring/seat_routines.h"
+
+namespace quorvel::game::test {
+namespace {
+
+class AuctionDriverTest : public GameTest {
+protected:
+    // South is the user in Normal mode.
+    void normalMode() {
+        Glob.PlayerMode = 1;
+        Glob.YourSeat = engine::South;
+        Glob.SeatKinds = {0, 1, 0, 0};
+    }
+};
+
+TEST_F(AuctionDriverTest, BeginnersAuctionIsTheComputersAndPausesBeforeEachRound) {
+    Glob.PlayerMode = 4;
+    Glob.YourSeat = engine::South;
+    dealSession();
+    table::AuctionStartBtnClick();
+    EXPECT_EQ(Log.timer1, 5);
+    int pauses = 0;
+    while (Glob.NextCallerKind != 4) {
+        if (stepVisible(StepControl::ContinueBtn)) {
+            ++pauses;
+            EXPECT_EQ(Glob.CallNumber % 4, 1) << "a pause comes before the dealer's turn";
+            EXPECT_EQ(Log.timer1, -1);
+            table::ContinueBtnClick();
+        } else {
+            ASSERT_GE(Log.timer1, Log.callsShown == 0 ? 5 : 10);
+            table::GameStep();
+        }
+    }
+    const int calls = Log.callsShown;
+    EXPECT_GE(calls, 4);
+    EXPECT_EQ(calls, Glob.CallNumber);
+    EXPECT_EQ(pauses, (calls - 1) / 4);
+    EXPECT_NE(Glob.Declarer, 4);
+}
+
+TEST_F(AuctionDriverTest, TheUsersCallsAreCheckedAndTheComputerAnswers) {
+    normalMode();
+    dealSession();
+    table::AuctionStartBtnClick();
+    runSteps();
+    ASSERT_EQ(Glob.SeatToAct, engine::South);
+    ASSERT_EQ(Glob.NextCallerKind, 1);
+    const int callNumber = Glob.CallNumber;
+
+    table::BidClick(kRedoubleIndex);  // nothing to redouble
+    EXPECT_EQ(Glob.ErrorFlag, 1);
+    EXPECT_EQ(Log.lastStatus(), "Illegal call");
+    EXPECT_EQ(Log.sounds.back(), 4);
+    EXPECT_EQ(Glob.CallNumber, callNumber);
+    EXPECT_EQ(Glob.SeatToAct, engine::South);
+
+    table::BidClick(bidIndex(7, 4));  // 7NT: West calls next, by the computer
+    EXPECT_EQ(Glob.ErrorFlag, 0);
+    EXPECT_EQ(Glob.CallNumber, callNumber + 1);
+    EXPECT_EQ(Glob.ComputerCallsSinceHuman, 0);
+    EXPECT_EQ(Log.timer1, Config.BidTiming);
+    EXPECT_EQ(Glob.CurrentCall, "7N ");
+
+    table::BidClick(kPassIndex);  // not the user's turn while the timer runs
+    EXPECT_EQ(Glob.CallNumber, callNumber + 1);
+    runSteps();
+    EXPECT_EQ(Glob.NextCallerKind, 4);
+    EXPECT_TRUE(stepVisible(StepControl::PlayStartBtn));
+    EXPECT_EQ(Glob.Dummy, engine::partnerOf(Glob.Declarer));
+}
+
+TEST_F(AuctionDriverTest, APassedOutBoardIsShownAndScoredAtOnce) {
+    normalMode();
+    dealSession();
+    table::StartAuction();
+    Glob.ContractGiven = 1;
+    Glob.Declarer = 5;
+    AuctionDriver();
+    EXPECT_EQ(Glob.ContractText, "P.O.");
+    EXPECT_EQ(Glob.NextCallerKind, 4);
+    EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[0], 5);
+    EXPECT_EQ(Glob.BoardScoreTable.BoardPlayed[0], 1);
+    EXPECT_EQ(Glob.LastBoardScored, 1);
+    EXPECT_TRUE(stepVisible(StepControl::AuctionStartBtn)) << "Next Board";
+    EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
+}
+
+TEST_F(AuctionDriverTest, ABoardPlayedAlreadyInAScoredSessionIsWarnedOf) {
+    normalMode();
+    dealSession();
+    Glob.TwoTeamMatch = 1;
+    Glob.BoardScoreTable.OwnDeclarer[0] = engine::East;
+    table::StartAuction();
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].first, platform::BoxKind::WarningNotice);
+    EXPECT_EQ(Log.boxes[0].second,
+              "This board is already played out. If you continue to play,\r"
+              "your score of this board will be changed.");
+    EXPECT_EQ(Log.sounds.front(), 5);
+}
+
+TEST_F(AuctionDriverTest, EngineSettingsBeforeACall) {
+    Config.BiddingAggressivenessEW = 4;
+    Glob.AlertFileDigits = {1, 2, 0, 1};
+    PrepareEngineForCall(engine::West);
+    const auto& params = engine::Engine.auction.AggressivenessParams;
+    EXPECT_EQ(params.Penalty, (std::array<std::uint8_t, 7>{19, 17, 15, 12, 9, 7, 6}));
+    EXPECT_EQ(params.NotrumpPoints[4], 33);
+    EXPECT_EQ(engine::EngineOptions.AggressivenessType, 4);
+    EXPECT_EQ(engine::Engine.auction.ConventionDigits, (std::array<std::uint8_t, 2>{2, 1}));
+
+    Glob.SeatKinds = {1, 2, 0, 3};
+    Config.RegardNSasComputer = 1;
+    WriteHumanSeats();
+    EXPECT_EQ(engine::EngineOptions.HumanSeats, (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
+    Config.RegardNSasComputer = 0;
+    WriteHumanSeats();
+    EXPECT_EQ(engine::EngineOptions.HumanSeats, (std::array<std::uint8_t, 4>{1, 1, 0, 0}));
+    EXPECT_STREQ(tableManagerCallWord("3N "), "BIDS 3NT");
+    EXPECT_STREQ(tableManagerCallWord("XX "), "REDOUBLES");
+}
+
+}  // namespace
+}  // namespace quorvel::game::test

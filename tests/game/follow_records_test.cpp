@@ -1,0 +1,75 @@
+// Follow Hand Records: the user's call and card are held against the record first.
+#include "game/code_tables.h"
+#include "game_fixture.h"
+#include "table/game_step.h"
+
+namespace quorvel::game::test {
+namespace {
+
+class FollowRecordsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        dealSession();
+        Glob.FollowHandRecords = 1;
+        Glob.PlayerMode = 1;
+        Glob.YourSeat = engine::South;
+        Glob.SeatKinds = {0, 1, 0, 0};
+        Glob.BoardNumber = 1;
+        Glob.Dealer = engine::South;
+        Glob.CallNumber = 1;
+        Glob.GamePhase = 2;
+        Glob.TrickNumber = 3;
+        Glob.SeatToPlay = engine::South;
+    }
+    PlayGrid& record() { return Glob.SessionPlayRecords[0]; }
+};
+
+TEST_F(FollowRecordsTest, ATenWrittenEitherWayMatchesTheRecord) {
+    record()[2][recordedColumn(engine::South)] = "HT ";
+    Glob.CurrentCard = "H10";
+    table::CheckPlayAgainstRecord();
+    EXPECT_TRUE(Log.boxes.empty());
+    EXPECT_EQ(Glob.PlayOffRecord, 0);
+}
+
+TEST_F(FollowRecordsTest, ADifferentCardAsksAndNoLeavesTheRecord) {
+    record()[2][recordedColumn(engine::South)] = "SQ ";
+    Glob.CurrentCard = "S2 ";
+    Log.answers = {true};
+    table::CheckPlayAgainstRecord();
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].second, "Recorded play is SQ \rDo you follow the recorded play?");
+    EXPECT_EQ(Glob.CurrentCard, "SQ ");
+
+    Glob.CurrentCard = "S2 ";
+    Log.answers = {false};
+    table::CheckPlayAgainstRecord();
+    EXPECT_EQ(Glob.CurrentCard, "S2 ");
+    EXPECT_EQ(Glob.PlayOffRecord, 1);
+}
+
+TEST_F(FollowRecordsTest, AClaimInTheRecordIsOfferedToTheUser) {
+    record()[2][recordedColumn(engine::South)] = " - ";
+    record()[3][0] = "C l";
+    Glob.CurrentCard = "S2 ";
+    Log.answers = {true};
+    table::CheckPlayAgainstRecord();
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].second, "Declarer claims in recorded play. Will you claim?");
+    EXPECT_EQ(Glob.ClaimKind, 1);
+}
+
+TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {
+    Glob.GamePhase = 1;
+    Glob.NextCallerKind = 1;
+    Glob.SessionAuctionRecords[0][0][0] = "1S ";
+    Log.answers = {false};
+    table::BidClick(kPassIndex);
+    ASSERT_FALSE(Log.boxes.empty());
+    EXPECT_EQ(Log.boxes[0].second, "Recorded call is 1S \rDo you follow the recorded call?");
+    EXPECT_EQ(Glob.AuctionOffRecord, 1);
+}
+
+}  // namespace
+}  // namespace quorvel::game::test

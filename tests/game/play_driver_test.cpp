@@ -1,0 +1,236 @@
+// The play driver with the engine's card play: whole boards by the computer, the user's
+// cards with a refused one, the pauses after a trick, the opening-lead choice, claims and
+// the defenders' carding options.
+#include "game/play_driver.h"
+
+#include "game/auction_driver.h"
+#include "game/code_tables.h"
+#include "game_fixture.h"
+
+namespace quorvel::game::test {
+namespace {
+
+using engine::East;
+using engine::North;
+using engine::South;
+using engine::West;
+
+class PlayDriverTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Config.PlayLevel = 1;
+        Config.Claim = 0;
+        Config.Concede = 0;
+        Glob.PlayerMode = 1;
+        Glob.YourSeat = South;
+        Glob.SeatKinds = {0, 1, 0, 0};
+    }
+    // The board's contract set instead of bid, ready for Start Play.
+    void contractBy(int declarer, const char* contract) {
+        dealSession();
+        table::AuctionStartBtnClick();
+        Glob.ContractGiven = 1;
+        Glob.Declarer = declarer;
+        Glob.ContractText = contract;
+        NewAuction();
+        AuctionDriver();
+        ASSERT_TRUE(stepVisible(StepControl::PlayStartBtn));
+    }
+    static std::vector<int> cardsOf(int seat, int suit) {
+        std::vector<int> cards;
+        const std::string text = Glob.WorkingHands[seat][suit].str();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto rank = std::string_view("AKQJT98765432").find(text[i]);
+            if (text[i] == '1') cards.push_back(suit * 13 + kTenRank);
+            if (rank != std::string_view::npos) cards.push_back(suit * 13 + static_cast<int>(rank));
+        }
+        return cards;
+    }
+    static int ledSuit() {
+        const std::string& lead = Log.played[Log.played.size() - (Glob.CardInTrick - 1)];
+        return static_cast<int>(std::string_view("CDHS").find(lead[0]));
+    }
+    bool boardScored() const { return Glob.BoardScoreTable.BoardPlayed[0] == 1; }
+};
+
+TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
+    Glob.PlayerMode = 0;
+    Glob.SeatKinds = {0, 0, 0, 0};
+    contractBy(South, "3N  ");
+    table::PlayStartBtnClick();
+    EXPECT_EQ(Glob.SeatToPlay, West);
+    runSteps();
+    ASSERT_TRUE(boardScored());
+    EXPECT_EQ(Log.cardsShown, 52);
+    EXPECT_EQ(Glob.TrickNumber, 14);
+    EXPECT_EQ(Glob.NsTricks + Glob.EwTricks, 13);
+    EXPECT_EQ(Glob.DeclarerSideTricks, Glob.NsTricks);
+    EXPECT_EQ(Glob.BoardScoreTable.OwnTricks[0], Glob.DeclarerSideTricks - 9);
+    EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands) << "the finished board shows the deal";
+}
+
+TEST_F(PlayDriverTest, TheUserDeclaresRefusedCardTrickPauseAndTheLastTrick) {
+    contractBy(South, "4S  ");
+    table::PlayStartBtnClick();
+    bool refused = false;
+    bool paused = false;
+    bool lastTrickByComputer = false;
+    while (!boardScored()) {
+        runSteps([] { return Glob.NextPlayerKind == 1 || Glob.TrickPause == 1; });
+        if (Glob.TrickNumber == 13 && Glob.NextPlayerKind == 0) lastTrickByComputer = true;
+        if (Glob.TrickPause == 1) {
+            paused = true;
+            EXPECT_EQ(Log.lastStatus(), "Hit Enter key or click a mouse button.");
+            EXPECT_EQ(Log.timer1, -1);
+            // The click only ends the pause: the next step may play a computer's lead, but
+            // never the clicked card.
+            const int shown = Log.cardsShown;
+            const bool userLeads = Glob.NextPlayerKind == 1;
+            table::CardClickCB(0);
+            EXPECT_EQ(Log.cardsShown, shown + (userLeads ? 0 : 1));
+            EXPECT_EQ(Glob.TrickPause, 0);
+            continue;
+        }
+        if (Glob.NextPlayerKind != 1) continue;
+        const int seat = Glob.SeatToPlay;
+        ASSERT_TRUE(seat == North || seat == South);
+        std::vector<int> legal;
+        if (Glob.CardInTrick > 1) legal = cardsOf(seat, ledSuit());
+        if (legal.empty()) {
+            for (int suit = 0; suit < 4; ++suit)
+                for (int card : cardsOf(seat, suit)) legal.push_back(card);
+        } else if (!refused) {
+            for (int suit = 0; suit < 4 && !refused; ++suit) {
+                if (suit == ledSuit() || cardsOf(seat, suit).empty()) continue;
+                const int shown = Log.cardsShown;
+                const int card = Glob.CardInTrick;
+                table::CardClickCB(cardsOf(seat, suit)[0]);
+                EXPECT_EQ(Log.lastStatus(), "Illegal play");
+                ASSERT_FALSE(Log.sounds.empty());
+                EXPECT_EQ(Log.sounds.back(), 4);
+                EXPECT_EQ(Log.cardsShown, shown);
+                EXPECT_EQ(Glob.CardInTrick, card);
+                refused = true;
+            }
+        }
+        ASSERT_FALSE(legal.empty());
+        table::CardClickCB(legal[0]);
+        ASSERT_EQ(Glob.ErrorFlag, 0);
+    }
+    EXPECT_TRUE(refused) << "no chance to try a card off the suit led";
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(lastTrickByComputer);
+    EXPECT_EQ(Log.cardsShown, 52);
+    EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[0], South);
+}
+
+TEST_F(PlayDriverTest, TheUserAsDummyIsAskedAndThenWaitsWithContinue) {
+    contractBy(North, "2H  ");
+    table::PlayStartBtnClick();
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].second, "Do you play as declarer?");
+    EXPECT_EQ(Glob.SwapActive, 0);
+    while (Log.timer1 >= 0) table::GameStep();
+    EXPECT_EQ(Glob.CardInTrick, 1);
+    EXPECT_EQ(Glob.TrickNumber, 2);
+    EXPECT_TRUE(stepVisible(StepControl::ContinueBtn));
+    EXPECT_EQ(Glob.TrickPause, 0);
+
+    Config.BecomeDeclarer = 1;
+    contractBy(North, "2H  ");
+    Log.boxes.clear();
+    table::PlayStartBtnClick();
+    EXPECT_TRUE(Log.boxes.empty());
+    EXPECT_EQ(Glob.SwapActive, 1);
+    EXPECT_EQ(Glob.YourSeat, North) << "TakeDeclarersSeat moves the user";
+    table::StartAuction();
+    EXPECT_EQ(Glob.YourSeat, South) << "the next board moves the user back";
+    EXPECT_EQ(Glob.SwapActive, 0);
+}
+
+TEST_F(PlayDriverTest, TheOpeningLeadChosenForTheComputer) {
+    Config.SpecifyOpeningLead = 1;
+    contractBy(South, "1N  ");
+    const int lead = cardsOf(West, 2).empty() ? cardsOf(West, 0)[0] : cardsOf(West, 2)[0];
+    Log.openingLead = std::string(cardCode(lead / 13, lead % 13, 2));
+    table::PlayStartBtnClick();
+    table::GameStep();
+    ASSERT_FALSE(Log.played.empty());
+    EXPECT_EQ(cardOfCode(Log.played[0]), cardOfCode(Log.openingLead));
+
+    Log.openingLead = "   ";  // Cancel: the engine leads
+    contractBy(South, "1N  ");
+    table::PlayStartBtnClick();
+    table::GameStep();
+    EXPECT_EQ(Log.cardsShown, 2);
+}
+
+TEST_F(PlayDriverTest, TheUsersClaimEndsTheBoard) {
+    contractBy(South, "4S  ");
+    table::PlayStartBtnClick();
+    runSteps([] { return Glob.NextPlayerKind == 1; });
+    const int trick = Glob.TrickNumber;
+    Glob.ClaimKind = 1;
+    PlayDriver();
+    EXPECT_EQ(Glob.DeclarerSideTricks, 14 - trick);
+    EXPECT_EQ(Glob.NextPlayerKind, 4);
+    EXPECT_EQ(Log.timer1, 5);
+    table::GameStep();
+    EXPECT_TRUE(boardScored());
+}
+
+TEST(PlayRecordAfterClaim, MissingCardsAndTheWordsAcrossTheNextTrick) {
+    resetGlob();
+    for (auto& trick : Glob.PlayRecord) trick = {"   ", "   ", "   ", "   ", "  "};
+    Glob.PlayRecord[8] = {"SA ", "S3 ", "   ", "   ", "  "};
+    Glob.TrickNumber = 9;
+    Glob.CardInTrick = 3;
+    CompletePlayRecordAfterClaim(1);
+    using Row = std::array<std::string, 5>;
+    EXPECT_EQ(Glob.PlayRecord[8], (Row{"SA ", "S3 ", " - ", " - ", " -"}));
+    EXPECT_EQ(Glob.PlayRecord[9], (Row{"C l", "a i", "m  ", " - ", " -"}));
+    for (int t = 10; t < 13; ++t)
+        EXPECT_EQ(Glob.PlayRecord[t], (Row{" - ", " - ", " - ", " - ", " -"}));
+
+    Glob.TrickNumber = 12;
+    Glob.CardInTrick = 1;
+    CompletePlayRecordAfterClaim(2);
+    EXPECT_EQ(Glob.PlayRecord[11], (Row{"C o", "n c", "e d", "e  ", " -"}));
+    EXPECT_EQ(Glob.PlayRecord[12], (Row{" - ", " - ", " - ", " - ", " -"}));
+}
+
+TEST(CardingOptions, TheDefendersAgreementsByContractAndTrick) {
+    resetGlob();
+    Config = QvConfig{};
+    engine::resetEngineOptions();
+    Config.Signals[0].LeadFromAKSuit = 1;  // North-South
+    Config.Signals[0].KfromAKvs5Level = 1;
+    Config.Signals[0].CountSig4Round = 1;
+    Config.Signals[1].LeadFromAKSuit = 7;  // East-West
+    Glob.Declarer = East;
+    Glob.ContractText = "4H  ";
+    Glob.TrickNumber = 7;
+    CopyCardingOptions();
+    EXPECT_EQ(engine::EngineOptions.LeadFromAK, 1) << "North-South defend";
+    EXPECT_EQ(engine::EngineOptions.CountSignal, 1);
+    Glob.TrickNumber = 8;
+    Glob.ContractText = "5H  ";
+    CopyCardingOptions();
+    EXPECT_EQ(engine::EngineOptions.LeadFromAK, 0) << "king from ace-king at the five level";
+    EXPECT_EQ(engine::EngineOptions.CountSignal, 0) << "count up to trick 7 only";
+    Glob.Declarer = North;
+    CopyCardingOptions();
+    EXPECT_EQ(engine::EngineOptions.LeadFromAK, 7);
+
+    Config.TrustSignals = 0;
+    engine::EngineOptions.HumanSeats = {0, 0, 1, 0};  // East, a defender, is human
+    CopyCardingOptions();
+    EXPECT_EQ(engine::EngineOptions.TrustSignals, 0);
+    engine::EngineOptions.HumanSeats = {0, 1, 0, 0};
+    CopyCardingOptions();
+    EXPECT_EQ(engine::EngineOptions.TrustSignals, 1);
+}
+
+}  // namespace
+}  // namespace quorvel::game::test

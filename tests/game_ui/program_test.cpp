@@ -1,0 +1,257 @@
+// The main program through its window on Qt's offscreen platform: start-up with the
+// default systems, a Practice board bid and played with clicks (one card refused), scored,
+// the next board started, and the menus and action buttons at each phase; start-up errors
+// stop the program with their box and exit code 8.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "engine/restricted_deals.h"
+#include "game/bidding_systems.h"
+#include "game/code_tables.h"
+#include "game/qvglob.h"
+#include "game/startup.h"
+#include "game/ui/program_start.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/qt_message_loop.h"
+#include "support/qt_application.h"
+#include "support/test_support.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/review_dialogs.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using table::Controls;
+
+// An installation of its own: the built tree's systems, pictures and sounds, and a QV.INI
+// for quick play.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApplication();
+        platform::installQtYieldHook();
+        resetGlob();
+        const fs::path built = test::installRoot();
+        fs::create_directories(root.path() / "prog");
+        fs::copy(built / "bidsys", root.path() / "bidsys", fs::copy_options::recursive);
+        for (const char* folder : {"card", "wave"}) {
+            fs::create_directory_symlink(built / folder, root.path() / folder);
+        }
+        fs::create_directories(root.path() / "bin");
+        root.write("prog/QV.INI",
+                   "[Options]\r\nPlayLevel=1\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\n"
+                   "ShowInfoQV=0\r\nBecomeDeclarer=1\r\nFixRandom=1\r\n");
+        platform::setBoxTestHook([this](const platform::BoxRecord& box) {
+            boxes.push_back(box);
+            return platform::BoxAnswer::Yes;
+        });
+    }
+    void TearDown() override {
+        platform::setBoxTestHook({});
+        if (Windows.main) Windows.main->close();
+        ReleaseProgramWindows();
+        FreeBiddingTables();
+    }
+
+    bool startUp() { return RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
+
+    // Lets the window run until `ready` holds (or fails after a while).
+    static bool waitFor(const std::function<bool()>& ready) {
+        for (int i = 0; i < 20000; ++i) {
+            if (ready()) return true;
+            QTest::qWait(1);
+        }
+        return ready();
+    }
+    static bool enabled(const char* item) {
+        return Windows.main->findChild<QAction*>(item)->isEnabled();
+    }
+    static bool black(int button) {
+        return Controls.ActionButtons[button]->captionColour() == QColor(Qt::black);
+    }
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    static bool userToCall() {
+        return Glob.NextCallerKind == 1 && !Controls.Timer1->isActive() && Glob.BusyFlag == 0;
+    }
+    static bool auctionOver() { return Glob.NextCallerKind == 4; }
+
+    // The user's call: the lowest bid the box still offers the first time, Pass after.
+    void makeCall() {
+        if (!userHasBid) {
+            for (int level = 0; level < 7; ++level) {
+                for (int strain = 0; strain < 5; ++strain) {
+                    table::TBitBtn* button = Controls.BidButtons[strain * 7 + level];
+                    if (!button->isEnabled()) continue;
+                    userHasBid = true;
+                    click(button);
+                    return;
+                }
+            }
+        }
+        click(Controls.PassButton);
+    }
+
+    static std::vector<int> cardsOf(int seat, int suit) {
+        std::vector<int> cards;
+        const std::string text = Glob.WorkingHands[seat][suit].str();
+        for (char ch : text) {
+            const auto rank = std::string_view("AKQJT98765432").find(ch);
+            if (ch == '1') cards.push_back(suit * 13 + kTenRank);
+            if (rank != std::string_view::npos) cards.push_back(suit * 13 + static_cast<int>(rank));
+        }
+        return cards;
+    }
+    static std::vector<int> legalCards(int ledSuit) {
+        const int seat = Glob.SeatToPlay;
+        if (Glob.CardInTrick > 1 && !cardsOf(seat, ledSuit).empty()) return cardsOf(seat, ledSuit);
+        std::vector<int> all;
+        for (int suit = 0; suit < 4; ++suit)
+            for (int card : cardsOf(seat, suit)) all.push_back(card);
+        return all;
+    }
+
+    test::TempFolder root;
+    std::vector<platform::BoxRecord> boxes;
+    bool userHasBid = false;
+};
+
+TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(Windows.main->isVisible());
+    EXPECT_EQ(Glob.GamePhase, -1);
+    EXPECT_TRUE(Controls.SessionStartLabel->isVisible());
+    EXPECT_TRUE(enabled("ExitCmd") && enabled("PracticeCmd") && enabled("LevelCmd"));
+    EXPECT_FALSE(enabled("SaveHandsCmd") || enabled("PrivateScoreCmd") || enabled("HintCmd"));
+    EXPECT_FALSE(Windows.welcome->isVisible());
+
+    Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
+    std::int32_t count = 8, seed1 = 5, seed2 = 7, tries = 1;
+    ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
+    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
+    EXPECT_EQ(Controls.AuctionStartBtn->text(), "Start Auction");
+    EXPECT_TRUE(enabled("PrivateScoreCmd") && enabled("NextBoardCmd"));
+    EXPECT_FALSE(enabled("ReviewAuctionCmd") || enabled("HintCmd"));
+
+    // The auction: the computer's calls by the engine, the user's by clicks.
+    click(Controls.AuctionStartBtn);
+    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.BoardNumber, 1);
+    EXPECT_TRUE(enabled("ReviewAuctionCmd") && enabled("SetContractCmd"));
+    EXPECT_FALSE(enabled("ReviewPlayCmd") || enabled("ReplayCmd"));
+    while (!auctionOver()) {
+        ASSERT_TRUE(waitFor([] { return userToCall() || auctionOver(); }));
+        if (auctionOver()) break;
+        EXPECT_TRUE(enabled("HintCmd") && black(0));
+        makeCall();
+    }
+    ASSERT_NE(Glob.Declarer, 5) << "the user's bid stands at least";
+    EXPECT_TRUE(Controls.PlayStartBtn->isVisible());
+    EXPECT_FALSE(enabled("HintCmd")) << "the Start Play button waits";
+
+    // The play: the user's cards by clicks, one refused.
+    click(Controls.PlayStartBtn);
+    EXPECT_EQ(Glob.GamePhase, 2);
+    EXPECT_TRUE(enabled("ReviewPlayCmd") && enabled("ReplayCmd"));
+    bool refused = false;
+    int pauses = 0;
+    while (Glob.BoardScoreTable.BoardPlayed[0] != 1) {
+        ASSERT_TRUE(waitFor([] {
+            const bool idle = !Controls.Timer1->isActive() && Glob.BusyFlag == 0;
+            return Glob.BoardScoreTable.BoardPlayed[0] == 1 ||
+                   (idle && (Glob.NextPlayerKind == 1 || Glob.TrickPause == 1 ||
+                             Controls.ContinueBtn->isVisible()));
+        }));
+        if (Glob.BoardScoreTable.BoardPlayed[0] == 1) break;
+        if (Glob.TrickPause == 1) {
+            ++pauses;
+            EXPECT_EQ(Controls.StatusBar4->text(), "Hit Enter key or click a mouse button.");
+            EXPECT_FALSE(enabled("HintCmd"));
+            click(Controls.PlayCards[0]);
+            continue;
+        }
+        if (Controls.ContinueBtn->isVisible()) {
+            click(Controls.ContinueBtn);
+            continue;
+        }
+        const int ledSuit =
+            Glob.CardInTrick == 1
+                ? -1
+                : cardOfCode(
+                      Glob.PlayRecord[Glob.TrickNumber - 1][recordedColumn(Glob.TrickWinner)])
+                      ->suit;
+        const std::vector<int> legal = legalCards(std::max(ledSuit, 0));
+        ASSERT_FALSE(legal.empty());
+        if (!refused && Glob.CardInTrick > 1 && legal.front() / 13 == ledSuit) {
+            for (int suit = 0; suit < 4 && !refused; ++suit) {
+                if (suit == ledSuit || cardsOf(Glob.SeatToPlay, suit).empty()) continue;
+                const int card = Glob.CardInTrick;
+                click(Controls.CardImages[cardsOf(Glob.SeatToPlay, suit).front()]);
+                EXPECT_EQ(Controls.StatusBar4->text(), "Illegal play");
+                EXPECT_EQ(Glob.CardInTrick, card);
+                refused = true;
+            }
+        }
+        click(Controls.CardImages[legal.front()]);
+    }
+    EXPECT_TRUE(refused) << "the user never held a card off the suit led";
+    EXPECT_GT(pauses, 0);
+
+    // Scored, and the next board.
+    EXPECT_EQ(Glob.BoardScoreTable.OwnContract[0], Glob.ContractText.str());
+    EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[0], Glob.Declarer);
+    EXPECT_EQ(Glob.SessionPlayRecords[0][12][4].size(), 2u);
+    EXPECT_TRUE(Controls.StatusBar4->text().startsWith("Board 1:"));
+    EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
+    EXPECT_EQ(Controls.AuctionStartBtn->text(), "Next Board");
+    EXPECT_TRUE(enabled("LastBoardCmd") && enabled("NextBoardCmd"));
+    click(Controls.AuctionStartBtn);
+    EXPECT_EQ(Glob.BoardNumber, 2);
+    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_TRUE(waitFor([] { return userToCall() || auctionOver(); }));
+}
+
+TEST_F(ProgramTest, ACloseWhileTheProgramWaitsIsDeferredUntilTheWaitEnds) {
+    ASSERT_TRUE(startUp());
+    ++Glob.BusyFlag;  // a wait inside the program's own work, as the engine's yield
+    Windows.main->close();
+    QTest::qWait(100);
+    EXPECT_TRUE(Windows.main->isVisible());
+    EXPECT_EQ(CloseGuard, 0) << "nothing was released";
+    --Glob.BusyFlag;
+    EXPECT_TRUE(waitFor([] { return !Windows.main->isVisible(); }));
+    EXPECT_EQ(CloseGuard, 1);
+    EXPECT_EQ(root.read("bidsys/AUTOSTOP.FLG"), "STOP\r\n");
+}
+
+// Each start-up error: its box, no table, and the message loop ends with exit code 8.
+class StartupErrorTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartupErrorTest, AMissingSystemFileStopsTheProgram) {
+    fs::remove(root.path() / "bidsys" / GetParam());
+    EXPECT_FALSE(startUp());
+    EXPECT_EQ(StartupHalted, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text.toStdString(), Glob.StartupErrorText);
+    EXPECT_NE(boxes[0].text.toStdString().find(GetParam()), std::string::npos);
+    EXPECT_FALSE(Windows.reviewAuction) << "no further form is created";
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartupErrorTest, ::testing::Values("ALERT.ACS", "BIDTBL01.ACS"));
+
+}  // namespace
+}  // namespace quorvel::game

@@ -1,0 +1,133 @@
+// The Review Auction and Review Play dialogs, and the keyboard hook on a laid-out table:
+// the arrow keys in the bid box and the wrapping card cursor.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "support/qt_application.h"
+#include "support/test_support.h"
+#include "table/display_state.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/review_dialogs.h"
+#include "table/ui/table_hooks_install.h"
+#include "table/ui/table_input.h"
+#include "table/ui/table_startup.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::table {
+namespace {
+
+using game::Glob;
+
+class TableFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApplication();
+        game::resetGlob();
+        game::Config = game::QvConfig{};
+        game::Config.Sound = 0;
+        game::LoadEnglishMessages();
+        game::DataFolders.CardFolder = (test::installRoot() / "card").string() + "/";
+        game::DataFolders.WaveFolder = (test::installRoot() / "wave").string() + "/";
+        window = std::make_unique<TFormMain>();
+        window->FormCreate(QSize(1600, 1200));
+        ASSERT_TRUE(LayOutMainWindow(*window).ok());
+        ConnectTableInput(*window);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        window.reset();
+        Controls = MainWindowControls{};
+    }
+    std::unique_ptr<TFormMain> window;
+};
+
+TEST_F(TableFixture, ArrowsWalkAStrainOfTheBidBoxAndFallBackToPass) {
+    Glob.GamePhase = 1;
+    Controls.BidBtnPanel->show();
+    auto focusAfter = [](int index, Qt::Key key) {
+        Controls.BidButtons[index]->setFocus();
+        QTest::keyClick(Controls.BidButtons[index], key);
+        return QApplication::focusWidget();
+    };
+    const int hearts = 2 * 7;
+    const int spades = 3 * 7;
+    EXPECT_EQ(focusAfter(0, Qt::Key_Up), Controls.PassButton) << "Up on 1C";
+    EXPECT_EQ(focusAfter(hearts + 1, Qt::Key_Down), Controls.BidButtons[hearts + 2]);
+    EXPECT_EQ(focusAfter(hearts + 1, Qt::Key_Up), Controls.BidButtons[hearts]);
+    Controls.BidButtons[spades + 2]->setEnabled(false);  // 3S outranked
+    EXPECT_EQ(focusAfter(spades + 3, Qt::Key_Up), Controls.PassButton) << "Up on 4S";
+    EXPECT_EQ(focusAfter(4 * 7 + 6, Qt::Key_Down), Controls.PassButton) << "Down on 7NT";
+}
+
+TEST_F(TableFixture, TheCardCursorWrapsAroundTheCardsItMayVisit) {
+    Glob.GamePhase = 2;
+    Glob.YourSeat = 1;
+    Glob.SeatToPlay = 1;  // South, at the bottom
+    auto& handSlots = Display.CardSlots[0];
+    for (int i = 0; i < 3; ++i) handSlots[i] = CardSlot{100 + 20 * i, 500, 3, ""};
+    Display.CursorFirstSlot = 1;
+    Display.CursorLastSlot = 3;
+    Display.CursorSlot = 3;
+    Controls.CardSelectMark->show();
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(Display.CursorSlot, 1);
+    EXPECT_EQ(Controls.CardSelectMark->pos(), QPoint(100, 500));
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    EXPECT_EQ(Display.CursorSlot, 3);
+    EXPECT_EQ(Controls.CardSelectMark->pos(), QPoint(140, 500));
+}
+
+TEST_F(TableFixture, ReviewAuctionShowsTheRecordedCalls) {
+    for (auto& round : Glob.AuctionRecord) round.fill("   ");
+    TDilgVauc auction(window.get());
+    auction.show();
+    for (TImage* image : auction.images) EXPECT_FALSE(image->isVisible());
+    EXPECT_EQ(auction.Label7->text(), "S     W     N     E");
+    auction.close();
+    Glob.AuctionRecord[0][1] = "1N ";
+    Glob.AuctionRecord[0][2] = "P  ";
+    auction.show();
+    EXPECT_FALSE(auction.images[0]->isVisible());
+    EXPECT_TRUE(auction.images[1]->isVisible());
+    EXPECT_TRUE(auction.images[2]->isVisible());
+    EXPECT_EQ(auction.images[1]->pos(), QPoint(40, 6));
+}
+
+TEST_F(TableFixture, ReviewPlayMarksTheWinnerAndLeavesClaimWordsAsTheyStand) {
+    for (auto& trick : Glob.PlayRecord) trick = {"   ", "   ", "   ", "   ", "  "};
+    Glob.PlayRecord[0] = {"SK ", "S10", "ST ", "H2 ", " W"};
+    Glob.PlayRecord[1] = {"C l", "a i", "m  ", " - ", " -"};
+    TDilgVpla play(window.get());
+    play.show();
+    EXPECT_EQ(play.suitLabels[0][0]->text(), "♠");
+    EXPECT_EQ(play.rankLabels[0][1]->text(), "10");
+    EXPECT_EQ(play.rankLabels[0][2]->text(), "T");
+    EXPECT_TRUE(play.rankLabels[0][1]->font().underline()) << "West won the trick";
+    EXPECT_FALSE(play.rankLabels[0][0]->font().underline());
+    EXPECT_EQ(play.suitLabels[1][0]->text(), "");
+    EXPECT_EQ(play.rankLabels[1][0]->text(), "C l");
+    for (QLabel* rank : play.rankLabels[1]) EXPECT_FALSE(rank->font().underline());
+    EXPECT_EQ(play.Label14->text(), "S      W      N      E");
+}
+
+TEST(MenuCaptions, ComeFromTheMessageTableOfTheLanguage) {
+    game::LoadJapaneseMessages();
+    InstallMessageTableCaptions();
+    EXPECT_EQ(captionText("&Practice").toStdString(), game::Texts.MessageTexts[41]);
+    EXPECT_NE(captionText("&Practice"), "&Practice");
+    EXPECT_EQ(captionText("not in the table"), "not in the table");
+    game::LoadEnglishMessages();
+    EXPECT_EQ(captionText("&Practice"), "&Practice");
+}
+
+}  // namespace
+}  // namespace quorvel::table
