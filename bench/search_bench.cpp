@@ -130,7 +130,7 @@ const std::vector<test::Ending>& fullDeals() {
     static std::vector<test::Ending> list;
     if (list.empty()) {
         std::mt19937 random(2024);
-        for (int i = 0; i < kPositions; ++i) list.push_back(test::randomDeal(random));
+        for (int i = 0; i < kPositions; ++i) list.push_back(test::randomFullEnding(random));
     }
     return list;
 }

@@ -57,7 +57,7 @@ inline engine::SearchSetup setupOf(const Ending& e) {
 }
 
 // A full deal whose declarer's left-hand opponent leads (strain and declarer drawn).
-inline Ending randomDeal(std::mt19937& random) {
+inline Ending randomFullEnding(std::mt19937& random) {
     Ending e = randomEnding(random, 13);
     e.leader = engine::NextSeat[e.declarer];
     return e;

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     std::vector<int> dds;
     Agreement library;
     for (int i = 0; i < deals; ++i) {
-        list.push_back(test::randomDeal(random));
+        list.push_back(test::randomFullEnding(random));
         const auto t0 = Clock::now();
         dds.push_back(test::ddsLeaderTricks(list.back()));
         library.times.push_back(
