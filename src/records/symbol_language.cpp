@@ -1,95 +1,39 @@
 #include "records/symbol_language.h"
 
 #include "game/code_tables.h"
+#include "game/output_words.h"
 #include "platform/text_codec.h"
 
 namespace quorvel::records {
 
 namespace {
 
-// The words of each language besides its seat names and vulnerability words.
-struct OtherWords {
-    std::array<char, 4> seatLetters;
-    std::array<std::string_view, 5> strainTexts;
-    std::array<char, 5> rankLetters;
-    std::string_view northSouthWord, eastWestWord, passedOutText;
-};
-
-constexpr OtherWords kEnglishRows = {{'N', 'S', 'E', 'W'},
-                                     {"C ", "D ", "H ", "S ", "N "},
-                                     {'A', 'K', 'Q', 'J', 'T'},
-                                     "NS",
-                                     "EW",
-                                     "Pass "};
-
-// Languages 8 and 9 are spare rows of asterisks with the English strains and honours.
-constexpr std::array<OtherWords, kOutputLanguages> kOtherWords = {{
-    kEnglishRows,
-    {{'N', 'S', 'E', 'O'},
-     {"T ", "K ", "C ", "P ", "SA"},
-     {'A', 'R', 'D', 'V', 'X'},
-     "NS",
-     "EO",
-     "Passe"},
-    {{'N', 'S', 'O', 'W'},
-     {"T ", "K ", "C ", "P ", "SA"},
-     {'A', 'K', 'D', 'B', 'Z'},
-     "NS",
-     "OW",
-     "Passe"},
-    {{'N', 'Z', 'O', 'W'},
-     {"K ", "R ", "H ", "S ", "SA"},
-     {'A', 'H', 'V', 'B', 'T'},
-     "NZ",
-     "OW",
-     "Pas  "},
-    {{'N', 'S', 'E', 'O'},
-     {"F ", "Q ", "C ", "P ", "SA"},
-     {'A', 'K', 'Q', 'J', 'D'},
-     "NS",
-     "EO",
-     "Passo"},
-    {{'N', 'S', 'E', 'O'},
-     {"T ", "D ", "C ", "P ", "ST"},
-     {'A', 'K', 'Q', 'J', 'D'},
-     "NS",
-     "EO",
-     "Paso "},
-    {{'N', 'S', '\xD8', 'V'},
-     {"K ", "R ", "H ", "S ", "ut"},
-     {'E', 'K', 'D', 'B', 'T'},
-     "NS",
-     "\xD8V",
-     "pas  "},
-    {{'N', 'S', '\xD6', 'V'},
-     {"K ", "R ", "H ", "S ", "NT"},
-     {'E', 'K', 'D', 'J', 'T'},
-     "NS",
-     "\xD6V",
-     "Pass "},
-    {{'*', '*', '*', '*'}, kEnglishRows.strainTexts, kEnglishRows.rankLetters, "**", "**", "*****"},
-    {{'*', '*', '*', '*'}, kEnglishRows.strainTexts, kEnglishRows.rankLetters, "**", "**", "*****"},
-}};
-
 std::string cp1252(std::string_view utf8) {
     return platform::encodeText(utf8, platform::Codepage::Windows1252);
+}
+
+// One 8-bit character: the records keep one byte per column.
+char cp1252Letter(std::string_view utf8) {
+    return cp1252(utf8).front();
 }
 
 std::array<SymbolWords, kOutputLanguages> buildWords() {
     std::array<SymbolWords, kOutputLanguages> all;
     for (std::size_t language = 0; language < all.size(); ++language) {
-        const OtherWords& other = kOtherWords[language];
+        const game::OutputWords& other = game::outputWords(static_cast<int>(language));
         SymbolWords& words = all[language];
         for (std::size_t i = 0; i < 4; ++i) {
             words.seatNames[i] = cp1252(game::SeatNames[language][i]);
             words.vulnerabilityWords[i] = cp1252(game::VulnerabilityNames[language][i]);
+            words.seatLetters[i] = cp1252Letter(other.seatLetters[i]);
         }
-        words.seatLetters = other.seatLetters;
-        words.strainTexts = other.strainTexts;
-        words.rankLetters = other.rankLetters;
-        words.northSouthWord = other.northSouthWord;
-        words.eastWestWord = other.eastWestWord;
-        words.passedOutText = other.passedOutText;
+        for (std::size_t i = 0; i < 5; ++i) {
+            words.strainTexts[i] = other.strains[i];
+            words.rankLetters[i] = cp1252Letter(other.honours[i]);
+        }
+        words.northSouthWord = cp1252(other.northSouth);
+        words.eastWestWord = cp1252(other.eastWest);
+        words.passedOutText = other.pass;
     }
     return all;
 }

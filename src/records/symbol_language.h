@@ -17,8 +17,8 @@ struct SymbolWords {
     std::array<std::string_view, 5> strainTexts;    // 2 characters each: C, D, H, S, notrump
     std::array<char, 5> rankLetters;                // A, K, Q, J, T
     std::array<std::string, 4> vulnerabilityWords;  // 15 characters each, by code 0-3
-    std::string_view northSouthWord;                // 2 characters
-    std::string_view eastWestWord;                  // 2 characters
+    std::string northSouthWord;                     // 2 characters
+    std::string eastWestWord;                       // 2 characters
     std::string_view passedOutText;                 // 5 characters
 };
 

@@ -2,7 +2,7 @@
 #include "table/auction_texts.h"
 
 #include "game/code_tables.h"
-#include "table/output_words.h"
+#include "game/output_words.h"
 
 namespace quorvel::table {
 
@@ -64,7 +64,7 @@ std::string callDisplayText(std::string_view callCode, int outputLanguage) {
     const auto picture = callPictureIndex(callCode);
     if (!picture || *picture >= 35) return std::string(callCode);
     return std::string(1, callCode[0]) +
-           std::string(outputWords(outputLanguage).strains[*picture % 5]);
+           std::string(game::outputWords(outputLanguage).strains[*picture % 5]);
 }
 
 std::optional<DoubleButtons> doubleButtonsAfter(std::string_view call, int callerPosition,
@@ -98,10 +98,10 @@ std::array<std::string, 2> alertMemoLines(std::string_view callCode, int outputL
     return memo;
 }
 
-std::array<std::string, 11> biddingInfoRow(char seatLetter, std::string_view callText,
+std::array<std::string, 11> biddingInfoRow(std::string_view seatLetter, std::string_view callText,
                                            const CallMatch& match, const InferenceRow& row) {
     std::array<std::string, 11> cells;
-    cells[0] = std::string(1, seatLetter);
+    cells[0] = std::string(seatLetter);
     std::string head(callText.substr(0, 3));
     head.resize(3, ' ');
     if (match.stopAutoSetting) {

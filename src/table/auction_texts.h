@@ -64,7 +64,7 @@ struct CallMatch {
     int sideForcingState = 0;  // when no rule matched
 };
 // The 11 cells of the caller's row of Grid1.
-std::array<std::string, 11> biddingInfoRow(char seatLetter, std::string_view callText,
+std::array<std::string, 11> biddingInfoRow(std::string_view seatLetter, std::string_view callText,
                                            const CallMatch& match, const InferenceRow& row);
 
 // Trailing blanks removed.

@@ -15,7 +15,7 @@
 #include "game/table_hooks.h"
 #include "scoring/board_result_state.h"
 #include "scoring/seat_routines.h"
-#include "table/output_words.h"
+#include "game/output_words.h"
 
 namespace quorvel::table {
 
@@ -87,7 +87,7 @@ void stepPlay() {
 
 // The text of a recorded call in the Follow Hand Records question.
 std::string recordedCallWords(std::string_view call) {
-    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     if (call == "P  ") return std::string(words.pass);
     if (call == "X  ") return "Double";
     if (call == "XX ") return "Redouble";
@@ -98,7 +98,7 @@ std::string recordedCallWords(std::string_view call) {
 
 // The display text of a recorded card in the Follow Hand Records question.
 std::string recordedCardWords(std::string_view card) {
-    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     std::string text(card);
     if (text.size() < 3) return text;
     const auto suit = std::string_view("CDHS").find(text[0]);

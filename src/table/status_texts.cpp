@@ -2,7 +2,7 @@
 #include "table/status_texts.h"
 
 #include "game/code_tables.h"
-#include "table/output_words.h"
+#include "game/output_words.h"
 
 namespace quorvel::table {
 
@@ -57,7 +57,7 @@ std::string levelLine(const LevelSettings& s) {
 }
 
 std::string systemsLine(int outputLanguage, std::string_view systemNS, std::string_view systemEW) {
-    const OutputWords& words = outputWords(outputLanguage);
+    const game::OutputWords& words = game::outputWords(outputLanguage);
     auto code = [](std::string_view system) {
         std::string text(system.substr(0, 3));
         text.resize(3, ' ');

@@ -65,7 +65,7 @@ TEST(AuctionTexts, BiddingInfoRowCells) {
     match.matchedRule = true;
     match.alerted = true;
     match.forcingKind = 2;
-    const auto cells = biddingInfoRow('N', "1N ", match, row);
+    const auto cells = biddingInfoRow("N", "1N ", match, row);
     EXPECT_EQ(cells[0], "N");
     EXPECT_EQ(cells[1], "1N ");
     EXPECT_EQ(cells[2], "!FG");
@@ -80,13 +80,13 @@ TEST(AuctionTexts, BiddingInfoRowCells) {
     unmatched.sideForcingState = 1;
     row.aces = 255;
     row.keyCards = {1, 4};
-    const auto other = biddingInfoRow('E', "P  ", unmatched, row);
+    const auto other = biddingInfoRow("E", "P  ", unmatched, row);
     EXPECT_EQ(other[1], "P  .");
     EXPECT_EQ(other[2], " F ");
     EXPECT_EQ(other[10], "1,4");
     CallMatch manual;
     manual.stopAutoSetting = true;
-    EXPECT_EQ(biddingInfoRow('S', "2H ", manual, row)[1], "2H *");
+    EXPECT_EQ(biddingInfoRow("S", "2H ", manual, row)[1], "2H *");
 }
 
 }  // namespace

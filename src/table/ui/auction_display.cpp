@@ -6,11 +6,11 @@
 
 #include "game/code_tables.h"
 #include "game/config.h"
+#include "game/output_words.h"
 #include "game/qvglob.h"
 #include "platform/message_loop.h"
 #include "table/auction_texts.h"
 #include "table/display_state.h"
-#include "table/output_words.h"
 #include "table/ui/bidding_info_source.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/sound_effects.h"
@@ -265,7 +265,9 @@ void FillBiddingInfoGrid() {
     const BiddingInfo info = biddingInfoOfCall(caller);
     CallMatch match = info.match;
     match.alerted = Glob.AlertNumber != 0;
-    const char letter = outputWords(game::Config.OutputLanguage).seatLetters[caller][0];
+    // A whole UTF-8 letter: the Danish and Swedish East ("Ø", "Ö") take two bytes.
+    const std::string_view letter =
+        game::outputWords(game::Config.OutputLanguage).seatLetters[caller];
     Display.InfoGrid[row] = biddingInfoRow(
         letter, callDisplayText(call, game::Config.OutputLanguage), match, info.ranges);
     if (Glob.AlertNumber != 0) {

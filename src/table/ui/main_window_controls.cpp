@@ -11,7 +11,7 @@
 #include "game/config.h"
 #include "game/messages.h"
 #include "table/display_state.h"
-#include "table/output_words.h"
+#include "game/output_words.h"
 #include "table/ui/form_main.h"
 #include "table/ui/menu_table.h"
 #include "table/ui/widgets.h"
@@ -131,7 +131,7 @@ void setCaptions() {
 }
 
 void setSeatLetters() {
-    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     auto letter = [&](int seat) {
         return QString::fromUtf8(words.seatLetters[seat].data(), words.seatLetters[seat].size());
     };

@@ -7,7 +7,7 @@
 #include "game/data_folders.h"
 #include "platform/file_paths.h"
 #include "table/display_state.h"
-#include "table/output_words.h"
+#include "game/output_words.h"
 #include "table/picture_names.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -107,7 +107,7 @@ Status LoadBidButtonGlyphs() {
         return success();
     }
     if (game::Config.OutputLanguage != 0) {
-        const OutputWords& words = outputWords(game::Config.OutputLanguage);
+        const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
         for (int strain = 0; strain < 5; ++strain) {
             const QString word =
                 QString::fromUtf8(words.strains[strain].data(), words.strains[strain].size());

@@ -14,7 +14,7 @@
 #include "game/qvglob.h"
 #include "game/startup.h"
 #include "table/auction_texts.h"
-#include "table/output_words.h"
+#include "game/output_words.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -41,7 +41,7 @@ QFont slotThreeFont() {
 
 // The seat letters of S, W, N, E joined by `gap` blanks.
 QString columnHeader(int gap) {
-    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     const int order[] = {1, 3, 0, 2};
     QStringList letters;
     for (int seat : order)
@@ -139,7 +139,7 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
 
 void TDilgVpla::showEvent(QShowEvent* event) {
     placeBesideMainWindow(this);
-    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     static const char* symbols[] = {"♣", "♦", "♥", "♠"};
     static const char* winners[] = {" S", " W", " N", " E"};
     for (int t = 0; t < 13; ++t) {

@@ -6,7 +6,7 @@
 #include "game/config.h"
 #include "game/qvglob.h"
 #include "table/display_state.h"
-#include "table/output_words.h"
+#include "game/output_words.h"
 #include "table/status_texts.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/table_display.h"
@@ -162,7 +162,7 @@ void PlaceCardSelectMark() {
 }
 
 void ShowSeatNames() {
-    const OutputWords& words = outputWords(game::Config.OutputLanguage);
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     for (int seat = 0; seat < 4; ++seat)
         Controls.SideLabels[screenPosition(seat)]->setText(text(words.seatLetters[seat]));
 }

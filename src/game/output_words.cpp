@@ -1,7 +1,7 @@
-// The output-language words of the table.
-#include "table/output_words.h"
+// The output-language words.
+#include "game/output_words.h"
 
-namespace quorvel::table {
+namespace quorvel::game {
 
 const OutputWords& outputWords(int outputLanguage) {
     // clang-format off
@@ -22,4 +22,4 @@ const OutputWords& outputWords(int outputLanguage) {
     return words[outputLanguage];
 }
 
-}  // namespace quorvel::table
+}  // namespace quorvel::game

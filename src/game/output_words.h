@@ -1,12 +1,12 @@
-// The bridge words of the output language that the table shows beyond the seat and
-// vulnerability names of the game's code tables: seat letters, pair words, strain texts,
-// honour letters and the pass word, by OutputLanguage 0..9.
+// The bridge words of the output language (key SymbolNo) beyond the seat and vulnerability
+// names of the code tables: seat letters, pair words, strain texts, honour letters and the
+// pass word, by OutputLanguage 0..9, in UTF-8. The record files take them in Windows-1252.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-namespace quorvel::table {
+namespace quorvel::game {
 
 struct OutputWords {
     std::array<std::string_view, 4> seatLetters;  // N, S, E, W
@@ -19,4 +19,4 @@ struct OutputWords {
 
 const OutputWords& outputWords(int outputLanguage);
 
-}  // namespace quorvel::table
+}  // namespace quorvel::game
