@@ -187,7 +187,12 @@ int main(int argc, char** argv) {
     double declarerLoss = 0, defenceLoss = 0;
     int played = 0;
     for (int board = 0; played < boards; ++board) {
-        if (ddBoard(board, level, declarerLoss, defenceLoss)) ++played;
+        if (!ddBoard(board, level, declarerLoss, defenceLoss)) continue;
+        if (++played % 10 == 0) {
+            std::printf("after %d boards: declarer %.3f, defence %.3f\n", played,
+                        declarerLoss / played, defenceLoss / played);
+            std::fflush(stdout);
+        }
     }
     std::printf("%d boards at level %d: tricks lost per board, declarer %.3f, defence %.3f\n",
                 played, level, declarerLoss / played, defenceLoss / played);
