@@ -125,11 +125,33 @@ BENCHMARK(BM_EndingPercentiles)
     ->Unit(benchmark::kMillisecond);
 
 // A full deal at the opening lead, with the depth of the level's play method table.
+// Full deals at the opening lead (declarer's left-hand opponent on lead).
+const std::vector<test::Ending>& fullDeals() {
+    static std::vector<test::Ending> list;
+    if (list.empty()) {
+        std::mt19937 random(2024);
+        for (int i = 0; i < kPositions; ++i) list.push_back(test::randomDeal(random));
+    }
+    return list;
+}
+
 void BM_SearchFullDeal(benchmark::State& bench) {
     PlayLevels levels;
     (void)SetPlayParameters(levels, static_cast<int>(bench.range(0)), 0);
-    searchInTurn(bench, levels, endings(13));
+    searchInTurn(bench, levels, fullDeals());
 }
 BENCHMARK(BM_SearchFullDeal)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
+
+// The trick estimator's value of a full deal, caches emptied before each.
+void BM_HorizonEstimate(benchmark::State& bench) {
+    const auto& list = fullDeals();
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        int tricks = test::estimateLeaderTricks(list[next], state());
+        benchmark::DoNotOptimize(tricks);
+        next = (next + 1) % list.size();
+    }
+}
+BENCHMARK(BM_HorizonEstimate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

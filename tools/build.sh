@@ -9,10 +9,10 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
   kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic)
 # Yardsticks the tests compare with, and the virtual display they may use.
-[ "$mode" = test ] && packages+=(libdds-dev dealer xvfb xauth)
+[ "$mode" = test ] && packages+=(dealer xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

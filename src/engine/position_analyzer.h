@@ -4,6 +4,8 @@
 // position analysis.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/position_analysis.h"
 #include "engine/search_caches.h"
 
@@ -48,6 +50,7 @@ private:
     void unblockingEntries();
     void ruffingHandEntries();
     void handWithoutEntries();
+    bool onlyWinnerSuitFreeOfOther(int s) const;
     bool shortTrumpHandCaps();
     bool shortTrumpRuffCaps();
     void longTrumpHandCaps();
@@ -109,5 +112,49 @@ private:
     int entryShort = 0;
     std::array<int, 2> lastPassRuffs{};
 };
+
+// Totals over the four records.
+inline int winnersOf(const std::array<SuitRecord, 4>& records, int hand) {
+    int total = 0;
+    for (const SuitRecord& record : records) total += record.r.Winners[hand];
+    return total;
+}
+
+inline int sharedOf(const std::array<SuitRecord, 4>& records) {
+    int total = 0;
+    for (const SuitRecord& record : records) total += record.r.SharedWinners;
+    return total;
+}
+
+inline int entriesOf(const std::array<SuitRecord, 4>& records, int hand) {
+    int total = 0;
+    for (const SuitRecord& record : records) total += record.r.EntriesUsed[hand];
+    return total;
+}
+
+// A hand's unblocking suit: it cashed its short cards first while the other hand used an
+// entry there, without a finesse.
+inline int unblockingSuit(const std::array<SuitRecord, 4>& records, int hand) {
+    for (int suit = 3; suit >= 0; --suit) {
+        const SuitOutput& r = records[suit].r;
+        if (r.ShortUnblock[hand] == 1 && r.EntriesUsed[1 - hand] > 0 && r.Risky <= 0) return suit;
+    }
+    return -1;
+}
+
+inline void gainEntry(SuitRecord& record, int hand) {
+    ++record.r.EntriesUsed[hand];
+    --record.EntryBonus[hand];
+}
+
+inline void takeEntry(SuitOutput& r, int hand) {
+    r.EntriesUsed[hand] = static_cast<std::int8_t>(std::max(r.EntriesUsed[hand] - 1, 0));
+}
+
+// The hand with fewer trumps, or -1 on equal lengths.
+inline int shorterTrumpHand(int t0, int t1) {
+    if (t0 == t1) return -1;
+    return t0 < t1 ? 0 : 1;
+}
 
 }  // namespace quorvel::engine

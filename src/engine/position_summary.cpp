@@ -38,8 +38,9 @@ PositionSummary PositionAnalyzer::summarise() {
         entryNeeds(suit, spare, sum);
         const SuitOutput& r = records[suit].r;
         const bool trumpSuit = suitStrain() && suit == in.PaStrain;
+        // The trump suit's tricks are counted by TrumpByLoss and TrumpKept, not as quick tricks.
         sum.QuickBySuit[suit] = trumpSuit ? 0 : r.Tricks;
-        sum.QuickTricks = narrow(sum.QuickTricks + r.Tricks);
+        sum.QuickTricks = narrow(sum.QuickTricks + sum.QuickBySuit[suit]);
         sum.ExtraTricks = narrow(sum.ExtraTricks + r.Chance);
         if (r.Chance > 0 && chances < 2) {
             sum.ChanceSuit[chances] = static_cast<std::uint8_t>(suit);

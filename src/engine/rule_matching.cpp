@@ -138,6 +138,8 @@ bool findBestRule(int count) {
             m.GroupHasDouble = 1;
             if (m.LastBidDoubling != 0) continue;
         }
+        // Only a damaged table names a call that cannot be made now; it is passed over.
+        if (!callIsLegal(ruleCall(rule))) continue;
         const int d = std::min(RuleDistance(), 254);
         const int priority = static_cast<int>(rule.priority());
         if (d < m.BestDistance || (d == m.BestDistance && priority > m.BestPriority)) {

@@ -128,14 +128,17 @@ EstimateRecord TrickEstimator::estimate(const EstimateInput& line) {
     return EstimateBothSides(line, context);
 }
 
+void KeepBetterLine(EstimateRecord& kept, const EstimateRecord& line) {
+    if (kept.empty() || line.LeadSide.Value > kept.LeadSide.Value ||
+        (line.LeadSide.Value == kept.LeadSide.Value &&
+         line.OtherSide.Value < kept.OtherSide.Value)) {
+        kept = line;
+    }
+}
+
 // A line written twice to one slot keeps the better estimate for the leading side.
 void TrickEstimator::write(int slot, const EstimateRecord& record) {
-    EstimateRecord& kept = slots[slot];
-    if (kept.empty() || record.LeadSide.Value > kept.LeadSide.Value ||
-        (record.LeadSide.Value == kept.LeadSide.Value &&
-         record.OtherSide.Value < kept.OtherSide.Value)) {
-        kept = record;
-    }
+    KeepBetterLine(slots[slot], record);
 }
 
 // The trick bonuses act only when the side of interest is declarer's side.

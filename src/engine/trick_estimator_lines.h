@@ -22,6 +22,10 @@ struct DiscardPlan {
 DiscardPlan ChooseDiscardPlan(int flag, int side, const std::array<int, 4>& counts,
                               const PositionSummary& sum, const EstimateInput& position);
 
+// Keeps in `kept` the better of two lines for the leading side: the higher LeadSide Value, on
+// equal Values the lower OtherSide Value, else the one kept.
+void KeepBetterLine(EstimateRecord& kept, const EstimateRecord& line);
+
 class TrickEstimator {
 public:
     TrickEstimator(SearchState& s, SearchCaches& caches, EstimateSlots& slots)

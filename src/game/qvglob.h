@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/text_routines.h"
 #include "platform/short_text.h"
@@ -72,6 +73,35 @@ struct BoardScores {
     PerBoard<int> BoardResultValue{};  // IMPs, match points in tenths or Board-a-Match points
 };
 
+// One result of the field on the loaded board of a pairs tournament.
+struct pscoretype {
+    std::string rcnt;  // the contract as a ContractText; "P.O." passed out, "****" not played
+    int rdecls = 4;    // declarer 0-3, 4 not played, 5 passed out
+    int rmd = 0;       // tricks over six when made, minus the undertricks
+    int rpts = 0;      // North-South score
+    int rmpts = 0;     // match points in tenths (match-point pairs) or IMPs
+    int rtie = 0;      // tables with this result
+};
+inline constexpr int kTravelingResultRows = 100;
+inline constexpr int kDatumEntries = 800;
+
+// A board's snapshot of the bidding-information grid, taken when its play starts.
+struct BiddingInfoSnapshot {
+    struct Range {
+        std::uint8_t min = 0, max = 0;
+    };
+    struct SeatRanges {
+        Range certainHcp, probableHcp, probableTotal;
+        std::array<Range, 4> certainLength, probableLength;  // clubs .. spades
+        std::uint8_t aces = 0;
+        std::uint8_t keyCards = 0, keyCardsSecond = 0;
+    };
+    // At most 40 rows of 11 cells: cell 2 padded or cut to 4 characters, cells 3 and 5 to
+    // 3, cells 4 and 6 to 9, cells 7 to 10 to 8. No rows: no snapshot was taken.
+    std::vector<std::array<std::string, 11>> rows;
+    std::array<SeatRanges, 4> seats;  // North, South, East, West
+};
+
 struct QVglob {
     // Raised while window messages run inside the program's own work (a delay, an engine
     // yield, the wait for the auto player); game handlers return at once while it is above
@@ -87,9 +117,11 @@ struct QVglob {
     int ReviewHandRecords = 0;
     int FollowHandRecords = 0;
     int PlayHandRecords = 0;
-    int TeamMethod = 0;         // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
-    int PairsMethod = 0;        // 0 match points, 1 IMPs, 2 Butler
-    int RecordResultsMode = 0;  // 0 none, 1 or 2 one result per board, 3 Tables A and B
+    int TeamMethod = 0;   // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
+    int PairsMethod = 0;  // 0 match points, 1 IMPs, 2 Butler
+    // Recorded sessions: 0 none, 1 some board without a result, 2 one result per board
+    // (Table A), 3 Tables A and B.
+    int RecordResultsMode = 0;
 
     // Session.
     std::uint8_t AuctionOffRecord = 0;  // Follow Hand Records: the auction left the record
@@ -170,6 +202,23 @@ struct QVglob {
     int WaitingForDummy = 0;  // links: 1 after "ready for dummy", 2 once dummy arrived
 
     BoardScores BoardScoreTable;
+    PerBoard<BiddingInfoSnapshot> BiddingInfoRecord;
+
+    // Scoring of the finished boards.
+    int LastScoredBoard = 0;    // the slot that BoardResult scored last
+    int LogPending = 0;         // 1 once a board was stored: the session log is to be written
+    int AutoPlayerRunning = 0;  // 33 while the closed room plays, 0 otherwise
+
+    // The field of a pairs tournament on the loaded board, best North-South score first.
+    std::array<pscoretype, kTravelingResultRows> TravelingResults;
+    int TravelResultCount = 0;
+    int TravelTables = 0;  // tables that played the board
+    int TravelTop = 0;     // the top and bottom match points in tenths, ties undone
+    int TravelBottom = 0;
+    double CrossImpFactor = 1.0;
+    int FieldTotalCount = 0;  // field totals at the start of DatumTable
+    // The field pairs' final totals (match points, IMPs), or each board's datum (Butler).
+    std::array<int, kDatumEntries> DatumTable{};
 
     // Bidding-system bookkeeping. SystemCodes: NS, EW, NS second/fourth seat, EW
     // second/fourth seat (empty when unused), closed-room NS, closed-room EW.

@@ -23,11 +23,13 @@ class DefaultSystemTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto tables = test::loadSystemTables(test::installRoot() / "bidsys", "ACS");
-        ASSERT_TRUE(tables) << tables.error().message;
-        bidding = std::make_unique<test::TableBidding>(tables.value(), tables.value());
+        auto loaded = test::loadSystemTables(test::installRoot() / "bidsys", "ACS");
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        tables = loaded.value();
+        bidding = std::make_unique<test::TableBidding>(tables, tables);
     }
 
+    std::vector<game::TableBlock> tables;
     std::unique_ptr<test::TableBidding> bidding;
 };
 
@@ -105,6 +107,52 @@ TEST_F(DefaultSystemTest, RandomDealsAreBidLegallyToTheEnd) {
     const double rate = 100.0 * opened / openingHands;
     RecordProperty("FirstSeatOpeningRate", std::to_string(rate));
     EXPECT_GE(rate, 98.0) << opened << " of " << openingHands;
+}
+
+// Tables damaged at random: the loaders' checks refuse what could lead the engine outside
+// its blocks, and whatever they accept, calls the checks cannot judge among it, is bid
+// legally to the end.
+TEST_F(DefaultSystemTest, DamagedTablesAreRefusedOrBidSafely) {
+    std::vector<int> used;
+    ASSERT_TRUE(compiler::checkTableStructure(tables, "ACS", &used));
+    std::mt19937 random(7);
+    int accepted = 0;
+    for (int round = 0; round < 120; ++round) {
+        std::vector<game::TableBlock> damaged = tables;
+        for (int change = 0; change < 30; ++change) {
+            const std::size_t t = random() % damaged.size();
+            std::uint8_t* rule = damaged[t].data() + (random() % used[t]) * kRuleBytes;
+            if (change % 6 == 0) {
+                rule[random() % kRuleBytes] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+                continue;
+            }
+            // Another call, a bid or a pass, that the sequence may not allow.
+            auto record = compiler::BiddingRuleRecord::fromBytes(rule);
+            const bool pass = random() % 4 == 0;
+            record.set(0, 10, 3, pass ? 0 : 1 + random() % 7);
+            record.set(0, 13, 3, pass ? KindPass : random() % 5);
+            record.toBytes(rule);
+        }
+        if (!compiler::checkTableStructure(damaged, "ACS")) continue;
+        ++accepted;
+        test::TableBidding damagedBidding(damaged, damaged);
+        for (int n = 0; n < 8; ++n) {
+            const test::Deal deal = test::randomDeal(random);
+            test::setBoard(deal, DealerCycle[n % 4], VulnerabilityCycle[n % 16]);
+            ASSERT_TRUE(damagedBidding.newAuction());
+            const auto steps = damagedBidding.bidOut();
+            SCOPED_TRACE("round " + std::to_string(round) + ", deal " + std::to_string(n));
+            ASSERT_TRUE(damagedBidding.over() && damagedBidding.declarer() >= 0);
+            test::LegalityCheck laws;
+            int seat = DealerCycle[n % 4];
+            for (const auto& step : steps) {
+                const auto call = parseCallText(step.call);
+                ASSERT_TRUE(call && laws.accept(seat, *call)) << "illegal " << step.call;
+                seat = NextSeat[seat];
+            }
+        }
+    }
+    EXPECT_GT(accepted, 10);
 }
 
 }  // namespace

@@ -154,3 +154,21 @@ TEST(SearchCaches, DepthLimitOneNeverUsesSplay) {
 
 }  // namespace
 }  // namespace quorvel::engine
+
+namespace quorvel::engine {
+namespace {
+
+// Every cache is two fixed ways of 65536 entries reached through a 16-bit index: the block
+// (about 78 megabytes) cannot grow, whatever the searches do.
+TEST(SearchCaches, FixedBlock) {
+    static_assert(std::is_same_v<decltype(suitCacheIndex(SuitInput{})), std::uint16_t>);
+    static_assert(sizeof(TwoWayCache<SplayEntry>::first) == kCacheWaySize * 48);
+    static_assert(sizeof(TwoWayCache<TrickCacheEntry>::first) == kCacheWaySize * 64);
+    static_assert(sizeof(TwoWayCache<SuitCacheEntry>::first) == kCacheWaySize * 64);
+    static_assert(sizeof(TwoWayCache<HplayEntry>::first) == kCacheWaySize * 128);
+    EXPECT_LT(sizeof(SearchCaches), std::size_t{80} << 20);
+    EXPECT_GT(sizeof(SearchCaches), std::size_t{77} << 20);
+}
+
+}  // namespace
+}  // namespace quorvel::engine

@@ -59,13 +59,15 @@ TEST(TickTimer, ChangingTheIntervalRestartsTheWait) {
     TickTimer timer;
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
-    timer.setInterval(30);
+    // Wide margins, so that a loaded machine does not decide the outcome: the old interval
+    // would have ticked at 200 ms, the new one counts 400 ms from its change at 100 ms.
+    timer.setInterval(200);
     timer.setEnabled(true);
-    runEvents(20);
-    timer.setInterval(60);  // a full new interval from here
-    runEvents(25);
-    EXPECT_EQ(ticks, 0);
     runEvents(100);
+    timer.setInterval(400);
+    runEvents(250);
+    EXPECT_EQ(ticks, 0);
+    runEvents(600);
     EXPECT_EQ(ticks, 1);
 }
 

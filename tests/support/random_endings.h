@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/play_levels.h"
+#include "engine/search_caches.h"
+#include "engine/search_horizon.h"
 #include "engine/search_setup.h"
 
 namespace quorvel::test {
@@ -51,6 +54,30 @@ inline engine::SearchSetup setupOf(const Ending& e) {
     setup.contract.Declarer = static_cast<std::uint8_t>(e.declarer);
     setup.contract.Level = 1;
     return setup;
+}
+
+// A full deal whose declarer's left-hand opponent leads (strain and declarer drawn).
+inline Ending randomDeal(std::mt19937& random) {
+    Ending e = randomEnding(random, 13);
+    e.leader = engine::NextSeat[e.declarer];
+    return e;
+}
+
+// The trick estimator's count for the side on lead of a position at the start of a trick, as
+// the horizon lookup would take it after a trick (depth limit 2). Empties the caches.
+inline int estimateLeaderTricks(const Ending& e, engine::SearchState& s) {
+    engine::EmptySearchCaches(engine::kAllSearchCaches);
+    s = engine::SearchState{};
+    engine::PlayLevels levels;
+    if (!engine::PrepareSearch(s, levels, setupOf(e)).ok()) return -1;
+    s.next.SuitCount = s.trick.SuitCount;
+    s.next.Length = s.trick.Length;
+    s.next.Holding = s.trick.Holding;
+    s.next.Leader = static_cast<std::uint8_t>(e.leader);
+    s.next.TricksLeft = static_cast<std::uint8_t>(e.cards);
+    s.next.Strain = static_cast<std::uint8_t>(e.strain);
+    s.DepthLimit = 2;
+    return engine::HorizonEstimate(s, engine::searchCaches()).LeadSide.Value;
 }
 
 }  // namespace quorvel::test

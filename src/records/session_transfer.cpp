@@ -1,0 +1,103 @@
+#include "records/session_transfer.h"
+
+#include <algorithm>
+
+#include "engine/engine_state.h"
+#include "game/config.h"
+#include "game/qvglob.h"
+#include "platform/atomic_file.h"
+#include "platform/text_codec.h"
+
+namespace quorvel::records::detail {
+
+using game::Glob;
+using platform::Codepage;
+
+std::vector<std::string> sessionCommentLines() {
+    std::vector<std::string> lines;
+    const int count = std::clamp(Glob.CommentLineCount, 0, game::kMaxCommentLines);
+    for (int i = 0; i < count; ++i) {
+        lines.push_back(platform::encodeText(Glob.CommentLines[static_cast<std::size_t>(i)],
+                                             Codepage::Windows1252));
+    }
+    return lines;
+}
+
+void setSessionCommentLines(std::span<const std::string> lines) {
+    const std::size_t count = std::min<std::size_t>(lines.size(), game::kMaxCommentLines);
+    for (std::size_t i = 0; i < count; ++i) {
+        Glob.CommentLines[i] = platform::decodeText(lines[i], Codepage::Windows1252);
+    }
+    Glob.CommentLineCount = static_cast<int>(count);
+}
+
+Result<game::TextFileReader> openForReading(const std::filesystem::path& path) {
+    if (path.empty()) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
+    Result<game::TextFileReader> file = game::TextFileReader::open(path);
+    if (!file) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
+    return file;
+}
+
+HandFileBoard sessionBoard(int b, int number) {
+    const engine::SessionDealSet& set = engine::Engine.deals.SessionDeals;
+    const std::size_t i = static_cast<std::size_t>(b);
+    return {number, set.Vulnerability[i], set.Dealer[i], set.Deals[i]};
+}
+
+void storeDeals(const DealSet& deals, int target) {
+    const std::size_t n = static_cast<std::size_t>(std::clamp(deals.count, 0, kMaxBoards));
+    if (target != 0) {
+        FileDeals.count = static_cast<int>(n);
+        std::copy_n(deals.vulnerability.begin(), n, FileDeals.vulnerability.begin());
+        std::copy_n(deals.dealer.begin(), n, FileDeals.dealer.begin());
+        std::copy_n(deals.deals.begin(), n, FileDeals.deals.begin());
+        return;
+    }
+    engine::SessionDealSet& set = engine::Engine.deals.SessionDeals;
+    set.SessionDealCount = static_cast<std::uint8_t>(n);
+    std::copy_n(deals.vulnerability.begin(), n, set.Vulnerability.begin());
+    std::copy_n(deals.dealer.begin(), n, set.Dealer.begin());
+    std::copy_n(deals.deals.begin(), n, set.Deals.begin());
+}
+
+Result<std::vector<HandFileBoard>> mergeSelectedBoards(std::span<const int> selected,
+                                                       std::span<const int> sessionNumbers,
+                                                       std::span<const int> fileNumbers,
+                                                       int fileCount, bool renumber) {
+    std::vector<HandFileBoard> boards;
+    const int already = std::clamp(fileCount, 0, kMaxBoards);
+    for (int i = 0; i < already; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const int number = k < fileNumbers.size() ? fileNumbers[k] : 0;
+        boards.push_back(
+            {number, FileDeals.vulnerability[k], FileDeals.dealer[k], FileDeals.deals[k]});
+    }
+    const int sessionBoards = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    for (int b = 0; b < sessionBoards; ++b) {
+        const std::size_t k = static_cast<std::size_t>(b);
+        if (k >= selected.size() || selected[k] == 0) continue;
+        if (boards.size() == static_cast<std::size_t>(kMaxBoards)) {
+            return Error{kStatusTooManyBoards, messageText(kTooManyBoards), 0};
+        }
+        boards.push_back(sessionBoard(b, k < sessionNumbers.size() ? sessionNumbers[k] : 0));
+    }
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        if (renumber) boards[i].number = static_cast<int>(i) + 1;
+        FileDeals.vulnerability[i] = static_cast<std::uint8_t>(boards[i].vulnerability);
+        FileDeals.dealer[i] = static_cast<std::uint8_t>(boards[i].dealer);
+        FileDeals.deals[i] = boards[i].deal;
+    }
+    FileDeals.count = static_cast<int>(boards.size());
+    return boards;
+}
+
+Status saveRecordFile(const std::filesystem::path& path, const std::string& bytes) {
+    const Error cannotWrite{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + path.string(),
+                            0};
+    if (path.empty()) return cannotWrite;
+    game::DelayWithMessages(game::Config.IODelay);
+    if (!platform::writeFileAtomically(path, bytes)) return cannotWrite;
+    return success();
+}
+
+}  // namespace quorvel::records::detail

@@ -1,0 +1,89 @@
+#include "scoring/seat_routines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/encodings.h"
+#include "game/config.h"
+#include "game/qvglob.h"
+
+namespace quorvel::scoring {
+namespace {
+
+using game::Glob;
+
+std::string g_status;
+int g_hidden = 0;
+
+class SeatRoutines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::resetGlob();
+        game::Config = game::QvConfig{};
+        g_status = "unchanged";
+        g_hidden = 0;
+        SeatDisplayHooks hooks;
+        hooks.hideAllCards = [] { ++g_hidden; };
+        hooks.showStatusText = [](std::string_view text) { g_status = text; };
+        setSeatDisplayHooks(hooks);
+    }
+    void TearDown() override { setSeatDisplayHooks({}); }
+};
+
+TEST_F(SeatRoutines, ResetHumanSeatsByMode) {
+    Glob.YourSeat = engine::East;
+    Glob.SeatKinds = {1, 1, 0, 2};
+    Glob.PlayerMode = 3;  // Multi-Control: nothing changes
+    ResetHumanSeats();
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 1, 0, 2}));
+    Glob.PlayerMode = 4;
+    ResetHumanSeats();
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 1, 0}));
+}
+
+TEST_F(SeatRoutines, TakingDeclarersSeat) {
+    game::Config.TakeDeclarersSeat = 1;
+    Glob.PlayerMode = 1;
+    Glob.YourSeat = engine::East;
+    SwapDummyToDeclarer();
+    EXPECT_EQ(Glob.YourSeat, engine::West);
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 0, 1}));
+    Glob.SwapActive = 1;
+    SwapDummyToDeclarer();  // the next board moves the user back
+    EXPECT_EQ(Glob.YourSeat, engine::East);
+    EXPECT_EQ(g_hidden, 2);
+}
+
+TEST_F(SeatRoutines, PlayingDeclarersHandToo) {
+    game::Config.TakeDeclarersSeat = 0;
+    Glob.PlayerMode = 1;
+    Glob.YourSeat = engine::North;
+    Glob.SeatKinds = {1, 0, 0, 0};
+    SwapDummyToDeclarer();
+    EXPECT_EQ(Glob.SeatKinds[engine::South], 1);
+    EXPECT_EQ(Glob.PlayerMode, 3);
+    Glob.SwapActive = 1;
+    SwapDummyToDeclarer();
+    EXPECT_EQ(Glob.SeatKinds[engine::South], 0);
+    EXPECT_EQ(Glob.PlayerMode, 1);
+}
+
+TEST_F(SeatRoutines, ThinkingNotice) {
+    ShowThinking();
+    EXPECT_EQ(g_status, "Thinking...");
+    ClearStatusLine();
+    EXPECT_EQ(g_status, "");
+    setSeatDisplayHooks({});
+    ShowThinking();  // no status line: nothing happens
+}
+
+TEST_F(SeatRoutines, PairsTotalsOnlyInPairs) {
+    PairsRunning = {};
+    PairsRunning.PairsTotal = 5;
+    PairsRunningTotals();
+    EXPECT_EQ(PairsRunning.PairsTotal, 5);
+}
+
+}  // namespace
+}  // namespace quorvel::scoring
