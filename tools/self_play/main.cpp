@@ -18,6 +18,7 @@
 #include "engine/play_levels.h"
 #include "engine/play_position.h"
 #include "engine/random_dealer.h"
+#include "support/dds_play.h"
 #include "support/play_positions.h"
 
 namespace {
