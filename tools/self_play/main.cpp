@@ -172,7 +172,8 @@ bool ddBoard(int board, int level, double& declarerLoss, double& defenceLoss) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: play_check legal <boards> [level] | dd <boards> <level>\n");
+        std::fprintf(stderr,
+                     "usage: play_check legal <boards> [level] | dd <boards> <level> [first]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
     }
     double declarerLoss = 0, defenceLoss = 0;
     int played = 0;
-    for (int board = 0; played < boards; ++board) {
+    for (int board = argc > 4 ? std::atoi(argv[4]) : 0; played < boards; ++board) {
         if (!ddBoard(board, level, declarerLoss, defenceLoss)) continue;
         if (++played % 10 == 0) {
             std::printf("after %d boards: declarer %.3f, defence %.3f\n", played,
