@@ -1,11 +1,13 @@
 // The engine plays whole boards against itself from fixed seeds.
 //
-//   play_check legal <boards> [level]   every card checked against the hands as dealt: held by
-//                                      the seat, following suit; 13 tricks with the right
-//                                      winners. Exits 1 at the first fault.
-//   play_check dd <boards> <level>      the double-dummy par contract of each deal, played at
-//                                      the level by all four seats; after every card the
-//                                      tricks its side lost against double-dummy play.
+//   play_check legal <boards> [level]   every card checked against the hands as dealt: held
+//                                       by the seat, following suit; 13 tricks with the right
+//                                       winners. Exits 1 at the first fault.
+//   play_check dd <boards> <level> [first]
+//                                       the double-dummy par contract of each deal, played at
+//                                       the level by all four seats; after every card the
+//                                       tricks its side lost against double-dummy play. Deals
+//                                       from number `first` on (0), to share a run out.
 #include <dds/dll.h>
 
 #include <cstdio>
