@@ -139,6 +139,50 @@ TEST_F(CardChoiceTest, FinalChoice) {
     }
 }
 
+TEST_F(CardChoiceTest, SuitKnowledgeMarksAGuessThatChangesHands) {
+    // South to lead in notrump with K T x x opposite A J x: the queen is the guess card.
+    auto& s = Engine.search;
+    auto& t = s.trick;
+    Engine.play.trick.StartPly = 0;
+    Engine.play.Choice.GuessHolder.fill(NoSeat);
+    t.Strain = Notrump;
+    s.RootSeat = South;
+    s.RootIsDeclarerSide = 1;
+    const auto bits = [](std::initializer_list<int> ranks) {
+        RankMask m = 0;
+        for (const int r : ranks) m |= rankBit(r);
+        return m;
+    };
+    const auto deal = [&](int queenHolder) {
+        const int other = queenHolder == East ? West : East;
+        t.Holding[Hearts] = {};
+        t.Holding[Hearts][South] = bits({1, 4, 10, 11});
+        t.Holding[Hearts][North] = bits({0, 3, 8});
+        t.Holding[Hearts][queenHolder] = bits({2, 5, 6});
+        t.Holding[Hearts][other] = bits({7, 9, 12});
+        for (int seat = 0; seat < 4; ++seat) {
+            t.Length[Hearts][seat] = static_cast<std::uint8_t>(cardCount(t.Holding[Hearts][seat]));
+        }
+    };
+    deal(East);
+    SetSuitKnowledge();
+    EXPECT_EQ(s.SuitKnowledge[0][Hearts], 1);
+    EXPECT_EQ(s.SuitKnowledge[1][Hearts], 7);
+    EXPECT_EQ(s.SuitKnowledge[2][Hearts], 6);
+    EXPECT_EQ(s.SuitKnowledge[3][Hearts], 0);
+    deal(East);
+    SetSuitKnowledge();
+    EXPECT_EQ(s.SuitKnowledge[3][Hearts], 0);
+    deal(West);
+    SetSuitKnowledge();
+    EXPECT_EQ(s.SuitKnowledge[3][Hearts], 1);
+    // A defender's samples carry no guess marks.
+    s.RootIsDeclarerSide = 0;
+    SetSuitKnowledge();
+    EXPECT_EQ(s.SuitKnowledge[0][Hearts], 0);
+    EXPECT_EQ(s.SuitKnowledge[3][Hearts], 0);
+}
+
 TEST_F(CardChoiceTest, GoalAllowance) {
     const std::tuple<const char*, int> cases[] = {
         {"2S  ", 4}, {"3D  ", 4}, {"4H  ", 0}, {"4D  ", 4}, {"5C  ", 0},

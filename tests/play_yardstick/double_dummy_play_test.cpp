@@ -7,6 +7,7 @@
 #include "engine/play_levels.h"
 #include "engine/play_position.h"
 #include "engine/play_test_support.h"
+#include "support/dds_play.h"
 #include "support/play_positions.h"
 
 namespace quorvel::engine {

@@ -1,11 +1,13 @@
 // The engine plays whole boards against itself from fixed seeds.
 //
-//   play_check legal <boards> [level]   every card checked against the hands as dealt: held by
-//                                      the seat, following suit; 13 tricks with the right
-//                                      winners. Exits 1 at the first fault.
-//   play_check dd <boards> <level>      the double-dummy par contract of each deal, played at
-//                                      the level by all four seats; after every card the
-//                                      tricks its side lost against double-dummy play.
+//   play_check legal <boards> [level]   every card checked against the hands as dealt: held
+//                                       by the seat, following suit; 13 tricks with the right
+//                                       winners. Exits 1 at the first fault.
+//   play_check dd <boards> <level> [first]
+//                                       the double-dummy par contract of each deal, played at
+//                                       the level by all four seats; after every card the
+//                                       tricks its side lost against double-dummy play. Deals
+//                                       from number `first` on (0), to share a run out.
 #include <dds/dll.h>
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "engine/play_levels.h"
 #include "engine/play_position.h"
 #include "engine/random_dealer.h"
+#include "support/dds_play.h"
 #include "support/play_positions.h"
 
 namespace {
@@ -171,7 +174,8 @@ bool ddBoard(int board, int level, double& declarerLoss, double& defenceLoss) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: play_check legal <boards> [level] | dd <boards> <level>\n");
+        std::fprintf(stderr,
+                     "usage: play_check legal <boards> [level] | dd <boards> <level> [first]\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -186,8 +190,13 @@ int main(int argc, char** argv) {
     }
     double declarerLoss = 0, defenceLoss = 0;
     int played = 0;
-    for (int board = 0; played < boards; ++board) {
-        if (ddBoard(board, level, declarerLoss, defenceLoss)) ++played;
+    for (int board = argc > 4 ? std::atoi(argv[4]) : 0; played < boards; ++board) {
+        if (!ddBoard(board, level, declarerLoss, defenceLoss)) continue;
+        if (++played % 10 == 0) {
+            std::printf("after %d boards: declarer %.3f, defence %.3f\n", played,
+                        declarerLoss / played, defenceLoss / played);
+            std::fflush(stdout);
+        }
     }
     std::printf("%d boards at level %d: tricks lost per board, declarer %.3f, defence %.3f\n",
                 played, level, declarerLoss / played, defenceLoss / played);
