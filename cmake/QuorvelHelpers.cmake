@@ -59,6 +59,8 @@ function(quorvel_tests name)
   target_link_libraries(tests_${name} PRIVATE ${ARG_LIBS} quorvel_test_support
     GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(tests_${name} PROPERTIES AUTOMOC ON)
+  # Tests read the installation tree (the pre-built bidding systems among others).
+  add_dependencies(tests_${name} quorvel_install_tree)
   gtest_discover_tests(tests_${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${name}"
