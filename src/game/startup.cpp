@@ -81,6 +81,8 @@ void InitProgramState(const std::string& programPath, const FontProbe& fontInsta
     EngineOptions.TrustOppSuitBids = engineOptionByte(Config.TrustOppSuitBids);
     EngineOptions.LightPenaltyDouble = engineOptionByte(Config.LightPenaltyDouble);
     EngineOptions.ThinkContinuously = engineOptionByte(Config.ThinkContinuously);
+    // Under a link the engine skips its claim check and the revoke check of given cards.
+    EngineOptions.OneHandPlay = engineOptionByte(Config.OneHandPlay);
     engine::setEngineYieldHook(yieldWhileBusy);
     InstallScoringHooks();
     LoadLanguage(Config.Language, DataFolders.BinFolder, fontInstalled);

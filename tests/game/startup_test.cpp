@@ -36,6 +36,16 @@ TEST_F(StartupTest, WithoutQvIniEveryDefaultHolds) {
     EXPECT_EQ(DataFolders.BidsysFolder, (root.path() / "bidsys").string() + "/");
 }
 
+TEST_F(StartupTest, TheEngineTakesItsOptionBytesFromQvIni) {
+    root.write("prog/QV.INI",
+               "[Development Options]\r\nTrustOppSuitBids=0\r\nThinkContinuously=1\r\n"
+               "[OneHand/Table Manager]\r\nOneHandPlay=3\r\n");
+    InitProgramState(program.string(), [](std::string_view) { return false; });
+    EXPECT_EQ(engine::EngineOptions.TrustOppSuitBids, 0);
+    EXPECT_EQ(engine::EngineOptions.ThinkContinuously, 1);
+    EXPECT_EQ(engine::EngineOptions.OneHandPlay, 3);  // the link turns the engine's revoke check off
+}
+
 TEST_F(StartupTest, FinishStartupLeavesNoSessionAndOffersTheLastSessionOnlyWhenLogged) {
     InitProgramState(program.string(), [](std::string_view) { return false; });
     FinishStartup();
