@@ -51,6 +51,14 @@ inline constexpr int KindPass = 7;
 
 inline constexpr char SeatLetters[4] = {'N', 'S', 'E', 'W'};
 inline constexpr char StrainLetters[5] = {'C', 'D', 'H', 'S', 'N'};
+
+// The strain of a letter of "CDHSN", or -1.
+constexpr int strainOfLetter(char letter) {
+    for (int strain = 0; strain < 5; ++strain) {
+        if (StrainLetters[strain] == letter) return strain;
+    }
+    return -1;
+}
 // Rank characters from the ace down; index = bit of the rank mask.
 inline constexpr char RankLetters[13] = {'A', 'K', 'Q', 'J', 'T', '9', '8',
                                          '7', '6', '5', '4', '3', '2'};

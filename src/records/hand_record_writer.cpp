@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/encodings.h"
+
 namespace quorvel::records {
 
 namespace {
@@ -22,12 +24,6 @@ std::string blanks(std::size_t n) {
 std::string_view seatName(const SymbolWords& words, int seat) {
     if (seat < 0 || seat > 3) return "     ";
     return words.seatNames[static_cast<std::size_t>(seat)];
-}
-
-int strainOfLetter(char letter) {
-    constexpr std::string_view kLetters = "CDHSN";
-    const std::size_t i = kLetters.find(letter);
-    return i == kLetters.npos ? -1 : static_cast<int>(i);
 }
 
 // The ten in the form of the T-10 option: "ST " for 1, "S10" for 2, as stored for 0.
@@ -94,14 +90,14 @@ void appendBiddingInfo(std::string& out, std::string_view indent, const BiddingI
 
 std::string callInLanguage(std::string_view call, const SymbolWords& words) {
     std::string text = padded(call, 3);
-    const int strain = strainOfLetter(text[1]);
+    const int strain = engine::strainOfLetter(text[1]);
     if (text[0] < '1' || text[0] > '7' || strain < 0) return text;
     return text.substr(0, 1) + std::string(words.strainTexts[static_cast<std::size_t>(strain)]);
 }
 
 std::string cardInLanguage(std::string_view card, const SymbolWords& words, int tenForm) {
     std::string text = withTenForm(card, tenForm);
-    const int suit = strainOfLetter(text[0]);
+    const int suit = engine::strainOfLetter(text[0]);
     if (suit >= 0 && suit <= 3) text[0] = words.strainTexts[static_cast<std::size_t>(suit)][0];
     for (std::size_t i = 0; i < 5; ++i) {
         if (text[1] == kEnglishRanks[i]) {

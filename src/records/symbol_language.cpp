@@ -1,5 +1,6 @@
 #include "records/symbol_language.h"
 
+#include "engine/encodings.h"
 #include "game/code_tables.h"
 #include "game/output_words.h"
 #include "platform/text_codec.h"
@@ -38,23 +39,6 @@ std::array<SymbolWords, kOutputLanguages> buildWords() {
     return all;
 }
 
-int strainIndex(char letter) {
-    switch (letter) {
-        case 'C':
-            return 0;
-        case 'D':
-            return 1;
-        case 'H':
-            return 2;
-        case 'S':
-            return 3;
-        case 'N':
-            return 4;
-        default:
-            return -1;
-    }
-}
-
 }  // namespace
 
 const SymbolWords& SymbolLanguage(int outputLanguage) {
@@ -74,7 +58,7 @@ std::string FormatContractText(std::string_view contract, int outputLanguage) {
         return outputLanguage == 0 ? std::string("P.O. ") : std::string(words.passedOutText);
     }
     if (contract.size() < 2 || contract[0] < '1' || contract[0] > '7') return {};
-    const int strain = strainIndex(contract[1]);
+    const int strain = engine::strainOfLetter(contract[1]);
     if (strain < 0) return {};
     std::string text(1, contract[0]);
     text += strainTextAfterLevel(words, strain);

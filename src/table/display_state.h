@@ -45,4 +45,7 @@ struct DisplayState {
 
 extern DisplayState Display;
 
+// The screen position (0 bottom, 1 left, 2 top, 3 right) of a seat, seen from YourSeat.
+int screenPosition(int seat);
+
 }  // namespace quorvel::table

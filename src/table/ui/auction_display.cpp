@@ -23,12 +23,6 @@ namespace {
 
 using game::Glob;
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
-int screenPosition(int seat) {
-    return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
-}
 bool silent() {
     return Glob.SilentReplay != 0;
 }
@@ -231,7 +225,7 @@ void ShowContract() {
                              ? game::Config.OutputLanguage
                              : 0;
     Controls.DeclarerLabel->setText("Declarer: " +
-                                    text(game::SeatNames[language][Glob.Declarer & 3]));
+                                    toQString(game::SeatNames[language][Glob.Declarer & 3]));
     for (QWidget* w : {static_cast<QWidget*>(Controls.ContractLabel),
                        static_cast<QWidget*>(Controls.DeclarerLabel),
                        static_cast<QWidget*>(Controls.ContractPanel),

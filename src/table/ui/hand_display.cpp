@@ -2,6 +2,7 @@
 // cards of the trick, the quitted tricks and the trick counters.
 #include <QLabel>
 
+#include "engine/encodings.h"
 #include "game/code_tables.h"
 #include "game/config.h"
 #include "game/qvglob.h"
@@ -19,9 +20,6 @@ namespace {
 
 using game::Glob;
 
-int screenPosition(int seat) {
-    return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
-}
 bool linkActive() {
     return game::Config.OneHandPlay != 0;
 }
@@ -50,19 +48,9 @@ void forget(int seat) {
 }
 
 int trumpStrain() {
-    const char strain = Glob.ContractText.size() >= 2 ? Glob.ContractText[1] : 'N';
-    switch (strain) {
-        case 'C':
-            return 0;
-        case 'D':
-            return 1;
-        case 'H':
-            return 2;
-        case 'S':
-            return 3;
-        default:
-            return 4;
-    }
+    const char letter = Glob.ContractText.size() >= 2 ? Glob.ContractText[1] : 'N';
+    const int strain = engine::strainOfLetter(letter);
+    return strain < 0 ? engine::Notrump : strain;
 }
 
 void showPlayHands() {

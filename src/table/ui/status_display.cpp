@@ -4,9 +4,9 @@
 
 #include "game/code_tables.h"
 #include "game/config.h"
+#include "game/output_words.h"
 #include "game/qvglob.h"
 #include "table/display_state.h"
-#include "game/output_words.h"
 #include "table/status_texts.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/table_display.h"
@@ -17,14 +17,6 @@ namespace quorvel::table {
 namespace {
 
 using game::Glob;
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
-
-int screenPosition(int seat) {
-    return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
-}
 
 void setLetterColour(QLabel* label, bool red) {
     QPalette p = label->palette();
@@ -51,17 +43,17 @@ void ShowSessionCaption() {
     flags.followHandRecords = Glob.FollowHandRecords;
     flags.playHandRecords = Glob.PlayHandRecords;
     flags.recordResultsMode = Glob.RecordResultsMode;
-    Controls.StatusPanels[0]->setText(text(sessionCaption(flags, game::Config.OneHandPlay)));
-    Controls.StatusPanels[1]->setText(text(boardCountText(Glob.BoardCount)));
+    Controls.StatusPanels[0]->setText(toQString(sessionCaption(flags, game::Config.OneHandPlay)));
+    Controls.StatusPanels[1]->setText(toQString(boardCountText(Glob.BoardCount)));
     LevelSettings level{game::Config.BiddingAggressivenessNS,
                         game::Config.BiddingAggressivenessEW,
                         game::Config.PlayLevel,
                         game::Config.DoubleDummyDefense,
                         game::Config.DoubleDummyPartner,
                         game::Config.FixRandom};
-    Controls.StatusPanels[2]->setText(text(levelLine(level)));
-    Controls.StatusPanels[3]->setText(
-        text(systemsLine(game::Config.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
+    Controls.StatusPanels[2]->setText(toQString(levelLine(level)));
+    Controls.StatusPanels[3]->setText(toQString(
+        systemsLine(game::Config.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
 
     SeatPictureState state;
     state.playerMode = Glob.PlayerMode;
@@ -100,9 +92,9 @@ void ShowBoardPanel() {
     const BoardPanelTexts texts =
         boardPanelTexts(Glob.GamePhase, game::Config.OutputLanguage, board, Glob.Vulnerability,
                         Glob.Dealer, Glob.BoardCount);
-    Controls.BoardNoLabel->setText(text(texts.boardNo));
-    Controls.VulLabel->setText(text(texts.vulnerability));
-    Controls.DealerLabel->setText(text(texts.dealer));
+    Controls.BoardNoLabel->setText(toQString(texts.boardNo));
+    Controls.VulLabel->setText(toQString(texts.vulnerability));
+    Controls.DealerLabel->setText(toQString(texts.dealer));
     Controls.InfoPanel->show();
 }
 
@@ -164,7 +156,7 @@ void PlaceCardSelectMark() {
 void ShowSeatNames() {
     const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     for (int seat = 0; seat < 4; ++seat)
-        Controls.SideLabels[screenPosition(seat)]->setText(text(words.seatLetters[seat]));
+        Controls.SideLabels[screenPosition(seat)]->setText(toQString(words.seatLetters[seat]));
 }
 
 void ShowNetworkRole(const QString& roleText) {

@@ -56,10 +56,6 @@ bool isBidBoxButton(QObject* watched) {
            watched == Controls.DoubleButton || watched == Controls.RedoubleButton;
 }
 
-int screenPosition(int seat) {
-    return game::SeatToScreen[Glob.YourSeat & 3][seat & 3];
-}
-
 void moveCardMark(int step) {
     Display.CursorSlot += step;
     if (Display.CursorSlot > Display.CursorLastSlot) Display.CursorSlot = Display.CursorFirstSlot;

@@ -9,8 +9,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <string_view>
 
 namespace quorvel::table {
+
+// A UTF-8 text of the game state as a Qt string.
+inline QString toQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 // A picture on the table. Shows its pixmap at the top-left; clicks are reported.
 class TImage : public QLabel {
