@@ -59,6 +59,7 @@ constexpr int strainOfLetter(char letter) {
     }
     return -1;
 }
+
 // Rank characters from the ace down; index = bit of the rank mask.
 inline constexpr char RankLetters[13] = {'A', 'K', 'Q', 'J', 'T', '9', '8',
                                          '7', '6', '5', '4', '3', '2'};
