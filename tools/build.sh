@@ -39,9 +39,11 @@ asan="$build-asan"
 core=(platform game engine scoring records compiler network)
 cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_BENCH=OFF
+# The list is read whole first: under pipefail, "grep -q" closing the pipe early would fail.
+all_targets=$(ninja -C "$asan" -t targets all)
 targets=()
 for name in "${core[@]}"; do
-  ninja -C "$asan" -t targets all | grep -q "^tests_$name:" && targets+=("tests_$name")
+  grep -q "^tests_$name:" <<<"$all_targets" && targets+=("tests_$name")
 done
 cmake --build "$asan" --target "${targets[@]}"
 labels=$(IFS='|'; echo "${core[*]}")
