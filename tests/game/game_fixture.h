@@ -78,6 +78,9 @@ protected:
         engine::ResetEngineState();
         engine::resetEngineOptions();
         Config = QvConfig{};
+        // The engine's sampling seeds come from the clock otherwise: a test would play
+        // a different card now and then.
+        Config.FixRandom = 1;
         LoadEnglishMessages();
         installRecordingHooks();
         DataFolders.BidsysFolder = (quorvel::test::installRoot() / "bidsys").string() + "/";

@@ -66,7 +66,10 @@ TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
     EXPECT_EQ(Glob.TrickNumber, 14);
     EXPECT_EQ(Glob.NsTricks + Glob.EwTricks, 13);
     EXPECT_EQ(Glob.DeclarerSideTricks, Glob.NsTricks);
-    EXPECT_EQ(Glob.BoardScoreTable.OwnTricks[0], Glob.DeclarerSideTricks - 9);
+    // Tricks over the book when the contract makes, the undertricks (negative) when not.
+    const int overUnder = Glob.DeclarerSideTricks - 9;
+    EXPECT_EQ(Glob.BoardScoreTable.OwnTricks[0],
+              overUnder < 0 ? overUnder : Glob.DeclarerSideTricks - 6);
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands) << "the finished board shows the deal";
 }
 
