@@ -73,30 +73,32 @@ void ConnectPrinterSetupCommand(QWidget& window) {
     }
 }
 
-void PrintSheetHeading(PrinterText& out, std::string_view indent, std::string_view title) {
+namespace {
+
+// The document title, the body font, empty lines, the title line and a rule in the body
+// font: the shape of both printed headings.
+void printTitle(PrinterText& out, std::string_view indent, std::string_view title, double bodySize,
+                bool bodyBold, int emptyLines, double titleSize, int rule) {
     out.setDocumentTitle(QString::fromUtf8(kProductName.data(), kProductName.size()) + "  " +
                          QString::fromUtf8(title.data(), static_cast<int>(title.size())));
     const QString body = bodyFontFamily();
-    out.setFont(body, 10, false);
-    for (int i = 0; i < 3; ++i) out.writeLine();
+    out.setFont(body, bodySize, bodyBold);
+    for (int i = 0; i < emptyLines; ++i) out.writeLine();
     out.write(indent);
-    out.setFont(kTitleFont, 15, true);
+    out.setFont(kTitleFont, titleSize, true);
     out.writeLine(title);
-    out.setFont(body, 10, false);
-    PrintRule(out, indent, 80);
+    out.setFont(body, bodySize, bodyBold);
+    PrintRule(out, indent, rule);
+}
+
+}  // namespace
+
+void PrintSheetHeading(PrinterText& out, std::string_view indent, std::string_view title) {
+    printTitle(out, indent, title, 10, false, 3, 15, 80);
 }
 
 void PrintHeading(PrinterText& out, std::string_view indent, std::string_view title) {
-    out.setDocumentTitle(QString::fromUtf8(kProductName.data(), kProductName.size()) + "  " +
-                         QString::fromUtf8(title.data(), static_cast<int>(title.size())));
-    const QString body = bodyFontFamily();
-    out.setFont(body, 8, true);
-    for (int i = 0; i < 2; ++i) out.writeLine();
-    out.write(indent);
-    out.setFont(kTitleFont, 11, true);
-    out.writeLine(title);
-    out.setFont(body, 8, true);
-    PrintRule(out, indent, 102);
+    printTitle(out, indent, title, 8, true, 2, 11, 102);
 }
 
 void WriteSheetHeader(PrinterText& out, std::string_view indent) {
