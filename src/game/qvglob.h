@@ -128,6 +128,11 @@ struct QVglob {
     std::uint8_t AuctionOffRecord = 0;  // Follow Hand Records: the auction left the record
     std::uint8_t PlayOffRecord = 0;     // Follow Hand Records: the play is free
     int SessionFromFile = 0;            // 1 from a file, 0 dealt, -1 at start-up
+    // The file the session's boards came from (hand, PBN or hand-record file), as the
+    // sheet header names it; the loaders set it. Empty for dealt boards.
+    std::string SessionFileName;
+    // The two title lines of the tournament being played (pairs or 3-team match).
+    std::array<std::string, 2> TournamentTitles;
     int BoardCount = 0;                 // 1 to 32
     int LastBoardScored = 0;            // 1 once a board of the session was scored
     int BoardNumber = 0;                // the current board, 0 before the first

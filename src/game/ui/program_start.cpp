@@ -14,6 +14,7 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "records/ui/sheet_printing.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
@@ -119,6 +120,7 @@ bool layOutMainWindow() {
     table::ConnectTableInput(*Windows.main);
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
+    records::ConnectPrinterSetupCommand(*Windows.main);
     connectClose(*Windows.main);
     return true;
 }

@@ -1,0 +1,264 @@
+#include "records/ui/save_target_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <fstream>
+
+#include "game/config.h"
+#include "game/messages.h"
+#include "game/table_hooks.h"
+#include "game/text_routines.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_box.h"
+#include "records/deal_set.h"
+
+namespace quorvel::records {
+
+LastFileNames LastFiles;
+
+namespace {
+
+struct KindTexts {
+    const char* newButton;
+    const char* existingButton;
+    const char* lastButton;
+    const char* filter;
+    bool commentNotice;
+};
+
+const KindTexts& kindTexts(int kind) {
+    static const KindTexts kTexts[4] = {
+        {"Create a &New List File", "&Append to an Existing List File",
+         "Append to the &Last List File", "List files(*.txt)|*.txt", false},
+        {"Create a &New Hand File", "&Append to an Existing Hand File",
+         "Append to the &Last Hand File", "Hand files(*.hnd)|*.hnd|PBN files(*.pbn)|*.pbn", true},
+        {"Create a &New Hand Record File", "&Append to an Existing Hand Record File",
+         "Append to the &Last Hand Record File", "Hand record files(*.rec)|*.rec", true},
+        {"Create a &New Hand Record File", "&Append to an Existing Hand Record File",
+         "Append to the &Last Hand Record File",
+         "Hand record files(*.rec)|*.rec|PBN files(*.pbn)|*.pbn", true},
+    };
+    return kTexts[std::clamp(kind, 1, 4) - 1];
+}
+
+const QColor kPurple(128, 0, 128);
+
+QFont slotFont(int slot) {
+    const game::FontSlot& font = game::Texts.FontSlots[static_cast<std::size_t>(slot)];
+    QFont f(QString::fromStdString(font.name));
+    if (font.height > 0) f.setPixelSize(font.height);
+    return f;
+}
+
+std::string upperExtension(const std::string& name) {
+    return upperCase(game::SplitFileName(name).extension);
+}
+
+void refuse(int message) {
+    game::Hooks.PlaySoundIfEnabled(6);
+    platform::showMessageBox(platform::BoxKind::Error,
+                             QString::fromStdString(messageText(message)));
+}
+
+// The extension a name without one gets, by kind and filter.
+const char* defaultExtension(int kind, int filter) {
+    switch (kind) {
+        case kSaveListFile:
+            return ".txt";
+        case kSaveHands:
+            return filter == 2 ? ".pbn" : ".hnd";
+        case kSaveHandRecords:
+            return filter == 2 ? ".pbn" : ".rec";
+        default:
+            return ".rec";
+    }
+}
+
+// Opening for appending creates a missing file and leaves an existing one as it is.
+bool canWrite(const std::filesystem::path& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    return file.good();
+}
+
+}  // namespace
+
+bool SaveTarget::isPbn() const {
+    return upperExtension(path.string()) == ".PBN";
+}
+
+TDilgFop1::TDilgFop1(int kind, const std::string& lastFileName, QWidget* parent)
+    : QDialog(parent), m_kind(kind) {
+    setObjectName("TDilgFop1");
+    setWindowTitle("Save");
+    setFixedSize(544, 210);
+    const KindTexts& texts = kindTexts(kind);
+
+    auto* options = new QGroupBox("Options");
+    auto* optionsLayout = new QVBoxLayout(options);
+    NewBtn = new QRadioButton(texts.newButton);
+    AppendBtn = new QRadioButton(texts.existingButton);
+    CurrentBtn = new QRadioButton(texts.lastButton);
+    for (auto [button, name] : {std::pair{NewBtn, "NewBtn"}, std::pair{AppendBtn, "AppendBtn"},
+                                std::pair{CurrentBtn, "CurrentBtn"}}) {
+        button->setObjectName(name);
+        optionsLayout->addWidget(button);
+    }
+    auto* fileBox = new QGroupBox("File Name");
+    auto* fileLayout = new QVBoxLayout(fileBox);
+    CurrentFile = new QPlainTextEdit(QString::fromStdString(lastFileName));
+    CurrentFile->setObjectName("CurrentFile");
+    CurrentFile->setReadOnly(true);
+    CurrentFile->setFrameStyle(QFrame::NoFrame);
+    CurrentFile->setFixedHeight(40);
+    fileLayout->addWidget(CurrentFile);
+
+    BitBtn1 = new QPushButton("OK");
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton("Cancel");
+    BitBtn2->setObjectName("BitBtn2");
+    Label1 = new QLabel;
+    Label1->setObjectName("Label1");
+    Label1->setVisible(texts.commentNotice);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(options);
+    left->addWidget(fileBox);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Label1);
+
+    // A last file may be taken again; for everything but lists a new file is offered first.
+    const bool hasLast = !lastFileName.empty();
+    CurrentBtn->setEnabled(hasLast);
+    (hasLast ? CurrentBtn : NewBtn)->setChecked(true);
+    setMemoColour(hasLast ? QColor(Qt::black) : palette().color(QPalette::Dark));
+    if (kind != kSaveListFile) {
+        NewBtn->setChecked(true);
+        setMemoColour(palette().color(QPalette::Dark));
+    }
+    setLabelColour(kPurple);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TDilgFop1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TDilgFop1::BitBtn2Click);
+    connect(CurrentBtn, &QRadioButton::clicked, this, &TDilgFop1::CurrentBtnClick);
+    connect(NewBtn, &QRadioButton::clicked, this, &TDilgFop1::NewBtnClick);
+    connect(AppendBtn, &QRadioButton::clicked, this, &TDilgFop1::AppendBtnClick);
+}
+
+void TDilgFop1::showEvent(QShowEvent* event) {
+    Label1->setFont(slotFont(3));
+    CurrentFile->setFont(slotFont(3));
+    Label1->setText(QString::fromStdString(messageText(195)));
+    QDialog::showEvent(event);
+}
+
+void TDilgFop1::setMemoColour(const QColor& colour) {
+    QPalette p = CurrentFile->palette();
+    p.setColor(QPalette::Text, colour);
+    CurrentFile->setPalette(p);
+}
+
+void TDilgFop1::setLabelColour(const QColor& colour) {
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, colour);
+    Label1->setPalette(p);
+}
+
+void TDilgFop1::BitBtn1Click() {
+    if (CurrentBtn->isChecked()) {
+        m_result = 1;
+        accept();
+        return;
+    }
+    const bool create = NewBtn->isChecked();
+    platform::FileDialogRequest request;
+    request.mode = platform::FileDialogRequest::Mode::Save;
+    request.title = "File Name";
+    request.filter = kindTexts(m_kind).filter;
+    request.filterIndex = 1;
+    request.directory = platform::handDialogFolder(parentWidget());
+    request.overwritePrompt = create;
+    request.fileMustExist = !create;
+    const std::optional<platform::FileDialogAnswer> answer =
+        platform::runFileDialog(this, request);
+    if (!answer) {
+        m_result = 0;  // the dialog stays open for another choice
+        return;
+    }
+    m_result = create ? 2 : 3;
+    m_chosen = answer->path;
+    m_filter = answer->filterIndex;
+    platform::rememberHandDialogFolder(parentWidget(), answer->path);
+    accept();
+}
+
+void TDilgFop1::BitBtn2Click() {
+    m_result = 0;
+    reject();
+}
+
+void TDilgFop1::done(int r) {
+    if (m_result == -1) m_result = 0;
+    QDialog::done(r);
+}
+
+void TDilgFop1::CurrentBtnClick() {
+    setMemoColour(Qt::black);
+    setLabelColour(kPurple);
+}
+
+void TDilgFop1::NewBtnClick() {
+    setMemoColour(palette().color(QPalette::Dark));
+    setLabelColour(palette().color(QPalette::Button));
+}
+
+void TDilgFop1::AppendBtnClick() {
+    setMemoColour(palette().color(QPalette::Dark));
+    setLabelColour(kPurple);
+}
+
+SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent) {
+    while (true) {
+        TDilgFop1 dialog(kind, lastFileName, parent);
+        dialog.exec();
+        const int result = dialog.saveResult();
+        if (result <= 0) return {};
+
+        std::string name =
+            result == 1 ? lastFileName : dialog.chosenName().toStdString();
+        const std::string extension = upperExtension(name);
+        if (kind == kSaveClosedRecords && extension == ".PBN") {
+            refuse(kClosedRoomAsPbn);
+            continue;
+        }
+        if (result != 1 && kind == kSaveHandRecords && dialog.chosenFilter() == 2 &&
+            !extension.empty() && extension != ".PBN") {
+            refuse(kPbnExtensionNeeded);
+            continue;
+        }
+        if (result != 1 && extension.empty()) name += defaultExtension(kind, dialog.chosenFilter());
+        if (result == 2) game::DelayWithMessages(game::Config.IODelay);
+        const std::filesystem::path path(name);
+        if (!canWrite(path)) {
+            refuse(kCouldNotOpen);
+            return {};
+        }
+        lastFileName = name;
+        return {result == 2 ? 2 : 1, path};
+    }
+}
+
+}  // namespace quorvel::records

@@ -1,0 +1,151 @@
+#include "records/ui/sheet_printing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <optional>
+#include <utility>
+
+#include "engine/engine_state.h"
+#include "game/config.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "platform/ui/font_mapping.h"
+#include "platform/ui/message_box.h"
+#include "records/printed_boards.h"
+#include "records/sheet_header.h"
+#include "records/ui/printer_text.h"
+
+namespace quorvel::records {
+
+namespace {
+
+PrintDialogTestHook g_testHook;
+
+const QString kTitleFont = QStringLiteral("Times New Roman");
+
+QString bodyFontFamily() {
+    return platform::availableFontFamily(QString::fromStdString(game::Texts.FontSlots[0].name));
+}
+
+std::optional<PrintedBoard> sessionBoard(int board) {
+    if (board < 1 || board > game::kMaxBoards) return std::nullopt;
+    const std::size_t b = static_cast<std::size_t>(board - 1);
+    const engine::SessionDealSet& set = engine::Engine.deals.SessionDeals;
+    return PrintedBoard{game::Glob.BoardScoreTable.BoardNumbers[b], set.Dealer[b],
+                        set.Vulnerability[b], set.Deals[b]};
+}
+
+}  // namespace
+
+QPrinter& SharedPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+PrintDialogTestHook setPrintDialogTestHook(PrintDialogTestHook hook) {
+    return std::exchange(g_testHook, std::move(hook));
+}
+
+bool RunPrintDialog(QWidget* parent) {
+    if (g_testHook) return g_testHook(SharedPrinter());
+    QPrintDialog dialog(&SharedPrinter(), parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrinterSetupCmdClick(QWidget* parent) {
+    if (g_testHook) {
+        g_testHook(SharedPrinter());
+        return;
+    }
+    QPageSetupDialog dialog(&SharedPrinter(), parent);
+    dialog.exec();
+}
+
+void ConnectPrinterSetupCommand(QWidget& window) {
+    if (auto* item = window.findChild<QAction*>(QStringLiteral("PrinterSetupCmd"))) {
+        QObject::connect(item, &QAction::triggered, &window, [&window] {
+            if (game::Glob.BusyFlag == 0) PrinterSetupCmdClick(&window);
+        });
+    }
+}
+
+namespace {
+
+// The document title, the body font, empty lines, the title line and a rule in the body
+// font: the shape of both printed headings.
+void printTitle(PrinterText& out, std::string_view indent, std::string_view title, double bodySize,
+                bool bodyBold, int emptyLines, double titleSize, int rule) {
+    out.setDocumentTitle(QString::fromUtf8(kProductName.data(), kProductName.size()) + "  " +
+                         QString::fromUtf8(title.data(), static_cast<int>(title.size())));
+    const QString body = bodyFontFamily();
+    out.setFont(body, bodySize, bodyBold);
+    for (int i = 0; i < emptyLines; ++i) out.writeLine();
+    out.write(indent);
+    out.setFont(kTitleFont, titleSize, true);
+    out.writeLine(title);
+    out.setFont(body, bodySize, bodyBold);
+    PrintRule(out, indent, rule);
+}
+
+}  // namespace
+
+void PrintSheetHeading(PrinterText& out, std::string_view indent, std::string_view title) {
+    printTitle(out, indent, title, 10, false, 3, 15, 80);
+}
+
+void PrintHeading(PrinterText& out, std::string_view indent, std::string_view title) {
+    printTitle(out, indent, title, 8, true, 2, 11, 102);
+}
+
+void WriteSheetHeader(PrinterText& out, std::string_view indent) {
+    std::string text;
+    WriteSheetHeader(text, indent);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        out.writeLine(std::string_view(text).substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+}
+
+void PrintRule(PrinterText& out, std::string_view indent, int blanks) {
+    out.write(indent);
+    out.setStrikeOut(true);
+    out.write(std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' '));
+    out.setStrikeOut(false);
+    out.writeLine();
+}
+
+void PrintBoards(PrinterText& out, std::string_view indent, int first, int second, int third) {
+    const std::optional<PrintedBoard> board1 = sessionBoard(first);
+    if (!board1) return;
+    const std::vector<std::string> lines =
+        printedBoardLines(*board1, sessionBoard(second), sessionBoard(third),
+                          game::Config.OutputLanguage, game::Config.T10);
+    for (const std::string& line : lines) {
+        out.write(indent);
+        out.writeLine(line);
+    }
+    out.setBold(true);
+    PrintRule(out, indent, 102);
+}
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+void ReportPrintFailure(const PrinterText& out, QWidget* parent) {
+    if (out.ok()) return;
+    platform::showMessageBox(platform::BoxKind::Error, out.errorText(), parent);
+}
+
+}  // namespace quorvel::records
