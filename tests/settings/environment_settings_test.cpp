@@ -54,7 +54,9 @@ TEST(EnvironmentSettings, TheThirdLanguageButtonNeedsThreeWholeFonts) {
         if (!r.file.empty()) bin.write("sorel3.def", r.file);
         const ThirdLanguageButton b = ThirdLanguageButtonRule(bin.path().string() + "/");
         EXPECT_EQ(b.hasCaption, r.hasCaption);
-        if (r.hasCaption) EXPECT_EQ(b.caption, "Deutsch");
+        if (r.hasCaption) {
+            EXPECT_EQ(b.caption, "Deutsch");
+        }
         EXPECT_EQ(b.enabled, r.enabled);
     }
 }

@@ -124,7 +124,6 @@ private:
     std::array<PageBindings, kOptionPages> m_pages;
     QHash<QString, QRadioButton*> m_radios;
     QHash<QString, QCheckBox*> m_checks;
-    std::vector<QLabel*> m_noteLabels;
     std::array<std::vector<QLabel*>, 3> m_rangeColumns;  // American, European, 2 over 1
     std::array<std::array<QLabel*, 4>, 14> m_patternSuits{};
     int m_shownIndex = 0;  // the tab shown last

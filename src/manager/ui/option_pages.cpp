@@ -56,7 +56,8 @@ struct Help {
 class OptionPageBuilder {
 public:
     OptionPageBuilder(TDilgOpti& form, OptionPage page, QWidget* sheet)
-        : m_form(form), m_page(page), m_sheet(sheet), grid(new QGridLayout(sheet)) {
+        : m_form(form), m_page(page), m_sheet(sheet) {
+        grid = new QGridLayout(sheet);
         grid->setContentsMargins(6, 6, 6, 6);
         grid->setHorizontalSpacing(8);
         grid->setVerticalSpacing(4);
@@ -119,7 +120,6 @@ public:
         if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * 4 / 5);
         label->setFont(font);
         label->setWordWrap(true);
-        m_form.m_noteLabels.push_back(label);
         return label;
     }
 
@@ -148,7 +148,7 @@ public:
 
     static QVBoxLayout* layoutOf(QGroupBox* b) { return static_cast<QVBoxLayout*>(b->layout()); }
 
-    QGridLayout* grid;
+    QGridLayout* grid = nullptr;
 
 private:
     TDilgOpti::PageBindings& pageBindings() {
@@ -245,7 +245,7 @@ void buildGeneral(OptionPageBuilder& b, QWidget* sheet, TDilgOpti& form,
 
 // --- One in a Suit ---------------------------------------------------------------------
 
-void buildOneInASuit(OptionPageBuilder& b, QWidget* sheet, std::array<QLabel*, 7>& pt) {
+void buildOneInASuit(OptionPageBuilder& b, std::array<QLabel*, 7>& pt) {
     QGroupBox* minimum = b.box(nullptr, "Minimum Strength", {"OneHelp1Btn", "::/sy0120.html"});
     auto* columns = new QHBoxLayout;
     auto* balanced = new QVBoxLayout;
@@ -306,7 +306,6 @@ void buildOneInASuit(OptionPageBuilder& b, QWidget* sheet, std::array<QLabel*, 7
     b.grid->addWidget(structure, 0, 1, 2, 1);
     b.grid->setColumnStretch(0, 3);
     b.grid->setColumnStretch(1, 2);
-    (void)sheet;
 }
 
 // --- Raises ------------------------------------------------------------------------------
@@ -446,7 +445,7 @@ void buildSlam(OptionPageBuilder& b, QWidget* sheet) {
 
 // --- Overcalls ---------------------------------------------------------------------------
 
-void buildOvercalls(OptionPageBuilder& b, QWidget* sheet) {
+void buildOvercalls(OptionPageBuilder& b) {
     QGroupBox* one = b.group(nullptr, "One-Level Overcalls", &SystemOptions::OneLevelOvercall,
                              {{"OvRadioButton4", "&Good 10 HCP  to  bad 15-16 HCP", 4},
                               {"OvRadioButton5", "Good &9 HCP    to  bad 15-16 HCP", 5},
@@ -489,7 +488,6 @@ void buildOvercalls(OptionPageBuilder& b, QWidget* sheet) {
                              -1, {"OvHelp4Btn", "::/sy0280.html"}));
     right->addStretch(1);
     b.grid->addLayout(right, 0, 1);
-    (void)sheet;
 }
 
 // --- 1NT ---------------------------------------------------------------------------------
@@ -606,7 +604,7 @@ void buildTwoNT(OptionPageBuilder& b, QWidget* sheet) {
     b.grid->setColumnStretch(1, 1);
 }
 
-void buildThreeLevel(OptionPageBuilder& b, QWidget*) {
+void buildThreeLevel(OptionPageBuilder& b) {
     b.grid->addWidget(
         b.group(nullptr, "3NT Opening Bids", &SystemOptions::ThreeNTOpening,
                 {{"ThreeRadioButton1", "25-27HCP  &Balanced Hand.", 1},
@@ -726,7 +724,7 @@ void TDilgOpti::buildPages() {
                 buildGeneral(b, sheet, *this, m_rangeColumns, m_patternSuits);
                 break;
             case OptionPage::OneInASuit:
-                buildOneInASuit(b, sheet, NotrumpLabels);
+                buildOneInASuit(b, NotrumpLabels);
                 break;
             case OptionPage::Raises:
                 buildRaises(b, sheet);
@@ -738,7 +736,7 @@ void TDilgOpti::buildPages() {
                 buildSlam(b, sheet);
                 break;
             case OptionPage::Overcalls:
-                buildOvercalls(b, sheet);
+                buildOvercalls(b);
                 break;
             case OptionPage::OneNT:
                 buildOneNT(b, sheet, *this);
@@ -747,7 +745,7 @@ void TDilgOpti::buildPages() {
                 buildTwoNT(b, sheet);
                 break;
             case OptionPage::ThreeLevel:
-                buildThreeLevel(b, sheet);
+                buildThreeLevel(b);
                 break;
             case OptionPage::OffensiveBids:
                 buildOffensiveBids(b, sheet);

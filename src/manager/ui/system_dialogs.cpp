@@ -17,23 +17,10 @@
 #include "manager/pre_defined_settings.h"
 #include "manager/system_list.h"
 #include "manager/ui/ui_helpers.h"
-#include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/message_box.h"
 
 namespace quorvel::manager {
-
-QFont fontOf(const game::FontSlot& slot) {
-    return platform::makeFont(slot.name, slot.height, slot.bold);
-}
-
-QFont messageFont(const ManagerState& state) {
-    return fontOf(state.language.messageFont);
-}
-
-QString messageText(const ManagerState& state, int n) {
-    return QString::fromStdString(state.text(n));
-}
 
 void ShowManagerHelp(const ManagerState& state, const char* topic) {
     platform::openHelp(state.language.helpFile, topic);
