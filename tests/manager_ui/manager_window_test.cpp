@@ -259,6 +259,41 @@ TEST_F(ManagerWindowTest, NewAsksBeforeOverwritingAndNeverOverwritesAPrebuiltSys
     EXPECT_FALSE(exists("SYKOPT.ACS"));
 }
 
+// A preset generates whole when the library holds its modules; until then the compiler's
+// message in syk.log names the module missing, and no file of the system is written.
+TEST_F(ManagerWindowTest, ASystemFromAPresetIsWholeOrNotThere) {
+    TFormMain& w = start();
+    w.CustomBtnClick();
+    createSystem("P14", QString(), [](TDilgOpti& form) {
+        ModalScript preset;
+        preset.then("TDilgSset", [](QWidget* d) {
+            auto* dialog = static_cast<TDilgSset*>(d);
+            dialog->ListBox1->setCurrentRow(13);
+            dialog->BitBtn1->click();
+        });
+        form.LoadSystemBtnClick();
+        EXPECT_EQ(form.GenEdit1->text(), "Two Over One Game Force");
+    });
+    ASSERT_FALSE(boxes.empty());
+    if (boxes.back().kind == platform::BoxKind::Information) {
+        compiler::SystemOptions stored;
+        compiler::RaisesByApproach raises;
+        ASSERT_TRUE(compiler::LoadSystemOptions(root.path() / "bidsys", "P14", stored, raises).ok());
+        EXPECT_EQ(stored.GeneralApproach, 5);
+        EXPECT_EQ(itemsOf(w.ListBox1), QStringList({"P14    Two Over One Game Force"}));
+        return;
+    }
+    EXPECT_EQ(boxes.back().kind, platform::BoxKind::Error);
+    const std::string log = root.read("bidsys/syk.log");
+    const std::size_t missing = log.find(" not found.");
+    ASSERT_NE(missing, std::string::npos) << log;
+    EXPECT_NE(log.rfind("File ", missing), std::string::npos) << "the module is named";
+    for (const auto& e : fs::directory_iterator(root.path() / "bidsys")) {
+        EXPECT_EQ(e.path().string().find(".P14"), std::string::npos) << e.path();
+    }
+    EXPECT_EQ(w.ListBox1->count(), 0);
+}
+
 TEST_F(ManagerWindowTest, AMissingReferenceGoesOnWithTheDefaults) {
     TFormMain& w = start();
     w.CustomBtnClick();
