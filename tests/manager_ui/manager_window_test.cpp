@@ -161,6 +161,7 @@ TEST_F(ManagerWindowTest, CreateModifyAndDeleteAUserSystem) {
     EXPECT_EQ(w.DilgGaug->Label1->text(), "Creating the Bidding System...");
     EXPECT_FALSE(w.DilgGaug->isVisible());
     ASSERT_FALSE(gauge.empty());
+    EXPECT_EQ(gauge.front(), 0);
     EXPECT_EQ(gauge.back(), 100);
     for (const int mark : {47, 97, 98}) {
         EXPECT_NE(std::find(gauge.begin(), gauge.end(), mark), gauge.end()) << mark;

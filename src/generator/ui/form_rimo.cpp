@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <new>
@@ -160,6 +161,9 @@ void TFormRimo::FormCreate(const std::string& programPath) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(8); });
     }
     resize(kClientWidth, kClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
 }
 
 void TFormRimo::resizeEvent(QResizeEvent* event) {

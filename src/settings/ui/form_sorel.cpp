@@ -66,7 +66,7 @@ void TForm1::createControls() {
     auto* top = new QFrame(this);
     top->setObjectName("Panel1");
     top->setAutoFillBackground(true);
-    top->setStyleSheet("#Panel1 { background: palette(button); }");
+    top->setStyleSheet("#Panel1 { background: palette(mid); }");
     BitBtn1 = button(top, "BitBtn1", "OK");
     BitBtn1->setDefault(true);
     BitBtn4 = button(top, "BitBtn4", "Cancel");
