@@ -15,6 +15,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "records/ui/sheet_printing.h"
+#include "scoring/ui/score_commands.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
@@ -101,6 +102,7 @@ void createForms() {
     Windows.restrictedDeal =
         std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
     gauge(60);
+    scoring::CreateScoreForms(Windows.main.get());
     gauge(70);
 }
 
@@ -121,6 +123,7 @@ bool layOutMainWindow() {
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
     records::ConnectPrinterSetupCommand(*Windows.main);
+    scoring::ConnectScoreCommands(*Windows.main);
     connectClose(*Windows.main);
     return true;
 }

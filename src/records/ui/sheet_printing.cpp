@@ -23,6 +23,7 @@ namespace quorvel::records {
 namespace {
 
 PrintDialogTestHook g_testHook;
+PrintJobObserver g_jobObserver;
 
 const QString kTitleFont = QStringLiteral("Times New Roman");
 
@@ -146,6 +147,16 @@ WaitCursor::~WaitCursor() {
 void ReportPrintFailure(const PrinterText& out, QWidget* parent) {
     if (out.ok()) return;
     platform::showMessageBox(platform::BoxKind::Error, out.errorText(), parent);
+}
+
+void EndPrintJob(PrinterText& out, QWidget* parent) {
+    out.close();
+    if (g_jobObserver) g_jobObserver(out);
+    ReportPrintFailure(out, parent);
+}
+
+PrintJobObserver setPrintJobObserver(PrintJobObserver observer) {
+    return std::exchange(g_jobObserver, std::move(observer));
 }
 
 }  // namespace quorvel::records

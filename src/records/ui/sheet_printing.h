@@ -64,4 +64,11 @@ public:
 // A print job that could not be written: the error box with the printer's reason.
 void ReportPrintFailure(const PrinterText& out, QWidget* parent);
 
+// The end of a print job: the printer text closed (which ends the job), a failure
+// reported, and the observer told.
+void EndPrintJob(PrinterText& out, QWidget* parent);
+// Tests look at every finished job (its transcript, its widest line against the page).
+using PrintJobObserver = std::function<void(const PrinterText&)>;
+PrintJobObserver setPrintJobObserver(PrintJobObserver observer);
+
 }  // namespace quorvel::records
