@@ -122,6 +122,7 @@ bool layOutMainWindow() {
     table::ConnectTableInput(*Windows.main);
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
+    records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
     scoring::ConnectScoreCommands(*Windows.main);
     connectClose(*Windows.main);

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +15,7 @@
 #include "game/messages.h"
 #include "game/qvglob.h"
 #include "platform/ui/font_mapping.h"
+#include "platform/text_codec.h"
 #include "platform/ui/message_box.h"
 #include "records/printed_boards.h"
 #include "records/sheet_header.h"
@@ -134,6 +137,16 @@ void PrintBoards(PrinterText& out, std::string_view indent, int first, int secon
     }
     out.setBold(true);
     PrintRule(out, indent, 102);
+}
+
+void InstallSystemDateTime() {
+    setDateTimeSource([] {
+        const QLocale locale = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString text = locale.toString(now.date(), QLocale::ShortFormat) + " " +
+                             locale.toString(now.time(), QLocale::LongFormat);
+        return platform::encodeText(text.toStdString(), platform::Codepage::Windows1252);
+    });
 }
 
 WaitCursor::WaitCursor() {

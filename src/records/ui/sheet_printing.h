@@ -52,6 +52,9 @@ void PrintRule(PrinterText& out, std::string_view indent, int blanks);
 // then a bold rule of 102 blanks.
 void PrintBoards(PrinterText& out, std::string_view indent, int first, int second, int third);
 
+// The sheet header's date and time in the system's short date and long time formats.
+void InstallSystemDateTime();
+
 // The hourglass while a print job is written.
 class WaitCursor {
 public:
