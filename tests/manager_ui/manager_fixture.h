@@ -1,0 +1,102 @@
+// An installation of the suite's own for the manager's window tests (the built tree's
+// systems and module library, an empty bin folder and a QV.INI), message boxes answered
+// by the test, and a script of actions for the modal dialogs a command opens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "manager/ui/manager_window.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/qt_message_loop.h"
+#include "support/qt_application.h"
+#include "support/test_support.h"
+
+namespace quorvel::manager {
+
+// Runs the next step whenever the named dialog is the active modal window.
+class ModalScript {
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    ModalScript() {
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    ModalScript& then(const char* dialog, Action action) {
+        m_steps.push_back({dialog, std::move(action)});
+        return *this;
+    }
+    bool done() const { return m_steps.empty(); }
+
+private:
+    void poll() {
+        if (m_steps.empty()) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->objectName() != m_steps.front().dialog) return;
+        const Step step = m_steps.front();
+        m_steps.pop_front();
+        step.action(modal);  // may open a nested dialog that the next step handles
+    }
+    struct Step {
+        QString dialog;
+        Action action;
+    };
+    std::deque<Step> m_steps;
+    QTimer m_timer;
+};
+
+class ManagerInstallation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApplication();
+        platform::installQtYieldHook();
+        namespace fs = std::filesystem;
+        const fs::path built = test::installRoot();
+        fs::create_directories(root.path() / "prog");
+        fs::create_directories(root.path() / "bin");
+        fs::copy(built / "bidsys", root.path() / "bidsys", fs::copy_options::recursive);
+        for (const char* name : {"syk.log"}) fs::remove(root.path() / "bidsys" / name);
+        for (const char* folder : {"bidfiles", "summary"}) {
+            fs::create_directory_symlink(built / folder, root.path() / folder);
+        }
+        root.write("prog/QV.INI", "[Options]\r\nBiddingSystemNS=ACS\r\nBiddingSystemEW=ACS\r\n");
+        platform::setBoxTestHook([this](const platform::BoxRecord& box) {
+            boxes.push_back(box);
+            if (answers.empty()) return platform::BoxAnswer::Yes;
+            const platform::BoxAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+    }
+    void TearDown() override {
+        window.reset();
+        platform::setBoxTestHook({});
+    }
+
+    TFormMain& start() {
+        window = std::make_unique<TFormMain>((root.path() / "prog" / "Syk").string());
+        window->show();
+        return *window;
+    }
+
+    std::filesystem::path bidsys(const std::string& name) const {
+        return root.path() / "bidsys" / name;
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(bidsys(name)); }
+
+    test::TempFolder root;
+    std::unique_ptr<TFormMain> window;
+    std::vector<platform::BoxRecord> boxes;
+    std::deque<platform::BoxAnswer> answers;
+};
+
+}  // namespace quorvel::manager
