@@ -302,31 +302,12 @@ TEST_F(ScoreSheets, ThreeTeamSheetsAndTheOriginalScore) {
 }
 
 // The field of a pairs board, in descending North-South score as the tournament file
-// lists it: 450, 420 4S, 420 4H, 170; 13 tables in all.
+// lists it (see pairsSession).
 class TravelingSheets : public ScoreSheets {
 protected:
     void SetUp() override {
         ScoreSheets::SetUp();
-        Glob.PairsTournament = 1;
-        Glob.PairsMethod = 0;
-        Glob.TravelTables = 13;
-        Glob.FieldTotalCount = 12;
-        Glob.BoardCount = 1;
-        Glob.BoardNumber = 1;
-        board(1, 5);
-        const game::pscoretype field[] = {{"4S  ", S, 5, 450, 110, 2},
-                                          {"4S  ", S, 4, 420, 80, 5},
-                                          {"4H  ", N, 4, 420, 80, 4},
-                                          {"2S  ", S, 2, 170, 20, 1}};
-        for (std::size_t i = 0; i < 4; ++i) Glob.TravelingResults[i] = field[i];
-        Glob.TravelResultCount = 4;
-        own(1, "4S  ", S, 4, 420);
-        Glob.BoardScoreTable.BoardResultValue[0] = 80;
-        Glob.Dealer = N;
-        Glob.DealtHands[N] = {"5432", "432", "432", "AKQJT"};
-        Glob.DealtHands[S] = {"76", "765", "765", "9876"};
-        Glob.DealtHands[E] = {"AKQ", "AKQJ", "AKQJ", "32"};
-        Glob.DealtHands[W] = {"JT98", "T98", "T98", "54"};
+        test::pairsSession(0);
     }
     static std::vector<std::string> scores(const SheetGrid& grid) {
         std::vector<std::string> out;
@@ -344,7 +325,7 @@ TEST_F(TravelingSheets, TheOwnRowStandsAfterTheEqualContractForEitherSide) {
                                         " 4H    420   4", " 2S    170   1"}));
     EXPECT_EQ(sheet.ownRow, 3);
     EXPECT_EQ(sheet.grid[0][6], "  11  ");
-    EXPECT_EQ(sheet.pairs, "13 pairs");
+    EXPECT_EQ(sheet.pairs, "10 pairs");
     EXPECT_EQ(sheet.boardLine, "Board No.  5    Neither vul    ");
 
     Glob.YourSeat = W;
@@ -377,16 +358,16 @@ TEST_F(TravelingSheets, TheTextPutsTheDealBesideTheRows) {
     EXPECT_EQ(lines[0], "<Traveling Score>");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], " Board No. 5");
-    EXPECT_EQ(lines[3], " Dealer North" + std::string(30, ' ') + " Con-           Score  Match ");
+    EXPECT_EQ(lines[3], " Dealer East " + std::string(30, ' ') + " Con-           Score  Match ");
     EXPECT_EQ(lines[4], " Neither vul      North" + std::string(20, ' ') +
                             " tract By  M D    N-S  Points   Tie");
     EXPECT_EQ(lines[5], std::string(16, ' ') + "S AKQJT" + std::string(9 + 11, ' '));
     EXPECT_EQ(lines[6].substr(43), " 4S    S   5      450    11       2");
-    EXPECT_EQ(lines[6].substr(16, 8), "H 432   ");
+    EXPECT_EQ(lines[6].substr(16, 8), "H 43    ");
     EXPECT_EQ(lines[10].substr(0, 43),
-              "     S 54            " + std::string("      ") + "S 32            ");
+              "     S 654           " + std::string("      ") + "S 32            ");
     EXPECT_EQ(lines[10].substr(43), " 2S    S   2      170     2       1");
-    EXPECT_EQ(lines[11], "     H T98           " + std::string("      ") + "H AKQJ          ")
+    EXPECT_EQ(lines[11], "     H T982          " + std::string("      ") + "H AKQJ          ")
         << "row 6 of the grid is empty: the line ends after the diagram";
     EXPECT_EQ(lines.size(), 2u + 3 + 1 + 13 + 2);
 
@@ -409,7 +390,7 @@ TEST_F(TravelingSheets, ButlerDatumAndTheOriginalScoreWithoutTheOwnRow) {
     Glob.PairsMethod = 0;
     Glob.YourSeat = N;
     sheet = buildOriginalScorePairs();
-    EXPECT_EQ(sheet.pairs, "12 pairs") << "the field alone";
+    EXPECT_EQ(sheet.pairs, "9 pairs") << "the field alone";
     EXPECT_EQ(sheet.grid[4][0], "");
     EXPECT_EQ(sheet.grid[3][7], "   1");
     const SheetText text = travelingText(sheet.grid, sheet.side, "Traveling Score (Original)");

@@ -85,18 +85,6 @@ protected:
     std::unique_ptr<QMainWindow> main;
 };
 
-// A 2-team IMP match, own 420 against the closed room's -50: +10 IMPs.
-BoardResultInput closedRoomBoard() {
-    BoardResultInput in;
-    in.boardNumber = 3;
-    in.contract = "4S  ";
-    in.declarer = test::kSouth;
-    in.tricks = 10;
-    in.twoTeamMatch = true;
-    in.tableA = {test::kSouth, "4S  ", -1, -50};
-    return in;
-}
-
 TEST_F(ScoreWindows, TheScoreWindowBesideTheClientAreaAtEachScreenClass) {
     const int clientTop = main->centralWidget()->mapTo(main.get(), QPoint()).y() +
                           main->geometry().top() - main->frameGeometry().top();
@@ -104,7 +92,7 @@ TEST_F(ScoreWindows, TheScoreWindowBesideTheClientAreaAtEachScreenClass) {
     for (int screenClass = 0; screenClass < 4; ++screenClass) {
         SCOPED_TRACE(screenClass);
         table::Display.ScreenClass = screenClass;
-        ShowScoreWindow(computeBoardResult(closedRoomBoard()).window);
+        ShowScoreWindow(computeBoardResult(test::closedRoomBoard()).window);
         TFormSc* window = ScoreWindow();
         ASSERT_TRUE(window->isVisible());
         const QPoint offset = offsets[screenClass];

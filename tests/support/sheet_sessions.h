@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "game/qvglob.h"
+#include "scoring/board_result.h"
 
 namespace quorvel::test {
 
@@ -74,6 +75,18 @@ inline void twoTeamSession() {
     tableA(4, "    ", 4, 0, 0);
 }
 
+// A 2-team IMP board: own 420 in 4S against the closed room's 4S one down (-50), +10 IMPs.
+inline scoring::BoardResultInput closedRoomBoard() {
+    scoring::BoardResultInput in;
+    in.boardNumber = 3;
+    in.contract = "4S  ";
+    in.declarer = kSouth;
+    in.tricks = 10;
+    in.twoTeamMatch = true;
+    in.tableA = {kSouth, "4S  ", -1, -50};
+    return in;
+}
+
 // A 3-team match of 2 boards: the own table, team A's and team B's home tables.
 inline void threeTeamSession() {
     game::Glob.ThreeTeamMatch = 1;
@@ -87,9 +100,10 @@ inline void threeTeamSession() {
     tableB(2, "3N  ", kEast, 3, -600);
 }
 
-// A pairs board of a field of 13 tables (12 other pairs), scored by `method` (0 match
-// points, 1 IMPs, 2 Butler): the field 450, 420 4S, 420 4H, 170, and the own 420 in 4S;
-// 9 field totals for the ranking.
+// Board 1 (numbered 5) of 4 of a pairs session scored by `method` (0 match points, 1
+// IMPs, 2 Butler) in a field of 13 tables: the field's results 450, 420 4S, 420 4H and 170
+// (North-South match points 110, 80, 80, 20 tenths), the own 420 in 4S (80 tenths), and 9
+// field pairs' final totals for the ranking (every Butler datum 420).
 inline void pairsSession(int method) {
     game::QVglob& g = game::Glob;
     g.PairsTournament = 1;
@@ -112,10 +126,10 @@ inline void pairsSession(int method) {
     g.FieldTotalCount = 9;
     for (std::size_t i = 0; i < 9; ++i) g.DatumTable[i] = method == 2 ? 420 : totals[i];
     g.Dealer = kEast;
-    g.DealtHands[kNorth] = {"5432", "432", "432", "AK"};
-    g.DealtHands[kSouth] = {"AKQJ", "765", "76", "QJT9"};
+    g.DealtHands[kNorth] = {"432", "432", "43", "AKQJT"};
+    g.DealtHands[kSouth] = {"AKQJ", "765", "765", "987"};
     g.DealtHands[kEast] = {"T98", "AKQJ", "AKQJ", "32"};
-    g.DealtHands[kWest] = {"76", "T98", "T985", "8765"};
+    g.DealtHands[kWest] = {"765", "T98", "T982", "654"};
 }
 
 }  // namespace quorvel::test

@@ -70,14 +70,7 @@ int main(int argc, char* argv[]) {
     newSession(test::twoTeamSession);
     scoring::FillPrivateScoreA(1);
     capture(Sheets.P2, "private_score_a");
-    scoring::BoardResultInput board;
-    board.boardNumber = 1;
-    board.contract = "4S  ";
-    board.declarer = test::kSouth;
-    board.tricks = 10;
-    board.twoTeamMatch = true;
-    board.tableA = {test::kSouth, "4S  ", -1, -50};
-    scoring::ShowScoreWindow(scoring::computeBoardResult(board).window);
+    scoring::ShowScoreWindow(scoring::computeBoardResult(test::closedRoomBoard()).window);
     scoring::ScoreWindow()->grab().save(g_out + "/score_window.png");
 
     newSession(test::threeTeamSession);
