@@ -1,6 +1,6 @@
 // An installation of the suite's own for the manager's window tests (the built tree's
-// systems and module library, an empty bin folder and a QV.INI), message boxes answered
-// by the test, and a script of actions for the modal dialogs a command opens.
+// systems and module library, an empty bin folder and a QV.INI) and message boxes answered
+// by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,49 +10,18 @@
 #include <QTimer>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "manager/ui/manager_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
 namespace quorvel::manager {
 
-// Runs the next step whenever the named dialog is the active modal window.
-class ModalScript {
-public:
-    using Action = std::function<void(QWidget*)>;
-
-    ModalScript() {
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-    ModalScript& then(const char* dialog, Action action) {
-        m_steps.push_back({dialog, std::move(action)});
-        return *this;
-    }
-    bool done() const { return m_steps.empty(); }
-
-private:
-    void poll() {
-        if (m_steps.empty()) return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal->objectName() != m_steps.front().dialog) return;
-        const Step step = m_steps.front();
-        m_steps.pop_front();
-        step.action(modal);  // may open a nested dialog that the next step handles
-    }
-    struct Step {
-        QString dialog;
-        Action action;
-    };
-    std::deque<Step> m_steps;
-    QTimer m_timer;
-};
+using test::ModalScript;
 
 class ManagerInstallation : public ::testing::Test {
 protected:

@@ -249,7 +249,8 @@ TEST_F(OptionFormTest, PresetsAndAdvancedOptions) {
     EXPECT_TRUE(enabled("SlamRadioButton4"));
 
     // OK with nothing selected loads nothing; the title stays.
-    script.then("TDilgSset", [](QWidget* d) {
+    ModalScript none;
+    none.then("TDilgSset", [](QWidget* d) {
         auto* dialog = static_cast<TDilgSset*>(d);
         dialog->ListBox1->clearSelection();
         dialog->BitBtn1->click();
@@ -263,7 +264,8 @@ TEST_F(OptionFormTest, PresetsAndAdvancedOptions) {
     form.hide();
     form.show();
     EXPECT_TRUE(form.AdvancedBtn->isVisibleTo(&form));
-    script.then("TDilgAdvn", [](QWidget* d) {
+    ModalScript precision;
+    precision.then("TDilgAdvn", [](QWidget* d) {
         auto* dialog = static_cast<TDilgAdvn*>(d);
         dialog->RadioButton11->setChecked(true);
         dialog->TournamentModeD->setChecked(true);
@@ -275,7 +277,8 @@ TEST_F(OptionFormTest, PresetsAndAdvancedOptions) {
     EXPECT_EQ(state.options.TournamentOffence, 0);
     EXPECT_FALSE(enabled("GenRadioButton1"));
     EXPECT_FALSE(enabled("GenRadioButton11"));
-    script.then("TDilgAdvn", [](QWidget* d) {
+    ModalScript cancel;
+    cancel.then("TDilgAdvn", [](QWidget* d) {
         auto* dialog = static_cast<TDilgAdvn*>(d);
         EXPECT_TRUE(dialog->RadioButton11->isChecked());
         dialog->RadioButton10->setChecked(true);
@@ -301,7 +304,8 @@ TEST_F(OptionFormTest, TheNewSystemDialogRefusesCodesThatCannotNameFiles) {
     EXPECT_EQ(boxes[0].text, "Please use alphanumeric characters for Bidding System Name.");
     EXPECT_EQ(state.CurrentSystemCode, "X  ");
     EXPECT_EQ(state.ReferenceSystemCode, "AB ");
-    script.then("TDilgNew", [&](QWidget*) {
+    ModalScript closed;
+    closed.then("TDilgNew", [&](QWidget*) {
         EXPECT_EQ(dialog.Edit1->text(), "x") << "kept from the last use";
         dialog.close();
     });
