@@ -11,10 +11,13 @@
 #include "game/ui/dialog_hooks.h"
 #include "game/ui/form_open.h"
 #include "game/ui/restricted_deal_dialogs.h"
+#include "game/ui/team_match_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
+#include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -91,6 +94,10 @@ void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
     if (StartupHalted == 1) return;
+    records::CreateReplayWindow(Windows.main.get());
+    scoring::setClosedRoomRecordViewer([](int board) {
+        if (records::TFormAnim* replay = records::ReplayWindow()) replay->showBoard(board);
+    });
     gauge(40);
     Windows.wav = std::make_unique<table::TFormWav>();
     table::setSoundForm(Windows.wav.get());
@@ -125,6 +132,7 @@ bool layOutMainWindow() {
     records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
     scoring::ConnectScoreCommands(*Windows.main);
+    ConnectTeamMatchCommands(*Windows.main);
     connectClose(*Windows.main);
     return true;
 }
