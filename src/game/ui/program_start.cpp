@@ -11,10 +11,14 @@
 #include "game/ui/dialog_hooks.h"
 #include "game/ui/form_open.h"
 #include "game/ui/restricted_deal_dialogs.h"
+#include "game/ui/team_match_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
+#include "scoring/ui/form_sc.h"
+#include "scoring/ui/score_commands.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
@@ -90,6 +94,10 @@ void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
     if (StartupHalted == 1) return;
+    records::CreateReplayWindow(Windows.main.get());
+    scoring::setClosedRoomRecordViewer([](int board) {
+        if (records::TFormAnim* replay = records::ReplayWindow()) replay->showBoard(board);
+    });
     gauge(40);
     Windows.wav = std::make_unique<table::TFormWav>();
     table::setSoundForm(Windows.wav.get());
@@ -101,6 +109,7 @@ void createForms() {
     Windows.restrictedDeal =
         std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
     gauge(60);
+    scoring::CreateScoreForms(Windows.main.get());
     gauge(70);
 }
 
@@ -120,7 +129,10 @@ bool layOutMainWindow() {
     table::ConnectTableInput(*Windows.main);
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
+    records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
+    scoring::ConnectScoreCommands(*Windows.main);
+    ConnectTeamMatchCommands(*Windows.main);
     connectClose(*Windows.main);
     return true;
 }
