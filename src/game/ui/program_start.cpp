@@ -14,9 +14,12 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "records/ui/hand_records_window.h"
 #include "records/ui/sheet_printing.h"
+#include "table/display_state.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
+#include "table/ui/record_commands.h"
 #include "table/ui/review_dialogs.h"
 #include "table/ui/session_commands.h"
 #include "table/ui/sound_effects.h"
@@ -100,6 +103,8 @@ void createForms() {
     Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
     Windows.restrictedDeal =
         std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
+    Windows.handRecords =
+        std::make_unique<records::TFormHrec>(table::Display.ScreenClass, Windows.main.get());
     gauge(60);
     gauge(70);
 }
@@ -121,6 +126,7 @@ bool layOutMainWindow() {
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
     records::ConnectPrinterSetupCommand(*Windows.main);
+    table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
     connectClose(*Windows.main);
     return true;
 }
@@ -157,6 +163,7 @@ void ReleaseProgramWindows() {
     Hooks = silentTableHooks();
     table::setSoundForm(nullptr);
     Windows.welcome.reset();
+    Windows.handRecords.reset();
     Windows.restrictedDeal.reset();
     Windows.advancedOptions.reset();
     Windows.reviewPlay.reset();
