@@ -36,7 +36,7 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # The core libraries' tests again under AddressSanitizer and UBSan: the file readers, the
 # engine and the compiler take outside data, and a read past a buffer must fail the run.
 asan="$build-asan"
-core=(platform game engine scoring records compiler network)
+core=(platform game engine scoring records compiler network manager)
 cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_BENCH=OFF
 # The list is read whole first: under pipefail, "grep -q" closing the pipe early would fail.

@@ -1,15 +1,15 @@
 // Rimo: the user bidding-system generator.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "game/data_folders.h"
+#include "generator/ui/form_rimo.h"
 #include "platform/ui/qt_message_loop.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quorvel::platform::installQtYieldHook();
-    QMainWindow window;
-    window.setWindowTitle("Rimo");
-    window.resize(640, 480);
+    quorvel::generator::TFormRimo window(quorvel::game::runningProgramPath());
+    if (window.startupExitCode() != 0) return window.startupExitCode();
     window.show();
     return app.exec();
 }

@@ -1,15 +1,15 @@
 // Syk: the bidding-system manager.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "game/data_folders.h"
+#include "manager/ui/manager_window.h"
 #include "platform/ui/qt_message_loop.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quorvel::platform::installQtYieldHook();
-    QMainWindow window;
-    window.setWindowTitle("Syk");
-    window.resize(640, 480);
+    quorvel::manager::TFormMain window(quorvel::game::runningProgramPath());
+    if (window.startupExitCode() != 0) return window.startupExitCode();
     window.show();
     return app.exec();
 }

@@ -94,10 +94,11 @@ namespace {
 
 SykMessages withTexts(const std::array<const char*, kSykTexts>& texts) {
     SykMessages m;
-    m.entries[0] = "Syk";
-    m.entries[1] = "Bidding System Manager";
-    m.entries[2] = "Version 1.0";
-    m.entries[3] = "Quorvel";
+    // The About box's lines below its title and version.
+    m.entries[0] = "Quorvel";
+    m.entries[1] = "Bidding systems for the computer players";
+    m.entries[2] = "of the Quorvel bridge suite";
+    m.entries[3] = "";
     m.entries[4] = std::string(80, ' ');
     m.entries[5] = std::string(10, ' ');
     m.entries[6] = "Error";
@@ -116,8 +117,8 @@ SykMessages LoadMessagesEnglish() {
 
 SykMessages LoadMessagesJapanese() {
     SykMessages m = withTexts(kJapaneseTexts);
-    m.entries[1] = "ビディングシステムマネージャー";
-    m.entries[2] = "バージョン 1.0";
+    m.entries[1] = "コンピュータープレーヤーの";
+    m.entries[2] = "ビディングシステム";
     return m;
 }
 

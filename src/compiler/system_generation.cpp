@@ -6,6 +6,7 @@
 #include "compiler/condition_symbols.h"
 #include "compiler/convention_card.h"
 #include "compiler/output_file.h"
+#include "compiler/staged_files.h"
 #include "compiler/summary_files.h"
 #include "compiler/system_files.h"
 #include "platform/message_loop.h"
@@ -15,62 +16,6 @@ namespace quorvel::compiler {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Failure {
-    int err = 0;
-    std::string text;
-};
-
-// Renames `from` to `to` unless the fault hook fails it; returns 0 or the errno.
-int moveFile(const fs::path& from, const fs::path& to) {
-    if (const int err = injectedFault(FileOp::Rename, to)) return err;
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    return ec ? ec.value() : 0;
-}
-
-// Moves the staged files into `folder`, the code's old files out to a backup first; on
-// any failure everything goes back as it was.
-std::optional<Failure> commitStaged(const fs::path& staging, const fs::path& folder,
-                                    const std::string& code) {
-    std::error_code ec;
-    const fs::path backup = folder / (".syk-old-" + code);
-    fs::remove_all(backup, ec);
-    if (injectedFault(FileOp::MakeFolder, backup) != 0 || !fs::create_directory(backup, ec)) {
-        return Failure{ec ? ec.value() : EACCES, "Could not create the folder " + backup.string()};
-    }
-    std::vector<std::string> moved;   // old files now in the backup
-    std::vector<std::string> placed;  // new files now in the folder
-    int err = 0;
-    std::string failedName;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || !isSystemFileOf(name, code)) continue;
-        if ((err = moveFile(entry.path(), backup / name)) != 0) {
-            failedName = name;
-            break;
-        }
-        moved.push_back(name);
-    }
-    if (err == 0) {
-        for (const auto& entry : fs::directory_iterator(staging, ec)) {
-            const std::string name = entry.path().filename().string();
-            if ((err = moveFile(entry.path(), folder / name)) != 0) {
-                failedName = name;
-                break;
-            }
-            placed.push_back(name);
-        }
-    }
-    if (err != 0) {
-        for (const std::string& name : placed) fs::rename(folder / name, staging / name, ec);
-        for (const std::string& name : moved) fs::rename(backup / name, folder / name, ec);
-    }
-    fs::remove_all(backup, ec);
-    if (err != 0)
-        return Failure{err, "Could not move the file " + failedName + " into " + folder.string()};
-    return std::nullopt;
-}
 
 class Generation {
 public:
@@ -181,17 +126,15 @@ GenerationOutcome Generation::run() {
     gauge(0);
     platform::processMessages();
 
-    std::error_code ec;
-    m_staging = m_in.SystemFolder / (".syk-new-" + code.value());
-    fs::remove_all(m_staging, ec);
-    if (injectedFault(FileOp::MakeFolder, m_staging) != 0 || !fs::create_directory(m_staging, ec)) {
-        m_out.CompileIOResult = ec ? ec.value() : EACCES;
-        m_out.CompileFailureText = "Could not create the folder " + m_staging.string();
+    auto staging = MakeStagingFolder(m_in.SystemFolder, ".syk-new-" + code.value());
+    if (!staging) {
+        m_out.CompileIOResult = staging.error().code;
+        m_out.CompileFailureText = staging.error().message;
         log.value().line(m_out.CompileFailureText);
         (void)log.value().close();
-        m_staging.clear();
         return fail();
     }
+    m_staging = staging.value();
     const bool built = buildFiles(code.value(), log.value());
     const Status closed = log.value().close();
     if (!built) return fail();
@@ -200,11 +143,16 @@ GenerationOutcome Generation::run() {
         m_out.CompileFailureText = "Log file could not be written.";
         return fail();
     }
-    if (const auto failure = commitStaged(m_staging, m_in.SystemFolder, code.value())) {
-        m_out.CompileIOResult = failure->err;
-        m_out.CompileFailureText = failure->text;
+    const std::string& c = code.value();
+    const Status committed = CommitStagedFiles(
+        m_staging, m_in.SystemFolder, [&c](std::string_view name) { return isSystemFileOf(name, c); },
+        ".syk-old-" + c);
+    if (!committed) {
+        m_out.CompileIOResult = committed.error().code;
+        m_out.CompileFailureText = committed.error().message;
         return fail();
     }
+    std::error_code ec;
     fs::remove_all(m_staging, ec);
     gauge(100);
     m_out.caption = "Information";

@@ -1,12 +1,7 @@
-// The scoring subsystem's seat routines and board result, shown through the table hooks.
-// Until the score window exists, a board's result is one line on the status line.
-#include <sstream>
-
-#include "game/code_tables.h"
+// The scoring subsystem's seat routines and board result, shown through the table hooks;
+// the main program replaces the board result's hook by its score window.
 #include "game/menu_states.h"
-#include "game/qvglob.h"
 #include "game/table_hooks.h"
-#include "records/symbol_language.h"
 #include "scoring/board_result_state.h"
 #include "scoring/seat_routines.h"
 
@@ -14,32 +9,9 @@ namespace quorvel::game {
 
 namespace {
 
-std::string withoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-// "Board 3: 4S by South, 10 tricks,  N-S +420"
-std::string resultLine() {
-    const QVglob& g = Glob;
-    const int slot = g.LastScoredBoard - 1;
-    if (slot < 0 || slot >= kMaxBoards) return {};
-    std::ostringstream line;
-    line << "Board " << g.BoardScoreTable.BoardNumbers[slot] << ": ";
-    if (g.Declarer == 5) {
-        line << "passed out";
-    } else {
-        line << withoutTrailingBlanks(records::FormatContractText(g.ContractText.view(), 0))
-             << " by " << withoutTrailingBlanks(std::string(SeatNames[0][g.Declarer & 3])) << ", "
-             << g.DeclarerSideTricks << " tricks";
-    }
-    const int score = g.BoardScoreTable.OwnNsScore[slot];
-    line << ",  N-S " << (score > 0 ? "+" : "") << score;
-    return line.str();
-}
-
+// Without a score window (a program or test that creates none) the end of a board still
+// sounds and brings the menus up to date.
 void showScore(const scoring::ScoreWindowView& view) {
-    if (view.showWindow) setStatusText(resultLine());
     Hooks.PlaySoundIfEnabled(view.soundKind);
     UpdateMenuStates();  // Last Board follows LastBoardScored
 }

@@ -113,8 +113,8 @@ bool stepVisible(StepControl control);
 void setStepVisible(StepControl control, bool visible);
 void setStatusText(const std::string& text);
 
-// Connects the seat routines' display and the score window of the scoring subsystem to
-// these hooks. The score window stands in as a line on the status line with the result.
+// Connects the seat routines' display of the scoring subsystem to these hooks; a finished
+// board plays its sound and updates the menus until a score window is installed.
 void InstallScoringHooks();
 
 }  // namespace quorvel::game

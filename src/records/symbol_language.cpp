@@ -18,6 +18,20 @@ char cp1252Letter(std::string_view utf8) {
     return cp1252(utf8).front();
 }
 
+// The score sheets' vulnerability column, by output language and vulnerability code.
+constexpr std::array<std::array<std::string_view, 4>, kOutputLanguages> kShortVulnerability = {{
+    {"None ", "N-S  ", "E-W  ", "Both "},
+    {"Pers ", "N-S  ", "E-O  ", "Tous "},
+    {"Kein ", "N-S  ", "O-W  ", "Alle "},
+    {"Niem ", "N-Z  ", "O-W  ", "Allen"},
+    {"Ness ", "N-S  ", "E-O  ", "Tutti"},
+    {"Nadie", "N-S  ", "E-O  ", "Todos"},
+    {"Ingen", "N-S  ", "Ø-V  ", "Alle "},
+    {"Ingen", "N-S  ", "Ö-V  ", "Alla "},
+    {"*****", "*****", "*****", "*****"},
+    {"*****", "*****", "*****", "*****"},
+}};
+
 std::array<SymbolWords, kOutputLanguages> buildWords() {
     std::array<SymbolWords, kOutputLanguages> all;
     for (std::size_t language = 0; language < all.size(); ++language) {
@@ -26,6 +40,7 @@ std::array<SymbolWords, kOutputLanguages> buildWords() {
         for (std::size_t i = 0; i < 4; ++i) {
             words.seatNames[i] = cp1252(game::SeatNames[language][i]);
             words.vulnerabilityWords[i] = cp1252(game::VulnerabilityNames[language][i]);
+            words.shortVulnerabilityNames[i] = cp1252(kShortVulnerability[language][i]);
             words.seatLetters[i] = cp1252Letter(other.seatLetters[i]);
         }
         for (std::size_t i = 0; i < 5; ++i) {

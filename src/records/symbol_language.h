@@ -17,6 +17,7 @@ struct SymbolWords {
     std::array<std::string_view, 5> strainTexts;    // 2 characters each: C, D, H, S, notrump
     std::array<char, 5> rankLetters;                // A, K, Q, J, T
     std::array<std::string, 4> vulnerabilityWords;  // 15 characters each, by code 0-3
+    std::array<std::string, 4> shortVulnerabilityNames;  // 5 characters each, by code 0-3
     std::string northSouthWord;                     // 2 characters
     std::string eastWestWord;                       // 2 characters
     std::string_view passedOutText;                 // 5 characters

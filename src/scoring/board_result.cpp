@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 #include "records/deal_set.h"
 #include "records/symbol_language.h"
+#include "scoring/sheet_text.h"
 
 namespace quorvel::scoring {
 
@@ -20,12 +21,6 @@ std::string utf8(std::string_view cp1252) {
     return platform::decodeText(cp1252, platform::Codepage::Windows1252);
 }
 
-std::string rightAligned6(int value) {
-    std::string text = std::to_string(value);
-    if (text.size() < 6) text.insert(0, 6 - text.size(), ' ');
-    return text;
-}
-
 // "+3  IMPs", "0  IMPs", "-5  IMPs".
 std::string impText(int r, const std::string& value) {
     return (r > 0 ? "+" : "") + value + "  IMPs";
@@ -34,13 +29,8 @@ std::string impText(int r) {
     return impText(r, std::to_string(r));
 }
 
-// Tenths of a match point: three blanks, the whole points, and ".5" only when not whole.
-std::string tenthsText(int tenths) {
-    std::string text = "   ";
-    if (tenths < 0) text += '-';
-    text += std::to_string(std::abs(tenths) / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(std::abs(tenths) % 10);
-    return text;
+std::string trimmedLeft(std::string text) {
+    return text.erase(0, text.find_first_not_of(' '));
 }
 
 std::string madeDownText(int tricksValue) {
@@ -56,21 +46,11 @@ std::string seatWord(int language, int seat) {
 std::string sideScoreText(int language, bool userEastWest, int nsScore) {
     const records::SymbolWords& words = SymbolLanguage(language);
     return utf8(userEastWest ? words.eastWestWord : words.northSouthWord) + ":" +
-           rightAligned6(userEastWest ? -nsScore : nsScore);
+           rightAligned(userEastWest ? -nsScore : nsScore, 6);
 }
 
 std::string contractBy(int language, const std::string& contract, const std::string& seat) {
     return records::FormatContractText(contract, language) + " by " + seat;
-}
-
-// x moved 1e-10 away from zero and cut at the hundredths; whole part padded to 3.
-std::string twoDecimalsTrimmed(double x) {
-    x += x < 0 ? -1e-10 : 1e-10;
-    const long long hundredths = static_cast<long long>(x * 100.0);
-    const long long whole = std::llabs(hundredths) / 100;
-    const long long cents = std::llabs(hundredths) % 100;
-    return (hundredths < 0 ? "-" : "") + std::to_string(whole) + "." + (cents < 10 ? "0" : "") +
-           std::to_string(cents);
 }
 
 enum class Comparison { None, ClosedRoom, TwoTables, MatchPoints, CrossImps, Butler };
@@ -180,9 +160,9 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
     } else if (in.pairsMethod == 0) {
         w.ImpLine[0] = "[Match points score]";
         w.ImpLine[2] = "Average";
-        w.ImpLineC[2] = tenthsText(f.average);
+        w.ImpLineC[2] = "   " + tenthsText(f.average);
         w.ImpLine[4] = "Match points";
-        w.ImpLineC[4] = tenthsText(f.r);
+        w.ImpLineC[4] = "   " + tenthsText(f.r);
         if (f.r >= (3 * f.average) / 2) {
             w.soundKind = 7;
         } else if (f.r <= f.average / 2) {
@@ -192,9 +172,10 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
         w.ImpLine[0] = "[IMP score]";
         // Per comparison needs a field of two tables at least; one table shows the sum.
         const bool perComparison = in.pairsScoring == 1 && in.travelTables > 1;
-        const std::string value =
-            perComparison ? twoDecimalsTrimmed(static_cast<double>(f.r) / (in.travelTables - 1))
-                          : std::to_string(f.r);
+        const std::string value = perComparison
+                                      ? trimmedLeft(FormatTwoDecimals(
+                                            6, static_cast<double>(f.r) / (in.travelTables - 1)))
+                                      : std::to_string(f.r);
         w.ImpLine[4] = impText(f.r, value);
         const int d = (5 * in.fieldTotalCount) / 2;
         if (f.r >= d) {

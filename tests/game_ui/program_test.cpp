@@ -20,6 +20,7 @@
 #include "game/ui/program_start.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "scoring/ui/form_sc.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "table/ui/form_main.h"
@@ -212,7 +213,17 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     EXPECT_EQ(Glob.BoardScoreTable.OwnContract[0], Glob.ContractText.str());
     EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[0], Glob.Declarer);
     EXPECT_EQ(Glob.SessionPlayRecords[0][12][4].size(), 2u);
-    EXPECT_TRUE(Controls.StatusBar4->text().startsWith("Board 1:"));
+    // The score window shows the board from the user's side (South, partner of North).
+    const scoring::TFormSc* score = scoring::ScoreWindow();
+    ASSERT_TRUE(score && score->isVisible());
+    EXPECT_EQ(score->BoardNo->text(), "Board No. 1");
+    EXPECT_TRUE(score->Contract->text().contains(" by "));
+    const int ns = Glob.BoardScoreTable.OwnNsScore[0];
+    EXPECT_EQ(score->Total->text().toInt(), Glob.YourSeat / 2 == 0 ? ns : -ns);
+    EXPECT_EQ(score->MadeDown->text().startsWith(Glob.BoardScoreTable.OwnTricks[0] < 0 ? "Down"
+                                                                                     : "Made"),
+              true);
+    EXPECT_FALSE(score->ImpPanel->isVisible()) << "practice compares with nothing";
     EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
     EXPECT_EQ(Controls.AuctionStartBtn->text(), "Next Board");
     EXPECT_TRUE(enabled("LastBoardCmd") && enabled("NextBoardCmd"));

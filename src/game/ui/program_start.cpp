@@ -16,6 +16,7 @@
 #include "platform/ui/qt_message_loop.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/sheet_printing.h"
+#include "scoring/ui/score_commands.h"
 #include "table/display_state.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -106,6 +107,7 @@ void createForms() {
     Windows.handRecords =
         std::make_unique<records::TFormHrec>(table::Display.ScreenClass, Windows.main.get());
     gauge(60);
+    scoring::CreateScoreForms(Windows.main.get());
     gauge(70);
 }
 
@@ -125,7 +127,9 @@ bool layOutMainWindow() {
     table::ConnectTableInput(*Windows.main);
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
+    records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
+    scoring::ConnectScoreCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
     connectClose(*Windows.main);
     return true;

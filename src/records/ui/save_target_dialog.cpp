@@ -192,8 +192,7 @@ void TDilgFop1::BitBtn1Click() {
     request.directory = platform::handDialogFolder(parentWidget());
     request.overwritePrompt = create;
     request.fileMustExist = !create;
-    const std::optional<platform::FileDialogAnswer> answer =
-        platform::runFileDialog(this, request);
+    const std::optional<platform::FileDialogAnswer> answer = platform::runFileDialog(this, request);
     if (!answer) {
         m_result = 0;  // the dialog stays open for another choice
         return;
@@ -237,8 +236,7 @@ SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent
         const int result = dialog.saveResult();
         if (result <= 0) return {};
 
-        std::string name =
-            result == 1 ? lastFileName : dialog.chosenName().toStdString();
+        std::string name = result == 1 ? lastFileName : dialog.chosenName().toStdString();
         const std::string extension = upperExtension(name);
         if (kind == kSaveClosedRecords && extension == ".PBN") {
             refuse(kClosedRoomAsPbn);

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +14,7 @@
 #include "game/config.h"
 #include "game/messages.h"
 #include "game/qvglob.h"
+#include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "records/printed_boards.h"
@@ -23,6 +26,7 @@ namespace quorvel::records {
 namespace {
 
 PrintDialogTestHook g_testHook;
+PrintJobObserver g_jobObserver;
 
 const QString kTitleFont = QStringLiteral("Times New Roman");
 
@@ -135,6 +139,16 @@ void PrintBoards(PrinterText& out, std::string_view indent, int first, int secon
     PrintRule(out, indent, 102);
 }
 
+void InstallSystemDateTime() {
+    setDateTimeSource([] {
+        const QLocale locale = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString text = locale.toString(now.date(), QLocale::ShortFormat) + " " +
+                             locale.toString(now.time(), QLocale::LongFormat);
+        return platform::encodeText(text.toStdString(), platform::Codepage::Windows1252);
+    });
+}
+
 WaitCursor::WaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -146,6 +160,16 @@ WaitCursor::~WaitCursor() {
 void ReportPrintFailure(const PrinterText& out, QWidget* parent) {
     if (out.ok()) return;
     platform::showMessageBox(platform::BoxKind::Error, out.errorText(), parent);
+}
+
+void EndPrintJob(PrinterText& out, QWidget* parent) {
+    out.close();
+    if (g_jobObserver) g_jobObserver(out);
+    ReportPrintFailure(out, parent);
+}
+
+PrintJobObserver setPrintJobObserver(PrintJobObserver observer) {
+    return std::exchange(g_jobObserver, std::move(observer));
 }
 
 }  // namespace quorvel::records

@@ -52,6 +52,9 @@ void PrintRule(PrinterText& out, std::string_view indent, int blanks);
 // then a bold rule of 102 blanks.
 void PrintBoards(PrinterText& out, std::string_view indent, int first, int second, int third);
 
+// The sheet header's date and time in the system's short date and long time formats.
+void InstallSystemDateTime();
+
 // The hourglass while a print job is written.
 class WaitCursor {
 public:
@@ -63,5 +66,12 @@ public:
 
 // A print job that could not be written: the error box with the printer's reason.
 void ReportPrintFailure(const PrinterText& out, QWidget* parent);
+
+// The end of a print job: the printer text closed (which ends the job), a failure
+// reported, and the observer told.
+void EndPrintJob(PrinterText& out, QWidget* parent);
+// Tests look at every finished job (its transcript, its widest line against the page).
+using PrintJobObserver = std::function<void(const PrinterText&)>;
+PrintJobObserver setPrintJobObserver(PrintJobObserver observer);
 
 }  // namespace quorvel::records

@@ -1,0 +1,44 @@
+// The user bidding-system generator's command: the user's module files USRBID00.DAT to
+// USRBID99.DAT of a target folder compiled into the tables BIDTBL00.USR and up of the same
+// folder, with the log rimo.log. No ALERT file and no condition symbols: a user's
+// conditional lines are never compiled. The tables are staged like the manager's, so a
+// failed generation leaves the folder's earlier tables whole; the log says why.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/module_compiler.h"
+#include "platform/result.h"
+
+namespace quorvel::generator {
+
+inline constexpr const char* kUserSystemCode = "USR";
+inline constexpr const char* kUserLogName = "rimo.log";
+inline constexpr int kMaxUserModules = 100;
+
+// The target folder of the text the user typed or chose: refused when empty, when it is
+// not an absolute path, and when it is the root of the file system (nothing is ever
+// written there).
+Result<std::filesystem::path> TargetFolder(std::string_view text);
+
+// The names of the module files USRBID00.DAT to USRBID99.DAT present in `target` (found
+// whatever their case), in ascending number order.
+std::vector<std::string> FindUserModules(const std::filesystem::path& target);
+
+struct UserGenerationOutcome {
+    int CompileErrorCount = 0;  // 0 success
+    int CompileIOResult = 0;
+    std::string CompileFailureText;
+    bool success() const { return CompileErrorCount <= 0 && CompileIOResult <= 0; }
+};
+
+// Compiles `modules` of `target` into its tables; `progress` moves the gauge 0-97.
+UserGenerationOutcome GenerateUserSystem(const std::filesystem::path& target,
+                                         const std::vector<std::string>& modules,
+                                         compiler::ModuleCompiler& compiler,
+                                         const compiler::ProgressCallback& progress);
+
+}  // namespace quorvel::generator

@@ -1,0 +1,140 @@
+#include "manager/pre_defined_settings.h"
+
+namespace quorvel::manager {
+
+namespace {
+
+// Values in option-file order: approach, opening minimum, 4432, major raises, minor
+// raises; the 1NT group (range, Stayman, two level, 3m, 3M, Texas, Lebensohl); two-bids,
+// weak-two range, 2NT and new suit; 2NT responses, Texas; 3NT, three-bids; overcalls
+// (one level, two level, 1NT defence, jump), takeout double, negative, responsive, cue
+// bid, Truscott, weak-two Lebensohl, cheaper minor, WJO 2NT, maximal, sandwich; the
+// rebid group (1NT follow-up, 2NT after 1/1, after 2/1); then options 38 to 56.
+constexpr std::array<PresetSetting, kPresetCount> kPresets = {{
+    {"ACBL Club Series: Five Card Majors",
+     {3, 6, 1, 2, 2,
+      1, 2, 1, 1, 2, 0, 0,
+      1, 1, 1, 1,
+      1, 0, 1, 1,
+      4, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      1, 2, 2,
+      0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"ACBL Standard Yellow Card: Five Card Majors",
+     {3, 6, 1, 7, 2,
+      3, 2, 2, 2, 1, 0, 0,
+      2, 4, 2, 2,
+      2, 0, 1, 1,
+      1, 2, 1, 1, 2, 1, 0, 1, 1, 0, 1, 2, 0, 0,
+      1, 2, 1,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Danish Standard (Simple): Five Card Spades",
+     {6, 6, 3, 3, 2,
+      3, 2, 2, 1, 1, 1, 0,
+      6, 1, 1, 1,
+      2, 1, 2, 1,
+      5, 2, 1, 1, 2, 0, 0, 0, 1, 0, 1, 0, 0, 0,
+      1, 1, 2,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Dutch Standard (Simple): Four Card Majors",
+     {2, 6, 3, 6, 2,
+      3, 2, 1, 2, 4, 0, 0,
+      6, 1, 1, 1,
+      1, 0, 2, 1,
+      5, 2, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      1, 1, 2,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Dutch/Danish (Advanced): Five Card Spades",
+     {6, 6, 3, 8, 2,
+      3, 2, 2, 1, 1, 1, 1,
+      7, 1, 1, 1,
+      2, 1, 2, 1,
+      2, 2, 2, 1, 2, 1, 1, 2, 1, 0, 1, 0, 0, 0,
+      1, 1, 2,
+      0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}},
+    {"Finnish Standard",
+     {2, 6, 3, 8, 2,
+      3, 2, 1, 1, 2, 1, 0,
+      2, 4, 2, 2,
+      3, 1, 2, 1,
+      5, 2, 1, 1, 2, 1, 1, 1, 0, 0, 1, 0, 0, 0,
+      1, 1, 2,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"French Five Card Majors",
+     {4, 6, 1, 3, 2,
+      3, 3, 4, 1, 1, 0, 1,
+      8, 3, 2, 2,
+      2, 0, 2, 1,
+      1, 2, 2, 1, 2, 1, 1, 2, 1, 0, 0, 2, 0, 0,
+      1, 1, 1,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"JBTA Five Card Major Standard  (Japan Bridge Teachers' Association)",
+     {3, 1, 1, 2, 1,
+      1, 2, 1, 1, 2, 0, 0,
+      2, 1, 2, 2,
+      1, 0, 1, 1,
+      4, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0,
+      1, 1, 1,
+      0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Standard English System",
+     {2, 6, 2, 6, 2,
+      5, 2, 1, 1, 2, 0, 0,
+      6, 1, 1, 1,
+      1, 0, 2, 1,
+      5, 2, 2, 2, 2, 1, 1, 0, 1, 0, 0, 1, 0, 0,
+      1, 2, 1,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Swedish Standard",
+     {2, 6, 3, 8, 2,
+      3, 1, 1, 2, 4, 0, 0,
+      6, 1, 1, 1,
+      1, 0, 2, 1,
+      5, 2, 1, 2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0,
+      1, 1, 2,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Traditional Acol",
+     {2, 6, 2, 5, 2,
+      5, 2, 1, 1, 2, 0, 0,
+      6, 1, 1, 1,
+      3, 0, 2, 1,
+      5, 2, 1, 2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0,
+      1, 2, 1,
+      0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Traditional Five Card Majors:  Forcing Raises",
+     {3, 2, 1, 1, 1,
+      1, 2, 1, 1, 2, 0, 0,
+      1, 1, 1, 1,
+      1, 0, 1, 1,
+      4, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      1, 1, 1,
+      0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Traditional Four Card Majors:  Forcing Raises",
+     {1, 2, 1, 1, 1,
+      1, 2, 1, 1, 2, 0, 0,
+      1, 1, 1, 1,
+      1, 0, 1, 1,
+      4, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      1, 1, 1,
+      0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"Two Over One Game Force",
+     {5, 6, 1, 7, 3,
+      3, 2, 3, 2, 1, 1, 1,
+      4, 4, 2, 2,
+      2, 1, 2, 2,
+      2, 2, 4, 1, 2, 1, 1, 1, 1, 1, 1, 2, 1, 1,
+      2, 1, 2,
+      0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 2, 0, 1, 0, 0, 0, 1}},
+}};
+
+}  // namespace
+
+const std::array<PresetSetting, kPresetCount>& PresetTable() {
+    return kPresets;
+}
+
+void ApplyPreset(int index, compiler::SystemOptions& options) {
+    const auto& fields = compiler::optionFields();
+    const PresetSetting& preset = kPresets.at(static_cast<std::size_t>(index));
+    for (int i = 0; i < compiler::kOptionCount; ++i) options.*(fields[i].field) = preset.values[i];
+}
+
+}  // namespace quorvel::manager

@@ -1,0 +1,77 @@
+#include "scoring/ui/score_commands.h"
+
+#include <QAction>
+#include <QWidget>
+#include <algorithm>
+
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "game/table_hooks.h"
+#include "scoring/board_result_state.h"
+#include "scoring/ui/form_sc.h"
+#include "scoring/ui/sheet_forms.h"
+
+namespace quorvel::scoring {
+
+using game::Glob;
+
+namespace {
+
+void onTriggered(QWidget& main, const char* name, void (*handler)(),
+                 const QKeySequence& shortcut = {}) {
+    auto* item = main.findChild<QAction*>(name);
+    if (item == nullptr) return;
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    QObject::connect(item, &QAction::triggered, &main, [handler] {
+        if (Glob.BusyFlag == 0) handler();
+    });
+}
+
+}  // namespace
+
+void CreateScoreForms(QWidget* main) {
+    CreateScoreWindow(main);
+    CreateScoreSheets(main);
+    setScoreWindowHook(ShowScoreWindow);
+}
+
+void LastBoardCmdClick() {
+    if (TFormSc* window = ScoreWindow()) window->showWindow();
+}
+
+void PrivateScoreCmdClick() {
+    ShowPrivateScore();
+}
+
+void TravelingScoreCmdClick() {
+    const std::size_t b =
+        static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, game::kMaxBoards) - 1);
+    if (Glob.BoardScoreTable.OwnDeclarer[b] == 4) {
+        game::Hooks.PlaySoundIfEnabled(5);
+        game::Hooks.messageBox(platform::BoxKind::WarningNotice, game::Texts.MessageTexts[207]);
+        return;
+    }
+    FillTravelingScore(1);
+}
+
+void RankingSheetCmdClick() {
+    FillRankingSheet(1);
+}
+
+void OriginalScoreCmdClick() {
+    if (Glob.ThreeTeamMatch != 0 || Glob.RecordResultsMode == 3) {
+        FillOriginalScoreTeams(1);
+    } else {
+        FillOriginalScorePairs(1);
+    }
+}
+
+void ConnectScoreCommands(QWidget& main) {
+    onTriggered(main, "LastBoardCmd", LastBoardCmdClick);
+    onTriggered(main, "PrivateScoreCmd", PrivateScoreCmdClick, QKeySequence(Qt::Key_F6));
+    onTriggered(main, "TravelingScoreCmd", TravelingScoreCmdClick);
+    onTriggered(main, "RankingSheetCmd", RankingSheetCmdClick);
+    onTriggered(main, "OriginalScoreCmd", OriginalScoreCmdClick);
+}
+
+}  // namespace quorvel::scoring
