@@ -141,9 +141,11 @@ bool LoadPbnSession(const std::string& path, void (*showInformation)()) {
     return true;
 }
 
-bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind) {
+bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
+                           void (*chooseScoring)()) {
     if (!acceptable(path, records::RecordFileKind::HandRecords)) return false;
     game::ResetSession();
+    if (kind == RecordSessionKind::Play && chooseScoring) chooseScoring();
     if (readFailed(records::ReadHandRecordFile(path), true)) return false;
     loaded(path);
     switch (kind) {

@@ -27,9 +27,10 @@ bool LoadHandFileSession(const std::string& path);
 // True when the session started.
 bool LoadPbnSession(const std::string& path, void (*showInformation)());
 
-// Review, Follow and Play Hand Records. For Play, the team scoring (TeamMethod) has been
-// chosen before.
-bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind);
+// Review, Follow and Play Hand Records. For Play, `chooseScoring` sets the team scoring
+// (TeamMethod) once the file proved sound.
+bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
+                           void (*chooseScoring)() = nullptr);
 
 // The guide of a hand-record file: its name without the extension + ".CHM" (kind 1), else
 // + ".HTM" or else ".HTML" (kind 2), else none (0).

@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
 #include "game/code_tables.h"
@@ -262,9 +263,11 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
     run("PrintHandRecordsCmd");
     EXPECT_EQ(pdfPages(root.path() / "records.pdf"), 3);
     records::setPrintDialogTestHook({});
-    if (const char* keep = std::getenv("QUORVEL_KEEP_PRINTS")) {
-        for (const char* pdf : {"hands.pdf", "records.pdf"}) {
-            fs::copy_file(root.path() / pdf, fs::path(keep) / pdf,
+    // QUORVEL_KEEP_OUTPUT names a folder that keeps the prints and files to look at.
+    if (const char* keep = std::getenv("QUORVEL_KEEP_OUTPUT")) {
+        for (const char* file : {"hands.pdf", "records.pdf", "MyHands/three.hnd",
+                                 "MyHands/three.rec", "MyHands/three.pbn"}) {
+            fs::copy_file(root.path() / file, fs::path(keep) / fs::path(file).filename(),
                           fs::copy_options::overwrite_existing);
         }
     }
@@ -380,6 +383,25 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
         askedPlay = askedPlay || box.text.startsWith("Recorded play is");
     }
     EXPECT_TRUE(askedCall && askedPlay);
+
+    // Play Hand Records: the records become the other table of a team match, scored by the
+    // method chosen in the Scoring Method dialog.
+    script.then("FileDialog", fileName(rec)).then("TDilgTscr", [](QWidget* w) {
+        w->findChild<QRadioButton*>("RadioButton2")->click();
+        w->findChild<QPushButton*>("OkBtn")->click();
+    });
+    run("PlayHandRecordsCmd");
+    EXPECT_EQ(Glob.PlayHandRecords, 1);
+    EXPECT_EQ(Glob.TwoTeamMatch, 1);
+    EXPECT_EQ(Glob.TeamMethod, 1);
+    EXPECT_EQ(engine::EngineOptions.ScoringTactics, 0) << "Board-a-Match is played for tops";
+    for (int b = 0; b < 3; ++b) {
+        const BoardScores& t = Glob.BoardScoreTable;
+        EXPECT_EQ(t.ClosedRoomStatus[b], played[b].declarer);
+        EXPECT_EQ(t.OtherNsScore[b], played[b].nsScore);
+        EXPECT_EQ(t.OwnDeclarer[b], 4);
+        EXPECT_EQ(t.BoardPlayed[b], 0);
+    }
 }
 
 TEST_F(RecordSessionsTest, PbnExportsOfOtherProgramsLoadAsSessions) {

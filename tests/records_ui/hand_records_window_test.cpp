@@ -99,13 +99,19 @@ TEST_F(HandRecordsWindowTest, SizeAndFontFollowTheScreenClass) {
     EXPECT_EQ(small.size(), QSize(636, 400));
     small.show();
     EXPECT_TRUE(small.SmallBtn->isChecked());
-    EXPECT_EQ(small.Memo1->font().pixelSize(), 14);
+    // The sizes are those of the whole character cell.
+    auto cell = [](const TFormHrec& w) { return QFontMetrics(w.Memo1->font()).height(); };
+    EXPECT_LE(cell(small), 14);
+    EXPECT_GE(cell(small), 12);
     small.LargeBtn->click();
-    EXPECT_EQ(small.Memo1->font().pixelSize(), 18);
+    EXPECT_LE(cell(small), 18);
+    EXPECT_GT(cell(small), 14);
     TFormHrec large(2);
     EXPECT_EQ(large.size(), QSize(720, 500));
     large.show();
-    EXPECT_EQ(large.Memo1->font().pixelSize(), 16);
+    EXPECT_TRUE(large.MediumBtn->isChecked());
+    EXPECT_LE(cell(large), 16);
+    EXPECT_GT(cell(large), 14);
     // Outside team matches the note and the two buttons are not there.
     for (QWidget* w :
          {static_cast<QWidget*>(large.LabelHrec), static_cast<QWidget*>(large.FileButton),

@@ -16,6 +16,7 @@
 #include "platform/ui/qt_message_loop.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/sheet_printing.h"
+#include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
 #include "table/display_state.h"
 #include "table/ui/form_main.h"
@@ -131,6 +132,10 @@ bool layOutMainWindow() {
     records::ConnectPrinterSetupCommand(*Windows.main);
     scoring::ConnectScoreCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
+    scoring::setClosedRoomRecordViewer([](int board) {
+        Glob.ClosedRoomBoard = board;
+        records::ShowClosedRoomRecord(*Windows.handRecords);
+    });
     connectClose(*Windows.main);
     return true;
 }

@@ -28,6 +28,10 @@ TBoardChoiceDialog::TBoardChoiceDialog(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 32; ++i) {
         auto* box = new QCheckBox(QString("No. %1").arg(i + 1));
         box->setObjectName(QString("CheckBox%1").arg(i + 1));
+        // The four columns keep their places when a short session hides boxes.
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
         grid->addWidget(box, i % 8, i / 8);
         BoardBoxes[static_cast<std::size_t>(i)] = box;
     }

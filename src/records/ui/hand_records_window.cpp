@@ -1,6 +1,7 @@
 #include "records/ui/hand_records_window.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -206,7 +207,12 @@ void TFormHrec::applyFontHeight(int pixels) {
     QFont font(
         platform::availableFontFamily(QString::fromStdString(game::Texts.FontSlots[0].name)));
     font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(pixels);
+    // The height is the whole character cell, leading included, as the sizes were
+    // designed: the largest font whose lines are no taller.
+    int size = pixels;
+    do {
+        font.setPixelSize(size);
+    } while (QFontMetrics(font).height() > pixels && --size > 6);
     Memo1->setFont(font);
     // The records' tabs stand for blanks up to the next multiple of eight columns.
     Memo1->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(' ') * 8);

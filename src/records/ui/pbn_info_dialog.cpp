@@ -124,6 +124,7 @@ TDilgPBNI::TDilgPBNI(QWidget* parent) : QDialog(parent) {
 
 void TDilgPBNI::showEvent(QShowEvent* event) {
     FormShow();
+    adjustSize();
     QDialog::showEvent(event);
     if (parentWidget()) {
         move(parentWidget()->geometry().center() - rect().center());

@@ -12,6 +12,7 @@
 #include "records/ui/pbn_info_dialog.h"
 #include "records/ui/save_hands_dialog.h"
 #include "records/ui/save_records_dialog.h"
+#include "scoring/ui/form_sc.h"
 #include "table/file_sessions.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -53,6 +54,11 @@ std::optional<std::string> sessionFile(const QString& filter, const QString& tit
     if (!answer) return std::nullopt;
     platform::rememberHandDialogFolder(mainWindow(), answer->path);
     return answer->path.toStdString();
+}
+
+// A guest sees the host's choice without waiting; everyone else chooses.
+void chooseTeamScoring() {
+    scoring::ShowScoringMethodDialog(mainWindow(), network::Net.NetGuest != 1);
 }
 
 void showPbnInformation() {
@@ -104,7 +110,7 @@ void ReviewHandRecordsCmdClick(bool follow) {
 void PlayHandRecordsCmdClick() {
     if (!mayStartSession()) return;
     const auto file = sessionFile("Hand record files(*.rec)|*.rec", "Hand Record File", ".REC");
-    if (file) LoadHandRecordSession(*file, RecordSessionKind::Play);
+    if (file) LoadHandRecordSession(*file, RecordSessionKind::Play, chooseTeamScoring);
 }
 
 void SaveHandsCmdClick() {
