@@ -11,9 +11,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
@@ -185,16 +182,6 @@ protected:
         EXPECT_TRUE(script.done()) << item << ": " << script.pending();
     }
 
-    // Pages of a PDF file.
-    static int pdfPages(const fs::path& pdf) {
-        std::ifstream in(pdf, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        const std::regex page("/Type\\s*/Page[^s]");
-        return static_cast<int>(
-            std::distance(std::sregex_iterator(s.begin(), s.end(), page), std::sregex_iterator()));
-    }
     void printTo(const fs::path& pdf) {
         records::setPrintDialogTestHook([pdf](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -257,11 +244,11 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
         dialog->BitBtn5->click();
     });
     run("PrintHandsCmd");
-    EXPECT_EQ(pdfPages(root.path() / "hands.pdf"), 2) << "the comments, then eight deals";
+    EXPECT_EQ(test::pdfPageCount(root.path() / "hands.pdf"), 2) << "the comments, then eight deals";
     printTo(root.path() / "records.pdf");
     script.then("TDilgSvPr", checkBoards({1, 2, 3}, "BitBtn5"));
     run("PrintHandRecordsCmd");
-    EXPECT_EQ(pdfPages(root.path() / "records.pdf"), 3);
+    EXPECT_EQ(test::pdfPageCount(root.path() / "records.pdf"), 3);
     records::setPrintDialogTestHook({});
     // QUORVEL_KEEP_OUTPUT names a folder that keeps the prints and files to look at.
     if (const char* keep = std::getenv("QUORVEL_KEEP_OUTPUT")) {

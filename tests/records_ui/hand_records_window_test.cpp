@@ -14,9 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "engine/engine_state.h"
 #include "game/config.h"
@@ -77,15 +74,6 @@ protected:
         for (int i = 0; i < n; ++i)
             text += "<Hand Record>\r\n Board No." + std::to_string(i) + "\r\n";
         return text;
-    }
-    static int pdfPages(const fs::path& pdf) {
-        std::ifstream in(pdf, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        const std::regex page("/Type\\s*/Page[^s]");
-        return static_cast<int>(
-            std::distance(std::sregex_iterator(s.begin(), s.end(), page), std::sregex_iterator()));
     }
 
     QApplication& app = test::qtApplication();
@@ -192,7 +180,7 @@ TEST_F(HandRecordsWindowTest, PrintHandsPutsNineBoardsOnAPage) {
             dialog.BoardBoxes[static_cast<std::size_t>(b)]->setChecked(true);
         dialog.CheckBox34->setChecked(c.comments);
         dialog.BitBtn5->click();
-        EXPECT_EQ(pdfPages(pdf), c.pages) << "nine boards, then two";
+        EXPECT_EQ(test::pdfPageCount(pdf), c.pages) << "nine boards, then two";
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "game/qvglob.h"
+#include "records/session_transfer.h"
+#include "records/ui/printer_text.h"
+#include "records/ui/sheet_printing.h"
 
 namespace quorvel::records {
 
@@ -20,6 +23,17 @@ QPushButton* button(const QString& name, const QString& caption) {
 }
 
 }  // namespace
+
+void printLinesOf(PrinterText& out, std::string_view indent, std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        out.write(indent);
+        out.writeLine(text.substr(start, end - start));
+        start = end + 2;
+    }
+}
 
 TBoardChoiceDialog::TBoardChoiceDialog(QWidget* parent) : QDialog(parent) {
     auto* boards = new QGroupBox("&Board No.");
@@ -107,6 +121,14 @@ std::vector<int> TBoardChoiceDialog::selectCheckedBoards() {
         if (checked) chosen.push_back(b + 1);
     }
     return chosen;
+}
+
+bool TBoardChoiceDialog::printComments(PrinterText& out, Heading heading) {
+    const std::vector<std::string> comments = detail::sessionCommentLines();
+    if (!CheckBox34->isChecked() || comments.empty()) return false;
+    heading(out, kPrintIndent, "Comments");
+    for (const std::string& line : comments) printLinesOf(out, kPrintIndent, line + "\r\n");
+    return true;
 }
 
 }  // namespace quorvel::records

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -14,6 +15,11 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace quorvel::records {
+
+class PrinterText;
+
+// Text of CR LF lines, printed line by line after the indent.
+void printLinesOf(PrinterText& out, std::string_view indent, std::string_view text);
 
 class TBoardChoiceDialog : public QDialog {
     Q_OBJECT
@@ -40,6 +46,11 @@ public:
     std::vector<int> selectCheckedBoards();
 
 protected:
+    // "Print Comments": with the box checked and comment lines in the session, the lines
+    // under the title "Comments" (in the heading style `heading` gives). True when printed.
+    using Heading = void (*)(PrinterText&, std::string_view, std::string_view);
+    bool printComments(PrinterText& out, Heading heading);
+
     // The column of the mode's buttons, above Clear and Select All.
     QVBoxLayout* m_buttons;
     // The row of options under the boxes.

@@ -20,13 +20,6 @@ constexpr int kBoardsPerRow = 3;
 constexpr int kRowsPerPage = 3;
 constexpr int kCommentLinesPerPage = 4;
 
-void printLines(PrinterText& out, std::string_view indent, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        out.write(indent);
-        out.writeLine(line);
-    }
-}
-
 // The page head of Print Hands: the title, the session's first comment lines (leading
 // empty ones skipped) or, without any, the header block, and a bold rule.
 void printBoardsPageHead(PrinterText& out, std::string_view indent,
@@ -92,12 +85,7 @@ void TDilgSvHn::BitBtn5Click() {
     PrinterText out(SharedPrinter());
     const std::string_view indent = kPrintIndent;
     const std::vector<std::string> comments = detail::sessionCommentLines();
-    bool printed = false;
-    if (CheckBox34->isChecked() && !comments.empty()) {
-        PrintHeading(out, indent, "Comments");
-        printLines(out, indent, comments);
-        printed = true;
-    }
+    bool printed = printComments(out, PrintHeading);
     std::vector<int> boards;
     for (int b = 0; b < game::Glob.BoardCount && b < 32; ++b) {
         if (BoardBoxes[static_cast<std::size_t>(b)]->isChecked()) boards.push_back(b + 1);

@@ -19,18 +19,6 @@ namespace quorvel::records {
 
 namespace {
 
-// Text with CR LF line ends, line by line after the indent.
-void printText(PrinterText& out, std::string_view indent, std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        out.write(indent);
-        out.writeLine(text.substr(start, end - start));
-        start = end + 2;
-    }
-}
-
 bool firstRoundHasCall(int b) {
     for (const std::string& cell :
          game::Glob.SessionAuctionRecords[static_cast<std::size_t>(b)][0]) {
@@ -111,13 +99,7 @@ void TDilgSvPr::BitBtn5Click() {
     PrinterText out(SharedPrinter());
     const std::string_view indent = kPrintIndent;
     const game::QVglob& g = game::Glob;
-    bool printed = false;
-    const std::vector<std::string> comments = detail::sessionCommentLines();
-    if (CheckBox34->isChecked() && !comments.empty()) {
-        PrintSheetHeading(out, indent, "Comments");
-        for (const std::string& line : comments) printText(out, indent, line);
-        printed = true;
-    }
+    bool printed = printComments(out, PrintSheetHeading);
     // With the comments, a recorded session's own "*" lines follow each board's record.
     std::vector<std::string> fileLines;
     if (CheckBox34->isChecked() && (g.ReviewHandRecords == 1 || g.FollowHandRecords == 1)) {
@@ -134,7 +116,7 @@ void TDilgSvPr::BitBtn5Click() {
         PrintRule(out, indent, 80);
         std::string block;
         WriteHandRecord(block, "", b + 1);
-        printText(out, indent, block);
+        printLinesOf(out, indent, block);
         for (const std::string& line : nthRecord(fileLines, b + 1, false)) {
             if (!line.empty() && line[0] == '*') {
                 out.write(indent);
