@@ -1,15 +1,6 @@
-// QVauto: the closed-room auto player.
-#include <QApplication>
-#include <QMainWindow>
-
-#include "platform/ui/qt_message_loop.h"
+// QVauto: the closed-room auto player, started by Qv13 with the closed-room command line.
+#include "autoplayer/ui/form_auto.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    quorvel::platform::installQtYieldHook();
-    QMainWindow window;
-    window.setWindowTitle("QVauto");
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    return quorvel::autoplayer::RunAutoPlayer(argc, argv);
 }

@@ -33,13 +33,6 @@ using engine::EngineOptions;
 constexpr int kPassedOut = 5;
 constexpr int kAuctionRunning = 4;
 
-const AggressivenessTable kAggressiveness[4] = {
-    {{21, 19, 17, 14, 11, 9, 8}, {0, 18, 20, 23, 25, 28, 32, 36}, {0, 20, 23, 25, 33, 33, 33, 37}},
-    {{20, 18, 16, 13, 10, 8, 7}, {0, 18, 20, 23, 25, 28, 32, 36}, {0, 20, 23, 25, 33, 33, 33, 37}},
-    {{20, 18, 16, 13, 10, 8, 7}, {0, 18, 20, 23, 25, 28, 32, 36}, {0, 20, 23, 25, 33, 33, 33, 37}},
-    {{19, 17, 15, 12, 9, 7, 6}, {0, 18, 20, 23, 25, 28, 32, 36}, {0, 20, 23, 25, 33, 33, 33, 37}},
-};
-
 bool silent() {
     return Glob.SilentReplay != 0;
 }
@@ -50,16 +43,6 @@ int linkMode() {
 // An engine entry refused its arguments: our own fault, reported rather than crashed on.
 void reportEntryFault(const Error& error) {
     Hooks.messageBox(platform::BoxKind::Error, error.message);
-}
-
-void selectTable(int side, int n) {
-    QVglob& g = Glob;
-    if (n < 0 || n >= kMaxBiddingTables) return;
-    const auto& loaded = g.TableBlocks[side][n];
-    auto& current = g.CurrentTableBlocks[side];
-    if (!loaded || !current) return;
-    *current = *loaded;
-    engine::Engine.auction.CurrentTablePointers[side] = current->data();
 }
 
 void reloadSideTables(int side, const std::string& code, int count) {
@@ -466,51 +449,9 @@ std::string recordedCallAt(int callNumber) {
 
 }  // namespace
 
-const AggressivenessTable& aggressivenessOfType(int type) {
-    return kAggressiveness[std::clamp(type, 1, 4) - 1];
-}
-
 const char* tableManagerCallWord(const char* callCode) {
     const int index = callCodeIndex(callCode);
     return index < 0 ? "PASSES" : TableManagerWords.calls[index].data();
-}
-
-void SelectBiddingTableNS(int n) {
-    selectTable(0, n);
-}
-
-void SelectBiddingTableEW(int n) {
-    selectTable(1, n);
-}
-
-void WriteHumanSeats() {
-    const QVglob& g = Glob;
-    for (int seat = 0; seat < 4; ++seat) {
-        EngineOptions.HumanSeats[seat] = g.SeatKinds[seat] == 1 || g.SeatKinds[seat] == 2 ? 1 : 0;
-    }
-    if (Config.RegardNSasComputer == 1) {
-        EngineOptions.HumanSeats[engine::North] = 0;
-        EngineOptions.HumanSeats[engine::South] = 0;
-    }
-    if (Config.RegardEWasComputer == 1) {
-        EngineOptions.HumanSeats[engine::East] = 0;
-        EngineOptions.HumanSeats[engine::West] = 0;
-    }
-}
-
-void PrepareEngineForCall(int seat) {
-    const int side = (seat & 3) / 2;
-    const int type = side == 0 ? Config.BiddingAggressivenessNS : Config.BiddingAggressivenessEW;
-    const AggressivenessTable& rows = aggressivenessOfType(type);
-    auto& params = engine::Engine.auction.AggressivenessParams;
-    params.Penalty = rows.penalty;
-    params.SuitPoints = rows.suitPoints;
-    params.NotrumpPoints = rows.notrumpPoints;
-    EngineOptions.AggressivenessType = static_cast<std::uint8_t>(std::clamp(type, 1, 4));
-    engine::Engine.auction.ConventionDigits = {
-        static_cast<std::uint8_t>(Glob.AlertFileDigits[side]),
-        static_cast<std::uint8_t>(Glob.AlertFileDigits[2 + side])};
-    engine::Engine.auction.HintMode = 0;
 }
 
 void NewAuction() {

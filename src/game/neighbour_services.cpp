@@ -3,6 +3,7 @@
 
 #include "engine/play_levels.h"
 #include "game/table_hooks.h"
+#include "records/closed_room.h"
 
 namespace quorvel::game {
 
@@ -14,7 +15,9 @@ void ApplyPlayParameters(int level, int side) {
     const Status set = engine::SetPlayParameters(level, side);
     if (!set) Hooks.messageBox(platform::BoxKind::Error, set.error().message);
 }
-void ReadClosedRoomResults() {}
+void ReadClosedRoomResults() {
+    records::ReadClosedRoomResults();
+}
 void SaveLastSession() {}
 void WriteSessionLog() {}
 void WriteTeamSessionLog() {}

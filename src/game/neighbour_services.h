@@ -18,7 +18,8 @@ void ClearManualInfoFlags();
 // defenders): the engine's SetPlayParameters, its refusal of a bad level reported.
 void ApplyPlayParameters(int level, int side);
 
-// Closed room of a 2-team match.
+// Closed room of a 2-team match: the results that have arrived from the auto player
+// (records/closed_room.h).
 void ReadClosedRoomResults();
 // Session logs and the last-session records.
 void SaveLastSession();

@@ -36,17 +36,6 @@ bool recordedPlay() {
 bool onDeclarerSide(int seat) {
     return seat == Glob.Declarer || seat == Glob.Dummy;
 }
-bool notrumpContract() {
-    return Glob.ContractText.size() >= 2 && Glob.ContractText[1] == 'N';
-}
-int contractLevel() {
-    return Glob.ContractText.size() >= 1 ? Glob.ContractText[0] - '0' : 0;
-}
-
-std::uint8_t byte(int value) {
-    return engineOptionByte(value);
-}
-
 // ---- NewPlay ----
 
 std::string cut(const std::string& text, std::size_t width) {
@@ -488,47 +477,6 @@ bool oneCard() {
 }
 
 }  // namespace
-
-void CopyCardingOptions() {
-    const QVglob& g = Glob;
-    // The defenders' agreements: North-South's when East or West declares.
-    const int defenders = (g.Declarer == engine::East || g.Declarer == engine::West) ? 0 : 1;
-    const SideSignals& s = Config.Signals[defenders];
-    auto& o = EngineOptions;
-    const bool notrump = notrumpContract();
-    int leadFromAK = notrump ? s.LeadFromAKNt : s.LeadFromAKSuit;
-    if (s.KfromAKvs5Level == 1 && !notrump && contractLevel() >= 5) leadFromAK = 0;
-    o.LeadFromAK = byte(leadFromAK);
-    o.CountSignal = byte(s.CountSig4Round == 1 ? (g.TrickNumber <= 7 ? 1 : 0) : s.CountSignal);
-    o.UpsideDownAttitude = byte(s.UpsideDownAttitude);
-    o.UpsideDownCount = byte(s.UpsideDownCount);
-    o.LengthLeadNt = byte(s.LenLeadLowestSuit == 1 && s.TrustNewLeadJack == 0 ? 3 : s.LengthLeadNt);
-    o.LengthLeadSuit = byte(s.LenLeadLowestSuit == 1 ? 3 : s.LengthLeadSuit);
-    o.LeadFromxxxNt = byte(s.LeadFromxxxNt);
-    o.LeadFromxxxSuit = byte(s.LeadFromxxxSuit);
-    o.LeadFromxxxxNt = byte(s.LeadFromxxxxNt);
-    o.LeadFromxxxxSuit = byte(s.LeadFromxxxxSuit);
-    o.LeadFromxxxxxNt = byte(s.LeadFromxxxxxNt);
-    o.LeadFromxxxxxSuit = byte(s.LeadFromxxxxxSuit);
-    o.ZeroTwoLeadNt = byte(s.ZeroTwoLeadNt);
-    o.ZeroTwoLeadSuit = byte(s.ZeroTwoLeadSuit);
-    o.RusinowLeadNt = byte(s.RusinowLeadNt);
-    o.RusinowLeadSuit = byte(s.RusinowLeadSuit);
-    o.Lead10Nt = byte(s.Lead10Nt);
-    o.Lead10Suit = byte(s.Lead10Suit);
-    o.LeadFromHxx = byte(s.LeadFromHxx);
-    o.LeadFrom9xxx = byte(s.LeadFrom9xxx);
-    o.Treat10AsSmall = byte(s.Treat10AsSmall);
-    o.Lead2ndIf109 = byte(s.Lead2ndIf109);
-    o.CountSig4Round = byte(s.CountSig4Round);
-    o.TrustNewLeadJack = byte(s.TrustNewLeadJack);
-    o.LowFromxx = byte(s.LowFromxx);
-    if (Config.TrustLengthLeadNTonly == 1) o.TrustLengthLead = notrump ? 1 : 0;
-    const int first = NextSeat[g.Declarer & 3];
-    const int second = engine::partnerOf(first);
-    const bool humanDefender = o.HumanSeats[first] != 0 || o.HumanSeats[second] != 0;
-    o.TrustSignals = Config.TrustSignals == 1 || !humanDefender ? 1 : 0;
-}
 
 void CompletePlayRecordAfterClaim(int kind) {
     QVglob& g = Glob;

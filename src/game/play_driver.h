@@ -8,14 +8,12 @@
 #include <array>
 #include <string>
 
+#include "game/engine_preparation.h"
+
 namespace quorvel::game {
 
 void NewPlay();
 void PlayDriver();
-
-// The defending side's lead and carding agreements, as the engine wants them before a
-// card: the side that does not declare uses its own Signals keys.
-void CopyCardingOptions();
 
 // The play record of a board ended by a claim (kind 1) or concession (2) at the current
 // trick and card: the missing cards " - " and the words across the first unplayed trick.

@@ -1,6 +1,7 @@
 // The scoring subsystem's seat routines and board result, shown through the table hooks;
 // the main program replaces the board result's hook by its score window.
 #include "game/menu_states.h"
+#include "game/neighbour_services.h"
 #include "game/table_hooks.h"
 #include "scoring/board_result_state.h"
 #include "scoring/seat_routines.h"
@@ -26,6 +27,7 @@ void InstallScoringHooks() {
     seats.showStatusText = [](std::string_view text) { Hooks.setStatusText(std::string(text)); };
     scoring::setSeatDisplayHooks(seats);
     scoring::setScoreWindowHook(showScore);
+    scoring::setClosedRoomResultsReader(ReadClosedRoomResults);
 }
 
 }  // namespace quorvel::game

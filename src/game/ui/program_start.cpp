@@ -11,10 +11,12 @@
 #include "game/ui/dialog_hooks.h"
 #include "game/ui/form_open.h"
 #include "game/ui/restricted_deal_dialogs.h"
+#include "game/ui/team_match_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "records/ui/hand_records_window.h"
+#include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
@@ -95,6 +97,16 @@ void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
     if (StartupHalted == 1) return;
+    records::CreateReplayWindow(Windows.main.get());
+    // A board's closed-room record: its text into the Hand Records window, then the replay.
+    scoring::setClosedRoomRecordViewer([](int board) {
+        Glob.ClosedRoomBoard = board;
+        if (Windows.handRecords) records::ShowClosedRoomRecord(*Windows.handRecords);
+    });
+    records::setReplayOpener([] {
+        records::TFormAnim* replay = records::ReplayWindow();
+        return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard);
+    });
     gauge(40);
     Windows.wav = std::make_unique<table::TFormWav>();
     table::setSoundForm(Windows.wav.get());
@@ -131,11 +143,8 @@ bool layOutMainWindow() {
     records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
     scoring::ConnectScoreCommands(*Windows.main);
+    ConnectTeamMatchCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
-    scoring::setClosedRoomRecordViewer([](int board) {
-        Glob.ClosedRoomBoard = board;
-        records::ShowClosedRoomRecord(*Windows.handRecords);
-    });
     connectClose(*Windows.main);
     return true;
 }

@@ -33,7 +33,7 @@ namespace quorvel::records {
 namespace {
 
 constexpr int kMargin = 8;
-ClosedRoomReplay g_replay = nullptr;
+ReplayOpener g_replay = nullptr;
 
 QToolButton* toolButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& hint) {
@@ -71,8 +71,8 @@ std::vector<std::string> closedRoomRecordLines(int board) {
     return {lines.begin() + 2, lines.end()};
 }
 
-ClosedRoomReplay setClosedRoomReplay(ClosedRoomReplay replay) {
-    return std::exchange(g_replay, replay);
+ReplayOpener setReplayOpener(ReplayOpener opener) {
+    return std::exchange(g_replay, opener);
 }
 
 TFormHrec::TFormHrec(int screenClass, QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -62,8 +62,8 @@ std::vector<std::string> closedRoomRecordLines(int board);
 
 // The closed-room replay window, which the program installs when it has one: shows the
 // current closed-room board's play; false when it could not load it.
-using ClosedRoomReplay = bool (*)();
-ClosedRoomReplay setClosedRoomReplay(ClosedRoomReplay replay);
+using ReplayOpener = bool (*)();
+ReplayOpener setReplayOpener(ReplayOpener opener);
 
 // The score window's "View Closed Room Play" and the command of that name: the current
 // closed-room board's record into the window (not in a PBN session), then the replay.

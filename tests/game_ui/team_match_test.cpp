@@ -1,0 +1,212 @@
+// A 2-team match through the main window (offscreen) with the real auto player of the build
+// in the closed room: four boards loaded from a hand file, played by the computer in the
+// open room, the closed room's results read back and compared on Private Score, a
+// closed-room board replayed, a new closed room stopping the running auto player first,
+// and the close of the program asking while results are pending.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "game/bidding_systems.h"
+#include "game/qvglob.h"
+#include "game/ui/program_start.h"
+#include "game/ui/team_match_commands.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/qt_message_loop.h"
+#include "records/closed_room.h"
+#include "records/closed_room_replay.h"
+#include "records/ui/replay_window.h"
+#include "scoring/contract_score.h"
+#include "scoring/ui/form_sc.h"
+#include "scoring/ui/sheet_forms.h"
+#include "support/closed_room_folder.h"
+#include "support/modal_script.h"
+#include "support/qt_application.h"
+#include "support/test_support.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+
+namespace quorvel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using table::Controls;
+
+// The IMP scale, written out here to check the program's comparison.
+int impsOf(int difference) {
+    static const int thresholds[] = {20,   50,   90,   130,  170,  220,  270,  320,
+                                     370,  430,  500,  600,  750,  900,  1100, 1300,
+                                     1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+    int imps = 0;
+    for (int t : thresholds) imps += std::abs(difference) >= t ? 1 : 0;
+    return imps;
+}
+
+// A room's North-South score from its contract, declarer and tricks value.
+int nsScore(const std::string& contract, int declarer, int tricksValue, int vulnerability) {
+    if (declarer == 5) return 0;
+    const int level = contract[0] - '0';
+    const int tricks = tricksValue >= 1 ? tricksValue + 6 : level + 6 + tricksValue;
+    const int score = scoring::ContractScore(contract, declarer, vulnerability, tricks).total;
+    return declarer / 2 == 0 ? score : -score;
+}
+
+class TeamMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApplication();
+        platform::installQtYieldHook();
+        resetGlob();
+        for (const char* sub : {"card", "wave"}) {
+            fs::create_directory_symlink(test::installRoot() / sub, folder.root() / sub);
+        }
+        fs::create_directories(folder.root() / "bin");
+        fs::copy_file(test::installRoot() / "prog" / "QVauto", folder.prog() / "QVauto");
+        // The computer plays every seat of the open room at the quickest level; the closed
+        // room takes the open room's settings.
+        folder.write("prog/QV.INI",
+                     "[Options]\r\nPlayLevel=0\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\n"
+                     "ShowInfoQV=0\r\nPlayerMode=0\r\nFixRandom=1\r\n");
+        folder.writeBoards(4, 20240514);
+        fs::copy_file(folder.bidsys() / "CLOSED.HND", folder.root() / "match.hnd");
+        platform::setBoxTestHook([this](const platform::BoxRecord& box) {
+            boxes.push_back(box.text.toStdString());
+            return answer;
+        });
+        ASSERT_TRUE(RunStartupSequence((folder.prog() / "Qv13").string()));
+    }
+    void TearDown() override {
+        records::WriteStopFlag();
+        waitFor([] { return !records::AutoPlayerProcessRunning(); });
+        platform::setBoxTestHook({});
+        if (Windows.main) {
+            answer = platform::BoxAnswer::Yes;
+            Windows.main->close();
+        }
+        ReleaseProgramWindows();
+        FreeBiddingTables();
+        // The close asked the message loop to end, and no loop ran to take it: a loop is
+        // run and ended here, so that the next test's dialogs do not end at once.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    static bool waitFor(const std::function<bool()>& ready, int seconds = 120) {
+        for (int i = 0; i < seconds * 100; ++i) {
+            if (ready()) return true;
+            QTest::qWait(10);
+        }
+        return ready();
+    }
+
+    // Loads match.hnd as a 2-team match, scored in IMPs.
+    void startMatch() {
+        test::ModalScript script;
+        script.then("FileDialog", [this](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            dialog->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString((folder.root() / "match.hnd").string()));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        script.then("TDilgTscr",
+                    [](QWidget* w) { static_cast<scoring::TDilgTscr*>(w)->OkBtn->click(); });
+        Windows.main->findChild<QAction*>("LoadHandFromFile2")->trigger();
+        ASSERT_TRUE(script.done()) << script.pending();
+    }
+
+    // The open room's board: Start Auction, Continue through the pauses, Start Play.
+    static bool playBoard(int board) {
+        auto scored = [board] { return Glob.BoardScoreTable.BoardPlayed[board - 1] == 1; };
+        return waitFor([&] {
+            if (scored()) return true;
+            const bool idle = !Controls.Timer1->isActive() && Glob.BusyFlag == 0;
+            if (!idle) return false;
+            for (QPushButton* b :
+                 {Controls.AuctionStartBtn, Controls.PlayStartBtn, Controls.ContinueBtn}) {
+                if (b->isVisible()) {
+                    b->click();
+                    break;
+                }
+            }
+            return false;
+        });
+    }
+
+    test::ClosedRoomFolder folder;
+    std::vector<std::string> boxes;
+    platform::BoxAnswer answer = platform::BoxAnswer::Yes;
+};
+
+TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
+    startMatch();
+    EXPECT_EQ(Glob.TwoTeamMatch, 1);
+    EXPECT_EQ(Glob.BoardCount, 4);
+    EXPECT_EQ(Glob.AutoPlayerRunning, records::kAutoPlayerRunning);
+    for (int board = 1; board <= 4; ++board) ASSERT_TRUE(playBoard(board)) << "board " << board;
+    ASSERT_TRUE(waitFor([] { return !records::AutoPlayerProcessRunning(); }));
+    EXPECT_EQ(records::AutoPlayerExitCode(), 0);
+
+    scoring::FillPrivateScoreA(1);  // reads the results that arrived
+    EXPECT_EQ(Glob.AutoPlayerRunning, 0);
+    const game::BoardScores& t = Glob.BoardScoreTable;
+    int own = 0, other = 0;
+    for (std::size_t b = 0; b < 4; ++b) {
+        SCOPED_TRACE(b + 1);
+        ASSERT_NE(t.ClosedRoomStatus[b], 4) << "the closed room's result arrived";
+        const int vulnerability = t.BoardVulnerability[b];
+        const int open = nsScore(t.OwnContract[b], t.OwnDeclarer[b], t.OwnTricks[b], vulnerability);
+        const int closed =
+            nsScore(t.OtherContract[b], t.ClosedRoomStatus[b], t.OtherTricks[b], vulnerability);
+        EXPECT_EQ(t.OwnNsScore[b], open);
+        EXPECT_EQ(t.OtherNsScore[b], closed);
+        const int imps = impsOf(open - closed) * (open >= closed ? 1 : -1);
+        (imps >= 0 ? own : other) += std::abs(imps);
+        EXPECT_EQ(scoring::Sheets.P2->cellText(static_cast<int>(b), 15),
+                  QString("%1").arg(imps, 3).toStdString());
+    }
+    EXPECT_EQ(scoring::Sheets.P2->LabelTotalIMP->text().toStdString(),
+              QString("%1 - %2").arg(own, 3).arg(other, 3).toStdString());
+
+    // The closed room's play of board 2, from the score window's button.
+    Glob.LastScoredBoard = 2;
+    scoring::ScoreWindow()->ClosedRoomBtnClick();
+    records::TFormAnim* replay = records::ReplayWindow();
+    ASSERT_TRUE(replay->isVisible());
+    EXPECT_EQ(replay->BoradNoLbl->text().trimmed(), "Board No. 2");
+    if (t.ClosedRoomStatus[1] != 5) {
+        replay->NextCardButtonClick();
+        EXPECT_EQ(replay->replay()->shown(), 1) << "the opening lead";
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(TeamMatchTest, ANewClosedRoomStopsTheRunningOneAndACloseAsksFirst) {
+    startMatch();
+    ASSERT_TRUE(records::AutoPlayerProcessRunning());
+    startMatch();  // the earlier auto player is stopped and waited for
+    EXPECT_FALSE(fs::exists(folder.bidsys() / "AUTOSTOP.FLG")) << "deleted for the new one";
+    EXPECT_EQ(Glob.AutoPlayerRunning, records::kAutoPlayerRunning);
+
+    answer = platform::BoxAnswer::No;
+    Windows.main->close();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(),
+              "Closed Room is still playing. If you exit now, the results will be discarded.\n"
+              "Are you sure to exit?");
+    EXPECT_TRUE(Windows.main->isVisible()) << "No keeps the program";
+    answer = platform::BoxAnswer::Yes;
+    Windows.main->close();
+    EXPECT_TRUE(waitFor([] { return !records::AutoPlayerProcessRunning(); }))
+        << "the stop flag ends the auto player";
+}
+
+}  // namespace
+}  // namespace quorvel::game
