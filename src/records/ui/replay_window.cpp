@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <utility>
 
@@ -77,9 +78,9 @@ void showCall(QLabel* image, const std::string& call, int language) {
 
 // Hand places by screen position: bottom, left, top, right.
 constexpr std::array<QPoint, 4> kHandPlaces = {QPoint(110, 212), QPoint(8, 110), QPoint(110, 8),
-                                               QPoint(212, 110)};
-constexpr std::array<QPoint, 4> kCardPlaces = {QPoint(140, 168), QPoint(100, 132), QPoint(140, 96),
-                                               QPoint(180, 132)};
+                                               QPoint(224, 110)};
+constexpr std::array<QPoint, 4> kCardPlaces = {QPoint(140, 180), QPoint(112, 140), QPoint(140, 100),
+                                               QPoint(168, 140)};
 
 }  // namespace
 
@@ -136,15 +137,22 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     label(Panel1, "Label19", {400, 110, 40, 16})->setText("E-W");
     TrickEwLabel = label(Panel1, "TrickEwLabel", {440, 110, 30, 16});
     ClaimLbl = label(Panel1, "ClaimLbl", {120, 150, 80, 20});
-    auto* grid = new QFrame(Panel1);
-    grid->setObjectName("AuctionScrollBox");
-    grid->setGeometry(440, 128, 160, 150);
-    grid->setStyleSheet("QFrame#AuctionScrollBox { background: rgb(255, 255, 240); }");
+    auto* box = new QScrollArea(Panel1);
+    box->setObjectName("AuctionScrollBox");
+    box->setGeometry(440, 144, 166, 146);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* grid = new QWidget;
+    grid->setFixedSize(4 * 38 + 8, 15 * 23 + 8);
+    grid->setAutoFillBackground(true);
+    QPalette paper = grid->palette();
+    paper.setColor(QPalette::Window, QColor(255, 255, 240));
+    grid->setPalette(paper);
+    box->setWidget(grid);
     const char* headers[4] = {"South2Lbl", "West2Lbl", "North2Lbl", "East2Lbl"};
     const int seatOfColumn[4] = {1, 3, 0, 2};
     const game::QvConfig& config = game::Config;
     for (int c = 0; c < 4; ++c) {
-        QLabel* header = label(Panel1, headers[c], {444 + 38 * c, 114, 38, 14});
+        QLabel* header = label(Panel1, headers[c], {444 + 38 * c, 128, 38, 14});
         header->setText(latin(SymbolLanguage(config.OutputLanguage)
                                   .seatNames[static_cast<std::size_t>(seatOfColumn[c])]));
     }
