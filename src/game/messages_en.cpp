@@ -147,7 +147,7 @@ const std::array<std::string_view, kMessageCount> EnglishMessageTable = {
     "Select Board...",  // 137
     "Cancel && Expose",  // 138
     "These comments are added to the hand and hand record files when saving.",  // 139
-    "",  // 140 reserved
+    "Are you sure to start a new session?",  // 140
     "",  // 141 reserved
     "",  // 142 reserved
     "",  // 143 reserved

@@ -147,7 +147,7 @@ const std::array<std::string_view, kMessageCount> JapaneseMessageTable = {
     "ボード選択...",  // 137
     "中止して公開",  // 138
     "保存するとき、このコメントはハンドファイルとハンド記録ファイルに追加されます。",  // 139
-    "（予備）",  // 140 reserved
+    "新しいセッションを始めてよろしいですか?",  // 140
     "（予備）",  // 141 reserved
     "（予備）",  // 142 reserved
     "（予備）",  // 143 reserved

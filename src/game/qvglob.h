@@ -123,6 +123,10 @@ struct QVglob {
     // (Table A), 3 Tables A and B.
     int RecordResultsMode = 0;
     int GuideKind = 0;  // hand-record sessions: 0 no guide, 1 help file, 2 web page
+    // The guide files of a hand-record session: the record file's name with ".CHM", and
+    // with ".HTM" (or ".HTML" when only that exists).
+    std::string GuideHelpFile;
+    std::string GuidePageFile;
 
     // Session.
     std::uint8_t AuctionOffRecord = 0;  // Follow Hand Records: the auction left the record
@@ -214,6 +218,9 @@ struct QVglob {
     int LastScoredBoard = 0;    // the slot that BoardResult scored last
     int LogPending = 0;         // 1 once a board was stored: the session log is to be written
     int AutoPlayerRunning = 0;  // 33 while the closed room plays, 0 otherwise
+    // The board (1-32) whose closed-room record the Hand Records and replay windows show;
+    // 0 when none is shown.
+    int ClosedRoomBoard = 0;
 
     // The field of a pairs tournament on the loaded board, best North-South score first.
     std::array<pscoretype, kTravelingResultRows> TravelingResults;

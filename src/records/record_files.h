@@ -54,6 +54,18 @@ Status WritePBNHands(const std::filesystem::path& path, std::span<const int> sel
 // Appends session board `board` (1-32) as a PBN game.
 void WritePBNHandRecord(std::string& out, int board);
 
+// Reads `path` as the reader of its kind would, changing nothing: the reader's error (its
+// status and box text) when it would refuse the file. A PBN file without a board is
+// refused as an empty hand file. Session starters check first, so that a faulty file
+// leaves the running session as it was.
+enum class RecordFileKind { Hands, HandRecords, Pbn };
+Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind);
+
+// Shows a reader's or writer's failure through the table's message box: the error sound
+// first when `sound` (the PBN reader has none), then the box with the error's text.
+// Nothing for an error without text (a PBN file without a board).
+void ReportRecordError(const Error& error, bool sound = true);
+
 // What the last PBN read found, for the PBN Information dialog.
 extern int PBNSecondResultSeen;  // some board has a second result
 extern int PBNBoardsDropped;     // the file holds more than 32 boards

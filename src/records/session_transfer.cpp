@@ -5,8 +5,48 @@
 #include "engine/engine_state.h"
 #include "game/config.h"
 #include "game/qvglob.h"
+#include "game/table_hooks.h"
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
+#include "records/hand_record_reader.h"
+#include "records/pbn_reader.h"
+#include "records/record_files.h"
+
+namespace quorvel::records {
+
+void ReportRecordError(const Error& error, bool sound) {
+    if (error.message.empty()) return;
+    if (sound) game::Hooks.PlaySoundIfEnabled(6);
+    game::Hooks.messageBox(platform::BoxKind::Error, error.message);
+}
+
+Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
+    Result<game::TextFileReader> file = detail::openForReading(path);
+    if (!file) return file.error();
+    switch (kind) {
+        case RecordFileKind::Hands: {
+            const HandFileParse parse = parseHandFile(file.value(), false);
+            if (!parse.boards) return parse.boards.error();
+            break;
+        }
+        case RecordFileKind::HandRecords: {
+            const HandRecordParse parse = parseHandRecordFile(file.value());
+            if (!parse.records) return parse.records.error();
+            break;
+        }
+        case RecordFileKind::Pbn: {
+            const PbnParse parse = parsePbnFile(file.value());
+            if (parse.error) return *parse.error;
+            if (parse.boards.empty()) {
+                return Error{kStatusNoBoard, messageText(kHandFileEmpty), 0};
+            }
+            break;
+        }
+    }
+    return success();
+}
+
+}  // namespace quorvel::records
 
 namespace quorvel::records::detail {
 

@@ -9,8 +9,11 @@
 #include "game/qvglob.h"
 #include "platform/atomic_file.h"
 #include "record_fixtures.h"
+#include "records/hand_record_reader.h"
 #include "records/hand_record_writer.h"
 #include "records/pbn_game_reader.h"
+#include "records/pbn_reader.h"
+#include "records/record_saves.h"
 #include "support/test_support.h"
 
 namespace quorvel::records {
@@ -336,6 +339,131 @@ TEST_F(RecordFiles, SavedHandsAddedToAPbnFileKeepItsGames) {
     ASSERT_FALSE(over);
     EXPECT_EQ(HandFileStatus, kStatusTooManyBoards);
     EXPECT_EQ(folder.read("full.pbn"), before);
+}
+
+// A hand-record file of `records` records of session board 1, after a comment line.
+std::string recordFile(int records) {
+    std::string text = "*the file's own comment\r\n\r\n";
+    for (int i = 0; i < records; ++i) text += sessionRecordText(1);
+    return text;
+}
+
+int countRecords(const std::string& text) {
+    int n = 0;
+    for (std::size_t at = text.find("<Hand Record>\r\n"); at != std::string::npos;
+         at = text.find("<Hand Record>\r\n", at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(RecordFiles, HandRecordsSavedNewAndAddedToAFileOfThirtyOrMore) {
+    record(1, fixtures::playedBoard(21, 31, "4S  ", 1, 4, 620));
+    record(2, fixtures::passedOutBoard(22, 32));
+    record(3, fixtures::playedBoard(23, 33, "3NX ", 2, -2, 500));
+    const auto bak = folder.path() / "SAVEHREC.BAK";
+
+    const auto fresh = folder.path() / "new.rec";
+    const std::vector<int> two{1, 3};
+    ASSERT_TRUE(SaveHandRecords(fresh, false, two, bak));
+    EXPECT_TRUE(
+        folder.read("new.rec").starts_with("*S\xE9"
+                                           "ance du mardi\r\n*\r\n\r\n<Hand Record>"));
+    EXPECT_FALSE(std::filesystem::exists(bak)) << "a new file needs no backup";
+    game::TextFileReader file = game::TextFileReader::open(fresh).value();
+    const HandRecordParse parse = parseHandRecordFile(file);
+    ASSERT_TRUE(parse.records);
+    ASSERT_EQ(parse.records.value().size(), 2u);
+    EXPECT_EQ(parse.records.value()[1].number, 23);
+    EXPECT_EQ(parse.records.value()[1].nsScore, 500);
+
+    // 30 records and three more are too many: the file stays as it was; two fit, and the
+    // file then starts with the session's comments in place of its own.
+    const auto old = folder.write("old.rec", recordFile(30));
+    const std::string before = folder.read("old.rec");
+    const std::vector<int> three{1, 2, 3};
+    const Status over = SaveHandRecords(old, true, three, bak);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().code, kStatusTooManyBoards);
+    EXPECT_EQ(over.error().message, "The number of boards in the hand record file exceeds 32.");
+    EXPECT_EQ(folder.read("old.rec"), before);
+    ASSERT_TRUE(SaveHandRecords(old, true, two, bak));
+    const std::string after = folder.read("old.rec");
+    EXPECT_EQ(countRecords(after), 32);
+    EXPECT_EQ(after.find("the file's own comment"), std::string::npos);
+    EXPECT_TRUE(
+        after.starts_with("*S\xE9"
+                          "ance du mardi\r\n"));
+    EXPECT_EQ(countRecords(folder.read("SAVEHREC.BAK")), 30) << "comments and old records";
+}
+
+TEST_F(RecordFiles, HandRecordsAddedToAPbnFileKeepItsGamesAndNotes) {
+    record(1, fixtures::playedBoard(21, 31, "4S  ", 1, 4, 620));
+    record(2, fixtures::playedBoard(22, 32, "2HX ", 3, 1, -670));
+    const std::string games =
+        platform::readWholeFile(test::testData("records/club_results.pbn")).value();
+    const auto path = folder.write("club.pbn", games);
+    const std::vector<int> both{1, 2};
+    ASSERT_TRUE(SaveHandRecords(path, true, both, folder.path() / "SAVEHREC.BAK"));
+    const std::string saved = folder.read("club.pbn");
+    EXPECT_TRUE(
+        saved.starts_with("% PBN 1.0\r\n% EXPORT\r\n%\r\n;S\xE9"
+                          "ance du mardi\r\n;\r\n;\r\n[Event \"Tuesday Pairs\"]"));
+    EXPECT_NE(saved.find(games.substr(games.find("[Event"))), std::string::npos);
+    EXPECT_EQ(saved.find("%Creator"), std::string::npos) << "the old head is replaced";
+    game::TextFileReader file = game::TextFileReader::open(path).value();
+    const PbnParse parse = parsePbnFile(file);
+    ASSERT_FALSE(parse.error);
+    ASSERT_EQ(parse.boards.size(), 5u);
+    EXPECT_EQ(parse.boards[3].number, 21);
+    EXPECT_EQ(parse.boards[4].results[0].contract, "2HX ");
+}
+
+TEST_F(RecordFiles, RecordsOfAFileAndTheirViewedLines) {
+    const std::vector<std::string> lines{"*comment",
+                                         "<Hand Record>",
+                                         "one",
+                                         "<Hand Record> x",
+                                         "two",
+                                         "",
+                                         "<Enregistrement de donne>",
+                                         "three"};
+    EXPECT_EQ(nthRecord(lines, 1, false), (std::vector<std::string>{"<Hand Record>", "one"}));
+    EXPECT_EQ(nthRecord(lines, 2, false), (std::vector<std::string>{"<Hand Record> x", "two", ""}));
+    EXPECT_EQ(nthRecord(lines, 2, true),
+              (std::vector<std::string>{"<Enregistrement de donne>", "three"}))
+        << "a marker with more on its line does not count when appending";
+    EXPECT_TRUE(nthRecord(lines, 4, false).empty());
+
+    struct Case {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"Board  1", "Board  1"},              // blanks before column 8 end nowhere
+        {"ab     cd", "ab     cd"},            // blanks 3-7 end short of the stop
+        {"ab      cd", "ab\tcd"},              // blanks 3-8 reach the stop at 8
+        {"abcdefgh        x", "abcdefgh\tx"},  // columns 9-16 become one tab
+        {"abcdefghij  ", "abcdefghij"},        // trailing blanks short of a stop
+        {"                ", "\t\t"},          // a line of blanks
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(tabbedLine(c.line), c.shown);
+    }
+}
+
+TEST_F(RecordFiles, ViewedRecordsOfAReviewedFileAreTheFilesOwn) {
+    record(1, fixtures::playedBoard(21, 31, "4S  ", 1, 4, 620));
+    const auto path =
+        folder.write("review.rec", "<Hand Record>\r\nfirst\r\n<Hand Record>\r\nsecond\r\n");
+    Glob.ReviewHandRecords = 1;
+    Glob.SessionFileName = path.string();
+    const std::vector<int> second{2};
+    EXPECT_EQ(viewedRecordsText(second), "<Hand Record>\r\nsecond\r\n");
+    Glob.ReviewHandRecords = 0;
+    const std::vector<int> first{1};
+    EXPECT_EQ(viewedRecordsText(first), sessionRecordText(1));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 namespace quorvel::test {
@@ -45,6 +46,18 @@ std::filesystem::path testData(const std::string& relative) {
     return std::filesystem::path(QUORVEL_TEST_DATA_DIR) / relative;
 }
 
-std::filesystem::path installRoot() { return QUORVEL_INSTALL_ROOT; }
+std::filesystem::path installRoot() {
+    return QUORVEL_INSTALL_ROOT;
+}
+
+int pdfPageCount(const std::filesystem::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    const std::regex page("/Type\\s*/Page[^s]");
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page),
+                                          std::sregex_iterator()));
+}
 
 }  // namespace quorvel::test

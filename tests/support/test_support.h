@@ -1,11 +1,11 @@
 // Helpers shared by the tests of every subsystem.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 namespace quorvel::test {
 
@@ -28,6 +28,9 @@ private:
 
 // tests/data/<relative>: golden files and fixtures.
 std::filesystem::path testData(const std::string& relative);
+
+// The pages of a PDF file (its page objects), 0 when it cannot be read.
+int pdfPageCount(const std::filesystem::path& pdf);
 
 // The installation tree the build lays out (build/Quorvel): prog/, card/, bidsys/ ...
 std::filesystem::path installRoot();

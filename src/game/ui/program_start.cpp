@@ -15,12 +15,15 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "records/ui/hand_records_window.h"
 #include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
+#include "table/display_state.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
+#include "table/ui/record_commands.h"
 #include "table/ui/review_dialogs.h"
 #include "table/ui/session_commands.h"
 #include "table/ui/sound_effects.h"
@@ -95,8 +98,14 @@ void createForms() {
     Windows.main->FormCreate();
     if (StartupHalted == 1) return;
     records::CreateReplayWindow(Windows.main.get());
+    // A board's closed-room record: its text into the Hand Records window, then the replay.
     scoring::setClosedRoomRecordViewer([](int board) {
-        if (records::TFormAnim* replay = records::ReplayWindow()) replay->showBoard(board);
+        Glob.ClosedRoomBoard = board;
+        if (Windows.handRecords) records::ShowClosedRoomRecord(*Windows.handRecords);
+    });
+    records::setReplayOpener([] {
+        records::TFormAnim* replay = records::ReplayWindow();
+        return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard);
     });
     gauge(40);
     Windows.wav = std::make_unique<table::TFormWav>();
@@ -108,6 +117,8 @@ void createForms() {
     Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
     Windows.restrictedDeal =
         std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
+    Windows.handRecords =
+        std::make_unique<records::TFormHrec>(table::Display.ScreenClass, Windows.main.get());
     gauge(60);
     scoring::CreateScoreForms(Windows.main.get());
     gauge(70);
@@ -133,6 +144,7 @@ bool layOutMainWindow() {
     records::ConnectPrinterSetupCommand(*Windows.main);
     scoring::ConnectScoreCommands(*Windows.main);
     ConnectTeamMatchCommands(*Windows.main);
+    table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
     connectClose(*Windows.main);
     return true;
 }
@@ -169,6 +181,7 @@ void ReleaseProgramWindows() {
     Hooks = silentTableHooks();
     table::setSoundForm(nullptr);
     Windows.welcome.reset();
+    Windows.handRecords.reset();
     Windows.restrictedDeal.reset();
     Windows.advancedOptions.reset();
     Windows.reviewPlay.reset();

@@ -9,6 +9,10 @@
 
 class QApplication;
 
+namespace quorvel::records {
+class TFormHrec;
+}  // namespace quorvel::records
+
 namespace quorvel::table {
 class TDilgOInf;
 class TDilgVauc;
@@ -32,6 +36,7 @@ struct ProgramWindows {
     std::unique_ptr<TDilgCnd2> advancedOptions;
     std::unique_ptr<TDilgCnd1> restrictedDeal;
     std::unique_ptr<table::TDilgOInf> welcome;
+    std::unique_ptr<records::TFormHrec> handRecords;
     ~ProgramWindows();
 };
 extern ProgramWindows Windows;

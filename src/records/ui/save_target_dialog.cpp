@@ -1,12 +1,10 @@
 #include "records/ui/save_target_dialog.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <fstream>
 
 #include "game/config.h"
@@ -98,47 +96,38 @@ TDilgFop1::TDilgFop1(int kind, const std::string& lastFileName, QWidget* parent)
     setFixedSize(544, 210);
     const KindTexts& texts = kindTexts(kind);
 
-    auto* options = new QGroupBox("Options");
-    auto* optionsLayout = new QVBoxLayout(options);
-    NewBtn = new QRadioButton(texts.newButton);
-    AppendBtn = new QRadioButton(texts.existingButton);
-    CurrentBtn = new QRadioButton(texts.lastButton);
+    // The designed places within the fixed client area.
+    auto* options = new QGroupBox("Options", this);
+    options->setGeometry(8, 4, 408, 92);
+    NewBtn = new QRadioButton(texts.newButton, options);
+    AppendBtn = new QRadioButton(texts.existingButton, options);
+    CurrentBtn = new QRadioButton(texts.lastButton, options);
+    int top = 20;
     for (auto [button, name] : {std::pair{NewBtn, "NewBtn"}, std::pair{AppendBtn, "AppendBtn"},
                                 std::pair{CurrentBtn, "CurrentBtn"}}) {
         button->setObjectName(name);
-        optionsLayout->addWidget(button);
+        button->setGeometry(12, top, 388, 22);
+        top += 23;
     }
-    auto* fileBox = new QGroupBox("File Name");
-    auto* fileLayout = new QVBoxLayout(fileBox);
-    CurrentFile = new QPlainTextEdit(QString::fromStdString(lastFileName));
+    auto* fileBox = new QGroupBox("File Name", this);
+    fileBox->setGeometry(8, 100, 408, 66);
+    CurrentFile = new QPlainTextEdit(QString::fromStdString(lastFileName), fileBox);
     CurrentFile->setObjectName("CurrentFile");
     CurrentFile->setReadOnly(true);
     CurrentFile->setFrameStyle(QFrame::NoFrame);
-    CurrentFile->setFixedHeight(40);
-    fileLayout->addWidget(CurrentFile);
+    CurrentFile->setGeometry(8, 20, 392, 40);
 
-    BitBtn1 = new QPushButton("OK");
+    BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Cancel");
+    BitBtn1->setGeometry(432, 12, 100, 28);
+    BitBtn2 = new QPushButton("Cancel", this);
     BitBtn2->setObjectName("BitBtn2");
-    Label1 = new QLabel;
+    BitBtn2->setGeometry(432, 48, 100, 28);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setGeometry(8, 174, 528, 28);
     Label1->setVisible(texts.commentNotice);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(options);
-    left->addWidget(fileBox);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Label1);
 
     // A last file may be taken again; for everything but lists a new file is offered first.
     const bool hasLast = !lastFileName.empty();

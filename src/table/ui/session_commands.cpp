@@ -9,6 +9,7 @@
 #include "game/neighbour_services.h"
 #include "game/qvglob.h"
 #include "game/session_flow.h"
+#include "table/file_sessions.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
@@ -59,14 +60,14 @@ void reviewPlay() {
 }  // namespace
 
 void DealAutomatically1Click() {
-    if (Glob.BusyFlag > 0) return;
+    if (Glob.BusyFlag > 0 || !ConfirmLeavingBoard()) return;
     leaveSession();
     game::StartAutomaticDeal();
     setPracticeTactics();
 }
 
 void DealConditionally1Click() {
-    if (Glob.BusyFlag > 0) return;
+    if (Glob.BusyFlag > 0 || !ConfirmLeavingBoard()) return;
     leaveSession();
     game::StartConditionalDeal();
     setPracticeTactics();

@@ -1,0 +1,194 @@
+#include "table/file_sessions.h"
+
+#include <algorithm>
+
+#include "engine/engine_options.h"
+#include "engine/engine_state.h"
+#include "game/config.h"
+#include "game/menu_states.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "game/text_routines.h"
+#include "network/network_services.h"
+#include "platform/file_paths.h"
+#include "records/record_files.h"
+#include "scoring/seat_routines.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+using game::Hooks;
+
+// The entry of the message table that asks whether a new session may replace the board.
+constexpr int kStartNewSessionQuestion = 140;
+
+// A file the reader would refuse is reported now, before anything of the running session
+// changes; the reader itself reports only a file that changed in between.
+bool acceptable(const std::string& path, records::RecordFileKind kind) {
+    const Status checked = records::CheckRecordFile(path, kind);
+    if (checked) return true;
+    records::ReportRecordError(checked.error(), kind != records::RecordFileKind::Pbn);
+    return false;
+}
+
+bool readFailed(const Status& read, bool sound) {
+    if (read) return false;
+    records::ReportRecordError(read.error(), sound);
+    ClearTableAfterFailure();
+    return true;
+}
+
+// "Loaded": the session's boards are the file's.
+void loaded(const std::string& path) {
+    Glob.SessionFromFile = 1;
+    Glob.SessionFileName = path;
+    Glob.BoardCount = engine::Engine.deals.SessionDeals.SessionDealCount;
+}
+
+void setTactics(int imps) {
+    engine::EngineOptions.ScoringTactics = static_cast<std::uint8_t>(imps);
+}
+
+void setPracticeTactics() {
+    engine::EngineOptions.ScoringTactics = game::engineOptionByte(game::Config.PracticeStrategy);
+}
+
+void takeGuideFiles(const std::string& path) {
+    const GuideFiles guide = FindGuideFiles(path);
+    Glob.GuideKind = guide.kind;
+    Glob.GuideHelpFile = guide.helpFile;
+    Glob.GuidePageFile = guide.pageFile;
+}
+
+// Play Hand Records: the record's results become the other table's, and the user plays
+// every board again as the open room.
+void recordedResultsToTableA() {
+    game::BoardScores& t = Glob.BoardScoreTable;
+    for (int b = 0; b < Glob.BoardCount; ++b) {
+        t.ClosedRoomStatus[b] = t.OwnDeclarer[b];
+        t.OtherNsScore[b] = t.OwnNsScore[b];
+        t.OtherTricks[b] = t.OwnTricks[b];
+        t.OtherContract[b] = t.OwnContract[b];
+        t.OwnDeclarer[b] = 4;
+        t.OwnNsScore[b] = 0;
+        t.OwnTricks[b] = 0;
+        t.OwnContract[b] = "    ";
+        t.BoardResultValue[b] = 0;
+        t.BoardPlayed[b] = 0;
+    }
+}
+
+}  // namespace
+
+bool ConfirmLeavingBoard() {
+    const bool underWay = Glob.GamePhase == 1 || (Glob.GamePhase == 2 && Glob.NextPlayerKind != 4);
+    if (!underWay || Glob.ReviewHandRecords == 1) return true;
+    Hooks.PlaySoundIfEnabled(5);
+    const auto& texts = game::Texts.MessageTexts;
+    return Hooks.messageBox(platform::BoxKind::Warning,
+                            texts[207] + "\r" + texts[kStartNewSessionQuestion]);
+}
+
+void ClearTableAfterFailure() {
+    Hooks.HideAllCards();
+    Hooks.ClearTrick();
+    Hooks.HidePlayPanel();
+    Hooks.HideContract();
+    game::UpdateMenuStates();
+}
+
+bool LoadHandFileSession(const std::string& path) {
+    if (!acceptable(path, records::RecordFileKind::Hands)) return false;
+    Glob.GamePhase = -1;
+    const Status read = records::ReadHandFile(path, Glob.BoardScoreTable.BoardNumbers, true, 0);
+    if (readFailed(read, true)) return false;
+    Glob.SessionFromFile = 1;
+    game::ResetSession();
+    setPracticeTactics();
+    loaded(path);
+    network::NetStartSession();
+    game::ResetTableDisplay();
+    return true;
+}
+
+bool LoadPbnSession(const std::string& path, void (*showInformation)()) {
+    if (!acceptable(path, records::RecordFileKind::Pbn)) return false;
+    Glob.GamePhase = -1;
+    Glob.TeamMethod = 0;
+    game::ResetSession();
+    const Status read = records::ReadPBNFile(path, Glob.BoardScoreTable.BoardNumbers, 1, 0);
+    if (readFailed(read, false)) return false;
+    loaded(path);
+    if (Glob.RecordResultsMode == 1) {
+        if (showInformation) showInformation();
+        setPracticeTactics();
+    } else {
+        // The file holds results: the session is scored against them, and starts at the
+        // first board not played yet.
+        if (showInformation) showInformation();
+        const game::BoardScores& t = Glob.BoardScoreTable;
+        int first = 0;
+        while (first < Glob.BoardCount && t.OwnDeclarer[first] != 4) ++first;
+        Glob.BoardNumber = first < Glob.BoardCount ? first : 0;
+        setTactics(1);
+    }
+    network::NetStartSession();
+    game::ResetTableDisplay();
+    return true;
+}
+
+bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
+                           void (*chooseScoring)()) {
+    if (!acceptable(path, records::RecordFileKind::HandRecords)) return false;
+    game::ResetSession();
+    if (kind == RecordSessionKind::Play && chooseScoring) chooseScoring();
+    if (readFailed(records::ReadHandRecordFile(path), true)) return false;
+    loaded(path);
+    switch (kind) {
+        case RecordSessionKind::Review:
+            setTactics(1);
+            Glob.ReviewHandRecords = 1;
+            break;
+        case RecordSessionKind::Follow:
+            setTactics(1);
+            Glob.FollowHandRecords = 1;
+            Glob.AuctionOffRecord = 0;
+            game::setStepVisible(game::StepControl::FreePlayLabel, false);
+            Glob.PlayerMode = 1;
+            scoring::ResetHumanSeats();
+            break;
+        case RecordSessionKind::Play:
+            setTactics(Glob.TeamMethod == 0 ? 1 : 0);
+            Glob.PlayHandRecords = 1;
+            Glob.TwoTeamMatch = 1;
+            recordedResultsToTableA();
+            break;
+    }
+    takeGuideFiles(path);
+    if (kind == RecordSessionKind::Play) network::NetStartSession();
+    game::ResetTableDisplay();
+    return true;
+}
+
+GuideFiles FindGuideFiles(const std::string& recordFile) {
+    std::string base = recordFile;
+    game::StripExtension(recordFile, base);
+    GuideFiles guide;
+    guide.helpFile = base + ".CHM";
+    guide.pageFile = base + ".HTM";
+    if (platform::pathExists(guide.helpFile)) {
+        guide.kind = 1;
+    } else if (platform::pathExists(guide.pageFile)) {
+        guide.kind = 2;
+    } else {
+        guide.pageFile = base + ".HTML";
+        if (platform::pathExists(guide.pageFile)) guide.kind = 2;
+    }
+    return guide;
+}
+
+}  // namespace quorvel::table

@@ -1,0 +1,89 @@
+// The main program with an installation of its own (the built tree's systems, pictures and
+// sounds, and a QV.INI for quick play), run on Qt's offscreen platform: start-up, waiting
+// for the game, clicks, and the boxes answered by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/bidding_systems.h"
+#include "game/qvglob.h"
+#include "game/ui/program_start.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/qt_message_loop.h"
+#include "support/qt_application.h"
+#include "support/test_support.h"
+#include "table/ui/form_main.h"
+
+namespace quorvel::test {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtApplication();
+        // A program closed earlier in this process asked its message loop to end while
+        // none ran; the request stays pending and would end the loop of every dialog at
+        // once. One run of the application's loop settles it.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        platform::installQtYieldHook();
+        game::resetGlob();
+        const std::filesystem::path built = installRoot();
+        std::filesystem::create_directories(root.path() / "prog");
+        std::filesystem::copy(built / "bidsys", root.path() / "bidsys",
+                              std::filesystem::copy_options::recursive);
+        for (const char* folder : {"card", "wave"}) {
+            std::filesystem::create_directory_symlink(built / folder, root.path() / folder);
+        }
+        std::filesystem::create_directories(root.path() / "bin");
+        root.write("prog/QV.INI", "[Options]\r\n" + options());
+        platform::setBoxTestHook([this](const platform::BoxRecord& box) {
+            boxes.push_back(box);
+            return answer(box);
+        });
+    }
+    void TearDown() override {
+        platform::setBoxTestHook({});
+        if (game::Windows.main) game::Windows.main->close();
+        game::ReleaseProgramWindows();
+        game::FreeBiddingTables();
+    }
+
+    // The [Options] keys of QV.INI, CR LF after each.
+    virtual std::string options() const {
+        return "PlayLevel=1\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\nShowInfoQV=0\r\n"
+               "BecomeDeclarer=1\r\nFixRandom=1\r\n";
+    }
+    // The answer to a box; Yes (or OK) unless a test says otherwise.
+    virtual platform::BoxAnswer answer(const platform::BoxRecord&) {
+        return platform::BoxAnswer::Yes;
+    }
+
+    bool startUp() { return game::RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
+
+    // Lets the window run until `ready` holds (or fails after a while).
+    static bool waitFor(const std::function<bool()>& ready) {
+        for (int i = 0; i < 20000; ++i) {
+            if (ready()) return true;
+            QTest::qWait(1);
+        }
+        return ready();
+    }
+    static QAction* menuItem(const char* item) {
+        return game::Windows.main->findChild<QAction*>(item);
+    }
+    static bool enabled(const char* item) { return menuItem(item)->isEnabled(); }
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    TempFolder root;
+    std::vector<platform::BoxRecord> boxes;
+};
+
+}  // namespace quorvel::test

@@ -1,0 +1,477 @@
+// Record files through the main window, as a user reaches them: three Practice boards
+// played, saved as a hand file, as hand records and as PBN through the Records menu's
+// dialogs, printed to PDF, and loaded again through the NewSession commands; Review and
+// Follow Hand Records replay the records; real-world PBN exports load as sessions; a new
+// session asks before it drops a board under way.
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/engine_options.h"
+#include "engine/engine_state.h"
+#include "engine/restricted_deals.h"
+#include "game/code_tables.h"
+#include "game/messages.h"
+#include "program_fixture.h"
+#include "records/deal_set.h"
+#include "records/ui/hand_records_window.h"
+#include "records/ui/pbn_info_dialog.h"
+#include "records/ui/save_hands_dialog.h"
+#include "records/ui/save_records_dialog.h"
+#include "records/ui/save_target_dialog.h"
+#include "records/ui/sheet_printing.h"
+#include "support/modal_script.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using table::Controls;
+using test::ModalScript;
+
+// What a played board left in the session, to compare a reloaded file with.
+struct PlayedBoard {
+    records::DealMasks deal{};
+    int vulnerability = 0, dealer = 0, number = 0;
+    std::string contract;
+    int declarer = 0, tricks = 0, nsScore = 0;
+    AuctionGrid auction;
+    PlayGrid play;
+};
+
+PlayedBoard playedBoard(int b) {
+    const engine::SessionDealSet& deals = engine::Engine.deals.SessionDeals;
+    const BoardScores& t = Glob.BoardScoreTable;
+    return {deals.Deals[b],
+            deals.Vulnerability[b],
+            deals.Dealer[b],
+            t.BoardNumbers[b],
+            t.OwnContract[b],
+            t.OwnDeclarer[b],
+            t.OwnTricks[b],
+            t.OwnNsScore[b],
+            Glob.SessionAuctionRecords[b],
+            Glob.SessionPlayRecords[b]};
+}
+
+// A card cell with its ten in either form ("S10", "ST ") as one text.
+std::string sameTen(const std::string& cell) {
+    const auto card = cardOfCode(cell);
+    return card ? std::to_string(card->suit) + "/" + std::to_string(card->rank) : cell;
+}
+
+void expectSamePlay(const PlayGrid& expected, const PlayGrid& actual) {
+    for (int trick = 0; trick < kTricks; ++trick) {
+        for (int cell = 0; cell < 4; ++cell) {
+            EXPECT_EQ(sameTen(actual[trick][cell]), sameTen(expected[trick][cell]))
+                << "trick " << trick + 1 << " column " << cell;
+        }
+    }
+}
+
+class RecordSessionsTest : public test::ProgramFixture {
+protected:
+    std::string options() const override {
+        return ProgramFixture::options() + "DelayAfterTrick=0\r\n";
+    }
+    platform::BoxAnswer answer(const platform::BoxRecord& box) override {
+        if (box.text.startsWith("Recorded play is")) return platform::BoxAnswer::No;
+        if (box.text.startsWith(QString::fromStdString(Texts.MessageTexts[207]))) {
+            return leaveBoard ? platform::BoxAnswer::Yes : platform::BoxAnswer::No;
+        }
+        return platform::BoxAnswer::Yes;
+    }
+
+    // The cards the seat to play may play, as card-picture indexes.
+    static std::vector<int> legalCards() {
+        const int seat = Glob.SeatToPlay;
+        auto held = [seat](int suit) {
+            std::vector<int> cards;
+            for (char ch : Glob.WorkingHands[seat][suit].str()) {
+                const auto rank = std::string_view("AKQJT98765432").find(ch);
+                if (ch == '1') cards.push_back(suit * 13 + kTenRank);
+                if (rank != std::string_view::npos) cards.push_back(suit * 13 + int(rank));
+            }
+            return cards;
+        };
+        if (Glob.CardInTrick > 1) {
+            const std::string led =
+                Glob.PlayRecord[Glob.TrickNumber - 1][recordedColumn(Glob.TrickWinner)];
+            const std::vector<int> following = held(cardOfCode(led)->suit);
+            if (!following.empty()) return following;
+        }
+        std::vector<int> all;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int card : held(suit)) all.push_back(card);
+        }
+        return all;
+    }
+
+    static bool idle() { return !Controls.Timer1->isActive() && Glob.BusyFlag == 0; }
+    static bool boardFinished() {
+        return idle() && (Controls.SessionStartLabel->isVisible() ||
+                          (Controls.AuctionStartBtn->isVisible() &&
+                           Controls.AuctionStartBtn->text() == "Next Board"));
+    }
+
+    // Plays the next board with the computer in every seat, pressing the table's buttons.
+    void playBoardByComputer() {
+        Glob.PlayerMode = 0;
+        Glob.SeatKinds = {0, 0, 0, 0};
+        click(Controls.AuctionStartBtn);
+        runBoard();
+    }
+    // Presses Start Play and Continue until the board is over; `userAct` acts when the
+    // user is to call or play (and returns false when it did nothing).
+    void runBoard(const std::function<bool()>& userAct = {}) {
+        for (int steps = 0; steps < 400 && !boardFinished(); ++steps) {
+            ASSERT_TRUE(waitFor([&] {
+                return boardFinished() ||
+                       (idle() && (Controls.PlayStartBtn->isVisible() ||
+                                   Controls.ContinueBtn->isVisible() || Glob.TrickPause == 1 ||
+                                   Glob.NextCallerKind == 1 || Glob.NextPlayerKind == 1));
+            }));
+            if (boardFinished()) break;
+            if (Controls.PlayStartBtn->isVisible()) {
+                click(Controls.PlayStartBtn);
+            } else if (Controls.ContinueBtn->isVisible()) {
+                click(Controls.ContinueBtn);
+            } else if (Glob.TrickPause == 1) {
+                click(Controls.PlayCards[0]);
+            } else {
+                ASSERT_TRUE(userAct && userAct()) << "nobody acts";
+            }
+        }
+        ASSERT_TRUE(boardFinished());
+    }
+
+    // Steps of the board dialogs and of the Save dialog.
+    static ModalScript::Action checkBoards(std::vector<int> boards, const char* button) {
+        return [boards, button](QWidget* w) {
+            auto* dialog = static_cast<records::TBoardChoiceDialog*>(w);
+            for (int b : boards)
+                dialog->BoardBoxes[static_cast<std::size_t>(b - 1)]->setChecked(true);
+            dialog->findChild<QPushButton*>(button)->click();
+        };
+    }
+    static ModalScript::Action newFile() {
+        return [](QWidget* w) {
+            auto* dialog = static_cast<records::TDilgFop1*>(w);
+            dialog->NewBtn->click();
+            dialog->BitBtn1->click();
+        };
+    }
+    static ModalScript::Action fileName(const fs::path& path, int filter = 1) {
+        return [path, filter](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            dialog->selectNameFilter(dialog->nameFilters()[filter - 1]);
+            dialog->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString(path.string()));
+            static_cast<QDialog*>(dialog)->accept();
+        };
+    }
+    void run(const char* item) {
+        menuItem(item)->trigger();
+        EXPECT_TRUE(script.done()) << item << ": " << script.pending();
+    }
+
+    void printTo(const fs::path& pdf) {
+        records::setPrintDialogTestHook([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            return true;
+        });
+    }
+
+    QApplication& app = test::qtApplication();  // before the script's timer
+    ModalScript script;
+    bool leaveBoard = true;
+};
+
+TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    std::int32_t count = 8, seed1 = 5, seed2 = 7, tries = 1;
+    ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
+    Glob.CommentLines[0] = "Practice of three boards";
+    Glob.CommentLineCount = 1;
+    std::vector<PlayedBoard> played;
+    for (int b = 0; b < 3; ++b) {
+        playBoardByComputer();
+        ASSERT_EQ(Glob.BoardScoreTable.BoardPlayed[b], 1);
+        played.push_back(playedBoard(b));
+    }
+
+    // Saved through the Records menu: deals as a hand file, records as .rec and as PBN.
+    const fs::path hands = root.path() / "MyHands" / "three.hnd";
+    fs::create_directories(hands.parent_path());
+    script.then("TDilgSvHn", checkBoards({1, 2, 3}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(root.path() / "MyHands" / "three"));
+    run("SaveHandsCmd");
+    ASSERT_TRUE(fs::exists(hands));
+    script
+        .then("TDilgSvPr",
+              [](QWidget* w) {
+                  auto* dialog = static_cast<records::TDilgSvPr*>(w);
+                  EXPECT_FALSE(dialog->BoardBoxes[3]->isEnabled()) << "board 4 is not played";
+                  dialog->BitBtn4->click();
+                  dialog->BitBtn1->click();
+              })
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(root.path() / "MyHands" / "three.rec"));
+    run("SaveHandRecordsCmd");
+    script.then("TDilgSvPr", checkBoards({1, 2, 3}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(root.path() / "MyHands" / "three", 2));
+    run("SaveHandRecordsCmd");
+    EXPECT_EQ(records::LastFiles.handRecordFile, (root.path() / "MyHands" / "three.pbn").string());
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+
+    // Printed to PDF: all eight deals with the comments, and the three records.
+    printTo(root.path() / "hands.pdf");
+    script.then("TDilgSvHn", [](QWidget* w) {
+        auto* dialog = static_cast<records::TDilgSvHn*>(w);
+        dialog->CheckBox34->setChecked(true);
+        dialog->BitBtn4->click();
+        dialog->BitBtn5->click();
+    });
+    run("PrintHandsCmd");
+    EXPECT_EQ(test::pdfPageCount(root.path() / "hands.pdf"), 2) << "the comments, then eight deals";
+    printTo(root.path() / "records.pdf");
+    script.then("TDilgSvPr", checkBoards({1, 2, 3}, "BitBtn5"));
+    run("PrintHandRecordsCmd");
+    EXPECT_EQ(test::pdfPageCount(root.path() / "records.pdf"), 3);
+    records::setPrintDialogTestHook({});
+    // QUORVEL_KEEP_OUTPUT names a folder that keeps the prints and files to look at.
+    if (const char* keep = std::getenv("QUORVEL_KEEP_OUTPUT")) {
+        for (const char* file : {"hands.pdf", "records.pdf", "MyHands/three.hnd",
+                                 "MyHands/three.rec", "MyHands/three.pbn"}) {
+            fs::copy_file(root.path() / file, fs::path(keep) / fs::path(file).filename(),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+
+    // The hand file as a Practice session: the same deals and numbers.
+    script.then("FileDialog", fileName(hands));
+    run("Loadhandfromfile1");
+    ASSERT_EQ(Glob.BoardCount, 3);
+    EXPECT_EQ(Glob.SessionFileName, hands.string());
+    EXPECT_EQ(Glob.CommentLines[0], "Practice of three boards");
+    for (int b = 0; b < 3; ++b) {
+        const engine::SessionDealSet& deals = engine::Engine.deals.SessionDeals;
+        EXPECT_EQ(deals.Deals[b], played[b].deal);
+        EXPECT_EQ(deals.Dealer[b], played[b].dealer);
+        EXPECT_EQ(deals.Vulnerability[b], played[b].vulnerability);
+        EXPECT_EQ(Glob.BoardScoreTable.BoardNumbers[b], played[b].number);
+    }
+
+    // The PBN records: the boards to be played against their recorded results.
+    script.then("FileDialog", fileName(root.path() / "MyHands" / "three.pbn"))
+        .then("TDilgPBNI", [](QWidget* w) {
+            auto* dialog = static_cast<records::TDilgPBNI*>(w);
+            EXPECT_EQ(dialog->ModeLb->text(), "2-Team Match");
+            EXPECT_EQ(dialog->Mess1Lb->text(), "The PBN file contains one result per board.");
+            EXPECT_FALSE(dialog->EraseBtn->isVisible()) << "no results log";
+            dialog->Button2->click();
+        });
+    run("LoadPBNFileCmd");
+    ASSERT_EQ(Glob.BoardCount, 3);
+    EXPECT_EQ(Glob.RecordResultsMode, 2);
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        const BoardScores& t = Glob.BoardScoreTable;
+        EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals[b], played[b].deal);
+        EXPECT_EQ(t.ClosedRoomStatus[b], played[b].declarer);
+        EXPECT_EQ(t.OtherContract[b], played[b].contract);
+        EXPECT_EQ(t.OtherTricks[b], played[b].tricks);
+        EXPECT_EQ(t.OtherNsScore[b], played[b].nsScore);
+        EXPECT_EQ(t.OwnDeclarer[b], 4);
+    }
+
+    // Review Hand Records: the records, and board 1 replayed call by call and card by card.
+    const fs::path rec = root.path() / "MyHands" / "three.rec";
+    script.then("FileDialog", fileName(rec));
+    run("ReviewHandRecordsCmd");
+    ASSERT_EQ(Glob.ReviewHandRecords, 1);
+    ASSERT_EQ(Glob.BoardCount, 3);
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals[b], played[b].deal);
+        EXPECT_EQ(Glob.BoardScoreTable.OwnContract[b], played[b].contract);
+        EXPECT_EQ(Glob.BoardScoreTable.OwnNsScore[b], played[b].nsScore);
+        EXPECT_EQ(Glob.SessionAuctionRecords[b], played[b].auction);
+        expectSamePlay(played[b].play, Glob.SessionPlayRecords[b]);
+    }
+    click(Controls.AuctionStartBtn);
+    runBoard();
+    EXPECT_EQ(Glob.AuctionRecord, played[0].auction);
+    expectSamePlay(played[0].play, Glob.PlayRecord);
+
+    // Follow Hand Records: the user's differing call gives way to the recorded one; a
+    // differing card, refused, turns the rest of the board into free play.
+    script.then("FileDialog", fileName(rec));
+    run("FollowHandRecordsCmd");
+    ASSERT_EQ(Glob.FollowHandRecords, 1);
+    EXPECT_EQ(Glob.PlayerMode, 1);
+    boxes.clear();
+    click(Controls.AuctionStartBtn);
+    bool offeredCall = false;
+    bool leftRecord = false;
+    runBoard([&] {
+        if (Glob.GamePhase == 1) {
+            const AuctionCell cell = auctionCell(Glob.Dealer, Glob.CallNumber);
+            const std::string recorded = Glob.SessionAuctionRecords[0][cell.round][cell.column];
+            // A call other than the recorded one.
+            table::TBitBtn* other = Controls.PassButton;
+            if (recorded == "P  ") {
+                for (table::TBitBtn* bid : Controls.BidButtons) {
+                    if (bid->isEnabled() && bid->isVisible()) {
+                        other = bid;
+                        break;
+                    }
+                }
+            }
+            offeredCall = true;
+            click(other);
+            EXPECT_EQ(Glob.AuctionRecord[cell.round][cell.column], recorded);
+            return true;
+        }
+        const std::string recorded =
+            Glob.SessionPlayRecords[0][Glob.TrickNumber - 1][recordedColumn(Glob.SeatToPlay)];
+        const std::vector<int> legal = legalCards();
+        int choice = legal.front();
+        for (int card : legal) {
+            if (leftRecord) break;
+            if (sameTen(std::string(cardCode(card / 13, card % 13, 1))) != sameTen(recorded)) {
+                choice = card;
+                break;
+            }
+        }
+        click(Controls.CardImages[choice]);
+        leftRecord = Glob.PlayOffRecord == 1;
+        return true;
+    });
+    EXPECT_TRUE(offeredCall);
+    EXPECT_TRUE(leftRecord);
+    EXPECT_EQ(Glob.PlayOffRecord, 1);
+    EXPECT_EQ(Controls.FreePlayLabel->text(), "Free Play");
+    EXPECT_EQ(Glob.AuctionRecord, played[0].auction) << "every call followed the record";
+    bool askedCall = false, askedPlay = false;
+    for (const auto& box : boxes) {
+        askedCall = askedCall || box.text.startsWith("Recorded call is");
+        askedPlay = askedPlay || box.text.startsWith("Recorded play is");
+    }
+    EXPECT_TRUE(askedCall && askedPlay);
+
+    // Play Hand Records: the records become the other table of a team match, scored by the
+    // method chosen in the Scoring Method dialog.
+    script.then("FileDialog", fileName(rec)).then("TDilgTscr", [](QWidget* w) {
+        w->findChild<QRadioButton*>("RadioButton2")->click();
+        w->findChild<QPushButton*>("OkBtn")->click();
+    });
+    run("PlayHandRecordsCmd");
+    EXPECT_EQ(Glob.PlayHandRecords, 1);
+    EXPECT_EQ(Glob.TwoTeamMatch, 1);
+    EXPECT_EQ(Glob.TeamMethod, 1);
+    EXPECT_EQ(engine::EngineOptions.ScoringTactics, 0) << "Board-a-Match is played for tops";
+    for (int b = 0; b < 3; ++b) {
+        const BoardScores& t = Glob.BoardScoreTable;
+        EXPECT_EQ(t.ClosedRoomStatus[b], played[b].declarer);
+        EXPECT_EQ(t.OtherNsScore[b], played[b].nsScore);
+        EXPECT_EQ(t.OwnDeclarer[b], 4);
+        EXPECT_EQ(t.BoardPlayed[b], 0);
+    }
+}
+
+TEST_F(RecordSessionsTest, PbnExportsOfOtherProgramsLoadAsSessions) {
+    struct Case {
+        const char* file;
+        int boards, mode;
+        const char *mode1, *ignored, *event;
+        int tableADeclarer, tableAScore;  // of board 1
+    } cases[] = {
+        {"club_results.pbn", 3, 2, "The PBN file contains one result per board.", "",
+         "Tuesday Pairs", 1, 430},
+        {"two_results.pbn", 2, 3, "The PBN file contains two results per board.",
+         "\"ScoreTable\" tag was found but ignored. ", "Teams of four", 0, 420},
+        {"loose.pbn", 2, 1, "The PBN file contains no result.", "", "", 4, 0},
+        {"tournament_export.pbn", 3, 2, "The PBN file contains one result per board.",
+         "Some boards have two results, but ignored. ", "Spring Teams", 1, 400},
+    };
+    ASSERT_TRUE(startUp());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QString mode, ignored, event;
+        script.then("FileDialog", fileName(test::testData(std::string("records/") + c.file)))
+            .then("TDilgPBNI", [&](QWidget* w) {
+                auto* dialog = static_cast<records::TDilgPBNI*>(w);
+                mode = dialog->Mess1Lb->text();
+                ignored = dialog->Mess2Lb->text();
+                event = dialog->EventLb->text();
+                dialog->Button2->click();
+            });
+        run("LoadPBNFileCmd");
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(Glob.BoardCount, c.boards);
+        EXPECT_EQ(Glob.RecordResultsMode, c.mode);
+        EXPECT_EQ(mode.toStdString(), c.mode1);
+        EXPECT_EQ(ignored.toStdString(), c.ignored);
+        EXPECT_EQ(event.toStdString(), c.event);
+        EXPECT_EQ(Glob.BoardScoreTable.ClosedRoomStatus[0], c.tableADeclarer);
+        if (c.tableADeclarer != 4) {
+            EXPECT_EQ(Glob.BoardScoreTable.OtherNsScore[0], c.tableAScore);
+        }
+        EXPECT_EQ(Glob.GamePhase, 0);
+        EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
+    }
+    // A session of the export is played against its recorded results.
+    click(Controls.AuctionStartBtn);
+    EXPECT_EQ(Glob.BoardNumber, 1);
+}
+
+TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    click(Controls.AuctionStartBtn);
+    ASSERT_TRUE(waitFor(idle));
+    ASSERT_EQ(Glob.GamePhase, 1);
+    const auto deals = engine::Engine.deals.SessionDeals.Deals;
+
+    leaveBoard = false;
+    menuItem("DealAutomatically1")->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Warning);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "Current board is not finished.\nAre you sure to start a new session?");
+    EXPECT_EQ(Glob.GamePhase, 1) << "the board goes on";
+    EXPECT_EQ(Glob.BoardNumber, 1);
+
+    // Leaving for a faulty file: the reader's box, and the board is still there.
+    leaveBoard = true;
+    boxes.clear();
+    const fs::path faulty = root.write(
+        "MyHands/faulty.hnd", "        1      NONE    N\r\n       * only one suit line\r\n");
+    script.then("FileDialog", fileName(faulty));
+    run("Loadhandfromfile1");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.startsWith("Hand file format error."));
+    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.BoardCount, 8);
+    EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals, deals);
+
+    boxes.clear();
+    menuItem("DealAutomatically1")->trigger();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Glob.GamePhase, 0) << "a new session";
+}
+
+}  // namespace
+}  // namespace quorvel::game
