@@ -18,12 +18,5 @@ void ApplyPlayParameters(int level, int side) {
 void ReadClosedRoomResults() {
     records::ReadClosedRoomResults();
 }
-void SaveLastSession() {}
-void WriteSessionLog() {}
-void WriteTeamSessionLog() {}
-
-bool TournamentLines() {
-    return true;
-}
 
 }  // namespace quorvel::game

@@ -5,6 +5,11 @@
 // until its subsystem replaces it.
 #pragma once
 
+// The session logs and the tournaments have units of their own; their callers reach them
+// through this header too.
+#include "game/session_logs.h"
+#include "game/tournaments.h"
+
 namespace quorvel::game {
 
 // Next Bidding Rules window: 0 empties it, 1 lists the rules of the next call.
@@ -21,12 +26,5 @@ void ApplyPlayParameters(int level, int side);
 // Closed room of a 2-team match: the results that have arrived from the auto player
 // (records/closed_room.h).
 void ReadClosedRoomResults();
-// Session logs and the last-session records.
-void SaveLastSession();
-void WriteSessionLog();
-void WriteTeamSessionLog();
-
-// Pairs tournaments: the field's results of the board; false when they cannot be loaded.
-bool TournamentLines();
 
 }  // namespace quorvel::game

@@ -94,6 +94,7 @@ void FinishStartup() {
     g.AlertNumber = 0;
     g.ClaimInProgress = 0;
     ConfirmClosedRoomView = 1;
+    LastSessIndex = 0;
     network::Net.SocketConnected = 0;
     ApplyPlayParameters(Config.PlayLevel, 0);
     copyOptionBytes();

@@ -161,7 +161,13 @@ void StartAuction() {
     Glob.GamePhase = 1;
     ++Glob.BoardNumber;
     Glob.ContractText = " N  ";
-    if (Glob.PairsTournament == 1 && !game::TournamentLines()) return;
+    if (Glob.PairsTournament == 1 && !game::TournamentLines()) {
+        // Without the field the board cannot be scored: it is not started.
+        Glob.GamePhase = 0;
+        --Glob.BoardNumber;
+        game::setStepVisible(StepControl::AuctionStartBtn, true);
+        return;
+    }
     std::int32_t board = Glob.BoardNumber;
     std::int32_t vulnerability = 0;
     std::int32_t dealer = 0;

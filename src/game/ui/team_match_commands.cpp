@@ -148,12 +148,17 @@ void LoadHandFromFile2Click() {
     Hooks.ShowSessionCaption();
 }
 
+void ContinuationOfTheLastSessionCmdClick() {
+    (void)ContinueLastSession();
+}
+
 void ConnectTeamMatchCommands(QWidget& main) {
     g_main = &main;
     const std::pair<const char*, void (*)()> commands[] = {
         {"DealAutomatically2", DealAutomatically2Click},
         {"DealConditionally2", DealConditionally2Click},
         {"LoadHandFromFile2", LoadHandFromFile2Click},
+        {"ContinuationOfTheLastSessionCmd", ContinuationOfTheLastSessionCmdClick},
     };
     for (const auto& [name, handler] : commands) {
         if (auto* item = main.findChild<QAction*>(name)) {

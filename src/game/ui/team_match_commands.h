@@ -33,8 +33,9 @@ void StartClosedRoom(QWidget* parent);
 void DealAutomatically2Click();
 void DealConditionally2Click();
 void LoadHandFromFile2Click();
+void ContinuationOfTheLastSessionCmdClick();
 
-// Connects the three 2-Team Match commands of `main`.
+// Connects the 2-Team Match commands of `main`.
 void ConnectTeamMatchCommands(QWidget& main);
 
 }  // namespace quorvel::game

@@ -1,0 +1,359 @@
+// The results log, LASTSESS.2LG, the LASTSESS.REC files and the continuation of the last
+// 2-team session.
+#include "game/session_logs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+
+#include "engine/engine_options.h"
+#include "engine/engine_state.h"
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/menu_states.h"
+#include "game/messages.h"
+#include "game/neighbour_services.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "game/text_routines.h"
+#include "platform/atomic_file.h"
+#include "records/closed_room.h"
+#include "records/record_files.h"
+#include "records/sheet_header.h"
+#include "scoring/board_comparison.h"
+#include "scoring/imp_scale.h"
+#include "scoring/seat_routines.h"
+#include "scoring/sheet_text.h"
+
+namespace quorvel::game {
+
+std::string CurrentTournamentFile;
+int LastSessIndex = 0;
+
+namespace {
+
+constexpr int kDuplicateScoreNotSaved = 221;
+constexpr int kFileNotFound = 21;
+constexpr int kFileFormatError = 22;
+constexpr char kSeatLetters[] = "NSEW";
+
+const std::string& message(int index) {
+    return Texts.MessageTexts[static_cast<std::size_t>(index)];
+}
+
+bool teamLog() {
+    return Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode >= 2;
+}
+
+bool matchPointPairs() {
+    return Glob.PairsTournament == 1 && Glob.PairsMethod == 0;
+}
+
+std::size_t slot(int b) {
+    return static_cast<std::size_t>(b);
+}
+
+int playedBoards() {
+    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    int played = 0;
+    for (int b = 0; b < count; ++b) played += Glob.BoardScoreTable.OwnDeclarer[slot(b)] != 4;
+    return played;
+}
+
+// Match points in tenths: the whole points, then "." and the tenth and a blank, or a blank.
+std::string matchPointText(int tenths) {
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(std::abs(tenths % 10));
+    return text + " ";
+}
+
+std::string signedText(int value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+// The won and lost IMPs of the user's side against one other table.
+std::string teamSummary(const PerBoard<int>& otherScores) {
+    int nsWon = 0;
+    int nsLost = 0;
+    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    for (int b = 0; b < count; ++b) {
+        const scoring::ImpComparison c =
+            scoring::ImpsFromDifference(Glob.BoardScoreTable.OwnNsScore[slot(b)], otherScores[slot(b)]);
+        (c.sign == 1 ? nsWon : nsLost) += c.imps;
+    }
+    if (Glob.YourSeat / 2 != 0) std::swap(nsWon, nsLost);
+    return std::to_string(nsWon) + "-" + std::to_string(nsLost);
+}
+
+std::string pairsSummary() {
+    scoring::PairsRunningTotals();
+    const scoring::PairsTotals& p = scoring::PairsRunning;
+    std::string line;
+    if (Glob.PairsMethod == 2) return signedText(p.PairsTotal) + " IMPs ";
+    if (Glob.PairsMethod == 0) {
+        if (Config.PairsScoring == 1) {
+            // A field of one table has no average: the percentage is written as 0.
+            const double percent =
+                p.PairsAverage != 0 ? p.PairsTotal * 100.0 / (2.0 * p.PairsAverage) : 0.0;
+            line = scoring::FormatTwoDecimals(6, percent) + "%  Total=";
+        }
+        line += matchPointText(p.PairsTotal) + "Match Points  Avg.=" + matchPointText(p.PairsAverage);
+    } else if (Config.PairsScoring == 0) {
+        line = signedText(p.PairsTotal) + " IMPs ";
+    } else {
+        const double average =
+            Glob.TravelTables > 1 ? static_cast<double>(p.PairsTotal) / (Glob.TravelTables - 1) : 0.0;
+        line = (p.PairsTotal > 0 ? "+" : "") +
+               TrimBlanks(scoring::FormatTwoDecimals(7, average)) + " IMPs ";
+    }
+    if (Glob.FieldTotalCount > 0) {
+        line += " Rank=" + std::to_string(p.PairsRank) + "/" + std::to_string(Glob.FieldTotalCount + 1);
+    }
+    return line;
+}
+
+std::string summaryLine() {
+    const int played = playedBoards();
+    if (played < Glob.BoardCount) {
+        return "\t" + std::to_string(played) + " boards / total " + std::to_string(Glob.BoardCount) +
+               " boards";
+    }
+    const BoardScores& t = Glob.BoardScoreTable;
+    std::string line = "       !";
+    if (Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode == 3) {
+        line += "[You vs. A] " + teamSummary(t.OtherNsScore) + "  [You vs. B] " +
+                teamSummary(t.ThirdNsScore);
+    } else if (Glob.RecordResultsMode == 2) {
+        line += "[You vs. Opponents] " + teamSummary(t.OtherNsScore);
+    } else if (Glob.PairsTournament == 1) {
+        line += pairsSummary();
+    }
+    return line;
+}
+
+std::string resultText(int value) {
+    if (!matchPointPairs()) return std::to_string(value);
+    std::string text = matchPointText(value);
+    text.pop_back();
+    return text;
+}
+
+std::string boardLine(int b) {
+    const BoardScores& t = Glob.BoardScoreTable;
+    std::string line = "       #" + std::to_string(b + 1);
+    const int declarer = t.OwnDeclarer[slot(b)];
+    if (declarer == 4) return line + "\t****";
+    const std::string result = resultText(t.BoardResultValue[slot(b)]);
+    if (declarer == 5) return line + "\tP.O.\t\t\t\t\t" + result;
+    std::string contract = t.OwnContract[slot(b)];
+    contract.resize(4, ' ');
+    const int score = t.OwnNsScore[slot(b)];
+    line += "\t" + contract + "\t" + kSeatLetters[std::clamp(declarer, 0, 3)] + "\t" +
+            std::to_string(t.OwnTricks[slot(b)]) + "\t";
+    line += score > 0 ? std::to_string(score) + "\t" : "\t" + std::to_string(-score);
+    return line + "\t" + result;
+}
+
+// Rewrites `path` with `text`; a failure asks Retry or Cancel. False after Cancel.
+bool writeOrAsk(const std::filesystem::path& path, const std::string& text) {
+    while (!platform::writeFileAtomically(path, text)) {
+        Hooks.PlaySoundIfEnabled(6);
+        if (!Hooks.messageBox(platform::BoxKind::RetryWrite, message(kDuplicateScoreNotSaved))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+std::string rightAligned(int value, std::size_t width) {
+    return scoring::rightAligned(value, width);
+}
+
+std::filesystem::path lastSessionLogPath() {
+    return std::filesystem::path(DataFolders.BidsysFolder) / "LASTSESS.2LG";
+}
+
+// A trimmed field as a number: empty reads 0, anything else that is no number fails.
+std::optional<int> numberField(std::string_view line, std::size_t from, std::size_t to) {
+    const std::string text = TrimBlanks(from - 1 < line.size() ? line.substr(from - 1, to - from + 1)
+                                                               : std::string_view());
+    if (text.empty()) return 0;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data() + (text[0] == '+'), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::string columns(std::string_view line, std::size_t from, std::size_t to) {
+    std::string text(from - 1 < line.size() ? line.substr(from - 1, to - from + 1) : std::string_view());
+    text.resize(to - from + 1, ' ');
+    return text;
+}
+
+void clearTable() {
+    Hooks.HideAllCards();
+    Hooks.ClearTrick();
+    Hooks.HidePlayPanel();
+    Hooks.HideContract();
+    UpdateMenuStates();
+}
+
+void lastSessionLogError(int messageIndex) {
+    Hooks.PlaySoundIfEnabled(6);
+    Hooks.messageBox(platform::BoxKind::Error, DataFolders.BidsysFolder + "LASTSESS.2LG" + message(messageIndex));
+    clearTable();
+}
+
+// One board line of LASTSESS.2LG into board slot b; false when a number is malformed.
+bool readTeamBoard(std::string_view line, int b, int count) {
+    BoardScores& t = Glob.BoardScoreTable;
+    const std::size_t i = slot(b);
+    const std::string own = columns(line, 1, 4);
+    t.OwnContract[i] = own;
+    if (own != "    ") {
+        const auto declarer = numberField(line, 6, 6);
+        const auto tricks = numberField(line, 7, 9);
+        const auto score = numberField(line, 10, 15);
+        if (!declarer || !tricks || !score || *declarer > 5) return false;
+        t.OwnDeclarer[i] = *declarer;
+        t.OwnTricks[i] = *tricks;
+        t.OwnNsScore[i] = *score;
+        t.BoardPlayed[i] = 1;
+        Glob.BoardNumber = b + 1 == count ? 0 : b + 1;
+    }
+    const auto status = numberField(line, 26, 26);
+    const auto tricks = numberField(line, 27, 29);
+    const auto score = numberField(line, 30, 35);
+    if (!status || !tricks || !score || *status > 5) return false;
+    t.OtherContract[i] = columns(line, 21, 24);
+    t.ClosedRoomStatus[i] = *status;
+    t.OtherTricks[i] = *tricks;
+    t.OtherNsScore[i] = *score;
+    if (own != "    " && Glob.TeamMethod == 0 && *status != 4) {
+        t.BoardResultValue[i] = scoring::TeamImps(t.OwnNsScore[i], t.OtherNsScore[i]);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string sessionLogPath() {
+    if (CurrentTournamentFile.empty()) return {};
+    return SplitFileName(CurrentTournamentFile).base + (teamLog() ? ".TLG" : ".PLG");
+}
+
+std::string sessionLogText() {
+    std::string text = summaryLine() + "\r\n";
+    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    for (int b = 0; b < count; ++b) text += boardLine(b) + "\r\n";
+    return text;
+}
+
+void WriteSessionLog() {
+    if (Glob.LogPending == 0) return;
+    const std::string path = sessionLogPath();
+    // A session without a file of its own has nowhere to keep its log.
+    if (!path.empty()) (void)writeOrAsk(path, sessionLogText());
+    Glob.LogPending = 0;
+}
+
+std::string teamSessionLogText() {
+    static constexpr const char* kMethods[] = {" IMPs          ", " Board-a-Match1", " Board-a-Match2"};
+    std::string text = rightAligned(Glob.BoardCount, 2) + kMethods[std::clamp(Glob.TeamMethod, 0, 2)] + "\r\n";
+    const BoardScores& t = Glob.BoardScoreTable;
+    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    for (int b = 0; b < count; ++b) {
+        const std::size_t i = slot(b);
+        text += padded(t.OwnContract[i], 4) + " " + std::to_string(std::clamp(t.OwnDeclarer[i], 0, 5)) +
+                rightAligned(t.OwnTricks[i], 3) + rightAligned(t.OwnNsScore[i], 6) + "     " +
+                padded(t.OtherContract[i], 4) + " " +
+                std::to_string(std::clamp(t.ClosedRoomStatus[i], 0, 5)) +
+                rightAligned(t.OtherTricks[i], 3) + rightAligned(t.OtherNsScore[i], 6) + "\r\n";
+    }
+    return text;
+}
+
+void WriteTeamSessionLog() {
+    if (records::ClosedRoomResultsPending()) return;
+    if (!writeOrAsk(lastSessionLogPath(), teamSessionLogText())) return;
+    Hooks.setMenuEnabled("ContinuationOfTheLastSessionCmd", true);
+}
+
+std::string lastSessionRecordName(int index) {
+    static constexpr const char* kNames[] = {"LASTSESS.REC", "LASTSESSa.REC", "LASTSESSb.REC",
+                                             "LASTSESSc.REC"};
+    return kNames[std::clamp(index, 0, 3)];
+}
+
+void SaveLastSession() {
+    std::string text;
+    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    for (int b = 0; b < count; ++b) {
+        const auto& firstRound = Glob.SessionAuctionRecords[slot(b)][0];
+        const bool bid = std::any_of(firstRound.begin(), firstRound.end(),
+                                     [](const std::string& call) { return TrimBlanks(call) != ""; });
+        if (Glob.BoardScoreTable.BoardPlayed[slot(b)] != 1 || !bid) continue;
+        text += "<Hand Record>\r\n";
+        records::WriteSheetHeader(text, "");
+        text += "\r\n";
+        records::WriteHandRecord(text, "", b + 1);
+    }
+    if (text.empty()) return;
+    (void)platform::writeFileAtomically(
+        std::filesystem::path(DataFolders.ProgramFolder) / lastSessionRecordName(LastSessIndex), text);
+}
+
+bool ContinueLastSession() {
+    QVglob& g = Glob;
+    if (g.BusyFlag > 0 || g.AutoPlayerRunning != 0) return false;
+    g.GamePhase = -1;
+    const std::string closed = DataFolders.BidsysFolder + "CLOSED.HND";
+    const Status read = records::ReadHandFile(closed, g.BoardScoreTable.BoardNumbers, true, 0);
+    if (!read) {
+        records::ReportRecordError(read.error());
+        clearTable();
+        return false;
+    }
+    g.SessionFromFile = 1;
+    ResetSession();
+    g.SessionFileName = closed;
+    g.BoardCount = engine::Engine.deals.SessionDeals.SessionDealCount;
+    ResetTableDisplay();
+    g.TwoTeamMatch = 1;
+
+    Result<TextFileReader> opened = TextFileReader::open(lastSessionLogPath());
+    if (!opened) {
+        lastSessionLogError(kFileNotFound);
+        return false;
+    }
+    TextFileReader& file = opened.value();
+    const std::string header = file.readLine();
+    const std::string method = TrimBlanks(columns(header, 4, 17));
+    g.TeamMethod = method == "Board-a-Match1" ? 1 : method == "Board-a-Match2" ? 2 : 0;
+    engine::EngineOptions.ScoringTactics = g.TeamMethod == 0 ? 1 : 0;
+    const std::optional<int> count = numberField(header, 1, 2);
+    if (!count || *count != g.BoardCount) {
+        lastSessionLogError(kFileFormatError);
+        return false;
+    }
+    g.BoardNumber = 0;
+    for (int b = 0; b < *count; ++b) {
+        if (file.atEnd() || !readTeamBoard(file.readLine(), b, *count)) {
+            lastSessionLogError(kFileFormatError);
+            return false;
+        }
+    }
+    Hooks.ShowSessionCaption();
+    UpdateMenuStates();
+    return true;
+}
+
+}  // namespace quorvel::game

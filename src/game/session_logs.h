@@ -1,0 +1,42 @@
+// The files that keep a session's results on disk: the results log of a tournament or a
+// recorded session (.TLG, .PLG beside its file), the last 2-team session (bidsys
+// LASTSESS.2LG, which "Continuation of the Last Session" reads back) and the hand records
+// of every played board (LASTSESS.REC in the program folder). Every file is rewritten
+// whole and atomically, so that a failed write leaves the old one as it was.
+#pragma once
+
+#include <string>
+
+namespace quorvel::game {
+
+// The tournament (or recorded-session) file of the running session; its results log has
+// the same name with ".TLG" or ".PLG". Empty when the session has none.
+extern std::string CurrentTournamentFile;
+
+// 0-3: which LASTSESS.REC file SaveLastSession writes (LASTSESS, LASTSESSa, b, c). Start-up
+// sets 0; a table-manager session moves on every 32 boards.
+extern int LastSessIndex;
+
+// The results log of the session as it stands, and its file name (empty without a
+// tournament file).
+std::string sessionLogText();
+std::string sessionLogPath();
+
+// Writes the results log while LogPending is set; a failed write asks Retry or Cancel.
+void WriteSessionLog();
+
+// LASTSESS.2LG of a 2-team match, once no closed-room result is pending.
+std::string teamSessionLogText();
+void WriteTeamSessionLog();
+
+// The hand records of the played boards into the LASTSESS.REC file of LastSessIndex;
+// silently nothing when no board qualifies or the file cannot be written.
+std::string lastSessionRecordName(int index);
+void SaveLastSession();
+
+// 2-Team Match > Continuation of the Last Session: the boards of bidsys CLOSED.HND with
+// both rooms' results from LASTSESS.2LG; the next Start Auction plays the board after the
+// last one played. False when nothing was started (errors have been shown).
+bool ContinueLastSession();
+
+}  // namespace quorvel::game

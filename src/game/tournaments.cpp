@@ -1,0 +1,550 @@
+// The tournament files, the field results of a board and the tournament starters.
+#include "game/tournaments.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/engine_options.h"
+#include "engine/engine_state.h"
+#include "game/menu_states.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/session_logs.h"
+#include "game/table_hooks.h"
+#include "game/text_routines.h"
+#include "network/network_services.h"
+#include "records/deal_set.h"
+#include "records/record_files.h"
+#include "scoring/imp_scale.h"
+
+namespace quorvel::game {
+
+TournamentState Tournament;
+
+namespace {
+
+constexpr int kCannotOpenTeam = 160;
+constexpr int kCannotOpenPairs = 161;
+constexpr int kTeamFormatError = 162;
+constexpr int kPairsFormatError = 163;
+constexpr int kLogFormatError = 164;
+constexpr int kMaxFieldResults = 99;
+
+const std::string& message(int index) {
+    return Texts.MessageTexts[static_cast<std::size_t>(index)];
+}
+
+// Columns first..last of a record whose text starts at column 9.
+std::string columns(std::string_view text, std::size_t first, std::size_t last) {
+    if (first - 9 >= text.size()) return {};
+    return std::string(text.substr(first - 9, last - first + 1));
+}
+
+std::optional<int> integerField(const std::string& field) {
+    const std::string text = TrimBlanks(field);
+    if (text.empty()) return 0;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data() + (text[0] == '+'), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// A decimal number, scaled by `scale` and rounded half to even.
+std::optional<int> decimalField(const std::string& field, int scale) {
+    const std::string text = TrimBlanks(field);
+    if (text.empty()) return 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return scoring::roundHalfEven(value * scale);
+}
+
+bool blankRecord(const MarkedRecord& r) {
+    return r.mark == ' ' && TrimBlanks(columns(r.text, 9, 69)).empty();
+}
+
+// The next record that is not blank; nothing at the end of the file.
+std::optional<MarkedRecord> nextRecord(TextFileReader& file) {
+    while (!file.atEnd()) {
+        MarkedRecord r = ReadMarkedRecord(file);
+        if (r.mark == '*') return std::nullopt;  // only comment lines were left
+        if (!blankRecord(r)) return r;
+    }
+    return std::nullopt;
+}
+
+Error failure(int code, int messageIndex) {
+    return Error{code, message(messageIndex), 0};
+}
+
+// The comment block that opens a tournament file: the "=" record's text and those after
+// it, up to the record that ends the block (returned).
+struct CommentBlock {
+    std::vector<std::string> lines;
+    std::optional<MarkedRecord> next;
+};
+CommentBlock readComments(TextFileReader& file, MarkedRecord first) {
+    CommentBlock block;
+    std::optional<MarkedRecord> r = first;
+    if (first.mark == '=') {
+        do {
+            const std::string text = columns(r->text, 9, 88);
+            const bool empty = TrimBlanks(text).empty();
+            if ((!empty || !block.lines.empty()) && block.lines.size() < kMaxCommentLines - 1) {
+                block.lines.push_back(text);
+            }
+            r = file.atEnd() ? std::nullopt : std::optional(ReadMarkedRecord(file));
+        } while (r && r->mark == ' ');
+    }
+    block.next = r;
+    return block;
+}
+
+void takeComments(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    Glob.CommentLines[0].clear();
+    Glob.CommentLineCount = 1;
+    for (const std::string& line : lines) Glob.CommentLines[static_cast<std::size_t>(Glob.CommentLineCount++)] = line;
+}
+
+struct TeamFile {
+    std::vector<std::string> comments;
+    std::vector<std::pair<ResultLine, ResultLine>> boards;
+};
+
+Result<TeamFile> readTeamFile(const std::string& path) {
+    Result<TextFileReader> opened = TextFileReader::open(path);
+    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenTeam);
+    TextFileReader& file = opened.value();
+    const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
+    std::optional<MarkedRecord> first = nextRecord(file);
+    if (!first) return malformed;
+    TeamFile team;
+    CommentBlock block = readComments(file, *first);
+    team.comments = block.lines;
+    std::optional<MarkedRecord> a = block.next;
+    while (a && blankRecord(*a)) a = nextRecord(file);
+    if (!a || a->mark != '#') return malformed;
+    while (a) {
+        const std::optional<MarkedRecord> b = nextRecord(file);
+        if (!b || team.boards.size() >= kMaxBoards) return malformed;
+        const ParsedLine lineA = ParseTournamentLogLine(a->text, false);
+        const ParsedLine lineB = ParseTournamentLogLine(b->text, false);
+        if (lineA.status != 0 || lineB.status != 0) return malformed;
+        team.boards.emplace_back(lineA.line, lineB.line);
+        a = nextRecord(file);
+    }
+    return team;
+}
+
+struct PairsFile {
+    std::vector<std::string> comments;
+    int method = 0;
+    std::vector<int> values;
+};
+
+Result<PairsFile> readPairsFile(const std::string& path) {
+    Result<TextFileReader> opened = TextFileReader::open(path);
+    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
+    TextFileReader& file = opened.value();
+    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
+    std::optional<MarkedRecord> first = nextRecord(file);
+    if (!first) return malformed;
+    PairsFile pairs;
+    CommentBlock block = readComments(file, *first);
+    pairs.comments = block.lines;
+    const std::optional<MarkedRecord> header = block.next;
+    if (!header || header->mark != '!') return malformed;
+    const std::string method = columns(header->text, 9, 9);
+    if (method != "0" && method != "1" && method != "2") return malformed;
+    pairs.method = method[0] - '0';
+    const std::optional<int> count = integerField(columns(header->text, 17, 27));
+    const int most = pairs.method == 2 ? kMaxBoards : kDatumEntries - 1;
+    if (!count || *count < 1 || *count > most) return malformed;
+    while (static_cast<int>(pairs.values.size()) < *count) {
+        if (file.atEnd()) return malformed;
+        const MarkedRecord r = ReadMarkedRecord(file);
+        if (r.mark != ' ') return malformed;
+        for (int k = 0; k < 9 && static_cast<int>(pairs.values.size()) < *count; ++k) {
+            const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
+            const std::optional<int> value = decimalField(columns(r.text, from, from + 5),
+                                                          pairs.method == 0 ? 10 : 1);
+            if (!value) return malformed;
+            pairs.values.push_back(*value);
+        }
+    }
+    if (!nextRecord(file)) return malformed;
+    return pairs;
+}
+
+// The deals of a tournament: its name with ".HND", checked by reading them aside.
+Result<int> tournamentDealCount(const std::string& file) {
+    const std::string hands = SplitFileName(file).base + ".HND";
+    records::BoardNumbers numbers{};
+    const Status read = records::ReadHandFile(hands, numbers, false, 1);
+    if (!read) return read.error();
+    return static_cast<int>(records::FileDeals.count);
+}
+
+bool isTeamLog() {
+    return Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode >= 2;
+}
+
+void applyOwnResults(const std::vector<ResultLine>& own) {
+    BoardScores& t = Glob.BoardScoreTable;
+    for (std::size_t b = 0; b < own.size() && b < kMaxBoards; ++b) {
+        t.OwnContract[b] = own[b].contract;
+        t.OwnDeclarer[b] = own[b].declarer;
+        t.OwnTricks[b] = own[b].tricks;
+        t.OwnNsScore[b] = own[b].nsScore;
+        t.BoardResultValue[b] = own[b].result;
+    }
+}
+
+// The first board not played yet, or 0 when every board is (the session starts again).
+int leadingPlayedBoards() {
+    int played = 0;
+    while (played < Glob.BoardCount && Glob.BoardScoreTable.OwnDeclarer[static_cast<std::size_t>(played)] != 4) {
+        ++played;
+    }
+    return played == Glob.BoardCount ? 0 : played;
+}
+
+// The session's boards from the tournament's hand file, after the session reset.
+bool loadSessionDeals(const std::string& file) {
+    const Status read = records::ReadHandFile(SplitFileName(file).base + ".HND",
+                                              Glob.BoardScoreTable.BoardNumbers, true, 0);
+    if (!read) {
+        records::ReportRecordError(read.error());
+        return false;
+    }
+    Glob.BoardCount = engine::Engine.deals.SessionDeals.SessionDealCount;
+    Glob.SessionFromFile = 1;
+    Glob.SessionFileName = file;
+    return true;
+}
+
+void reportFailure(const Error& error) {
+    Hooks.PlaySoundIfEnabled(6);
+    Hooks.messageBox(platform::BoxKind::Error, error.message);
+}
+
+void clearTable() {
+    Hooks.HideAllCards();
+    Hooks.ClearTrick();
+    Hooks.HidePlayPanel();
+    Hooks.HideContract();
+    UpdateMenuStates();
+}
+
+// The user's earlier results, read before anything changes.
+Result<std::vector<ResultLine>> ownResults(const std::string& file, int deals, bool team, bool tenths) {
+    const std::string log = SplitFileName(file).base + (team ? ".TLG" : ".PLG");
+    return readTournamentLogFile(log, deals, tenths);
+}
+
+}  // namespace
+
+ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
+    ParsedLine parsed;
+    ResultLine& r = parsed.line;
+    std::string contract = columns(text, 17, 20);
+    contract.resize(4, ' ');
+    if (contract.substr(1, 3) == "NTX") contract = contract.substr(0, 1) + "NX ";
+    else if (contract.substr(1, 3) == "NT ") contract = contract.substr(0, 1) + "N  ";
+    r.contract = contract;
+    if (contract == "****") {
+        r.declarer = 4;
+    } else if (contract == "P.O.") {
+        r.declarer = 5;
+    } else {
+        const std::string letter = columns(text, 25, 25);
+        const std::size_t seat = letter.size() == 1 ? std::string_view("NSEW").find(letter[0]) : std::string::npos;
+        if (seat == std::string::npos) {
+            parsed.status = 6;
+            return parsed;
+        }
+        r.declarer = static_cast<int>(seat);
+    }
+    const std::optional<int> tricks = integerField(columns(text, 33, 35));
+    if (!tricks) {
+        parsed.status = 6;
+        return parsed;
+    }
+    r.tricks = *tricks;
+    const std::optional<int> ns = integerField(columns(text, 41, 44));
+    const std::string ewText = TrimBlanks(columns(text, 49, 52));
+    const std::optional<int> ew = integerField(ewText);
+    if (!ns || !ew || (*ns != 0 && !ewText.empty())) {
+        parsed.status = 6;
+        return parsed;
+    }
+    r.nsScore = *ns != 0 ? *ns : -*ew;
+    const std::optional<int> result = decimalField(columns(text, 57, 61), tenths ? 10 : 1);
+    if (!result) {
+        parsed.status = 6;
+        return parsed;
+    }
+    r.result = *result;
+    std::string tables = TrimBlanks(columns(text, 65, 67));
+    if (!tables.empty() && tables.back() == '*') tables.pop_back();
+    const std::optional<int> count = integerField(tables);
+    if (!count) {
+        parsed.status = 6;
+        return parsed;
+    }
+    r.tables = *count;
+    return parsed;
+}
+
+Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, int deals, bool tenths) {
+    Result<TextFileReader> opened = TextFileReader::open(path);
+    std::vector<ResultLine> own;
+    if (!opened) return own;  // no earlier results
+    TextFileReader& file = opened.value();
+    const Error malformed{kTournamentLogMalformed, message(kLogFormatError), 0};
+    (void)ReadMarkedRecord(file);  // the summary line
+    int line = 1;
+    while (!file.atEnd()) {
+        const MarkedRecord r = ReadMarkedRecord(file);
+        ++line;
+        if (r.mark == '*' && file.atEnd()) break;  // a trailing comment line
+        if (r.mark == ' ' && TrimBlanks(r.text).empty() && file.atEnd()) break;
+        if (own.size() >= kMaxBoards) return Error{malformed.code, malformed.message, line};
+        const ParsedLine parsed = ParseTournamentLogLine(r.text, tenths);
+        if (parsed.status != 0) return Error{malformed.code, malformed.message, line};
+        own.push_back(parsed.line);
+    }
+    if (static_cast<int>(own.size()) != deals) return malformed;
+    return own;
+}
+
+bool ReadTournamentLog() {
+    if (CurrentTournamentFile.empty()) return true;
+    const bool tenths = Glob.PairsTournament == 1 && Glob.PairsMethod == 0;
+    const Result<std::vector<ResultLine>> own =
+        ownResults(CurrentTournamentFile, Glob.BoardCount, isTeamLog(), tenths);
+    if (!own) {
+        records::HandFileStatus = kTournamentLogMalformed;
+        reportFailure(own.error());
+        return false;
+    }
+    applyOwnResults(own.value());
+    return true;
+}
+
+FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMethod) {
+    FieldFigures f;
+    if (results.empty()) return f;
+    int total = 0;
+    for (const ResultLine& r : results) total += r.tables;
+    f.tables = total;
+    if (pairsMethod == 1) {
+        auto sumAgainst = [&](const ResultLine& base) {
+            int sum = 0;
+            for (const ResultLine& r : results) {
+                const scoring::ImpComparison c = scoring::ImpsFromDifference(base.nsScore, r.nsScore);
+                sum += r.tables * c.sign * std::min(c.imps, 17);
+            }
+            return sum;
+        };
+        const int sumA = sumAgainst(results.front());
+        const int sumB = sumAgainst(results.back());
+        if (sumA != 0 && sumB != 0) {
+            f.crossImpFactor = (static_cast<double>(results.front().result) / sumA +
+                                static_cast<double>(results.back().result) / sumB) / 2;
+        }
+    } else if (pairsMethod == 0) {
+        int tiedTop = 0;
+        for (const ResultLine& r : results) {
+            if (r.result != results.front().result) break;
+            tiedTop += r.tables;
+        }
+        int tiedBottom = 0;
+        for (auto r = results.rbegin(); r != results.rend() && r->result == results.back().result; ++r) {
+            tiedBottom += r->tables;
+        }
+        f.top = results.front().result + 5 * (tiedTop - 1);
+        f.bottom = results.back().result - 5 * (tiedBottom - 1);
+        if (10 * total == f.top + 10) {
+            f.tables = total;
+        } else if (f.bottom < 5) {
+            f.tables = (f.top + 9) / 10 + 1;
+        } else {
+            f.tables = f.bottom * 2 / 10 + total;
+        }
+    }
+    return f;
+}
+
+Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int board, bool tenths) {
+    Result<TextFileReader> opened = TextFileReader::open(path);
+    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
+    TextFileReader& file = opened.value();
+    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
+    int opened_boards = 0;
+    while (opened_boards < board) {
+        if (file.atEnd()) return malformed;
+        if (ReadMarkedRecord(file).mark == '#') ++opened_boards;
+    }
+    std::vector<ResultLine> results;
+    while (!file.atEnd()) {
+        const MarkedRecord r = ReadMarkedRecord(file);
+        if (r.mark == '#') break;
+        if (blankRecord(r) || (r.mark == '*' && file.atEnd())) continue;
+        if (r.mark != ' ' || static_cast<int>(results.size()) >= kMaxFieldResults) return malformed;
+        const ParsedLine parsed = ParseTournamentLogLine(r.text, tenths);
+        if (parsed.status != 0) return malformed;
+        results.push_back(parsed.line);
+    }
+    if (results.empty()) return malformed;
+    return results;
+}
+
+bool TournamentLines() {
+    QVglob& g = Glob;
+    Tournament.TournamentLinesError = 0;
+    if (g.PairsTournament != 1 || Tournament.LoadedFieldBoard == g.BoardNumber) return true;
+    Tournament.LoadedFieldBoard = 0;
+    const Result<std::vector<ResultLine>> field =
+        readFieldBoard(CurrentTournamentFile, g.BoardNumber, g.PairsMethod == 0);
+    if (!field) {
+        reportFailure(field.error());
+        Tournament.TournamentLinesError = 1;
+        return false;
+    }
+    Tournament.LoadedFieldBoard = g.BoardNumber;
+    const std::vector<ResultLine>& results = field.value();
+    g.TravelResultCount = static_cast<int>(results.size());
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const ResultLine& r = results[k];
+        g.TravelingResults[k] = {r.contract, r.declarer, r.tricks, r.nsScore, r.result, r.tables};
+    }
+    const FieldFigures f = fieldFigures(results, g.PairsMethod);
+    g.TravelTables = f.tables;
+    g.TravelTop = f.top;
+    g.TravelBottom = f.bottom;
+    g.CrossImpFactor = f.crossImpFactor;
+    return true;
+}
+
+bool StartTeamTournament(const std::string& file) {
+    records::HandFileStatus = 0;
+    const Result<TeamFile> team = readTeamFile(file);
+    const Result<int> deals = team ? tournamentDealCount(file) : Result<int>(team.error());
+    if (!team || !deals) {
+        records::HandFileStatus = (!team ? team : Result<TeamFile>(deals.error())).error().code;
+        if (!team) reportFailure(team.error());
+        else records::ReportRecordError(deals.error());
+        clearTable();
+        return false;
+    }
+    if (static_cast<int>(team.value().boards.size()) != deals.value()) {
+        records::HandFileStatus = kTournamentMalformed;
+        reportFailure(failure(kTournamentMalformed, kTeamFormatError));
+        clearTable();
+        return false;
+    }
+    const Result<std::vector<ResultLine>> own = ownResults(file, deals.value(), true, false);
+    if (!own) {
+        records::HandFileStatus = kTournamentLogMalformed;
+        reportFailure(own.error());
+        clearTable();
+        return false;
+    }
+
+    ResetSession();
+    if (!loadSessionDeals(file)) {
+        clearTable();
+        return false;
+    }
+    QVglob& g = Glob;
+    g.ThreeTeamMatch = 1;
+    CurrentTournamentFile = file;
+    takeComments(team.value().comments);
+    BoardScores& t = g.BoardScoreTable;
+    for (std::size_t b = 0; b < team.value().boards.size(); ++b) {
+        const auto& [a, third] = team.value().boards[b];
+        t.OtherContract[b] = a.contract;
+        t.ClosedRoomStatus[b] = a.declarer;
+        t.OtherTricks[b] = a.tricks;
+        t.OtherNsScore[b] = a.nsScore;
+        t.ThirdContract[b] = third.contract;
+        t.ThirdDeclarer[b] = third.declarer;
+        t.ThirdTricks[b] = third.tricks;
+        t.ThirdNsScore[b] = third.nsScore;
+    }
+    applyOwnResults(own.value());
+    g.BoardNumber = leadingPlayedBoards();
+    engine::EngineOptions.ScoringTactics = 1;
+    network::NetStartSession();
+    ResetTableDisplay();
+    g.BoardNumber = leadingPlayedBoards();
+    return true;
+}
+
+bool StartPairsTournament(const std::string& file) {
+    records::HandFileStatus = 0;
+    const Result<PairsFile> pairs = readPairsFile(file);
+    if (!pairs) {
+        records::HandFileStatus = pairs.error().code;
+        reportFailure(pairs.error());
+        clearTable();
+        return false;
+    }
+    const Result<int> deals = tournamentDealCount(file);
+    if (!deals) {
+        records::HandFileStatus = deals.error().code;
+        records::ReportRecordError(deals.error());
+        clearTable();
+        return false;
+    }
+    const int method = pairs.value().method;
+    // Every board's field must be readable before the session starts.
+    for (int board = 1; board <= deals.value(); ++board) {
+        const auto field = readFieldBoard(file, board, method == 0);
+        if (!field) {
+            records::HandFileStatus = field.error().code;
+            reportFailure(field.error());
+            clearTable();
+            return false;
+        }
+    }
+    const Result<std::vector<ResultLine>> own = ownResults(file, deals.value(), false, method == 0);
+    if (!own) {
+        records::HandFileStatus = kTournamentLogMalformed;
+        reportFailure(own.error());
+        clearTable();
+        return false;
+    }
+
+    ResetSession();
+    if (!loadSessionDeals(file)) {
+        clearTable();
+        return false;
+    }
+    QVglob& g = Glob;
+    g.PairsTournament = 1;
+    g.PairsMethod = method;
+    CurrentTournamentFile = file;
+    Tournament.LoadedFieldBoard = 0;
+    takeComments(pairs.value().comments);
+    const std::vector<int>& values = pairs.value().values;
+    g.DatumTable.fill(0);
+    std::copy(values.begin(), values.end(), g.DatumTable.begin());
+    g.FieldTotalCount = static_cast<int>(values.size());
+    applyOwnResults(own.value());
+    g.BoardNumber = 1;
+    (void)TournamentLines();
+    engine::EngineOptions.ScoringTactics = method == 0 ? 0 : 1;
+    network::NetStartSession();
+    ResetTableDisplay();
+    g.BoardNumber = leadingPlayedBoards();
+    return true;
+}
+
+}  // namespace quorvel::game

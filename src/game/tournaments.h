@@ -1,0 +1,78 @@
+// Tournaments against a field: a 3-team match compares the user's table with tables A and
+// B of a team tournament file (.TRS); a pairs tournament (.PRS) compares each board with
+// the traveling results of the field and ranks the user's total among the field's totals.
+// The deals come from the hand file of the same name (.HND); the user's own results of
+// earlier visits from the tournament's results log (session_logs.h). Every file is read
+// whole and checked before the running session is touched, so a faulty file leaves it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace quorvel::game {
+
+// HandFileStatus codes of the tournament readers.
+inline constexpr int kTournamentCannotOpen = 1;
+inline constexpr int kTournamentLogMalformed = 3;
+inline constexpr int kTournamentMalformed = 6;
+
+// One result line: a table's result on a board, in the results-log columns.
+struct ResultLine {
+    std::string contract = "****";  // ContractText; "****" not played, "P.O." passed out
+    int declarer = 4;               // 0-3, 4 not played, 5 passed out
+    int tricks = 0;                 // over six when made, minus the undertricks
+    int nsScore = 0;
+    int result = 0;  // match points in tenths (`tenths`), else IMPs
+    int tables = 0;  // tables with this result
+};
+struct ParsedLine {
+    ResultLine line;
+    int status = 0;  // 0 read, 6 a field malformed (the fields after it are not set)
+};
+// `text` is the record from column 9 on, tabs expanded.
+ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths);
+
+// The user's own results from the results log `path`: an empty list when there is none;
+// `deals` lines are required. Errors carry kTournamentLogMalformed.
+Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, int deals,
+                                                      bool tenths);
+
+// The results log of the running tournament (or recorded session) into the board table;
+// the error sound and "Log File format error." when it is malformed. False then.
+bool ReadTournamentLog();
+
+// The field figures of one board's results (in file order, best North-South score first).
+struct FieldFigures {
+    int tables = 0;
+    int top = 0;
+    int bottom = 0;
+    double crossImpFactor = 1.0;
+};
+FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMethod);
+
+// The results of board `board` (1-based) of a pairs tournament file. Errors carry 1 or 6.
+Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int board, bool tenths);
+
+// The running tournament.
+struct TournamentState {
+    int LoadedFieldBoard = 0;      // the board whose field results are loaded, 0 none
+    int TournamentLinesError = 0;  // 1 when the last load failed
+};
+extern TournamentState Tournament;
+
+// The 3-Team Match and Pairs Tournament sessions on the chosen tournament file. False when
+// the file (or its deals, or the results log) could not be read: its box has been shown
+// and the running session is left as it was.
+bool StartTeamTournament(const std::string& file);
+bool StartPairsTournament(const std::string& file);
+
+// Loads the field's results of board BoardNumber of a pairs tournament (nothing while
+// another session runs or the board is loaded). False, with the box shown and
+// TournamentLinesError set, when they cannot be loaded.
+bool TournamentLines();
+
+}  // namespace quorvel::game
