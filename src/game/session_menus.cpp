@@ -37,9 +37,10 @@ std::optional<MarkedRecord> nextRecord(TextFileReader& file) {
     return record;
 }
 
-// The entry count of record 2: a number of at least 1.
+// The entry count of record 2: a number of at least 1 from column 9 (a count above 99 is
+// taken whole; only 99 entries are read).
 std::optional<int> entryCount(const std::string& text) {
-    const std::string digits = TrimBlanks(columns(text, 9, 10));
+    const std::string digits = TrimBlanks(columns(text, 9, 12));
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return std::nullopt;
     const int count = std::stoi(digits);
     if (count < 1) return std::nullopt;

@@ -186,6 +186,25 @@ TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
         EXPECT_EQ(replay->replay()->shown(), 1) << "the opening lead";
     }
     EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+    // A new session keeps the finished match in LASTSESS.2LG, and Continuation of the Last
+    // Session brings it back with both rooms' results.
+    const game::BoardScores played = t;
+    Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
+    EXPECT_EQ(Glob.TwoTeamMatch, 0);
+    ASSERT_TRUE(fs::exists(folder.bidsys() / "LASTSESS.2LG"));
+    QAction* continuation = Windows.main->findChild<QAction*>("ContinuationOfTheLastSessionCmd");
+    ASSERT_TRUE(continuation->isEnabled());
+    continuation->trigger();
+    EXPECT_EQ(Glob.TwoTeamMatch, 1);
+    EXPECT_EQ(Glob.BoardCount, 4);
+    EXPECT_EQ(Glob.BoardNumber, 0) << "every board was played: the first comes next";
+    for (std::size_t b = 0; b < 4; ++b) {
+        EXPECT_EQ(t.OwnNsScore[b], played.OwnNsScore[b]);
+        EXPECT_EQ(t.OtherNsScore[b], played.OtherNsScore[b]);
+        EXPECT_EQ(t.ClosedRoomStatus[b], played.ClosedRoomStatus[b]);
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 TEST_F(TeamMatchTest, ANewClosedRoomStopsTheRunningOneAndACloseAsksFirst) {

@@ -12,6 +12,7 @@
 #include "game/ui/form_open.h"
 #include "game/ui/restricted_deal_dialogs.h"
 #include "game/ui/team_match_commands.h"
+#include "game/ui/tournament_chooser.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -144,6 +145,7 @@ bool layOutMainWindow() {
     records::ConnectPrinterSetupCommand(*Windows.main);
     scoring::ConnectScoreCommands(*Windows.main);
     ConnectTeamMatchCommands(*Windows.main);
+    ConnectTournamentCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
     connectClose(*Windows.main);
     return true;

@@ -1,0 +1,242 @@
+#include "game/ui/tournament_chooser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <filesystem>
+
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/messages.h"
+#include "game/neighbour_services.h"
+#include "game/qvglob.h"
+#include "game/session_menus.h"
+#include "game/table_hooks.h"
+#include "game/tournaments.h"
+#include "network/network_services.h"
+#include "platform/file_paths.h"
+#include "platform/text_codec.h"
+#include "table/display_state.h"
+#include "table/file_sessions.h"
+
+namespace quorvel::game {
+
+namespace {
+
+constexpr int kNoData = 23;
+constexpr int kFileNotFound = 21;
+constexpr int kFileFormatError = 22;
+constexpr int kEraseQuestion1 = 175;
+constexpr int kEraseQuestion2 = 176;
+
+QPointer<QWidget> g_main;
+// The titles of the tournament chosen last, for the sheet headers once it started.
+std::array<std::string, 2> g_titles;
+
+QString fileText(const std::string& bytes) {
+    return QString::fromStdString(platform::decodeText(bytes, platform::Codepage::Windows1252));
+}
+
+const std::string& message(int index) {
+    return Texts.MessageTexts[static_cast<std::size_t>(index)];
+}
+
+void errorBox(const std::string& text) {
+    Hooks.PlaySoundIfEnabled(6);
+    Hooks.messageBox(platform::BoxKind::Error, text);
+}
+
+QFont slotFont() {
+    const FontSlot& slot = Texts.FontSlots[3];
+    QFont font(QString::fromStdString(slot.name));
+    if (slot.height > 0) font.setPixelSize(slot.height);
+    font.setBold(slot.bold);
+    return font;
+}
+
+// The chosen tournament file: a guest of network play takes the host's copy for its seat.
+std::optional<std::string> chooseTournament(const char* kind, const QString& caption) {
+    g_titles = {};
+    if (network::Net.NetGuest == 1) {
+        return Config.NetworkDirectory + "DAD_" + "NSEW"[Glob.YourSeat & 3] + kind;
+    }
+    TDilgMenu chooser(kind, DataFolders.ParentFolder, g_main);
+    chooser.setWindowTitle(caption);
+    chooser.exec();
+    if (!chooser.TournamentChosen) return std::nullopt;
+    g_titles = {chooser.ChosenGroupTitle, chooser.ChosenTournamentTitle};
+    return chooser.ChosenTournamentFile;
+}
+
+bool leaveSession() {
+    if (Glob.BusyFlag > 0 || !table::ConfirmLeavingBoard()) return false;
+    if (Config.AutomaticRecording == 1) SaveLastSession();
+    return true;
+}
+
+}  // namespace
+
+TDilgMenu::TDilgMenu(std::string kind, std::string parentFolder, QWidget* parent)
+    : QDialog(parent), m_kind(std::move(kind)), m_parent(std::move(parentFolder)) {
+    setObjectName("TDilgMenu");
+    auto* grid = new QGridLayout(this);
+    auto* groupLabel = new QLabel(tr("&Group Name:"), this);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    groupLabel->setBuddy(ComboBox1);
+    auto* listLabel = new QLabel(tr("&Tournaments:"), this);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
+    listLabel->setBuddy(ListBox1);
+    BitBtn1 = new QPushButton(tr("OK"), this);
+    BitBtn2 = new QPushButton(tr("Cancel"), this);
+    BitBtn3 = new QPushButton(tr("&Erase Results..."), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn3->setObjectName("BitBtn3");
+    BitBtn1->setDefault(true);
+    grid->addWidget(groupLabel, 0, 0);
+    grid->addWidget(ComboBox1, 1, 0);
+    grid->addWidget(listLabel, 2, 0);
+    grid->addWidget(ListBox1, 3, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) buttons->addWidget(b);
+    grid->addLayout(buttons, 4, 0);
+    resize(table::Display.ScreenClass == 0 ? 640 : 720, 420);
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+}
+
+TDilgMenu::~TDilgMenu() = default;
+
+void TDilgMenu::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ComboBox1->setFont(slotFont());
+    ListBox1->setFont(slotFont());
+    TournamentChosen = false;
+    const MenuFileList menus = FindMenuFiles(m_parent, m_kind);
+    m_files = menus.files;
+    ComboBox1->clear();
+    for (const std::string& title : menus.titles) ComboBox1->addItem(fileText(title));
+    if (m_files.empty()) {
+        ListBox1->clear();
+        errorBox(message(kNoData));
+    } else {
+        ComboBox1->setCurrentIndex(0);
+        FillTournamentList(menuPath());
+        ListBox1->setCurrentRow(0);
+        m_previous = 0;
+    }
+    ListBox1->setFocus();
+}
+
+std::string TDilgMenu::menuPath() const {
+    const int group = ComboBox1->currentIndex();
+    if (group < 0 || group >= static_cast<int>(m_files.size())) return {};
+    return (std::filesystem::path(m_parent) / m_files[static_cast<std::size_t>(group)]).string();
+}
+
+void TDilgMenu::FillTournamentList(const std::string& path) {
+    m_menu = std::make_unique<MenuContents>(ReadMenuFile(path, m_kind));
+    ListBox1->clear();
+    if (m_menu->status == 1) {
+        errorBox(path + message(kFileNotFound));
+        return;
+    }
+    if (m_menu->status == 2) {
+        errorBox(path + message(kFileFormatError));
+        return;
+    }
+    for (const std::string& line : menuListLines(*m_menu)) ListBox1->addItem(fileText(line));
+}
+
+void TDilgMenu::ComboBox1Change() {
+    FillTournamentList(menuPath());
+    ListBox1->setCurrentRow(0);
+    m_previous = 0;
+}
+
+// The selection always rests on an entry's title line.
+void TDilgMenu::ListBox1Click() {
+    int row = ListBox1->currentRow();
+    if (row % 2 == 1) {
+        if (row > m_previous) {
+            row = row + 1 < ListBox1->count() ? row + 1 : row - 1;
+        } else {
+            row -= 1;
+        }
+        ListBox1->setCurrentRow(row);
+    }
+    m_previous = row;
+}
+
+void TDilgMenu::BitBtn1Click() {
+    const int row = ListBox1->currentRow();
+    if (!m_menu || m_menu->status != 0 || row < 0 || m_files.empty()) return;
+    const std::size_t entry = static_cast<std::size_t>(row / 2);
+    if (entry >= m_menu->entries.size()) return;
+    const std::string folder = std::filesystem::path(menuPath()).parent_path().string() + "/";
+    TournamentChosen = true;
+    ChosenTournamentFile = folder + m_menu->entries[entry].fname;
+    ChosenGroupTitle = ComboBox1->currentText().toStdString();
+    ChosenTournamentTitle = fileText(m_menu->entries[entry].title).toStdString();
+    accept();
+}
+
+void TDilgMenu::BitBtn3Click() {
+    const int row = ListBox1->currentRow();
+    if (!m_menu || row < 0) return;
+    const std::size_t entry = static_cast<std::size_t>(row / 2);
+    if (entry >= m_menu->entries.size() || m_menu->entries[entry].flag.empty()) return;
+    Hooks.PlaySoundIfEnabled(5);
+    if (!Hooks.messageBox(platform::BoxKind::Confirmation,
+                          message(kEraseQuestion1) + "\r" + message(kEraseQuestion2))) {
+        return;
+    }
+    const std::string folder = std::filesystem::path(menuPath()).parent_path().string() + "/";
+    std::error_code error;
+    const std::string log = tournamentLogName(folder + m_menu->entries[entry].fname, m_kind);
+    if (!std::filesystem::remove(platform::findPath(log), error) || error) return;
+    FillTournamentList(menuPath());
+    ListBox1->setCurrentRow(row);
+}
+
+void N3TeamMatchClick() {
+    if (!leaveSession()) return;
+    if (Glob.ThreeTeamMatch == 1) WriteSessionLog();
+    const auto file = chooseTournament(".TRS", QObject::tr("3-Team Match"));
+    if (file && StartTeamTournament(*file)) Glob.TournamentTitles = g_titles;
+}
+
+void PairsGameClick() {
+    if (!leaveSession()) return;
+    if (Glob.PairsTournament == 1) WriteSessionLog();
+    const auto file = chooseTournament(".PRS", QObject::tr("Pairs Tournament"));
+    if (file && StartPairsTournament(*file)) Glob.TournamentTitles = g_titles;
+}
+
+void ConnectTournamentCommands(QWidget& main) {
+    g_main = &main;
+    const std::pair<const char*, void (*)()> commands[] = {
+        {"N3TeamMatchCmd", N3TeamMatchClick},
+        {"PairsGameCmd", PairsGameClick},
+    };
+    for (const auto& [name, handler] : commands) {
+        if (auto* item = main.findChild<QAction*>(name)) {
+            QObject::connect(item, &QAction::triggered, &main, handler);
+        }
+    }
+}
+
+}  // namespace quorvel::game

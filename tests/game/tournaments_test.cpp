@@ -1,0 +1,192 @@
+// Tournament files, the field results of a board, and the tournament sessions: small
+// fixture tournaments for the readers' rules, and the installed tournaments played to the
+// end by the computer against their field.
+#include "game/tournaments.h"
+
+#include "game/session_logs.h"
+#include "game_fixture.h"
+#include "records/record_files.h"
+#include "scoring/board_comparison.h"
+#include "scoring/seat_routines.h"
+
+namespace quorvel::game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A result line of a tournament file: blank column 8, the fields at the log's tab stops.
+std::string line(const char* contract, const char* seat, const char* tricks, const char* ns,
+                 const char* ew, const char* result, const char* tables = "1") {
+    return std::string("\t\t") + contract + "\t" + seat + "\t" + tricks + "\t" + ns + "\t" + ew +
+           "\t" + result + "\t" + tables + "\r\n";
+}
+std::string rec(const std::string& text, char mark = ' ') {
+    return std::string(7, ' ') + mark + text + "\r\n";
+}
+
+TEST(TournamentLines, EachFieldOfAResultLine) {
+    struct Case {
+        const char* name;
+        std::string line;
+        bool tenths;
+        int status;
+        ResultLine expected;
+    };
+    const Case cases[] = {
+        {"3NT made, match points", line("3NT", "S", "3", "400", "", "12.5", "2*"), true, 0,
+         {"3N  ", 1, 3, 400, 125, 2}},
+        {"doubled notrump down", line("2NTX", "E", "-2", "500", "", "7", "1"), false, 0,
+         {"2NX ", 2, -2, 500, 7, 1}},
+        {"East-West score", line("4S", "W", "4", "", "620", "-10"), false, 0, {"4S  ", 3, 4, -620, -10, 1}},
+        {"zero and East-West", line("4S", "W", "4", "0", "100", "-3"), false, 0, {"4S  ", 3, 4, -100, -3, 1}},
+        {"passed out", "\t\tP.O.\t\t\t\t\t6\t3\r\n", false, 0, {"P.O.", 5, 0, 0, 6, 3}},
+        {"halves to even", line("1C", "N", "1", "90", "", "2.25", "1"), true, 0, {"1C  ", 0, 1, 90, 22, 1}},
+        {"both scores", line("4H", "N", "4", "420", "420", "0"), false, 6, {}},
+        {"no such seat", line("4H", "X", "4", "420", "", "0"), false, 6, {}},
+        {"tricks not a number", line("4H", "N", "4a", "420", "", "0"), false, 6, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expanded = ExpandTabs(c.line.substr(0, c.line.size() - 2));
+        const ParsedLine parsed = ParseTournamentLogLine(expanded.substr(8), c.tenths);
+        EXPECT_EQ(parsed.status, c.status);
+        if (c.status != 0) continue;
+        EXPECT_EQ(parsed.line.contract, c.expected.contract);
+        EXPECT_EQ(parsed.line.declarer, c.expected.declarer);
+        EXPECT_EQ(parsed.line.tricks, c.expected.tricks);
+        EXPECT_EQ(parsed.line.nsScore, c.expected.nsScore);
+        EXPECT_EQ(parsed.line.result, c.expected.result);
+        EXPECT_EQ(parsed.line.tables, c.expected.tables);
+    }
+}
+
+TEST(TournamentLines, FieldFiguresOfABoard) {
+    // Thirteen tables, three of them sharing the top: 11.0 each, ties undone a top of 12.
+    std::vector<ResultLine> mp = {{"4S  ", 1, 4, 650, 110, 2}, {"4S  ", 1, 4, 650, 110, 1},
+                                  {"4S  ", 1, 3, 620, 70, 6},  {"3S  ", 1, 2, 170, 20, 3},
+                                  {"4S  ", 1, -1, -100, 0, 1}};
+    const FieldFigures f = fieldFigures(mp, 0);
+    EXPECT_EQ(f.top, 120);
+    EXPECT_EQ(f.bottom, 0);
+    EXPECT_EQ(f.tables, 13);
+
+    std::vector<ResultLine> same = {{"3N  ", 1, 3, 400, 0, 4}, {"3N  ", 1, 3, 400, 0, 2}};
+    EXPECT_EQ(fieldFigures(same, 1).crossImpFactor, 1.0);
+    EXPECT_EQ(fieldFigures(same, 1).tables, 6);
+
+    // +620 against -100 at two tables (12 IMPs each), -100 against +620 (-12) and itself.
+    std::vector<ResultLine> imps = {{"4S  ", 1, 4, 620, 13, 1}, {"4S  ", 1, -1, -100, -13, 2}};
+    EXPECT_DOUBLE_EQ(fieldFigures(imps, 1).crossImpFactor, (13.0 / 24 + -13.0 / -12) / 2);
+}
+
+class TournamentsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Config.PlayLevel = 0;
+        Glob.PlayerMode = 0;
+        Glob.SeatKinds = {0, 0, 0, 0};
+        dealSession();
+        std::array<int, 32> selected{};
+        selected[0] = selected[1] = 1;
+        const std::array<int, 32> none{};
+        Glob.BoardCount = 2;
+        ASSERT_TRUE(records::WriteHandFile(root.path() / "T.HND", selected,
+                                           Glob.BoardScoreTable.BoardNumbers, none, 0, false));
+        dealSession();  // the running session: eight boards
+        Log.boxes.clear();
+    }
+    void TearDown() override {
+        CurrentTournamentFile.clear();
+        GameTest::TearDown();
+    }
+    std::string file(const char* name) const { return (root.path() / name).string(); }
+    std::string pairs(char method, const std::string& count, const std::string& values,
+                      const std::string& boards) const {
+        return rec("Spring pairs", '=') + rec("") + rec("second comment") + rec(std::string(1, method) + "       " + count, '!') +
+               values + boards;
+    }
+    static std::string board(int n, const std::string& lines) { return rec("Board " + std::to_string(n), '#') + lines; }
+    quorvel::test::TempFolder root;
+};
+
+TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
+    const std::string two = board(1, line("4S", "S", "4", "420", "", "1")) + board(2, line("3N", "N", "3", "400", "", "1"));
+    std::string hundred;
+    for (int i = 0; i < 100; ++i) hundred += line("4S", "S", "4", "420", "", "1");
+    struct Case {
+        const char* name;
+        const char* ext;
+        std::string text;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"scoring 3", ".PRS", pairs('3', "1", rec("100"), two), "Pair Match File format error."},
+        {"no field value", ".PRS", pairs('1', "0", rec("100"), two), "Pair Match File format error."},
+        {"Butler beyond 32", ".PRS", pairs('2', "33", rec("100"), two), "Pair Match File format error."},
+        {"a value record missing", ".PRS", pairs('1', "10", rec("100"), two), "Pair Match File format error."},
+        {"no header", ".PRS", rec("text", '=') + two, "Pair Match File format error."},
+        {"100 results on a board", ".PRS", pairs('1', "1", rec("100"), board(1, hundred) + board(2, line("3N", "N", "3", "400", "", "1"))),
+         "Pair Match File format error."},
+        {"a board without results", ".PRS", pairs('1', "1", rec("100"), board(1, "") + board(2, line("3N", "N", "3", "400", "", "1"))),
+         "Pair Match File format error."},
+        {"one board for two deals", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
+         "Team Match File format error."},
+        {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1), "Team Match File format error."},
+        {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"), "Team Match File format error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file("T") + c.ext;
+        root.write(std::string("T") + c.ext, c.text);
+        Log.boxes.clear();
+        Log.sounds.clear();
+        const bool started = std::string(c.ext) == ".PRS" ? StartPairsTournament(path) : StartTeamTournament(path);
+        EXPECT_FALSE(started);
+        ASSERT_EQ(Log.boxes.size(), 1u);
+        EXPECT_EQ(Log.boxes[0].second, c.box);
+        EXPECT_EQ(Log.sounds, std::vector<int>{6});
+        EXPECT_EQ(Glob.BoardCount, 8) << "the running session is left as it was";
+        EXPECT_EQ(Glob.PairsTournament + Glob.ThreeTeamMatch, 0);
+    }
+    // 99 results are accepted; a missing file is its own error.
+    root.write("T.PRS", pairs('1', "1", rec("100"), board(1, hundred.substr(0, hundred.size() / 100 * 99)) +
+                                                       board(2, line("3N", "N", "3", "400", "", "1"))));
+    EXPECT_TRUE(StartPairsTournament(file("T.PRS")));
+    Log.boxes.clear();
+    EXPECT_FALSE(StartTeamTournament(file("NONE.TRS")));
+    EXPECT_EQ(Log.boxes.at(0).second, "Could not open the Team Match file.");
+}
+
+TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
+    root.write("T.TRS", "       =Cup\r\n        second line\r\n" + std::string("       #") +
+                            line("4S", "S", "4", "420", "", "6").substr(1) + line("4S", "S", "3", "", "50", "-6") +
+                            "\r\n" + line("3N", "N", "3", "400", "", "0") + line("3N", "N", "3", "400", "", "0"));
+    const std::string log = "       !x\r\n       #1\t4S  \tQ\t4\t420\t\t6\r\n       #2\t****\r\n";
+    root.write("T.TLG", log);
+    EXPECT_FALSE(StartTeamTournament(file("T.TRS")));
+    EXPECT_EQ(Log.boxes.at(0).second, "Log File format error.");
+    EXPECT_EQ(root.read("T.TLG"), log);
+    EXPECT_EQ(Glob.BoardCount, 8);
+
+    // A sound log with every board played: the session starts again at the first board.
+    root.write("T.TLG", "       ![You vs. A] 0-0  [You vs. B] 0-0\r\n       #1\t4S  \tS\t4\t420\t\t6\r\n"
+                        "       #2\tP.O.\t\t\t\t\t0\r\n");
+    Log.boxes.clear();
+    ASSERT_TRUE(StartTeamTournament(file("T.TRS")));
+    EXPECT_TRUE(Log.boxes.empty());
+    EXPECT_EQ(Glob.ThreeTeamMatch, 1);
+    EXPECT_EQ(Glob.BoardCount, 2);
+    EXPECT_EQ(Glob.BoardNumber, 0);
+    const BoardScores& t = Glob.BoardScoreTable;
+    EXPECT_EQ(t.OwnNsScore[0], 420);
+    EXPECT_EQ(t.OwnDeclarer[1], 5);
+    EXPECT_EQ(t.ClosedRoomStatus[0], 1);
+    EXPECT_EQ(t.ThirdNsScore[0], -50);
+    EXPECT_EQ(t.OtherContract[1], "3N  ");
+    EXPECT_EQ(Glob.CommentLineCount, 3);
+    EXPECT_EQ(Glob.CommentLines[1], "Cup");
+}
+
+}  // namespace
+}  // namespace quorvel::game::test
