@@ -200,34 +200,34 @@ int main(int argc, char** argv) {
     }
     game::LoadEnglishMessages();
 
-    // Six tables for the pairs field, two for the team match.
     // Mostly the quickest play level (double dummy), one table at the first sampling level;
-    // each pair with its own bidding aggressiveness and each table with its own seeds.
-    const std::vector<TableSettings> pairsTables = {
+    // each pair with its own bidding aggressiveness and each table with its own seeds. The
+    // field is played once: the three pairs scorings and the team match share its boards.
+    const std::vector<TableSettings> tables = {
         {1, 3, 0, 101, 7}, {2, 4, 0, 202, 11}, {3, 1, 1, 303, 13},
         {4, 2, 0, 404, 17}, {2, 2, 0, 505, 19}, {3, 3, 0, 606, 23}};
-    const std::vector<TableSettings> teamTables = {{2, 3, 0, 707, 29}, {4, 1, 1, 808, 31}};
     struct Pairs {
         const char* file;
-        int scoring, seed1, seed2;
+        int scoring;
         const char* title;
     };
     const Pairs pairs[] = {
-        {"SPRINGMP", 0, 4101, 2203, "Spring Pairs - match points"},
-        {"SPRINGIM", 1, 4102, 2207, "Spring Pairs - IMPs"},
-        {"SPRINGBU", 2, 4103, 2211, "Spring Pairs - Butler IMPs"},
+        {"SPRINGMP", 0, "Spring Pairs - match points"},
+        {"SPRINGIM", 1, "Spring Pairs - IMPs"},
+        {"SPRINGBU", 2, "Spring Pairs - Butler IMPs"},
     };
+    const fs::path hands = work / "FIELD.HND";
     std::vector<std::vector<TableResult>> field;
+    if (!dealBoards(4101, 2203, hands) || !playField(work, hands, tables, field)) return 1;
     for (const Pairs& p : pairs) {
-        std::printf("%s\n", p.file);
-        const fs::path hands = out / (std::string(p.file) + ".HND");
-        if (!dealBoards(p.seed1, p.seed2, hands) || !playField(work, hands, pairsTables, field)) return 1;
+        fs::copy_file(hands, out / (std::string(p.file) + ".HND"), fs::copy_options::overwrite_existing);
         if (!write(out / (std::string(p.file) + ".PRS"), pairsFile(field, p.scoring, p.title))) return 1;
     }
-    std::printf("CUPTEAMS\n");
-    const fs::path teamHands = out / "CUPTEAMS.HND";
-    if (!dealBoards(4107, 2221, teamHands) || !playField(work, teamHands, teamTables, field)) return 1;
-    if (!write(out / "CUPTEAMS.TRS", teamFile(field, "Club Cup - 3-team match"))) return 1;
+    // The team match: the table at the sampling level as table A, the first table as B.
+    std::vector<std::vector<TableResult>> teams;
+    for (const auto& board : field) teams.push_back({board[2], board[0]});
+    fs::copy_file(hands, out / "CUPTEAMS.HND", fs::copy_options::overwrite_existing);
+    if (!write(out / "CUPTEAMS.TRS", teamFile(teams, "Club Cup - 3-team match"))) return 1;
 
     std::vector<std::pair<std::string, std::string>> pairsEntries;
     for (const Pairs& p : pairs) pairsEntries.emplace_back(std::string(p.file) + ".PRS", p.title);

@@ -1,0 +1,138 @@
+// The tournament chooser through the main window's NewSession commands, on a copy of the
+// installed tournament data: the groups and entries, the selection that rests on a title
+// line, erasing a tournament's results, and the session the chosen tournament starts.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "game/session_logs.h"
+#include "game/ui/tournament_chooser.h"
+#include "program_fixture.h"
+#include "support/modal_script.h"
+#include "table/ui/main_window_controls.h"
+
+namespace quorvel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ModalScript;
+
+class TournamentChooserTest : public test::ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        fs::copy(test::installRoot() / "tourney", root.path() / "tourney");
+        ASSERT_TRUE(startUp());
+    }
+    void TearDown() override {
+        CurrentTournamentFile.clear();
+        ProgramFixture::TearDown();
+    }
+};
+
+TEST_F(TournamentChooserTest, APairsTournamentIsChosenAndItsResultsCanBeErased) {
+    root.write("tourney/SPRINGIM.PLG", "\t2 boards / total 8 boards\r\n");
+    ModalScript script;
+    script.then("TDilgMenu", [](QWidget* w) {
+        auto* menu = static_cast<TDilgMenu*>(w);
+        EXPECT_EQ(menu->windowTitle(), "Pairs Tournament");
+        ASSERT_EQ(menu->ComboBox1->count(), 1);
+        EXPECT_EQ(menu->ComboBox1->itemText(0), "Club pairs tournaments");
+        ASSERT_EQ(menu->ListBox1->count(), 6);
+        EXPECT_EQ(menu->ListBox1->item(2)->text(), "Spring Pairs - IMPs");
+        EXPECT_EQ(menu->ListBox1->item(3)->text(), "          Played out: 2 boards / total 8 boards");
+        EXPECT_EQ(menu->ListBox1->item(5)->text(), " ");
+        // A click on a status line below the selection moves on to the next title.
+        menu->ListBox1->setCurrentRow(1);
+        menu->ListBox1Click();
+        EXPECT_EQ(menu->ListBox1->currentRow(), 2);
+        menu->BitBtn3Click();  // erase, answered Yes
+        EXPECT_EQ(menu->ListBox1->item(3)->text(), " ");
+        menu->BitBtn1->click();
+    });
+    menuItem("PairsGameCmd")->trigger();
+    ASSERT_TRUE(script.done()) << script.pending();
+    EXPECT_FALSE(fs::exists(root.path() / "tourney" / "SPRINGIM.PLG"));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text.toStdString(),
+              "Results of the selected tournament\nwill be erased. Are you sure to erase?");
+    EXPECT_EQ(Glob.PairsTournament, 1);
+    EXPECT_EQ(Glob.PairsMethod, 1);
+    EXPECT_EQ(Glob.BoardCount, 8);
+    EXPECT_EQ(Glob.TournamentTitles[1], "Spring Pairs - IMPs");
+    EXPECT_EQ(Glob.GamePhase, 0);
+}
+
+TEST_F(TournamentChooserTest, TheTeamChooserListsTheTeamMatchAndCancelChangesNothing) {
+    ModalScript script;
+    script.then("TDilgMenu", [](QWidget* w) {
+        auto* menu = static_cast<TDilgMenu*>(w);
+        EXPECT_EQ(menu->windowTitle(), "3-Team Match");
+        EXPECT_EQ(menu->ListBox1->item(0)->text(), "Club Cup - 3-team match");
+        menu->BitBtn2->click();
+    });
+    menuItem("N3TeamMatchCmd")->trigger();
+    ASSERT_TRUE(script.done()) << script.pending();
+    EXPECT_EQ(Glob.ThreeTeamMatch, 0);
+
+    script.then("TDilgMenu", [](QWidget* w) { static_cast<TDilgMenu*>(w)->BitBtn1->click(); });
+    menuItem("N3TeamMatchCmd")->trigger();
+    ASSERT_TRUE(script.done()) << script.pending();
+    EXPECT_EQ(Glob.ThreeTeamMatch, 1);
+    EXPECT_EQ(Glob.BoardCount, 8);
+}
+
+TEST_F(TournamentChooserTest, WithoutTournamentDataTheChooserSaysSo) {
+    fs::remove_all(root.path() / "tourney");
+    ModalScript script;
+    script.then("TDilgMenu", [](QWidget* w) {
+        auto* menu = static_cast<TDilgMenu*>(w);
+        menu->BitBtn1->click();  // nothing to choose: OK does nothing
+        EXPECT_TRUE(menu->isVisible());
+        menu->BitBtn2->click();
+    });
+    menuItem("PairsGameCmd")->trigger();
+    EXPECT_TRUE(script.done()) << script.pending();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front().text.toStdString(), "There are no data. Please install tournament data.");
+    EXPECT_EQ(Glob.PairsTournament, 0);
+}
+
+// The computer plays every seat; the sessions left are kept as hand records.
+class TournamentCloseTest : public TournamentChooserTest {
+protected:
+    std::string options() const override {
+        return ProgramFixture::options() + "PlayerMode=0\r\n[Development Options]\r\nAutomaticRecording=1\r\n";
+    }
+};
+
+TEST_F(TournamentCloseTest, ACloseDuringAnAuctionWritesTheLogAndTheLastSession) {
+    ModalScript script;
+    script.then("TDilgMenu", [](QWidget* w) { static_cast<TDilgMenu*>(w)->BitBtn1->click(); });
+    menuItem("PairsGameCmd")->trigger();
+    ASSERT_TRUE(script.done()) << script.pending();
+    ASSERT_EQ(Glob.PairsTournament, 1);
+    ASSERT_TRUE(waitFor([] {
+        if (Glob.BoardScoreTable.BoardPlayed[0] == 1) return true;
+        if (table::Controls.Timer1->isActive() || Glob.BusyFlag > 0) return false;
+        for (QPushButton* b : {table::Controls.AuctionStartBtn, table::Controls.PlayStartBtn,
+                               table::Controls.ContinueBtn}) {
+            if (b->isVisible()) {
+                b->click();
+                break;
+            }
+        }
+        return false;
+    }));
+    ASSERT_TRUE(waitFor([] { return table::Controls.AuctionStartBtn->isVisible(); }));
+    table::Controls.AuctionStartBtn->click();
+    EXPECT_EQ(Glob.GamePhase, 1) << "the second board's auction runs";
+    Windows.main->close();
+    EXPECT_EQ(root.read("tourney/SPRINGMP.PLG").substr(0, 28), "\t1 boards / total 8 boards\r\n");
+    const std::string records = root.read("prog/LASTSESS.REC");
+    EXPECT_EQ(records.rfind("<Hand Record>", 0), 0u);
+    EXPECT_EQ(records.find("<Hand Record>", 1), std::string::npos) << "only the finished board";
+}
+
+}  // namespace
+}  // namespace quorvel::game
