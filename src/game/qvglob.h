@@ -208,6 +208,7 @@ struct QVglob {
     int GivenCardInTrick = 0;
     int LinkGivenAction = 0;  // 1 while the call or card came from a link
     int ClaimInProgress = 0;  // 1 while the user's claim or concession is being settled
+    int ReclaimEnabled = 0;   // 1: the computer's declarer may claim or concede again
     int TrickPause = 0;       // 1 while a complete trick waits for Enter or a click
     int WaitingForDummy = 0;  // links: 1 after "ready for dummy", 2 once dummy arrived
 

@@ -8,6 +8,7 @@
 #include "game/code_tables.h"
 #include "game/config.h"
 #include "game/menu_states.h"
+#include "game/messages.h"
 #include "game/neighbour_services.h"
 #include "game/play_driver.h"
 #include "game/qvglob.h"
@@ -208,7 +209,7 @@ void PlayStartBtnClick() {
     Glob.GamePhase = 2;
     if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
         game::Config.OneHandPlay == 0) {
-        if (game::Config.BecomeDeclarer == 1 || askConfirmation("Do you play as declarer?")) {
+        if (game::Config.BecomeDeclarer == 1 || askConfirmation(game::Texts.MessageTexts[198])) {
             scoring::SwapDummyToDeclarer();
             Glob.SwapActive = 1;
         }

@@ -22,6 +22,7 @@
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
 #include "table/display_state.h"
+#include "table/ui/action_commands.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/record_commands.h"
@@ -58,7 +59,7 @@ void loadBiddingSystems() {
     BiddingSystemHooks hooks;
     hooks.gauge = gauge;
     hooks.conventionFileMissing = [](const std::string& text) {
-        Hooks.PlaySoundIfEnabled(4);
+        Hooks.PlaySoundIfEnabled(6);
         platform::showMessageBox(platform::BoxKind::Error, QString::fromStdString(text));
     };
     AllocBiddingTables(hooks);
@@ -141,6 +142,7 @@ bool layOutMainWindow() {
     table::ConnectTableInput(*Windows.main);
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
+    table::ConnectActionCommands(*Windows.main);
     records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
     scoring::ConnectScoreCommands(*Windows.main);

@@ -69,6 +69,9 @@ void ShowAuctionDisplay() {
     for (TImage* cell : Controls.AuctionGridImages) cell->hide();
     Controls.AuctionPanel->show();
     for (TBitBtn* button : Controls.BidButtons) button->setEnabled(true);
+    // A new auction: the last board's bids no longer make a double legal.
+    Display.LastNonPassCall.clear();
+    Display.LastNonPassPosition = -1;
     setDoubleButtons({false, false});
     const int mode = modeForBidBox();
     if (Glob.GamePhase != 0 && mode != 0 && mode != 4 && !Glob.ReviewHandRecords) {

@@ -1,0 +1,276 @@
+#include "table/board_commands.h"
+
+#include <algorithm>
+
+#include "engine/auction_entries.h"
+#include "engine/engine_options.h"
+#include "engine/engine_state.h"
+#include "game/auction_driver.h"
+#include "game/card_entries.h"
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/engine_preparation.h"
+#include "game/menu_states.h"
+#include "game/messages.h"
+#include "game/neighbour_services.h"
+#include "game/output_words.h"
+#include "game/play_driver.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "network/network_services.h"
+#include "scoring/seat_routines.h"
+#include "table/game_step.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+using game::Hooks;
+using game::QVglob;
+using game::StepControl;
+
+constexpr int kRecommendedCall = 177;
+constexpr int kRecommendedPlay = 178;
+
+bool busy() {
+    return Glob.BusyFlag > 0;
+}
+
+const std::string& message(int index) {
+    return game::Texts.MessageTexts[static_cast<std::size_t>(index)];
+}
+
+// While a silent replay runs every seat is taken as human and nothing is drawn.
+void startSilentReplay(int kind) {
+    QVglob& g = Glob;
+    g.SilentReplay = kind;
+    g.SavedPlayerMode = g.PlayerMode;
+    g.PlayerMode = 3;
+    g.SavedSeatKinds = g.SeatKinds;
+    g.SeatKinds.fill(1);
+}
+
+void restartAuction() {
+    game::NewAuction();
+    if (Glob.NextCallerKind == 0 || Glob.SilentReplay != 0 || Glob.ReviewHandRecords == 1) {
+        Hooks.armTimer1(5);
+    }
+}
+
+void restartPlay() {
+    game::NewPlay();
+    Hooks.armTimer1(5);
+}
+
+// The hosting copy tells its guests which board is played next.
+void sendBoardToGuests(int slot) {
+    if (Glob.PlayerMode != 2 || network::Net.NetHost != 1) return;
+    const std::string digits = std::to_string(slot);
+    network::NetSendCommand("SelectBoard" + std::string(digits.size() < 2 ? "0" : "") + digits);
+}
+
+std::string callWords(const std::string& call) {
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    if (call == "P  ") return std::string(words.pass);
+    const auto strain = call.size() == 3 ? std::string_view("CDHSN").find(call[1]) : std::string_view::npos;
+    if (strain != std::string_view::npos && call[2] == ' ') {
+        return call.substr(0, 1) + std::string(words.strains[strain]);
+    }
+    return call;
+}
+
+std::string cardWords(std::string card) {
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    if (card.size() < 3) return card;
+    const auto suit = std::string_view("CDHS").find(card[0]);
+    if (suit != std::string_view::npos) card[0] = words.strains[suit][0];
+    const auto honour = std::string_view("AKQJT").find(card[1]);
+    if (honour != std::string_view::npos) card[1] = words.honours[honour][0];
+    return card;
+}
+
+void showRecommendation(const std::string& text) {
+    scoring::ClearStatusLine();
+    Hooks.PlaySoundIfEnabled(5);
+    Hooks.messageBox(platform::BoxKind::Information, text);
+}
+
+void hintCall() {
+    QVglob& g = Glob;
+    game::WriteHumanSeats();
+    game::PrepareEngineForCall(g.SeatToAct);
+    engine::Engine.auction.HintMode = 1;
+    std::int32_t given = 0, error = 0, declarer = 4, alert = 0;
+    std::int32_t ruleMode = g.RuleMode, table = g.TableNumber, side = g.CallSide;
+    std::string call = "   ";
+    std::string contract = g.ContractText.str();
+    const Status chosen = engine::EngineChooseCall(given, call, error, declarer, contract, alert,
+                                                   ruleMode, table, side);
+    engine::Engine.auction.HintMode = 0;
+    if (!chosen) {
+        scoring::ClearStatusLine();
+        Hooks.messageBox(platform::BoxKind::Error, chosen.error().message);
+        return;
+    }
+    showRecommendation(message(kRecommendedCall) + callWords(call));
+}
+
+void hintCard() {
+    QVglob& g = Glob;
+    game::CopyCardingOptions();
+    const bool declarerSide = g.SeatToPlay / 2 == g.Declarer / 2;
+    game::ApplyPlayParameters(game::Config.PlayLevel, declarerSide ? 1 : 0);
+    game::HandStrings hands = g.WorkingHands;  // the engine's choice must not play the card
+    game::CardText card = "   ";
+    const Result<game::CardEntryResult> chosen = game::ChooseCardInEngine(hands, card, 1, g.SeatToPlay);
+    if (!chosen) {
+        scoring::ClearStatusLine();
+        Hooks.messageBox(platform::BoxKind::Error, chosen.error().message);
+        return;
+    }
+    showRecommendation(message(kRecommendedPlay) + cardWords(card.str()));
+}
+
+}  // namespace
+
+void HintCmdClick() {
+    QVglob& g = Glob;
+    if (busy() || g.SilentReplay != 0) return;
+    if (g.GamePhase == 1 && g.NextCallerKind != 1) return;
+    if (g.GamePhase == 2 && g.NextPlayerKind != 1) return;
+    if (g.GamePhase != 1 && g.GamePhase != 2) return;
+    scoring::ShowThinking();
+    if (g.GamePhase == 1) {
+        hintCall();
+        // The engine's choice changed its auction state: the auction is built up again.
+        if (g.CallNumber > 1) {
+            g.SilentReplayTarget = g.CallNumber;
+            startSilentReplay(2);
+        }
+        restartAuction();
+        return;
+    }
+    hintCard();
+    if (g.TrickNumber > 1 || g.CardInTrick > 1) {
+        g.SilentReplayTarget = g.TrickNumber;
+        g.SilentReplayTargetCard = g.CardInTrick;
+        startSilentReplay(2);
+    }
+    Hooks.ClearTrick();
+    restartPlay();
+}
+
+void UndoCmdClick() {
+    QVglob& g = Glob;
+    if (busy() || g.SilentReplay != 0) return;
+    if (g.GamePhase == 1) {
+        g.SilentReplayTarget = (g.PlayerMode == 1 || g.PlayerMode == 2)
+                                   ? g.CallNumber - g.ComputerCallsSinceHuman - 1
+                                   : g.CallNumber - 4;
+        if (g.SilentReplayTarget > 1) startSilentReplay(1);
+        restartAuction();
+        return;
+    }
+    if (g.GamePhase != 2) return;
+    Hooks.ClearTrick();
+    Hooks.HideAllCards();
+    if (g.TrickNumber > game::kTricks) {
+        g.SilentReplayTarget = 12;
+    } else if (std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int k) { return k == 0; })) {
+        g.SilentReplayTarget = std::max(g.TrickNumber - 2, 0);
+        game::setStepVisible(StepControl::ContinueBtn, false);
+        game::setStepVisible(StepControl::ButtonBorder, false);
+    } else {
+        // Back to the start of this trick when the user has played to it, else the last.
+        const bool userPlayed = g.CardInTrick > 1 && g.GivenCardInTrick == 1;
+        g.SilentReplayTarget = userPlayed ? g.TrickNumber : g.TrickNumber - 1;
+    }
+    g.TrickPause = 0;
+    if (g.SilentReplayTarget > 1) startSilentReplay(1);
+    restartPlay();
+}
+
+void RebidCmdClick() {
+    QVglob& g = Glob;
+    if (busy()) return;
+    sendBoardToGuests(g.BoardNumber);
+    if (g.GamePhase <= 0) return;
+    g.GamePhase = 1;
+    game::HideActionButtons();
+    g.ContractGiven = 0;
+    game::UpdateMenuStates();
+    if (g.FollowHandRecords == 1) {
+        g.AuctionOffRecord = 0;
+        game::setStepVisible(StepControl::FreePlayLabel, false);
+    }
+    Hooks.HidePlayPanel();
+    Hooks.ClearTrick();
+    Hooks.HideAllCards();
+    Hooks.HideContract();
+    restartAuction();
+}
+
+void ReplayCmdClick() {
+    QVglob& g = Glob;
+    if (busy() || g.GamePhase != 2) return;
+    Hooks.HidePlayPanel();
+    Hooks.ClearTrick();
+    Hooks.HideAllCards();
+    game::HideActionButtons();
+    if (g.FollowHandRecords == 1 && g.AuctionOffRecord == 1) {
+        g.PlayOffRecord = 1;
+        Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
+        game::setStepVisible(StepControl::FreePlayLabel, true);
+    } else {
+        g.PlayOffRecord = 0;
+        game::setStepVisible(StepControl::FreePlayLabel, false);
+    }
+    g.TrickPause = 0;
+    restartPlay();
+}
+
+void NextBoardCmdClick() {
+    if (busy()) return;
+    sendBoardToGuests(Glob.BoardNumber + 1);
+    game::HideActionButtons();
+    Hooks.stopTimer1();
+    StartAuction();
+    game::UpdateMenuStates();
+}
+
+void CancelAndExposeCmdClick() {
+    if (busy()) return;
+    Hooks.stopTimer1();
+    game::ShowFinishedBoard();
+}
+
+void StartFreePlayCmdClick() {
+    Glob.PlayOffRecord = 1;
+    Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
+    game::setStepVisible(StepControl::FreePlayLabel, true);
+    game::UpdateMenuStates();
+}
+
+void EnableReclaimCmdClick() {
+    Glob.ReclaimEnabled = 1;
+    game::UpdateMenuStates();
+}
+
+void SearchCacheOff(bool checked) {
+    engine::EngineOptions.SearchCacheOff = checked ? 1 : 0;
+}
+
+void ShowAllHands(bool checked) {
+    if (busy()) return;
+    game::Config.HandDisplayMode = checked ? 1 : 0;
+    Hooks.HideAllCards();
+    if (Glob.GamePhase > 0) {
+        // Every hand is drawn again: the displayed copy is forgotten.
+        for (auto& hand : Glob.DisplayedHands) hand.fill(game::HandText("-"));
+        Hooks.ShowHands();
+    }
+}
+
+}  // namespace quorvel::table

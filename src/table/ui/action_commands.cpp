@@ -1,0 +1,155 @@
+#include "table/ui/action_commands.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QProcess>
+#include <map>
+
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "platform/file_paths.h"
+#include "platform/ui/help_opener.h"
+#include "table/board_commands.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::table {
+
+namespace {
+
+using game::Glob;
+
+void onTriggered(TFormMain& window, const char* name, void (*handler)()) {
+    if (auto* action = window.findChild<QAction*>(name)) {
+        QObject::connect(action, &QAction::triggered, &window, handler);
+    }
+}
+
+// An action button acts only while its caption is black.
+void onButton(std::size_t index, void (*handler)()) {
+    TBitBtn* button = Controls.ActionButtons[index];
+    QObject::connect(button, &QPushButton::clicked, [button, handler] {
+        if (button->captionColour() == QColor(Qt::black)) handler();
+    });
+}
+
+void onToggled(TFormMain& window, const char* name, void (*handler)(bool)) {
+    if (auto* action = window.findChild<QAction*>(name)) {
+        QObject::connect(action, &QAction::triggered, &window, handler);
+    }
+}
+
+void showHelp(const char* topic) {
+    platform::openHelp(game::Texts.HelpFilePath, std::string("::/") + topic + ".html");
+}
+
+}  // namespace
+
+std::string menuShortcut(const std::string& item) {
+    static const std::map<std::string, std::string> kShortcuts = {
+        {"HintCmd", "Ctrl+H"},
+        {"UndoCmd", "Ctrl+U"},
+        {"ReviewAuctionCmd", "F4"},
+        {"ReviewPlayCmd", "F5"},
+        {"ClaimCmd", "F2"},
+        {"ConcedeCmd", "F3"},
+        {"StartFreePlayCmd", "Ctrl+F"},
+        {"RebidCmd", "Ctrl+B"},
+        {"ReplayCmd", "Ctrl+P"},
+        {"NextBoardCmd", "Ctrl+N"},
+        {"PrivateScoreCmd", "F6"},
+        {"ViewClosedRoomPlayCmd", "Ctrl+C"},
+        {"ConventionCardCmd", "F7"},
+        {"SummaryCmd", "F8"},
+        {"BiddingInformationBoxCmd", "Ctrl+I"},
+        {"NextBiddingRulesCmd", "Ctrl+R"},
+        {"BiddingSystemBrowserCmd", "Ctrl+S"},
+        {"ShowAllHandsCmd", "Ctrl+V"},
+        {"MessageBoxCmd", "F9"},
+        {"ManualContentsCmd", "F1"},
+        {"EnableReclaimCmd", "Ctrl+F2"},
+        {"DebugModeCmd", "Ctrl+D"},
+        {"SearchCacheOffCmd", "Ctrl+O"},
+    };
+    const auto found = kShortcuts.find(item);
+    return found == kShortcuts.end() ? std::string() : found->second;
+}
+
+long long StartToolProgram(const std::string& item) {
+    static const std::map<std::string, std::string> kPrograms = {
+        {"HandEditor1", "Tavik"},       {"BiddingSystemManager1", "Syk"},
+        {"CardSelection1", "Pixor"},    {"InstallTournamentData1", "Velda"},
+        {"Environment1", "Sorel"},
+    };
+    const auto found = kPrograms.find(item);
+    if (found == kPrograms.end()) return 0;
+    const std::string folder = game::DataFolders.ProgramFolder;
+    const std::filesystem::path program = platform::findPath(folder + found->second);
+    if (!std::filesystem::exists(program)) return 0;
+    // Not waited for and not kept: the program lives on its own.
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QString::fromStdString(program.string()), {},
+                                 QString::fromStdString(folder), &pid)) {
+        return 0;
+    }
+    return pid;
+}
+
+void ConnectActionCommands(TFormMain& window) {
+    const std::pair<const char*, void (*)()> board[] = {
+        {"HintCmd", HintCmdClick},
+        {"UndoCmd", UndoCmdClick},
+        {"StartFreePlayCmd", StartFreePlayCmdClick},
+        {"RebidCmd", RebidCmdClick},
+        {"ReplayCmd", ReplayCmdClick},
+        {"NextBoardCmd", NextBoardCmdClick},
+        {"CancelAndExposeCmd", CancelAndExposeCmdClick},
+        {"EnableReclaimCmd", EnableReclaimCmdClick},
+    };
+    for (const auto& [name, handler] : board) onTriggered(window, name, handler);
+    const std::pair<std::size_t, void (*)()> buttons[] = {
+        {0, HintCmdClick},    {1, UndoCmdClick},      {6, StartFreePlayCmdClick},
+        {7, RebidCmdClick},   {8, ReplayCmdClick},    {9, NextBoardCmdClick},
+        {11, CancelAndExposeCmdClick},
+    };
+    for (const auto& [index, handler] : buttons) onButton(index, handler);
+
+    onToggled(window, "ShowAllHandsCmd", ShowAllHands);
+    onToggled(window, "SearchCacheOffCmd", SearchCacheOff);
+    if (auto* column = window.findChild<QAction*>("ShowActionButtonsCmd")) {
+        // Runs while the engine thinks too: only the window's width changes.
+        QObject::connect(column, &QAction::triggered, &window, [&window](bool checked) {
+            game::Config.ShowActionButtons = checked ? 1 : 0;
+            window.FormResize();
+        });
+    }
+
+    for (const char* tool : {"HandEditor1", "BiddingSystemManager1", "CardSelection1",
+                             "InstallTournamentData1", "Environment1"}) {
+        if (auto* action = window.findChild<QAction*>(tool)) {
+            QObject::connect(action, &QAction::triggered, &window,
+                             [name = std::string(tool)] { StartToolProgram(name); });
+        }
+    }
+    const std::pair<const char*, const char*> topics[] = {
+        {"ManualContentsCmd", "toppage"}, {"QuickStartCmd", "st0010"},
+        {"ChangingBiddingSystemCmd", "st0020"}, {"NetworkPlayCmd", "qv0030"},
+        {"TroubleshootingCmd", "mi0125"}, {"UpdatedModulesCmd", "mi0120"},
+        {"PurchasingCmd", "mi0100"},
+    };
+    for (const auto& [name, topic] : topics) {
+        if (auto* action = window.findChild<QAction*>(name)) {
+            QObject::connect(action, &QAction::triggered, &window, [topic] { showHelp(topic); });
+        }
+    }
+
+    for (QAction* action : window.findChildren<QAction*>()) {
+        const std::string keys = menuShortcut(action->objectName().toStdString());
+        if (!keys.empty()) action->setShortcut(QKeySequence(QString::fromStdString(keys)));
+    }
+}
+
+}  // namespace quorvel::table

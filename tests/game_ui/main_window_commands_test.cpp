@@ -1,0 +1,172 @@
+// Every menu command and action button of the main window, walked through the game's
+// phases (no session, a board ready, the auction, the play, the board scored): each item's
+// enabled state is the rules' for that phase, each has a handler, and the view and tools
+// commands have their effect. The Tools menu starts the real programs of the build.
+#include <QMetaMethod>
+#include <QPushButton>
+#include <csignal>
+#include <set>
+
+#include "engine/engine_options.h"
+#include "game/config.h"
+#include "game/menu_states.h"
+#include "program_fixture.h"
+#include "table/ui/action_commands.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/menu_table.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using table::Controls;
+
+// Whether anything listens to an item's triggered signal (a protected question of QObject).
+struct ListenedAction : QAction {
+    using QObject::isSignalConnected;
+};
+bool hasHandler(QAction* item) {
+    return static_cast<ListenedAction*>(item)->isSignalConnected(
+        QMetaMethod::fromSignal(&QAction::triggered));
+}
+
+class MainWindowCommandsTest : public test::ProgramFixture {
+protected:
+    std::string options() const override { return ProgramFixture::options() + "PlayerMode=0\r\n"; }
+
+    // The menu items whose state the rules give agree with them, and so do the buttons.
+    static void expectRuleStates(const char* phase) {
+        SCOPED_TRACE(phase);
+        const MenuStates& rules = currentMenuStates();
+        for (std::size_t i = 0; i < kMenuCmdCount; ++i) {
+            const std::string name(MenuCmdNames[i]);
+            QAction* item = menuItem(name.c_str());
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_EQ(item->isVisible(), rules.visible[i]) << name;
+            if (rules.visible[i]) EXPECT_EQ(item->isEnabled(), rules.enabled[i]) << name;
+        }
+        for (std::size_t b = 0; b < kActionButtonCount; ++b) {
+            const bool black = Controls.ActionButtons[b]->captionColour() == QColor(Qt::black);
+            EXPECT_EQ(black, rules.buttonBlack[b]) << "button " << b;
+        }
+    }
+    // The clickable menu items without a handler.
+    static std::set<std::string> unhandledItems() {
+        std::set<std::string> names;
+        std::set<std::string> menus;
+        for (const table::MenuEntry& e : table::kMenuEntries) menus.insert(e.parent);
+        for (const table::MenuEntry& e : table::kMenuEntries) {
+            if (std::string(e.caption) == "-" || menus.count(e.name) != 0) continue;
+            QAction* item = menuItem(e.name);
+            if (!hasHandler(item)) names.insert(e.name);
+        }
+        return names;
+    }
+    static bool stepUntil(const std::function<bool()>& done) {
+        return waitFor([&] {
+            if (done()) return true;
+            if (Controls.Timer1->isActive() || Glob.BusyFlag > 0) return false;
+            if (Controls.ContinueBtn->isVisible()) Controls.ContinueBtn->click();
+            return false;
+        });
+    }
+};
+
+TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
+    ASSERT_TRUE(startUp());
+    // Commands whose dialogs or links come with other parts of the program.
+    const std::set<std::string> waiting = {
+        "ClaimCmd", "ConcedeCmd", "SelectBoardCmd", "SetContractCmd", "PlayerModeCmd",
+        "ChangeSeatCmd", "LevelCmd", "BiddingAggressivenessCmd", "SignalsCmd",
+        "ExtendedSignalsCmd", "N2TeamMatchCmd", "OthersCmd", "DebugModeCmd",
+        "SaveOptionSettingCmd", "ConventionCardCmd", "SummaryCmd", "BiddingInformationBoxCmd",
+        "NextBiddingRulesCmd", "BiddingSystemBrowserCmd", "HowtoChangeBiddingSystemCmd",
+        "AboutThisSessionCmd", "AboutQuorvelCmd", "ViewClosedRoomPlayCmd",
+        "NetworkSettingsCmd", "SaveNetworkSettingsCmd", "ConnectCmd", "DisconnectCmd",
+        "OpenNetworkPlayCmd", "CloseNetworkPlayCmd", "MessageBoxCmd"};
+    for (const std::string& name : unhandledItems()) {
+        EXPECT_TRUE(waiting.count(name) != 0) << name << " has no handler";
+    }
+
+    expectRuleStates("no session");
+    menuItem("DealAutomatically1")->trigger();
+    ASSERT_EQ(Glob.GamePhase, 0);
+    expectRuleStates("board ready");
+    Controls.AuctionStartBtn->click();
+    ASSERT_EQ(Glob.GamePhase, 1);
+    expectRuleStates("auction");
+    ASSERT_TRUE(stepUntil([] { return Controls.PlayStartBtn->isVisible() || Glob.Declarer == 5; }));
+    if (Glob.Declarer != 5) {
+        Controls.PlayStartBtn->click();
+        ASSERT_TRUE(waitFor([] { return Glob.GamePhase == 2 && Glob.TrickNumber >= 1; }));
+        expectRuleStates("play");
+    }
+    ASSERT_TRUE(stepUntil([] { return Glob.BoardScoreTable.BoardPlayed[0] == 1 && Glob.BusyFlag == 0; }));
+    expectRuleStates("board scored");
+
+    // Next Board from the menu starts board 2, and Cancel & Expose ends it at once.
+    menuItem("NextBoardCmd")->trigger();
+    EXPECT_EQ(Glob.BoardNumber, 2);
+    EXPECT_EQ(Glob.GamePhase, 1);
+    menuItem("CancelAndExposeCmd")->trigger();
+    EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
+    expectRuleStates("board exposed");
+}
+
+TEST_F(MainWindowCommandsTest, ViewCommandsAndShortcuts) {
+    ASSERT_TRUE(startUp());
+    // The action column widens the window by 134 pixels, where the desktop has the room.
+    QAction* column = menuItem("ShowActionButtonsCmd");
+    const int narrow = Windows.main->width();
+    const bool shown = column->isChecked();
+    column->trigger();
+    if (column->isEnabled()) {
+        EXPECT_EQ(Windows.main->width() - narrow, shown ? -134 : 134);
+        EXPECT_EQ(Config.ShowActionButtons, shown ? 0 : 1);
+    } else {
+        EXPECT_EQ(Windows.main->width(), narrow);
+    }
+
+    QAction* all = menuItem("ShowAllHandsCmd");
+    const bool faceUp = all->isChecked();
+    all->trigger();
+    EXPECT_EQ(Config.HandDisplayMode, faceUp ? 0 : 1);
+
+    menuItem("SearchCacheOffCmd")->trigger();
+    EXPECT_EQ(engine::EngineOptions.SearchCacheOff, menuItem("SearchCacheOffCmd")->isChecked() ? 1 : 0);
+
+    const std::pair<const char*, const char*> keys[] = {
+        {"HintCmd", "Ctrl+H"}, {"UndoCmd", "Ctrl+U"}, {"ClaimCmd", "F2"}, {"NextBoardCmd", "Ctrl+N"},
+        {"PrivateScoreCmd", "F6"}, {"ShowAllHandsCmd", "Ctrl+V"}, {"ManualContentsCmd", "F1"},
+        {"SearchCacheOffCmd", "Ctrl+O"}};
+    for (const auto& [item, key] : keys) {
+        EXPECT_EQ(menuItem(item)->shortcut(), QKeySequence(key)) << item;
+    }
+    // Without a help file every help command is silent.
+    const std::size_t before = boxes.size();
+    menuItem("ManualContentsCmd")->trigger();
+    menuItem("QuickStartCmd")->trigger();
+    EXPECT_EQ(boxes.size(), before);
+}
+
+TEST_F(MainWindowCommandsTest, ToolsStartTheProgramsOfTheInstallation) {
+    for (const char* program : {"Tavik", "Syk", "Sorel"}) {
+        fs::copy_file(test::installRoot() / "prog" / program, root.path() / "prog" / program);
+    }
+    ASSERT_TRUE(startUp());
+    for (const char* item : {"HandEditor1", "BiddingSystemManager1", "Environment1"}) {
+        SCOPED_TRACE(item);
+        const long long pid = table::StartToolProgram(item);
+        ASSERT_GT(pid, 0);
+        QTest::qWait(300);
+        EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), 0) << "runs as a process of its own";
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+    }
+    // Programs outside the installation start nothing and say nothing.
+    EXPECT_EQ(table::StartToolProgram("CardSelection1"), 0);
+    EXPECT_EQ(table::StartToolProgram("InstallTournamentData1"), 0);
+}
+
+}  // namespace
+}  // namespace quorvel::game
