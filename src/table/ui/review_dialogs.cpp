@@ -1,6 +1,10 @@
 // Review Auction, Review Play, the closed-room Confirmation and the Welcome dialog.
 #include "table/ui/review_dialogs.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -259,7 +263,19 @@ void TDilgOInf::showEvent(QShowEvent* event) {
     }
     CheckBox1->setText(message(284));
     CheckBox1->setFont(font);
+    // The box stays on the desktop: long lines wrap, and it is moved inside the screen.
+    const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect room = desktop ? desktop->availableGeometry() : QRect(0, 0, 800, 600);
+    for (QLabel* line : findChildren<QLabel*>()) line->setWordWrap(true);
+    setMaximumWidth(room.width() - 16);
+    adjustSize();
     QDialog::showEvent(event);
+    QRect frame = frameGeometry();
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    move(frame.topLeft());
 }
 
 void TDilgOInf::BitBtn1Click() {
