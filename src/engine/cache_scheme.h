@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/search_state.h"
@@ -42,6 +43,15 @@ struct TwoWayCache {
     std::uint8_t generation = 1;  // entries of other generations are empty
 
     bool holds(const Entry& e) const { return !e.isEmpty() && e.Generation == generation; }
+
+    // Asks the processor to bring the slot of `index` in ahead of a look-up; no effect on
+    // what the cache holds.
+    void prefetch(std::uint16_t index) const {
+        const char* slot = reinterpret_cast<const char*>(&slots[index]);
+        for (std::size_t offset = 0; offset < sizeof(Slot); offset += 64) {
+            __builtin_prefetch(slot + offset);
+        }
+    }
 
     void makeEmpty() {
         if (++generation != 0) return;

@@ -122,9 +122,9 @@ std::vector<Board> playBoards(int seedSet, int count) {
     return list;
 }
 
-SignatureSection cardSection(const std::vector<Board>& boards, int level,
-                             std::initializer_list<int> positions) {
-    SignatureSection section{"cards level " + std::to_string(level)};
+SignatureSection cardSection(const std::string& name, const std::vector<Board>& boards,
+                             int level, std::initializer_list<int> positions) {
+    SignatureSection section{name};
     Hasher h;
     for (const Board& b : boards) {
         for (const int played : positions) {
@@ -201,12 +201,12 @@ std::vector<SignatureSection> RunSignature(const SignatureOptions& options) {
     }
     if (!options.cards) return out;
     const auto boards = playBoards(set, small ? 2 : 8);
-    timed(out, [&] { return cardSection(boards, 1, {0, 17, 32}); });
+    timed(out, [&] { return cardSection("cards level 1", boards, 1, {0, 17, 32}); });
     if (!small) {
-        timed(out, [&] { return cardSection(boards, 5, {0, 17, 32}); });
+        timed(out, [&] { return cardSection("cards level 5", boards, 5, {0, 17, 32}); });
         const std::vector<Board> few(boards.begin(), boards.begin() + 2);
-        timed(out, [&] { return cardSection(few, 10, {0}); });
-        timed(out, [&] { return cardSection(few, 10, {17}); });
+        timed(out, [&] { return cardSection("level 10 lead", few, 10, {0}); });
+        timed(out, [&] { return cardSection("level 10 trick 5", few, 10, {17}); });
     }
     if (!options.bidsys.empty()) {
         ResetEngineState();
