@@ -94,18 +94,6 @@ void fill(EditorLanguage& l, const std::array<const char*, kEditorTexts>& table)
     for (int i = 0; i < kEditorTexts; ++i) l.texts[static_cast<std::size_t>(i)] = table[i];
 }
 
-// Texts 1-55 from columns 11-127 of bin/sorel3tav.txt, until a line cannot be read.
-void loadThirdTexts(EditorLanguage& l, const std::string& binFolder) {
-    auto file = game::TextFileReader::open(binFolder + "sorel3tav.txt");
-    if (!file) return;
-    for (int n = 1; n <= kEditorTexts && !file.value().atEnd(); ++n) {
-        const std::string line = file.value().readLine();
-        const std::string text = line.size() > 10 ? line.substr(10, 117) : std::string{};
-        l.texts[static_cast<std::size_t>(n - 1)] =
-            platform::decodeText(text, platform::Codepage::Windows1252);
-    }
-}
-
 std::optional<int> integer(const std::string& text) {
     const std::string t = game::TrimBlanks(text);
     int value = 0;
@@ -154,7 +142,7 @@ EditorLanguage LoadEditorLanguage(int language, const std::string& binFolder,
     l.fixedFont = {"Courier New", 17, true};
     l.textFont = {"Verdana", 17, false};
     if (language == 2) {
-        loadThirdTexts(l, binFolder);
+        game::OverrideFromThirdLanguageFile(binFolder + "sorel3tav.txt", l.texts);
         l.helpFile = binFolder + "sorel3.chm";
         loadThirdFonts(l, binFolder);
     }

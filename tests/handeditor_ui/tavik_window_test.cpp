@@ -3,6 +3,8 @@
 // the board commands and their questions; faulty files; printing; closing.
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QPrinter>
@@ -278,6 +280,43 @@ TEST_F(TavikWindow, PrintsBoardsToPdfAndAsksOnceAtClose) {
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(form->QueryCloseEditor()) << "asked only once";
     EXPECT_NE(folder.read("prog/QV.INI").find("File1=/x/old.hnd"), std::string::npos);
+}
+
+// A name typed into the file dialog under filter `filter` (1-based).
+test::ModalScript::Action fileName(const std::string& path, int filter) {
+    return [path, filter](QWidget* w) {
+        auto* dialog = static_cast<QFileDialog*>(w);
+        dialog->selectNameFilter(dialog->nameFilters()[filter - 1]);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+TEST_F(TavikWindow, SaveAsTakesItsFormatFromTheFilterAndTheName) {
+    auto form = open(800, 600);
+    EXPECT_EQ(form->windowMode(), 1);
+    form->New1Click();
+    form->DealRemainingCmdClick();
+    const std::string txt = (folder.path() / "deal.txt").string();
+    const std::string bare = (folder.path() / "deal").string();
+    test::ModalScript script;
+    script.then("FileDialog", fileName(txt, 2)).then("FileDialog", fileName(bare, 2));
+    EXPECT_TRUE(form->SaveHandsAs());
+    EXPECT_TRUE(script.done()) << script.pending();
+    EXPECT_EQ(boxes.front(),
+              "To save a file using PBN format, specify .PBN for the file name extension.");
+    EXPECT_EQ(form->CurrentFileName, bare + ".pbn");
+    EXPECT_EQ(folder.read("deal.pbn").substr(0, 9), "% PBN 1.0");
+    EXPECT_EQ(form->Recent[0], bare + ".pbn");
+
+    // Closing with changes, answering Yes and cancelling the Save As dialog keeps it open.
+    form->New1Click();
+    form->DealRemainingCmdClick();
+    answer = platform::BoxAnswer::Yes;
+    script.then("FileDialog", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(script.done()) << script.pending();
+    EXPECT_TRUE(form->isVisible());
 }
 
 }  // namespace

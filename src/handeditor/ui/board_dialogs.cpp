@@ -81,12 +81,12 @@ int SlotList::selected() const {
     return std::max(0, m_group->checkedId());
 }
 
-// --- Select Board -----------------------------------------------------------------------
+// --- Select Board and Delete Board ----------------------------------------------------
 
-TDilgSel::TDilgSel(TFormMain& form)
+SlotDialog::SlotDialog(TFormMain& form, const char* name, const char* title)
     : QDialog(&form), list(this, "&Board No."), m_form(form) {
-    setObjectName("TDilgSel");
-    setWindowTitle("Select Board");
+    setObjectName(name);
+    setWindowTitle(title);
     OkBtn = button(this, "OkBtn", "OK");
     CancelBtn = button(this, "CancelBtn", "Cancel");
     auto* layout = new QVBoxLayout(this);
@@ -96,19 +96,21 @@ TDilgSel::TDilgSel(TFormMain& form)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TDilgSel::showEvent(QShowEvent* event) {
+void SlotDialog::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TDilgSel::FormShow() {
+void SlotDialog::FormShow() {
     result = 0;
-    storeFirst = false;
     list.rebuild(m_form);
     list.select(m_form.CurrentSlot);
 }
 
+TDilgSel::TDilgSel(TFormMain& form) : SlotDialog(form, "TDilgSel", "Select Board") {}
+
 void TDilgSel::OkBtnClick() {
+    storeFirst = false;
     const int slot = list.selected();
     if (slot == 0 || slot == m_form.CurrentSlot) {
         accept();
@@ -119,6 +121,19 @@ void TDilgSel::OkBtnClick() {
         if (a == TFormMain::Answer::Cancel) return;
         storeFirst = a == TFormMain::Answer::Yes;
     }
+    result = slot;
+    accept();
+}
+
+TDilgDel::TDilgDel(TFormMain& form) : SlotDialog(form, "TDilgDel", "Delete Board") {}
+
+void TDilgDel::OkBtnClick() {
+    const int slot = list.selected();
+    if (slot == 0 || !hasBoard(m_form, slot)) {
+        m_form.errorBox(kSelectedBoardEmpty);
+        return;
+    }
+    if (!m_form.askYesNo(kDeleteBoardQuestion)) return;
     result = slot;
     accept();
 }
@@ -182,42 +197,6 @@ void TDilgCopy::OkBtnClick() {
     }
     sourceSlot = from;
     destinationSlot = to;
-    accept();
-}
-
-// --- Delete Board -----------------------------------------------------------------------
-
-TDilgDel::TDilgDel(TFormMain& form) : QDialog(&form), list(this, "&Board No."), m_form(form) {
-    setObjectName("TDilgDel");
-    setWindowTitle("Delete Board");
-    OkBtn = button(this, "OkBtn", "OK");
-    CancelBtn = button(this, "CancelBtn", "Cancel");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list.box);
-    layout->addLayout(buttonRow(OkBtn, CancelBtn));
-    connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TDilgDel::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TDilgDel::FormShow() {
-    result = 0;
-    list.rebuild(m_form);
-    list.select(m_form.CurrentSlot);
-}
-
-void TDilgDel::OkBtnClick() {
-    const int slot = list.selected();
-    if (slot == 0 || !hasBoard(m_form, slot)) {
-        m_form.errorBox(kSelectedBoardEmpty);
-        return;
-    }
-    if (!m_form.askYesNo(kDeleteBoardQuestion)) return;
-    result = slot;
     accept();
 }
 

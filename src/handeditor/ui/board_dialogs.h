@@ -34,23 +34,29 @@ private:
     QButtonGroup* m_group;
 };
 
-class TDilgSel : public QDialog {
+// A dialog of one slot list with OK and Cancel; it opens on the current slot.
+class SlotDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TDilgSel(TFormMain& form);
     SlotList list;
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
-    int result = 0;          // the slot chosen, 0 none
-    bool storeFirst = false;  // the pending board is to be stored first
+    int result = 0;  // the slot chosen, 0 none
     void FormShow();
-    void OkBtnClick();
+    virtual void OkBtnClick() = 0;
 
 protected:
+    SlotDialog(TFormMain& form, const char* name, const char* title);
     void showEvent(QShowEvent* event) override;
-
-private:
     TFormMain& m_form;
+};
+
+class TDilgSel : public SlotDialog {
+    Q_OBJECT
+public:
+    explicit TDilgSel(TFormMain& form);
+    bool storeFirst = false;  // the pending board is to be stored first
+    void OkBtnClick() override;
 };
 
 class TDilgCopy : public QDialog {
@@ -72,22 +78,11 @@ private:
     TFormMain& m_form;
 };
 
-class TDilgDel : public QDialog {
+class TDilgDel : public SlotDialog {
     Q_OBJECT
 public:
     explicit TDilgDel(TFormMain& form);
-    SlotList list;
-    QPushButton* OkBtn;
-    QPushButton* CancelBtn;
-    int result = 0;
-    void FormShow();
-    void OkBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    TFormMain& m_form;
+    void OkBtnClick() override;
 };
 
 // The six pairs of hands; the choice stays from one use to the next.

@@ -74,12 +74,17 @@ FileOutcome TFormMain::writeFile(const std::string& path) {
     return outcome;
 }
 
+bool TFormMain::offerToSave() {
+    if (!StoreModified && !HasPendingEdit()) return true;
+    const Answer a = askYesNoCancel(kSaveCurrentBoards);
+    if (a == Answer::Cancel) return false;
+    if (a == Answer::No) return true;
+    SaveHands();
+    return !StoreModified && !HasPendingEdit();
+}
+
 void TFormMain::New1Click() {
-    if (StoreModified || HasPendingEdit()) {
-        const Answer a = askYesNoCancel(kSaveCurrentBoards);
-        if (a == Answer::Cancel) return;
-        if (a == Answer::Yes && (SaveHands(), StoreModified || HasPendingEdit())) return;
-    }
+    if (!offerToSave()) return;
     DocumentOpen = true;
     RebuildFileMenu();
     CurrentFileName.clear();
@@ -92,11 +97,7 @@ void TFormMain::New1Click() {
 }
 
 void TFormMain::Open1Click(const std::string& recentPath) {
-    if (StoreModified || HasPendingEdit()) {
-        const Answer a = askYesNoCancel(kSaveCurrentBoards);
-        if (a == Answer::Cancel) return;
-        if (a == Answer::Yes && (SaveHands(), StoreModified || HasPendingEdit())) return;
-    }
+    if (!offerToSave()) return;
     std::string path = recentPath;
     if (path.empty()) {
         platform::FileDialogRequest request;
@@ -155,13 +156,7 @@ void TFormMain::Open1Click(const std::string& recentPath) {
 
 bool TFormMain::SaveHands() {
     if (CurrentFileName.empty()) return SaveHandsAs();
-    doArrange();
-    if (m_arranged.complete) StoreCurrentBoard();
-    if (HasPendingEdit()) {
-        errorBox(kEditingNotCompleted);
-        return false;
-    }
-    if (!writeFile(CurrentFileName).ok()) return false;
+    if (!storeForSaving() || !writeFile(CurrentFileName).ok()) return false;
     StoreModified = false;
     return true;
 }
@@ -188,12 +183,7 @@ bool TFormMain::SaveHandsAs() {
         break;
     }
     m_dialogFolder = std::filesystem::path(path).parent_path().string();
-    doArrange();
-    if (m_arranged.complete) StoreCurrentBoard();
-    if (HasPendingEdit()) {
-        errorBox(kEditingNotCompleted);
-        return false;
-    }
+    if (!storeForSaving()) return false;
     if (game::SplitFileName(path).extension.empty()) path += filter == 2 ? ".pbn" : ".hnd";
     if (!writeFile(path).ok()) return false;
     CurrentFileName = path;
@@ -249,38 +239,41 @@ void TFormMain::ClearHandsCmdClick() {
 
 // --- Board menu -------------------------------------------------------------------------
 
-void TFormMain::NextBoardCmdClick() {
-    if (CurrentSlot == kSlots) return;
-    if (HasPendingEdit()) {
-        const Answer a = askYesNoCancel(kSaveBoardChanges);
-        if (a == Answer::Cancel) return;
-        if (a == Answer::Yes) {
-            doArrange();
-            if (!m_arranged.complete) {
-                errorBox(kEditingNotCompleted);
-                return;
-            }
-            StoreCurrentBoard();
-        }
+bool TFormMain::storeEdited() {
+    doArrange();
+    if (!m_arranged.complete) {
+        errorBox(kEditingNotCompleted);
+        return false;
     }
+    StoreCurrentBoard();
+    return true;
+}
+
+bool TFormMain::leaveCurrentBoard() {
+    if (!HasPendingEdit()) return true;
+    const Answer a = askYesNoCancel(kSaveBoardChanges);
+    if (a == Answer::Cancel) return false;
+    return a == Answer::No || storeEdited();
+}
+
+bool TFormMain::storeForSaving() {
+    doArrange();
+    if (m_arranged.complete) StoreCurrentBoard();
+    if (HasPendingEdit()) {
+        errorBox(kEditingNotCompleted);
+        return false;
+    }
+    return true;
+}
+
+void TFormMain::NextBoardCmdClick() {
+    if (CurrentSlot == kSlots || !leaveCurrentBoard()) return;
     ++CurrentSlot;
     ShowCurrentBoard();
 }
 
 void TFormMain::PreviousBoardCmdClick() {
-    if (CurrentSlot == 1) return;
-    if (HasPendingEdit()) {
-        const Answer a = askYesNoCancel(kSaveBoardChanges);
-        if (a == Answer::Cancel) return;
-        if (a == Answer::Yes) {
-            doArrange();
-            if (!m_arranged.complete) {
-                errorBox(kEditingNotCompleted);
-                return;
-            }
-            StoreCurrentBoard();
-        }
-    }
+    if (CurrentSlot == 1 || !leaveCurrentBoard()) return;
     --CurrentSlot;
     ShowCurrentBoard();
 }
@@ -288,14 +281,7 @@ void TFormMain::PreviousBoardCmdClick() {
 void TFormMain::SelectBoardCmdClick() {
     DilgSel->exec();
     if (DilgSel->result == 0) return;
-    if (DilgSel->storeFirst) {
-        doArrange();
-        if (!m_arranged.complete) {
-            errorBox(kEditingNotCompleted);
-            return;
-        }
-        StoreCurrentBoard();
-    }
+    if (DilgSel->storeFirst && !storeEdited()) return;
     CurrentSlot = DilgSel->result;
     ShowCurrentBoard();
 }
@@ -352,11 +338,7 @@ void TFormMain::About1Click() {
 
 bool TFormMain::QueryCloseEditor() {
     if (m_closedOnce) return true;
-    if (StoreModified || HasPendingEdit()) {
-        const Answer a = askYesNoCancel(kSaveCurrentBoards);
-        if (a == Answer::Cancel) return false;
-        if (a == Answer::Yes && (SaveHands(), StoreModified || HasPendingEdit())) return false;
-    }
+    if (!offerToSave()) return false;
     const std::filesystem::path iniPath = std::filesystem::path(m_setup.programFolder) / "QV.INI";
     auto ini = platform::IniFile::load(iniPath);
     if (ini) {

@@ -533,12 +533,7 @@ void TFormMain::ArrangeBtnClick() {
 }
 
 void TFormMain::OkBtnClick() {
-    doArrange();
-    if (!m_arranged.complete) {
-        errorBox(kEditingNotCompleted);
-        return;
-    }
-    StoreCurrentBoard();
+    if (!storeEdited()) return;
     if (CurrentSlot < kSlots) {
         ++CurrentSlot;
         ShowCurrentBoard();

@@ -203,6 +203,18 @@ private:
     void markDefaults(int number);
     void selectSide(int side);
     void doArrange();
+    // Arranges and stores the window's board; false, after the error box, when a hand
+    // does not hold 13 cards.
+    bool storeEdited();
+    // Before another board is shown: a pending edit is stored, dropped or kept as the
+    // user answers; false when the window is to stay on its board.
+    bool leaveCurrentBoard();
+    // Before a save: the window's board stored when complete; false, after the error
+    // box, when an incomplete board would be lost.
+    bool storeForSaving();
+    // With unsaved boards: asks whether to save them first; false when the command is
+    // to stop (cancelled, or the save did not happen).
+    bool offerToSave();
     int selectedDealer() const;
     int selectedVulnerability() const;
     void setCaption();
