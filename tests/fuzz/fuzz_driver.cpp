@@ -20,6 +20,7 @@ std::string keepPath = "fuzz-failure.input";
 void keepInput() {
     std::ofstream out(keepPath, std::ios::binary);
     out << currentInput;
+    std::cerr << "the input is kept in " << keepPath << "\n";
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -36,19 +37,13 @@ void run(const std::string& input) {
 
 }  // namespace
 
-void propertyFailed(const char* what, const char* file, int line) {
-    keepInput();
-    std::cerr << file << ":" << line << ": property failed: " << what << "\n"
-              << "the input is kept in " << keepPath << "\n";
-    std::abort();
-}
-
 }  // namespace quorvel::fuzz
 
 int main(int argc, char** argv) {
     using namespace quorvel;
     long runs = 2000;
     unsigned seed = 1;
+    fuzz::onPropertyFailed = fuzz::keepInput;
     std::vector<std::string> corpus = fuzz::seedInputs();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -17,8 +17,15 @@ namespace quorvel::fuzz {
 
 std::vector<std::string> seedInputs();
 
+// Set by the replay driver to keep the input that failed.
+inline void (*onPropertyFailed)() = nullptr;
+
 // A property that does not hold: the input is kept for replay and the run stops.
-[[noreturn]] void propertyFailed(const char* what, const char* file, int line);
+[[noreturn]] inline void propertyFailed(const char* what, const char* file, int line) {
+    if (onPropertyFailed) onPropertyFailed();
+    std::fprintf(stderr, "%s:%d: property failed: %s\n", file, line, what);
+    std::abort();
+}
 
 }  // namespace quorvel::fuzz
 
