@@ -443,6 +443,10 @@ TEST(PbnFile, AuctionTokens) {
     EXPECT_FALSE(readPbnGame(file, 1, 1, record));
     file = TextFileReader::fromText(text);
     EXPECT_FALSE(readPbnGame(file, 1, 2, record));  // no second game of board 1
+    // An escape line's brace opens nothing; section names in other capitals are read.
+    const PbnGameRecord escaped = game(
+        "%Note {\n" + gameText("1", dealTag(1) + "[auction \"N\"]\n1S Pass Pass Pass\n"), 1);
+    EXPECT_EQ(escaped.calls.size(), 4u);
 }
 
 TEST(PbnFile, CarriedGamesOfAnExistingFile) {
