@@ -21,19 +21,12 @@ std::string ReceiveBuffer::take() {
     return line;
 }
 
-// Seams until network play and the links exist: there are no peers and no link.
-void NetSendCall() {}
-void NetSendCommand(std::string_view) {}
-bool NetWriteMessage(std::string_view, std::string_view) {
-    return false;
+void ReceiveBuffer::clear() {
+    for (auto& line : m_lines) line.clear();
+    m_count = 0;
 }
-void NetStartSession() {}
-bool NetDisconnectGuest() {
-    return true;
-}
-bool NetCloseHost() {
-    return true;
-}
+
+// Seams until the links exist: there is no link.
 void SendTableManagerLine(std::string_view) {}
 void SendPipeLine(std::string_view) {}
 void StoreTableManagerBoard() {}
