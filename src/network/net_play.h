@@ -52,6 +52,14 @@ void NetResyncTable();
 
 // The Timer2 tick.
 void Timer2Timer();
+// A copy that ends without leaving network play (a crash, a pulled cable) leaves its
+// presence file behind, and the others would wait for its calls for ever. So every copy
+// renews its own presence file's time every few seconds (NetHeartbeat, on a timer of its
+// own that runs even while a box is open), and a presence file not renewed for
+// kPeerSilenceSeconds counts as gone.
+inline constexpr int kHeartbeatSeconds = 5;
+inline constexpr int kPeerSilenceSeconds = 30;
+void NetHeartbeat();
 // Acts on a received command line; true when it was one of the poll's commands.
 bool ExecuteNetCommand(std::string_view line);
 bool MayAnswerClaim();

@@ -3,6 +3,7 @@
 // claim handshake. Everything read from a file is checked before it is acted on; a bad
 // message is logged in QVNet.Log and skipped.
 #include <chrono>
+#include <filesystem>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -191,6 +192,15 @@ std::string padded3(std::string line) {
 
 // ---- Steps 3 to 8: who is at the table ----
 
+// A presence file that is there and was renewed lately.
+bool presenceAlive(const std::string& name) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(netPath(name), ec);
+    if (ec) return false;
+    const auto age = std::filesystem::file_time_type::clock::now() - written;
+    return age < std::chrono::seconds(kPeerSilenceSeconds);
+}
+
 void noteJoins() {
     auto& g = Glob;
     for (int seat = 0; seat < 4; ++seat) {
@@ -221,7 +231,11 @@ bool ownPresenceGone() {
         NetResyncTable();
         return true;
     }
-    if (Net.NetHostSeat >= 0 && !netFileExists(hostFileName(Net.NetHostSeat))) {
+    if (Net.NetHostSeat >= 0 && !presenceAlive(hostFileName(Net.NetHostSeat))) {
+        if (netFileExists(hostFileName(Net.NetHostSeat))) {
+            logNetProblem(hostFileName(Net.NetHostSeat) + ": the host has not been heard of for " +
+                          std::to_string(kPeerSilenceSeconds) + " s; taken as gone");
+        }
         leaveLocally();
         netDeleteFile(guestFileName(Net.NetSeat));
         information(text(260));
@@ -237,7 +251,13 @@ bool guestDeparted() {
     if (g.PlayerMode != 2) return false;
     for (int seat = 0; seat < 4; ++seat) {
         if (g.SeatKinds[seat] != 2 || seat == Net.NetHostSeat) continue;
-        if (netFileExists(guestFileName(seat))) continue;
+        const std::string presence = guestFileName(seat);
+        if (presenceAlive(presence)) continue;
+        if (netFileExists(presence) && Net.NetHost == 1) {
+            logNetProblem(presence + ": not heard of for " + std::to_string(kPeerSilenceSeconds) +
+                          " s; the seat is played by the computer");
+            netDeleteFile(presence);
+        }
         if (Net.NetHost == 1) {
             Net.PeerPresent[seat] = 0;
             g.SeatKinds[seat] = 0;
@@ -546,6 +566,16 @@ void Timer2Timer() {
         }
     }
     if (inNetworkPlay()) NetHooks.armTimer2(netTimerInterval());
+}
+
+void NetHeartbeat() {
+    if (!inNetworkPlay()) return;
+    const std::string own = Net.NetHost == 1 ? hostFileName(Net.NetSeat) : guestFileName(Net.NetSeat);
+    std::error_code ec;
+    if (netFileExists(own)) {
+        std::filesystem::last_write_time(netPath(own), std::filesystem::file_time_type::clock::now(),
+                                         ec);
+    }
 }
 
 void NetAltBtnClick() {

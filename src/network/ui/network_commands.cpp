@@ -12,6 +12,7 @@
 #include "network/net_files.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "network/ui/net_test_driver.h"
 #include "network/ui/network_windows.h"
 #include "platform/ui/message_box.h"
 #include "table/display_state.h"
@@ -193,6 +194,10 @@ void ConnectNetworkCommands(table::TFormMain& window) {
     QObject::connect(Controls.Timer2, &QTimer::timeout, [] { Timer2Timer(); });
     QObject::connect(Controls.NetAltBtn, &QPushButton::clicked, [] { NetAltBtnClick(); });
     QObject::connect(Controls.NetStopBtn, &QPushButton::clicked, [] { NetStopBtnClick(); });
+    auto* heartbeat = new QTimer(&window);
+    QObject::connect(heartbeat, &QTimer::timeout, [] { NetHeartbeat(); });
+    heartbeat->start(kHeartbeatSeconds * 1000);
+    StartNetworkTestDriver();
 }
 
 }  // namespace quorvel::network
