@@ -26,14 +26,6 @@ void ReceiveBuffer::clear() {
     m_count = 0;
 }
 
-// Seams until the links exist: there is no link.
-void SendTableManagerLine(std::string_view) {}
-void SendPipeLine(std::string_view) {}
-void StoreTableManagerBoard() {}
-PipeOpenResult OpenRobotPipe() {
-    return {false, "TPipeClient.Create, error = robot pipe not configured"};
-}
-
 void WaitForViewingShort() {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }

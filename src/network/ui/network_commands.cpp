@@ -12,6 +12,7 @@
 #include "network/net_files.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "network/ui/link_sockets.h"
 #include "network/ui/net_test_driver.h"
 #include "network/ui/network_windows.h"
 #include "platform/ui/message_box.h"
@@ -163,11 +164,13 @@ void CloseNetworkPlayCmdClick() {
 void ConnectCmdClick() {
     if (busy()) return;
     if (game::Config.OneHandPlay == 0) NetConnectGuest();
+    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) ConnectToTableManager();
 }
 
 void DisconnectCmdClick() {
     if (busy()) return;
     if (game::Config.OneHandPlay == 0 && Net.NetGuest == 1) NetDisconnectGuest();
+    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) DisconnectFromTableManager();
 }
 
 void MessageBoxCmdClick() {
@@ -177,6 +180,7 @@ void MessageBoxCmdClick() {
 void ConnectNetworkCommands(table::TFormMain& window) {
     board = new TFormMsg(&window);
     installNetworkHooks();
+    ConnectLinks(window);
     onTriggered(window, "NetworkSettingsCmd", NetworkSettingsCmdClick);
     onTriggered(window, "SaveNetworkSettingsCmd", SaveNetworkSettingsCmdClick);
     onTriggered(window, "OpenNetworkPlayCmd", OpenNetworkPlayCmdClick);
