@@ -308,6 +308,10 @@ PipeOpenResult OpenRobotPipe() {
 
 void Timer5Timer() {
     if (!pipeOpen) return;
+    if (Glob.BusyFlag > 0) {
+        Links.armTimer5(std::max(Config.PipeTiming, 10));
+        return;
+    }
     const int waiting = Links.peekPipe();
     if (waiting < 0) {
         pipeBroken();

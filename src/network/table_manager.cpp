@@ -419,6 +419,10 @@ void TableManagerReceived(std::string_view bytes) {
 }
 
 void Timer4Timer() {
+    if (Glob.BusyFlag > 0) {
+        Links.armTimer4(std::max(Config.TMTiming, 10));
+        return;
+    }
     fillBuffer();
     if (Net.TableManagerReceiveBuffer.count() > 0) {
         const std::string line = trimmed(Net.TableManagerReceiveBuffer.take());

@@ -168,6 +168,9 @@ void ConnectLinks(table::TFormMain& window) {
                          game::setStatusText("Connection failed: " +
                                              tableManagerSocket->errorString().toStdString());
                      });
+    // One-shot, as every timer of the window: each tick re-arms its timer when done.
+    Controls.Timer4->setSingleShot(true);
+    Controls.Timer5->setSingleShot(true);
     QObject::connect(Controls.Timer4, &QTimer::timeout, [] { Timer4Timer(); });
     QObject::connect(Controls.Timer5, &QTimer::timeout, [] { Timer5Timer(); });
 }

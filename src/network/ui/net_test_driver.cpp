@@ -16,6 +16,7 @@
 #include "network/net_files.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "network/ui/link_sockets.h"
 #include "platform/ui/message_box.h"
 #include "records/record_files.h"
 #include "table/file_sessions.h"
@@ -42,6 +43,7 @@ struct Script {
     int leaveTrick = 0;
     std::string record;
     std::string log;
+    bool link = false;  // connect to the table manager of QV.INI at once
 };
 
 enum class Stage { Join, WaitForGuests, Play, Leave, Done };
@@ -89,6 +91,8 @@ Script readScript(const char* path) {
             words >> s.record;
         } else if (key == "log") {
             words >> s.log;
+        } else if (key == "link") {
+            s.link = true;
         }
     }
     return s;
@@ -211,6 +215,11 @@ void playStep() {
 void tick() {
     static bool running = false;
     if (running || Glob.BusyFlag > 0) return;
+    if (script.link) {
+        if (stage == Stage::Join) OpenTableManagerSocket();
+        stage = Stage::Done;
+        return;
+    }
     running = true;
     switch (stage) {
         case Stage::Join:

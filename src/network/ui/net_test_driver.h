@@ -12,6 +12,7 @@
 //   leave <trick>         quit without leaving network play at the start of this trick
 //   record <file>         after the first board: its hand record, then leave and close
 //   log <file>            every box and answer, one per line
+//   link                  connect to the table manager of QV.INI at once (no dialog)
 // Cards are played lowest first, following suit. Boxes are answered Yes (or OK), and a
 // Retry/Cancel box Cancel.
 #pragma once
