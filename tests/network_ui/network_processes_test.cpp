@@ -158,7 +158,10 @@ TEST_F(NetworkProcesses, APeerThatVanishesMidBoardIsReplacedByTheComputer) {
     EXPECT_EQ(processes["south"]->exitCode(), 3);
     EXPECT_TRUE(contains(driverLog("south"), "vanishing"));
     const std::string north = record("north");
-    EXPECT_TRUE(contains(north, "RESULT 4S   1 ")) << north << driverLog("north");
+    EXPECT_TRUE(contains(north, "RESULT 4S   1 "))
+        << north << driverLog("north") << "exit " << processes["north"]->exitCode() << " "
+        << processes["north"]->exitStatus() << "\n"
+        << processes["north"]->readAll().toStdString();
     EXPECT_TRUE(contains(read(bases["north"] / "prog" / "QVNet.Log"), "DAD_GUES.S"));
 }
 
