@@ -268,7 +268,11 @@ bool decisionScan(Decision& d) {
                 break;
             }
         }
-        if (!fixed) return false;
+        if (!fixed) {
+            // The choice of the standing-call step stays; only rule 7 applies to it.
+            if (d.choice == d.standing) d.choice = kPass;
+            return false;
+        }
     }
     // Rule 6.
     const int kind = cellKind(d.choice), level = cellLevel(d.choice);
