@@ -50,6 +50,12 @@ void setup() {
     j.NewSuitFlag = 0;
     j.ReducedFlag = 0;
     j.AlternativeCall = Call{KindPass, 0};
+    Engine.auction.CurrentCall = Call{KindPass, 0};
+    j.NotrumpPlayable = 1;
+    j.StopperGaps = 0;
+    j.TakeoutFirstChecks = 0;
+    j.TakeoutFits = 0;
+    j.DefenceMargin = 0;
     Engine.auction.ReplyKind = 0;
     Engine.auction.AceAskingBid = 0;
     j.CandidateStrain = 255;

@@ -140,8 +140,8 @@ void CheapestBid(int t) {
 
 namespace {
 
-// Step 1.4: after partner's reply to our 4NT.
-void afterPartnersReply() {
+// Step 1.4: after partner's reply to our 4NT. True when it made the call.
+bool afterPartnersReply() {
     auto& j = J();
     const int reply = LS();
     auto& ev = j.Eval;
@@ -150,11 +150,14 @@ void afterPartnersReply() {
     if (s == Notrump && ev.GameClass == 3) {
         int start = reply + 1 + (keyCode ? 1 : 0);
         for (int suit = start; suit <= Spades; ++suit) {
-            if (wmin(suit, me()) < 3 && wmin(suit, pard()) < 3) return setCall(suit, 5);
+            if (wmin(suit, me()) < 3 && wmin(suit, pard()) < 3) {
+                setCall(suit, 5);
+                return true;
+            }
         }
         ev.GameClass = 6;
         ev.Level = 6;
-        return;
+        return false;
     }
     if (s <= Spades && ev.Level < 6 && s > reply) {
         int suit = reply + 1;
@@ -162,7 +165,7 @@ void afterPartnersReply() {
             if (suit == s) {
                 ev.GameClass = 6;
                 ev.Level = 6;
-                return;
+                return false;
             }
             ++suit;
         }
@@ -173,6 +176,7 @@ void afterPartnersReply() {
             }
         }
     }
+    return false;
 }
 
 void continuation();
@@ -182,8 +186,7 @@ void continuation();
 void constructiveStage() {
     const auto& sum = Sum();
     if (sum.FourNtStage == 2 && lastSeat() == pard() && LS() <= Spades && !sum.AskedByPartner) {
-        afterPartnersReply();
-        if (Engine.auction.CurrentCall.isBid()) return;
+        if (afterPartnersReply()) return;
     }
     continuation();
 }
