@@ -1,6 +1,6 @@
-// The simulation's calls on hand-made deals: a penalty double, a slam reached through ace
-// asking with the replies of the ALERT file's Blackwood choice, and a stop at the five level
-// when two aces are missing. Each call is chosen outside the tables.
+// The simulation's calls on hand-made deals: a penalty double, a sacrifice, a slam reached
+// through ace asking with the replies of the ALERT file's Blackwood choice, and a stop at the
+// five level when two aces are missing. Each call is chosen outside the tables.
 #include <gtest/gtest.h>
 
 #include "judgement_fixture.h"
@@ -27,6 +27,15 @@ TEST_F(CompetitiveBiddingTest, PenaltyDoubleOfAnOvercall) {
           South, 0);
     given({"1N", "2H"});
     EXPECT_EQ(simulate(), "X");
+}
+
+TEST_F(CompetitiveBiddingTest, SacrificeOverTheirVulnerableGame) {
+    // East-West vulnerable bid 4S and make a slam; North-South, not vulnerable, hold eleven
+    // hearts and lose little in 5H.
+    table("5.KQJ86.KJ985.32", "AKQ97.3.A63.AKJ8", "-.AT9742.Q4.T7654", "JT86432.5.T72.Q9",
+          West, 2);
+    given({"1S", "2H", "4S"});
+    EXPECT_EQ(simulate(), "5H");
 }
 
 TEST_F(CompetitiveBiddingTest, SlamThroughAceAskingWithTheKeyCardReplies) {
