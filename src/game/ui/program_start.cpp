@@ -13,6 +13,7 @@
 #include "game/ui/restricted_deal_dialogs.h"
 #include "game/ui/team_match_commands.h"
 #include "game/ui/tournament_chooser.h"
+#include "network/ui/network_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -149,6 +150,7 @@ bool layOutMainWindow() {
     ConnectTeamMatchCommands(*Windows.main);
     ConnectTournamentCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
+    network::ConnectNetworkCommands(*Windows.main);
     connectClose(*Windows.main);
     return true;
 }
