@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -16,8 +15,8 @@
 
 #include "game/bidding_systems.h"
 #include "game/qvglob.h"
-#include "game/ui/play_dialogs.h"
 #include "game/ui/program_start.h"
+#include "claim_answerer.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "support/qt_application.h"
@@ -36,6 +35,7 @@ protected:
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         platform::installQtYieldHook();
+        claims.start();
         game::resetGlob();
         const std::filesystem::path built = installRoot();
         std::filesystem::create_directories(root.path() / "prog");
@@ -50,21 +50,8 @@ protected:
             boxes.push_back(box);
             return answer(box);
         });
-        // The computer declarer's claim is put to the user in a dialog of its own.
-        QObject::connect(&claimAnswerer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<game::TDilgDcls*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            ++claimsAsked;
-            if (acceptClaims()) {
-                dialog->BitBtn1Click();
-            } else {
-                dialog->BitBtn2Click();
-            }
-        });
-        claimAnswerer.start(20);
     }
     void TearDown() override {
-        claimAnswerer.stop();
         platform::setBoxTestHook({});
         if (game::Windows.main) game::Windows.main->close();
         game::ReleaseProgramWindows();
@@ -80,9 +67,6 @@ protected:
     virtual platform::BoxAnswer answer(const platform::BoxRecord&) {
         return platform::BoxAnswer::Yes;
     }
-
-    // The answer to the computer's claim or concession: declined, so every card is played.
-    virtual bool acceptClaims() const { return false; }
 
     bool startUp() { return game::RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
 
@@ -102,8 +86,8 @@ protected:
 
     TempFolder root;
     std::vector<platform::BoxRecord> boxes;
-    QTimer claimAnswerer;
-    int claimsAsked = 0;
+    // The computer's claims are declined, so that every card of a board is played.
+    ClaimAnswerer claims;
 };
 
 }  // namespace quorvel::test
