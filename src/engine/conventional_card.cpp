@@ -198,8 +198,7 @@ Stage ConventionalChoice::equalCards() {
         play(runTop);
         return runTop > 3 && runTop > halfMark ? kSignals : kEnd;
     }
-    if ((position() == 2 || position() == 4) && following() && n == 2 &&
-        (runTop == 2 || runTop == 3)) {
+    if ((position() == 2 || position() == 4) && n == 2 && (runTop == 2 || runTop == 3)) {
         randomInRun();
         return kEnd;
     }
