@@ -23,8 +23,12 @@ void ClaimByUser(int kind) {
     QVglob& g = Glob;
     if (g.ClaimInProgress == 1) return;
     g.ClaimInProgress = 1;
+    // In network play the claim goes to the host, which settles it with the defenders; a
+    // request that could not be written leaves the command free to be given again.
     if (g.PlayerMode == 2) {
-        network::NetWriteMessage(kind == kUserClaim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "");
+        if (!network::NetWriteMessage(kind == kUserClaim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
+            g.ClaimInProgress = 0;
+        }
         return;
     }
     const auto& kinds = g.SeatKinds;

@@ -2,7 +2,7 @@
 // phases (no session, a board ready, the auction, the play, the board scored): each item's
 // enabled state is the rules' for that phase, each has a handler, and the view and tools
 // commands have their effect. The Tools menu starts the real programs of the build.
-#include <QMetaMethod>
+#include <QMenu>
 #include <QPushButton>
 #include <csignal>
 #include <set>
@@ -22,13 +22,15 @@ namespace {
 namespace fs = std::filesystem;
 using table::Controls;
 
-// Whether anything listens to an item's triggered signal (a protected question of QObject).
+// How many handlers listen to an item's triggered signal (a protected question of QObject),
+// leaving out the menus that hold the item, which listen to it themselves.
 struct ListenedAction : QAction {
-    using QObject::isSignalConnected;
+    using QObject::receivers;
 };
-bool hasHandler(QAction* item) {
-    return static_cast<ListenedAction*>(item)->isSignalConnected(
-        QMetaMethod::fromSignal(&QAction::triggered));
+int handlerCount(QAction* item) {
+    int menus = 0;
+    for (QObject* holder : item->associatedObjects()) menus += qobject_cast<QMenu*>(holder) ? 1 : 0;
+    return static_cast<ListenedAction*>(item)->receivers(SIGNAL(triggered(bool))) - menus;
 }
 
 class MainWindowCommandsTest : public test::ProgramFixture {
@@ -51,7 +53,8 @@ protected:
             EXPECT_EQ(black, rules.buttonBlack[b]) << "button " << b;
         }
     }
-    // The clickable menu items without a handler.
+    // The clickable menu items without a handler; an item with two fails at once, since
+    // one click would run both (two dialogs, or a command given twice).
     static std::set<std::string> unhandledItems() {
         std::set<std::string> names;
         std::set<std::string> menus;
@@ -59,7 +62,9 @@ protected:
         for (const table::MenuEntry& e : table::kMenuEntries) {
             if (std::string(e.caption) == "-" || menus.count(e.name) != 0) continue;
             QAction* item = menuItem(e.name);
-            if (!hasHandler(item)) names.insert(e.name);
+            const int handlers = handlerCount(item);
+            EXPECT_LE(handlers, 1) << e.name << " has " << handlers << " handlers";
+            if (handlers == 0) names.insert(e.name);
         }
         return names;
     }
@@ -77,14 +82,12 @@ TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
     ASSERT_TRUE(startUp());
     // Commands whose dialogs or links come with other parts of the program.
     const std::set<std::string> waiting = {
-        "ClaimCmd", "ConcedeCmd", "SelectBoardCmd", "SetContractCmd", "PlayerModeCmd",
+        "SelectBoardCmd", "SetContractCmd", "PlayerModeCmd",
         "ChangeSeatCmd", "LevelCmd", "BiddingAggressivenessCmd", "SignalsCmd",
         "ExtendedSignalsCmd", "N2TeamMatchCmd", "OthersCmd", "DebugModeCmd",
         "SaveOptionSettingCmd", "ConventionCardCmd", "SummaryCmd", "BiddingInformationBoxCmd",
         "NextBiddingRulesCmd", "BiddingSystemBrowserCmd", "HowtoChangeBiddingSystemCmd",
-        "AboutThisSessionCmd", "AboutQuorvelCmd", "ViewClosedRoomPlayCmd",
-        "NetworkSettingsCmd", "SaveNetworkSettingsCmd", "ConnectCmd", "DisconnectCmd",
-        "OpenNetworkPlayCmd", "CloseNetworkPlayCmd", "MessageBoxCmd"};
+        "AboutQuorvelCmd", "ViewClosedRoomPlayCmd"};
     for (const std::string& name : unhandledItems()) {
         EXPECT_TRUE(waiting.count(name) != 0) << name << " has no handler";
     }

@@ -195,13 +195,6 @@ void ConnectNetworkCommands(table::TFormMain& window) {
     onTriggered(window, "ConnectCmd", ConnectCmdClick);
     onTriggered(window, "DisconnectCmd", DisconnectCmdClick);
     onTriggered(window, "MessageBoxCmd", MessageBoxCmdClick);
-    // In network play the claim goes to the host, which settles it with the defenders.
-    onTriggered(window, "ClaimCmd", [] {
-        if (!busy()) NetClaimRequest(1);
-    });
-    onTriggered(window, "ConcedeCmd", [] {
-        if (!busy()) NetClaimRequest(2);
-    });
     QObject::connect(Controls.Timer2, &QTimer::timeout, [] { Timer2Timer(); });
     QObject::connect(Controls.NetAltBtn, &QPushButton::clicked, [] { NetAltBtnClick(); });
     QObject::connect(Controls.NetStopBtn, &QPushButton::clicked, [] { NetStopBtnClick(); });
