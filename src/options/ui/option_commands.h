@@ -19,12 +19,30 @@ void ExtendedSignalsCmdClick();
 void N2TeamMatchCmdClick();
 void OthersCmdClick();
 void SaveOptionSettingCmdClick();
+void BiddingInformationBoxCmdClick();
+void SetContractCmdClick();
+void SelectBoardCmdClick();
+void ViewClosedRoomPlayCmdClick();
+void AboutThisSessionCmdClick();
+void AboutQuorvelCmdClick();
+void NextBiddingRulesCmdClick();
+void DebugModeCmdClick();
+void ConventionCardCmdClick();
+void SummaryCmdClick();
+void BiddingSystemBrowserCmdClick();
+void HowtoChangeBiddingSystemCmdClick();
 
 // Applies a new player mode: in Normal and Beginner's mode every seat but the user's is the
 // computer's; the seat to act is looked at again, so a seat that became the computer's acts.
 void ApplyPlayerMode();
 
-// Connects the menu items of `window`.
+class TFormInfo;
+class TFormBrow;
+
+// Connects the menu items of `window` and creates the windows they show.
 void ConnectOptionCommands(table::TFormMain& window);
+// The Bidding Information window (nothing before ConnectOptionCommands).
+TFormInfo* BiddingInformationWindow();
+TFormBrow* BrowserWindow();
 
 }  // namespace quorvel::options
