@@ -12,12 +12,12 @@ constexpr std::string_view kStrainLetters = "CDHSN";
 constexpr std::string_view kRelativeLetters = "CLc.DId.HEh.SPs";
 constexpr std::array<char, 4> kSuitLetters = {'C', 'D', 'H', 'S'};
 
-constexpr std::array<std::pair<std::string_view, int>, 31> kHonourPatterns = {{
+constexpr std::array<std::pair<std::string_view, int>, 32> kHonourPatterns = {{
     {"0  ", 48}, {"1  ", 49}, {"2  ", 50}, {"3  ", 51}, {"4  ", 52}, {"5  ", 53}, {"6  ", 54},
     {"7  ", 26}, {"1% ", 57}, {"2% ", 58}, {"3% ", 59}, {"4% ", 60}, {"5% ", 61}, {"6% ", 62},
     {"1> ", 12}, {"2> ", 13}, {"3> ", 14}, {"4> ", 15}, {"A  ", 26}, {"AK ", 22}, {"AQ ", 25},
     {"AKQ", 21}, {"K  ", 38}, {"KQ ", 37}, {"Q  ", 41}, {"A--", 16}, {"AK-", 20}, {"A-Q", 17},
-    {"-K-", 4},  {"-KQ", 5},  {"--Q", 1},
+    {"-K-", 4},  {"-KQ", 5},  {"--Q", 1},  {"---", 0},
 }};
 
 bool isDigit(char c) {

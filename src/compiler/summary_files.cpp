@@ -25,12 +25,17 @@ public:
     // Chapter by chapter: its steps in order, then the file and its log line (a chapter
     // without a module still gets its line).
     void run(const std::vector<SummaryStep>& steps) {
+        const SummaryStep* last = nullptr;
         for (int chapter = 0; chapter <= kSummaryChapters; ++chapter) {
             for (const SummaryStep& step : steps) {
-                if (step.chapter == chapter) apply(step);
+                if (step.chapter != chapter) continue;
+                m_lastStepFailure = {};
+                apply(step);
+                last = &step;
             }
             finish(chapter);
         }
+        if (last && m_result.ioResult == 0) m_result = m_lastStepFailure;
     }
     SummaryResult result() const { return m_result; }
 
@@ -38,7 +43,13 @@ private:
     std::string target(int chapter) const {
         return chapter == 0 ? summaryIndexFileName(m_code) : summaryPageFileName(chapter, m_code);
     }
-    void fail(int err, const std::string& text) {
+    // A step's failure is only logged; it counts when it is the last step's.
+    void stepFailed(int err, const std::string& text) {
+        m_log.line(text);
+        m_lastStepFailure = {err, text};
+    }
+    // A chapter file that cannot be written always counts.
+    void fileFailed(int err, const std::string& text) {
         m_log.line(text);
         if (m_result.ioResult == 0) m_result = {err, text};
     }
@@ -46,12 +57,12 @@ private:
     void apply(const SummaryStep& step) {
         auto module = game::TextFileReader::open(m_summary / step.module);
         if (!module) {
-            fail(ENOENT, "File " + step.module + " not found.");
+            stepFailed(ENOENT, "File " + step.module + " not found.");
             return;
         }
         PageFile& page = m_pages[step.chapter];
         if (step.append && !page.created) {
-            fail(ENOENT, "File " + target(step.chapter) + " could not be opened.");
+            stepFailed(ENOENT, "File " + target(step.chapter) + " could not be opened.");
             return;
         }
         if (!step.append) page = PageFile{true, {}};
@@ -64,7 +75,7 @@ private:
         if (page.created) {
             if (const auto failure = writeCanonicalFile(m_system, name, page.text)) {
                 const Error e = writeError(*failure, name);
-                fail(e.code, e.message);
+                fileFailed(e.code, e.message);
                 return;
             }
         }
@@ -77,6 +88,7 @@ private:
     LogFile& m_log;
     std::map<int, PageFile> m_pages;
     SummaryResult m_result;
+    SummaryResult m_lastStepFailure;
 };
 
 }  // namespace

@@ -25,12 +25,14 @@ struct SummaryStep {
 std::vector<SummaryStep> SummarySteps(const GeneratorSettings& g, const SystemOptions& o);
 
 struct SummaryResult {
-    int ioResult = 0;         // errno of the first failure, 0 when every step succeeded
+    int ioResult = 0;         // errno of the failure that counts, 0 when none does
     std::string failureText;  // its message
 };
 
-// Writes the summary files into `systemFolder`, reading the modules from `summaryFolder`;
-// every failure is logged and the writer goes on, the first one is returned.
+// Writes the summary files into `systemFolder`, reading the modules from `summaryFolder`.
+// Every failure is logged and the writer goes on. What counts is a chapter file that could
+// not be written, or the last step (the reopening chapter, copied last) failing: a missing
+// module elsewhere leaves its chapter short and the generation goes on.
 SummaryResult WriteSummaryFiles(const std::filesystem::path& summaryFolder,
                                 const std::filesystem::path& systemFolder, const std::string& code,
                                 const GeneratorSettings& g, const SystemOptions& o, LogFile& log);

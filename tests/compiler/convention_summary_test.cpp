@@ -244,7 +244,9 @@ TEST(SummaryFiles, ChoicesThatChangeChapters) {
                     .empty());
 }
 
-TEST(SummaryFiles, WriterGoesOnAfterAFailureAndReportsTheFirst) {
+// A missing module is logged and leaves its chapter short; only the last step, the
+// reopening chapter's copy, fails the summary.
+TEST(SummaryFiles, WriterGoesOnAfterAFailureAndOnlyTheLastStepCounts) {
     test::TempFolder temp;
     const SystemOptions o = defaults();
     const GeneratorSettings g = TranslateOptions(o);
@@ -254,9 +256,9 @@ TEST(SummaryFiles, WriterGoesOnAfterAFailureAndReportsTheFirst) {
     std::filesystem::remove(temp.path() / "summary/SLAM3.S07");
     std::filesystem::create_directories(temp.path() / "out");
     LogFile log = LogFile::inMemory();
-    const SummaryResult result =
+    SummaryResult result =
         WriteSummaryFiles(temp.path() / "summary", temp.path() / "out", "ABC", g, o, log);
-    EXPECT_EQ(result.failureText, "File OP5M.S01 not found.");
+    EXPECT_EQ(result.ioResult, 0) << result.failureText;
     EXPECT_NE(log.text().find("File OP5M.S01 not found.\r\nFile SUMM01.ABC could not be opened.\r\n"
                               "SUMM01.ABC has been created.\r\n"),
               std::string::npos);
@@ -264,6 +266,10 @@ TEST(SummaryFiles, WriterGoesOnAfterAFailureAndReportsTheFirst) {
     EXPECT_EQ(temp.read("out/SUMM07.ABC"), "\t* starred\r\n\tline\r\n\t* starred\r\n\tline\r\n");
     EXPECT_EQ(temp.read("out/SUMMINDX.ABC"), "\t* starred\r\n\tline\r\n");
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "out/SUMM01.ABC"));
+
+    std::filesystem::remove(temp.path() / "summary/OVROPEN.S11");
+    result = WriteSummaryFiles(temp.path() / "summary", temp.path() / "out", "ABC", g, o, log);
+    EXPECT_EQ(result.failureText, "File OVROPEN.S11 not found.");
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
          "Disk is full.", "Disk is full."},
         {"alert.001 missing", [&] { fs::remove(in.ModuleFolder / "alert.001"); },
          "File alert.001 not found.", "File alert.001 not found."},
-        {"a summary module missing", [&] { fs::remove(in.SummaryFolder / "SLAM3.S07"); },
-         "File SLAM3.S07 not found.", "File SLAM3.S07 not found."},
+        {"the last summary module missing", [&] { fs::remove(in.SummaryFolder / "OVROPEN.S11"); },
+         "File OVROPEN.S11 not found.", "File OVROPEN.S11 not found."},
         {"the convention card cannot be written",
          [] {
              setFaultHook([](FileOp op, const fs::path& p) {

@@ -14,11 +14,6 @@
 namespace quorvel::engine {
 namespace {
 
-std::string trimmed(std::string call) {
-    call.erase(call.find_last_not_of(' ') + 1);
-    return call;
-}
-
 class DefaultSystemTest : public testing::EngineTest {
 protected:
     void SetUp() override {
@@ -33,29 +28,6 @@ protected:
     std::unique_ptr<test::TableBidding> bidding;
 };
 
-// Plays the case's calls: the tables choose every call while they serve, and a pass they
-// leave to judgement is given. Empty when every call agrees.
-std::string walk(test::TableBidding& bidding, const test::AuctionCase& c) {
-    test::setBoard(c.deal, c.dealer, c.vulnerability);
-    if (!bidding.newAuction()) return "the auction did not start";
-    for (std::size_t i = 0; i < c.calls.size(); ++i) {
-        const std::string where = "call " + std::to_string(i + 1) + ": ";
-        if (bidding.ruleMode() >= 2) return where + "the tables ended before it";
-        if (bidding.ruleMode() == 1) {
-            if (c.calls[i] != "P") return where + "only a pass returns to the tables";
-            bidding.call("P  ");
-            continue;
-        }
-        const test::BidStep step = bidding.call();
-        if (trimmed(step.call) != c.calls[i]) {
-            return where + "the tables chose " + trimmed(step.call) + ", expected " + c.calls[i] +
-                   (step.rule ? " (rule at distance " + std::to_string(step.distance) + ")"
-                              : " (no rule close enough)");
-        }
-    }
-    return {};
-}
-
 TEST_F(DefaultSystemTest, LibraryDealsGetTheirAuctions) {
     std::vector<std::string> faults;
     const auto cases = test::readAuctionTable(test::testData("library/auctions.txt"), faults);
@@ -63,7 +35,7 @@ TEST_F(DefaultSystemTest, LibraryDealsGetTheirAuctions) {
     EXPECT_GE(cases.size(), 25u);
     for (const auto& c : cases) {
         SCOPED_TRACE("auctions.txt line " + std::to_string(c.line) + ": " + c.name);
-        EXPECT_EQ(walk(*bidding, c), "");
+        EXPECT_EQ(test::walkAuction(*bidding, c), "");
     }
 }
 
@@ -99,7 +71,7 @@ TEST_F(DefaultSystemTest, RandomDealsAreBidLegallyToTheEnd) {
         const int hcp = test::handHcp(deal, dealer);
         if (hcp >= 12 && hcp <= 21) {
             ++openingHands;
-            opened += trimmed(steps.front().call) != "P";
+            opened += test::trimmedCall(steps.front().call) != "P";
         }
     }
     EXPECT_GT(exactOpenings, kDeals / 3);

@@ -12,7 +12,9 @@
 #include "compiler/module_list.h"
 #include "compiler/condition_symbols.h"
 #include "compiler/option_translation.h"
+#include "compiler/system_generation.h"
 #include "compiler/system_options.h"
+#include "manager/pre_defined_settings.h"
 #include "support/test_support.h"
 
 namespace quorvel::test {
@@ -25,21 +27,48 @@ inline std::filesystem::path sourceDir() {
 inline std::filesystem::path moduleFolder() { return sourceDir() / "data" / "bidfiles"; }
 inline std::filesystem::path summaryFolder() { return sourceDir() / "data" / "summary"; }
 
+// The options of a system of the library, with its module list and condition symbols.
 struct DefaultSystem {
+    std::string name;
+    compiler::SystemOptions options;
     std::vector<std::string> modules;
     std::vector<std::string> symbols;
 };
+
+inline DefaultSystem systemOf(const std::string& name, const compiler::SystemOptions& options) {
+    const compiler::GeneratorSettings settings = compiler::TranslateOptions(options);
+    DefaultSystem d;
+    d.name = name;
+    d.options = options;
+    d.symbols = compiler::BuildSymbolList(settings, options);
+    d.modules = compiler::BuildModuleList(settings, options, d.symbols);
+    return d;
+}
 
 // The module list and condition symbols of the default options.
 inline DefaultSystem defaultSystem() {
     compiler::SystemOptions options;
     compiler::RaisesByApproach raises;
     compiler::SetDefaultOptions(options, raises);
-    const compiler::GeneratorSettings settings = compiler::TranslateOptions(options);
-    DefaultSystem d;
-    d.symbols = compiler::BuildSymbolList(settings, options);
-    d.modules = compiler::BuildModuleList(settings, options, d.symbols);
-    return d;
+    return systemOf("defaults", options);
+}
+
+// The pre-defined settings (numbered 1-14 in the manager's list) whose modules the library
+// holds; each one added here is generated, linted and bid by the library's tests.
+inline constexpr int kGeneratingPresets[] = {1, 8, 12, 13};
+
+inline DefaultSystem presetSystem(int preset) {
+    compiler::SystemOptions options;
+    manager::ApplyPreset(preset - 1, options);
+    return systemOf(std::string(manager::PresetTable()[static_cast<std::size_t>(preset - 1)].name),
+                    options);
+}
+
+// The default system and every generating preset.
+inline std::vector<DefaultSystem> librarySystems() {
+    std::vector<DefaultSystem> systems = {defaultSystem()};
+    for (const int preset : kGeneratingPresets) systems.push_back(presetSystem(preset));
+    return systems;
 }
 
 // The default system compiled into a temporary folder, once for the whole test program.
@@ -64,6 +93,30 @@ inline const CompiledDefault& compiledDefault() {
         return c;
     }();
     return *compiled;
+}
+
+// A system of the library generated as the manager generates it, into a temporary folder.
+struct GeneratedSystem {
+    TempFolder folder;
+    compiler::ModuleCompiler compiler;
+    compiler::GenerationOutcome outcome;
+    std::string code;
+    std::string log;  // syk.log
+};
+
+inline std::unique_ptr<GeneratedSystem> generate(const DefaultSystem& d, const std::string& code) {
+    auto g = std::make_unique<GeneratedSystem>();
+    compiler::GenerationInputs in;
+    in.CurrentSystemCode = code;
+    in.SystemFolder = g->folder.path();
+    in.ModuleFolder = moduleFolder();
+    in.SummaryFolder = summaryFolder();
+    in.options = d.options;
+    in.title = d.name.substr(0, 80);
+    g->code = code;
+    g->outcome = compiler::GenerateSystem(in, g->compiler);
+    g->log = g->folder.read(compiler::kGenerationLogName);
+    return g;
 }
 
 }  // namespace quorvel::test

@@ -1,6 +1,6 @@
 // The conventions of the module library (data/bidfiles/README.md) checked over the
-// default module list: what each module declares, non-empty groups, the alert registry
-// and the summary modules.
+// module lists of the default system and the generating presets: what each module
+// declares, non-empty groups, the alert registry and the summary modules.
 #include <fstream>
 #include <map>
 #include <regex>
@@ -77,28 +77,30 @@ std::string callsText(const compiler::ModuleLine& line) {
 // Every module names itself and says what it holds; a module without a sequence line of
 // its own declares the groups it continues, and the group in progress is one of them.
 TEST(LibraryLint, ModulesDeclareWhatTheyHoldAndContinue) {
-    const DefaultSystem d = defaultSystem();
-    ASSERT_EQ(d.modules.size(), 140u);
-    std::string current;  // the group in progress, "##" text
-    for (const std::string& name : d.modules) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(std::filesystem::exists(moduleFolder() / name));
-        const ModuleFacts m = readModule(name, d.symbols);
-        EXPECT_EQ(m.firstComment.rfind(name + ": ", 0), 0u) << m.firstComment;
-        if (m.kept.empty()) {
-            EXPECT_NE(m.firstComment.find("(comments only)"), std::string::npos);
-            continue;
-        }
-        if (m.kinds.front() == LineKind::Rule) {
-            ASSERT_FALSE(m.continues.empty()) << "rules before any sequence line";
-            EXPECT_NE(std::find(m.continues.begin(), m.continues.end(), current),
-                      m.continues.end())
-                << "continues " << current;
-        } else {
-            EXPECT_TRUE(m.continues.empty()) << "starts a sequence yet declares a continuation";
-        }
-        for (std::size_t i = 0; i < m.kept.size(); ++i) {
-            if (m.kinds[i] == LineKind::Sequence) current = callsText(m.kept[i]);
+    EXPECT_EQ(defaultSystem().modules.size(), 140u);
+    for (const DefaultSystem& d : librarySystems()) {
+        SCOPED_TRACE(d.name);
+        std::string current;  // the group in progress, "##" text
+        for (const std::string& name : d.modules) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(std::filesystem::exists(moduleFolder() / name));
+            const ModuleFacts m = readModule(name, d.symbols);
+            EXPECT_EQ(m.firstComment.rfind(name + ": ", 0), 0u) << m.firstComment;
+            if (m.kept.empty()) {
+                EXPECT_NE(m.firstComment.find("(comments only)"), std::string::npos);
+                continue;
+            }
+            if (m.kinds.front() == LineKind::Rule) {
+                ASSERT_FALSE(m.continues.empty()) << "rules before any sequence line";
+                EXPECT_NE(std::find(m.continues.begin(), m.continues.end(), current),
+                          m.continues.end())
+                    << "continues " << current;
+            } else {
+                EXPECT_TRUE(m.continues.empty()) << "starts a sequence yet declares a continuation";
+            }
+            for (std::size_t i = 0; i < m.kept.size(); ++i) {
+                if (m.kinds[i] == LineKind::Sequence) current = callsText(m.kept[i]);
+            }
         }
     }
 }
@@ -106,45 +108,48 @@ TEST(LibraryLint, ModulesDeclareWhatTheyHoldAndContinue) {
 // The first sequence compiled is the empty one, and no sequence is left without rules
 // or a forward link (groups may span a header and its continuation modules).
 TEST(LibraryLint, FirstSequenceIsEmptyAndNoGroupIsEmpty) {
-    const DefaultSystem d = defaultSystem();
-    std::string current;
-    int contents = 1;
-    bool first = true;
-    std::vector<std::string> empty;
-    for (const std::string& name : d.modules) {
-        const ModuleFacts m = readModule(name, d.symbols);
-        for (std::size_t i = 0; i < m.kept.size(); ++i) {
-            if (m.kinds[i] == LineKind::Sequence) {
-                if (first) {
-                    EXPECT_EQ(callsText(m.kept[i]), "##") << name;
+    for (const DefaultSystem& d : librarySystems()) {
+        SCOPED_TRACE(d.name);
+        std::string current;
+        int contents = 1;
+        bool first = true;
+        std::vector<std::string> empty;
+        for (const std::string& name : d.modules) {
+            const ModuleFacts m = readModule(name, d.symbols);
+            for (std::size_t i = 0; i < m.kept.size(); ++i) {
+                if (m.kinds[i] == LineKind::Sequence) {
+                    if (first) {
+                        EXPECT_EQ(callsText(m.kept[i]), "##") << name;
+                    }
+                    first = false;
+                    if (contents == 0) empty.push_back(current);
+                    current = callsText(m.kept[i]);
+                    contents = 0;
+                } else {
+                    ++contents;
                 }
-                first = false;
-                if (contents == 0) empty.push_back(current);
-                current = callsText(m.kept[i]);
-                contents = 0;
-            } else {
-                ++contents;
             }
         }
+        if (contents == 0) empty.push_back(current);
+        EXPECT_FALSE(first) << "no sequence line in the whole list";
+        EXPECT_TRUE(empty.empty()) << "first empty group: " << empty.front();
     }
-    if (contents == 0) empty.push_back(current);
-    EXPECT_FALSE(first) << "no sequence line in the whole list";
-    EXPECT_TRUE(empty.empty()) << "first empty group: " << empty.front();
 }
 
 // The alert numbers of the rules, the entries of alert.001 and the registry table of the
 // README are the same set; every explanation fits its 25 columns.
 TEST(LibraryLint, AlertRegistryMatchesTheRulesAndTheReadme) {
-    const DefaultSystem d = defaultSystem();
     std::set<int> used;
-    std::set<std::string> seen;
-    for (const std::string& name : d.modules) {
-        if (!seen.insert(name).second) continue;
-        const ModuleFacts m = readModule(name, d.symbols);
-        for (std::size_t i = 0; i < m.kept.size(); ++i) {
-            if (m.kinds[i] != LineKind::Rule) continue;
-            const std::string alt = game::TrimBlanks(m.kept[i].columns.substr(12, 3));
-            if (!alt.empty() && alt != "0") used.insert(std::stoi(alt));
+    for (const DefaultSystem& d : librarySystems()) {
+        std::set<std::string> seen;
+        for (const std::string& name : d.modules) {
+            if (!seen.insert(name).second) continue;
+            const ModuleFacts m = readModule(name, d.symbols);
+            for (std::size_t i = 0; i < m.kept.size(); ++i) {
+                if (m.kinds[i] != LineKind::Rule) continue;
+                const std::string alt = game::TrimBlanks(m.kept[i].columns.substr(12, 3));
+                if (!alt.empty() && alt != "0") used.insert(std::stoi(alt));
+            }
         }
     }
     std::map<int, int> entries;  // number -> lines

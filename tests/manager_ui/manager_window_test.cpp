@@ -174,7 +174,7 @@ TEST_F(ManagerWindowTest, CreateModifyAndDeleteAUserSystem) {
     EXPECT_EQ(fileText(bidsys("BIDTBL00.AB9")), fileText(bidsys("BIDTBL00.ACS")))
         << "the defaults are the pre-built system's options";
 
-    // Modify: the form shows the stored options; changes on two pages reach the new files.
+    // Modify: the form shows the stored options; changes on three pages reach the new files.
     boxes.clear();
     ModalScript modify;
     modify.then("TDilgOpti", [](QWidget* f) {
@@ -185,6 +185,8 @@ TEST_F(ManagerWindowTest, CreateModifyAndDeleteAUserSystem) {
         form->check("OneNtFiveMajor1NT")->click();
         form->PageControl1->setCurrentIndex(10);  // Defensive Bids
         form->check("DefensiveCheckBox5")->click();
+        form->PageControl1->setCurrentIndex(2);  // Raises
+        form->radio("RaiseRadioButton1")->click();  // forcing raises
         form->GenEdit1->setText("Changed");
         form->CreateBtn->click();
     });
@@ -197,6 +199,8 @@ TEST_F(ManagerWindowTest, CreateModifyAndDeleteAUserSystem) {
     ASSERT_TRUE(compiler::LoadSystemOptions(root.path() / "bidsys", "AB9", stored, raises).ok());
     EXPECT_EQ(stored.WeakFiveCardMajorOneNT, 1);
     EXPECT_EQ(stored.LeapingMichaels, 1);
+    EXPECT_EQ(stored.MajorRaises, 1);
+    EXPECT_EQ(stored.MinorRaises, 1) << "forcing major raises take forcing minor raises";
     EXPECT_NE(fileText(bidsys("CONVEN.AB9")).find("Changed"), std::string::npos);
 
     // Delete: refused while a side plays it, done after the question otherwise.
@@ -260,28 +264,39 @@ TEST_F(ManagerWindowTest, NewAsksBeforeOverwritingAndNeverOverwritesAPrebuiltSys
     EXPECT_FALSE(exists("SYKOPT.ACS"));
 }
 
-// A preset generates whole when the library holds its modules; until then the compiler's
-// message in syk.log names the module missing, and no file of the system is written.
+// A preset generates whole when the library holds its modules (the first preset does);
+// until then the compiler's message in syk.log names the module missing, and no file of
+// the system is written.
 TEST_F(ManagerWindowTest, ASystemFromAPresetIsWholeOrNotThere) {
     TFormMain& w = start();
     w.CustomBtnClick();
-    createSystem("P14", QString(), [](TDilgOpti& form) {
-        ModalScript preset;
-        preset.then("TDilgSset", [](QWidget* d) {
-            auto* dialog = static_cast<TDilgSset*>(d);
-            dialog->ListBox1->setCurrentRow(13);
-            dialog->BitBtn1->click();
+    const auto fromPreset = [&](const QString& code, int row, const QString& name) {
+        boxes.clear();
+        createSystem(code, QString(), [&](TDilgOpti& form) {
+            ModalScript preset;
+            preset.then("TDilgSset", [&](QWidget* d) {
+                auto* dialog = static_cast<TDilgSset*>(d);
+                dialog->ListBox1->setCurrentRow(row);
+                dialog->BitBtn1->click();
+            });
+            form.LoadSystemBtnClick();
+            EXPECT_EQ(form.GenEdit1->text(), name);
         });
-        form.LoadSystemBtnClick();
-        EXPECT_EQ(form.GenEdit1->text(), "Two Over One Game Force");
-    });
-    ASSERT_FALSE(boxes.empty());
-    if (boxes.back().kind == platform::BoxKind::Information) {
-        compiler::SystemOptions stored;
-        compiler::RaisesByApproach raises;
+        EXPECT_FALSE(boxes.empty());
+        return !boxes.empty() && boxes.back().kind == platform::BoxKind::Information;
+    };
+    ASSERT_TRUE(fromPreset("P1", 0, "ACBL Club Series: Five Card Majors"))
+        << root.read("bidsys/syk.log");
+    compiler::SystemOptions stored;
+    compiler::RaisesByApproach raises;
+    ASSERT_TRUE(compiler::LoadSystemOptions(root.path() / "bidsys", "P1", stored, raises).ok());
+    EXPECT_EQ(stored.TwoNTOpening, 3);
+    EXPECT_EQ(itemsOf(w.ListBox1), QStringList({"P1     ACBL Club Series: Five Card Majors"}));
+
+    if (fromPreset("P14", 13, "Two Over One Game Force")) {
         ASSERT_TRUE(compiler::LoadSystemOptions(root.path() / "bidsys", "P14", stored, raises).ok());
         EXPECT_EQ(stored.GeneralApproach, 5);
-        EXPECT_EQ(itemsOf(w.ListBox1), QStringList({"P14    Two Over One Game Force"}));
+        EXPECT_EQ(w.ListBox1->count(), 2);
         return;
     }
     EXPECT_EQ(boxes.back().kind, platform::BoxKind::Error);
@@ -292,7 +307,7 @@ TEST_F(ManagerWindowTest, ASystemFromAPresetIsWholeOrNotThere) {
     for (const auto& e : fs::directory_iterator(root.path() / "bidsys")) {
         EXPECT_EQ(e.path().string().find(".P14"), std::string::npos) << e.path();
     }
-    EXPECT_EQ(w.ListBox1->count(), 0);
+    EXPECT_EQ(w.ListBox1->count(), 1);
 }
 
 TEST_F(ManagerWindowTest, AMissingReferenceGoesOnWithTheDefaults) {

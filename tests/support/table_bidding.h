@@ -15,6 +15,7 @@
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
 #include "game/text_routines.h"
+#include "support/bidding_deals.h"
 
 namespace quorvel::test {
 
@@ -143,5 +144,35 @@ private:
     int m_declarer = engine::kAuctionRunning;
     std::string m_contract = "    ";
 };
+
+// A call text without its trailing blanks ("1N ", "P  " -> "1N", "P").
+inline std::string trimmedCall(std::string call) {
+    call.erase(call.find_last_not_of(' ') + 1);
+    return call;
+}
+
+// Plays the case's calls: the tables choose every call while they serve, and a pass they
+// leave to judgement is given. Empty when every call agrees.
+inline std::string walkAuction(TableBidding& bidding, const AuctionCase& c) {
+    setBoard(c.deal, c.dealer, c.vulnerability);
+    if (!bidding.newAuction()) return "the auction did not start";
+    for (std::size_t i = 0; i < c.calls.size(); ++i) {
+        const std::string where = "call " + std::to_string(i + 1) + ": ";
+        if (bidding.ruleMode() >= 2) return where + "the tables ended before it";
+        if (bidding.ruleMode() == 1) {
+            if (c.calls[i] != "P") return where + "only a pass returns to the tables";
+            bidding.call("P  ");
+            continue;
+        }
+        const BidStep step = bidding.call();
+        if (trimmedCall(step.call) != c.calls[i]) {
+            return where + "the tables chose " + trimmedCall(step.call) + ", expected " +
+                   c.calls[i] +
+                   (step.rule ? " (rule at distance " + std::to_string(step.distance) + ")"
+                              : " (no rule close enough)");
+        }
+    }
+    return {};
+}
 
 }  // namespace quorvel::test

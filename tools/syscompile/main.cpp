@@ -3,16 +3,25 @@
 //                      [--symbol SYM]... [--skip-alert] [--log FILE] MODULE... | --list FILE
 //   quorvel_syscompile generate --bidsys DIR --modules DIR --summary DIR --code ABC
 //                      [--options DIR/SYKOPT.XYZ] [--title TEXT]
+//   quorvel_syscompile modules --modules DIR --summary DIR [--options DIR/SYKOPT.XYZ]
+//                      [--missing]
+// "modules" prints the condition symbols, the module list and the summary modules a system
+// of those options takes; with --missing only the names the folders lack (exit 1 if any).
 // Prints the log and exits 1 on any compile error or file failure, 2 on bad arguments.
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "compiler/condition_symbols.h"
 #include "compiler/module_compiler.h"
+#include "compiler/module_list.h"
+#include "compiler/option_translation.h"
+#include "compiler/summary_files.h"
 #include "compiler/system_files.h"
 #include "compiler/system_generation.h"
 #include "game/text_routines.h"
+#include "platform/file_paths.h"
 
 namespace {
 
@@ -85,6 +94,65 @@ int compile(int argc, char** argv) {
     return 0;
 }
 
+// An option file named SYKOPT.<code> anywhere.
+Status loadOptions(const std::string& value, compiler::SystemOptions& options,
+                   compiler::RaisesByApproach& raises) {
+    const std::filesystem::path file(value);
+    const std::string name = file.filename().string();
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return Error{1, value + " is not named SYKOPT.<code>", 0};
+    return compiler::LoadSystemOptions(file.parent_path(), name.substr(dot + 1), options, raises);
+}
+
+// The files a system of the given options is made of, and which of them are missing.
+int modules(int argc, char** argv) {
+    compiler::SystemOptions options;
+    compiler::RaisesByApproach raises;
+    compiler::SetDefaultOptions(options, raises);
+    std::filesystem::path moduleFolder, summaryFolder;
+    bool missingOnly = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--missing") {
+            missingOnly = true;
+            continue;
+        }
+        if (i + 1 >= argc) return usage("a value is missing after " + arg);
+        const std::string value = argv[++i];
+        if (arg == "--modules") {
+            moduleFolder = value;
+        } else if (arg == "--summary") {
+            summaryFolder = value;
+        } else if (arg == "--options") {
+            Status loaded = loadOptions(value, options, raises);
+            if (!loaded) return usage(loaded.error().message);
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    if (moduleFolder.empty() || summaryFolder.empty()) return usage("folders missing");
+    const compiler::GeneratorSettings g = compiler::TranslateOptions(options);
+    std::vector<std::string> symbols = compiler::BuildSymbolList(g, options);
+    const std::vector<std::string> list = compiler::BuildModuleList(g, options, symbols);
+    int missing = 0;
+    auto show = [&](const std::filesystem::path& folder, const std::string& name) {
+        const bool found = platform::pathExists(folder / name);
+        missing += found ? 0 : 1;
+        if (!missingOnly || !found) std::cout << (found ? "  " : "- ") << name << "\n";
+    };
+    if (!missingOnly) {
+        std::cout << "symbols:";
+        for (const std::string& s : symbols) std::cout << " " << s;
+        std::cout << "\nmodules:\n";
+    }
+    for (const std::string& name : list) show(moduleFolder, name);
+    if (!missingOnly) std::cout << "summary:\n";
+    for (const compiler::SummaryStep& step : compiler::SummarySteps(g, options)) {
+        show(summaryFolder, step.module);
+    }
+    return missing == 0 ? 0 : 1;
+}
+
 // A whole system from its options (the defaults, or an option file), as the manager
 // generates it.
 int generate(int argc, char** argv) {
@@ -106,13 +174,7 @@ int generate(int argc, char** argv) {
         } else if (arg == "--title") {
             in.title = value;
         } else if (arg == "--options") {
-            const std::filesystem::path file(value);
-            const std::string name = file.filename().string();
-            const std::size_t dot = name.find('.');
-            Status loaded = dot == std::string::npos
-                                ? Status(Error{1, value + " is not named SYKOPT.<code>", 0})
-                                : compiler::LoadSystemOptions(
-                                      file.parent_path(), name.substr(dot + 1), in.options, raises);
+            Status loaded = loadOptions(value, in.options, raises);
             if (!loaded) return usage(loaded.error().message);
         } else {
             return usage("unknown option " + arg);
@@ -136,5 +198,6 @@ int generate(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "compile") == 0) return compile(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) return generate(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "modules") == 0) return modules(argc, argv);
     return usage("no command");
 }
