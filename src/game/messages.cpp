@@ -6,6 +6,7 @@
 
 #include "game/code_tables.h"
 #include "game/qvglob.h"
+#include "game/text_routines.h"
 #include "platform/box_kinds.h"
 #include "platform/file_paths.h"
 #include "platform/text_codec.h"
@@ -120,6 +121,17 @@ void LoadThirdLanguageMessages(const std::string& binFolder) {
         const std::string_view text =
             line.size() > 10 ? std::string_view(line).substr(10, 117) : std::string_view{};
         Texts.MessageTexts[n + kFirstLocalised - 1] = decode(text);
+    }
+}
+
+void OverrideFromThirdLanguageFile(const std::string& path, std::span<std::string> texts) {
+    auto file = TextFileReader::open(path);
+    if (!file) return;
+    for (std::string& text : texts) {
+        if (file.value().atEnd()) return;
+        const std::string line = file.value().readLine();
+        text = platform::decodeText(line.size() > 10 ? line.substr(10, 117) : std::string(),
+                                    platform::Codepage::Windows1252);
     }
 }
 

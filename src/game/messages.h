@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,11 @@ void LoadJapaneseMessages();
 // Windows-1252): a missing file changes nothing, a read error stops with the rest
 // unchanged, and lines beyond the end of the file read as empty.
 void LoadThirdLanguageMessages(const std::string& binFolder);
+
+// The other programs' third-language files: texts[0], texts[1] .. take columns 11-127 of
+// the file's lines in order (Windows-1252, given back in UTF-8), stopping silently at the
+// first line that cannot be read; a file that cannot be opened changes nothing.
+void OverrideFromThirdLanguageFile(const std::string& path, std::span<std::string> texts);
 
 FontSlotSet EnglishFonts();
 // With `hasMeiryo` (the font "メイリオ" installed) slots 1-3 use it.

@@ -11,6 +11,7 @@ enum class BoxKind {
     Error,         // "Error", error icon, OK
     Information,   // "Information", information icon, OK
     Confirmation,  // "Confirmation", question icon, Yes/No
+    ConfirmationWithCancel,  // "Confirmation", question icon, Yes/No/Cancel
     Warning,       // "Warning", exclamation icon, Yes/No
     WarningNotice, // "Warning", exclamation icon, OK
     RetryWrite,    // "Error", error icon, Retry/Cancel: a result file could not be written
@@ -25,6 +26,7 @@ constexpr std::string_view boxCaption(BoxKind kind) {
         case BoxKind::Information:
             return kBoxCaptions[1];
         case BoxKind::Confirmation:
+        case BoxKind::ConfirmationWithCancel:
             return kBoxCaptions[2];
         case BoxKind::Warning:
         case BoxKind::WarningNotice:

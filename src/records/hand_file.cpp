@@ -131,7 +131,10 @@ HandFileParse parseHandFile(game::TextFileReader& file, bool readComments,
             }
             continue;
         }
-        if (count == kMaxBoards) break;  // a 33rd board: the first 32 are loaded
+        if (count == kMaxBoards) {  // a 33rd board: the first 32 are loaded
+            parse.boardsDropped = true;
+            break;
+        }
         Result<Header> header = readHeader(line80, count, rightAlignedNumbers, lineNumber);
         if (!header) {
             parse.boards = header.error();

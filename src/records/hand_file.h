@@ -29,6 +29,8 @@ struct HandFileParse {
     std::vector<std::string> comments;
     // Error code 5 (no board) or 7 (format error) with the text of the error box.
     Result<HandFileBoards> boards = Error{kStatusNoBoard, "", 0};
+    // The file holds a 33rd board, which was not read.
+    bool boardsDropped = false;
 };
 
 // Reads the lines of a hand file. Reading stops without error at a 33rd board header.

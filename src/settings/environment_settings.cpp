@@ -67,19 +67,6 @@ UtilityMessages withTexts(const std::array<const char*, kUtilityTexts>& texts) {
     return m;
 }
 
-// Texts 1-26 from columns 11-127 of the lines of bin/sorel3ut.txt, until a line cannot be
-// read.
-void loadThirdTexts(UtilityMessages& m, const std::string& binFolder) {
-    auto file = game::TextFileReader::open(binFolder + "sorel3ut.txt");
-    if (!file) return;
-    for (int n = 1; n <= kUtilityTexts && !file.value().atEnd(); ++n) {
-        const std::string line = file.value().readLine();
-        const std::string text = line.size() > 10 ? line.substr(10, 117) : std::string{};
-        m.texts[static_cast<std::size_t>(n - 1)] =
-            platform::decodeText(text, platform::Codepage::Windows1252);
-    }
-}
-
 // The lines of the definition file that could be read, at most `count`.
 std::vector<std::string> definitionLines(const std::string& binFolder, int count) {
     std::vector<std::string> lines;
@@ -162,7 +149,7 @@ SorelLanguage SetUpLanguage(int language, const std::string& binFolder,
     const bool styled = lines.size() > 3 && styleLetter(lines[3]);
     l.messageFont.bold = styled && lines[3] == "B";
     if (when == LanguageSetup::AtStart || styled) {
-        loadThirdTexts(l.messages, binFolder);
+        game::OverrideFromThirdLanguageFile(binFolder + "sorel3ut.txt", l.messages.texts);
         l.helpFile = binFolder + "sorel3.chm";
     }
     return l;

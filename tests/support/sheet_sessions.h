@@ -90,6 +90,9 @@ inline scoring::BoardResultInput closedRoomBoard() {
 // A 3-team match of 2 boards: the own table, team A's and team B's home tables.
 inline void threeTeamSession() {
     game::Glob.ThreeTeamMatch = 1;
+    // As the tournament loader leaves them: no result at either other table.
+    game::Glob.BoardScoreTable.ClosedRoomStatus.fill(4);
+    game::Glob.BoardScoreTable.ThirdDeclarer.fill(4);
     game::Glob.BoardCount = 2;
     for (int slot = 1; slot <= 2; ++slot) board(slot, slot);
     own(1, "4S  ", kSouth, 4, 420);

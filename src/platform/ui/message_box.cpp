@@ -21,6 +21,9 @@ BoxStyle styleOf(BoxKind kind) {
             return {QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok};
         case BoxKind::Confirmation:
             return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+        case BoxKind::ConfirmationWithCancel:
+            return {QMessageBox::Question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
         case BoxKind::Warning:
             return {QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
         case BoxKind::WarningNotice:
