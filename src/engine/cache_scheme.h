@@ -4,10 +4,14 @@
 // (losing what the second held) and enters the new key; the result part is written when the
 // caller knows it. Each entry carries the generation of the cache it was entered under: an
 // entry of an older generation counts as empty, so emptying a cache is one step, and only
-// when the 8-bit generation wraps are the tags of every entry rewritten.
+// when the 8-bit generation wraps are the tags of every entry rewritten. The two ways of an
+// index lie side by side, so a look-up touches one block of memory; memory of all zeros is
+// a cache of empty entries (generation 0 is never current), so a cache needs no writing
+// before its first use.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/search_state.h"
@@ -30,18 +34,33 @@ std::uint16_t foldHash(std::uint32_t h);
 
 template <typename Entry>
 struct TwoWayCache {
-    std::array<Entry, kCacheWaySize> first;
-    std::array<Entry, kCacheWaySize> second;
+    // The two ways of one index.
+    struct alignas(2 * alignof(Entry) < 128 ? 2 * alignof(Entry) : 128) Slot {
+        Entry first;
+        Entry second;
+    };
+    std::array<Slot, kCacheWaySize> slots;
     std::uint8_t generation = 1;  // entries of other generations are empty
 
     bool holds(const Entry& e) const { return !e.isEmpty() && e.Generation == generation; }
 
+    // Asks the processor to bring the slot of `index` in ahead of a look-up; no effect on
+    // what the cache holds.
+    void prefetch(std::uint16_t index) const {
+        const char* slot = reinterpret_cast<const char*>(&slots[index]);
+        for (std::size_t offset = 0; offset < sizeof(Slot); offset += 64) {
+            __builtin_prefetch(slot + offset);
+        }
+    }
+
     void makeEmpty() {
         if (++generation != 0) return;
         generation = 1;
-        for (int i = 0; i < kCacheWaySize; ++i) {
-            first[i].makeEmpty();
-            second[i].makeEmpty();
+        for (Slot& slot : slots) {
+            slot.first.makeEmpty();
+            slot.first.Generation = 0;
+            slot.second.makeEmpty();
+            slot.second.Generation = 0;
         }
     }
 
@@ -50,8 +69,9 @@ struct TwoWayCache {
     // `lookupsOff` no lookup hits, but the miss path still runs.
     const Entry* lookup(std::uint16_t index, const Entry& key, bool lookupsOff,
                         std::array<std::uint32_t, 3>& counters, Entry** entered) {
-        Entry& a = first[index];
-        Entry& b = second[index];
+        Slot& slot = slots[index];
+        Entry& a = slot.first;
+        Entry& b = slot.second;
         if (!lookupsOff) {
             if (holds(a) && a.sameKey(key)) {
                 ++counters[kFirstWayHits];

@@ -58,6 +58,13 @@ EstimateRecord LineEstimator::run() {
     // Step 5.
     a.side = sideOf(in.Leader) ^ (in.LineMode > 0 ? 1 : 0);
     b.side = 1 - a.side;
+    // Both sides' position analyses are looked up in HPLAY: their memory is fetched together.
+    for (const SideWork* w : {&a, &b}) {
+        EstimateInput sets = in;
+        sets.TrumpSetA = setA;
+        sets.TrumpSetB = setB;
+        PrefetchPositionAnalysis(positionOf(sets, w->side), ctx.analysis);
+    }
     analyseSide(0);
     analyseSide(1);
     adjustTrumps();

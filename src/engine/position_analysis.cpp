@@ -66,6 +66,10 @@ PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext
     return PositionAnalyzer(in, context).run();
 }
 
+void PrefetchPositionAnalysis(const PositionInput& in, const AnalysisContext& context) {
+    context.caches.Hplay.prefetch(hplayIndex(keyOf(in, context)));
+}
+
 PositionSummary PositionAnalysis(PositionInput& in, const AnalysisContext& context) {
     const HplayEntry key = keyOf(in, context);
     HplayEntry* entered = nullptr;
@@ -236,6 +240,11 @@ void PositionAnalyzer::perSuitPass() {
     delayedTotal = 0;
     dependentTotal = 0;
     topTricksTotal = 0;
+    // The four look-ups' memory is fetched together; a suit whose input changes on the way
+    // only loses its head start.
+    if (!ctx.s.SearchCacheOff) {
+        for (int suit = 3; suit >= 0; --suit) PrefetchSuitAnalysis(suitInput(suit), caches.WlTable);
+    }
     for (int suit = 3; suit >= 0; --suit) {
         SuitInput input = suitInput(suit);
         SuitOutput result = analyse(input);

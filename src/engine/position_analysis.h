@@ -107,6 +107,9 @@ inline constexpr std::array<int, 4> kTurn = {2, 3, 1, 0};
 // Analyses `in` for its side. When PaSide is 1 the input is turned first and stays turned.
 PositionSummary PositionAnalysis(PositionInput& in, const AnalysisContext& context);
 
+// Brings the HPLAY slot of `in` towards the processor ahead of its look-up.
+void PrefetchPositionAnalysis(const PositionInput& in, const AnalysisContext& context);
+
 // The same without the HPLAY cache.
 PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext& context);
 

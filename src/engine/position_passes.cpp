@@ -66,7 +66,7 @@ void PositionAnalyzer::orderSuits() {
         const SuitOutput& r = records[suit].r;
         return r.Ruffs[0] + r.Ruffs[1] - r.HighRuffs[0] - r.HighRuffs[1];
     };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    auto before = [&](int a, int b) {
         const int ta = records[a].r.Tricks;
         const int tb = records[b].r.Tricks;
         if (ta != tb) return ta > tb;
@@ -74,7 +74,14 @@ void PositionAnalyzer::orderSuits() {
         const bool trumpB = suitStrain() && b == in.PaStrain;
         if (trumpA != trumpB) return trumpA;
         return lowRuffs(a) > lowRuffs(b);
-    });
+    };
+    // A stable insertion sort: four items, and no allocation on the estimator's path.
+    for (int i = 1; i < 4; ++i) {
+        const int suit = order[i];
+        int j = i;
+        for (; j > 0 && before(suit, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = suit;
+    }
 }
 
 // Step 2: a hand's entry flag in one suit pays for a block in another.

@@ -1,7 +1,8 @@
 // The search caches' block, its hash and its emptying.
 #include "engine/search_caches.h"
 
-#include <memory>
+#include <cstdlib>
+#include <new>
 
 namespace quorvel::engine {
 
@@ -32,8 +33,20 @@ std::uint16_t foldHash(std::uint32_t h) {
 }
 
 SearchCaches& searchCaches() {
-    // Every entry starts empty; the block stays for the whole run of the program.
-    static const std::unique_ptr<SearchCaches> block = std::make_unique<SearchCaches>();
+    // Zeroed memory from the system is a block of empty caches (see cache_scheme.h), so the
+    // block is never written before use and its untouched pages are never made resident.
+    // It stays for the whole run of the program.
+    static SearchCaches* const block = [] {
+        void* memory = std::calloc(1, sizeof(SearchCaches));
+        if (!memory) throw std::bad_alloc();
+        auto* caches = static_cast<SearchCaches*>(memory);
+        for (auto* cache : {&caches->Splay.generation, &caches->Hplay.generation,
+                            &caches->WlTable.generation}) {
+            *cache = 1;
+        }
+        for (auto& trick : caches->Trick) trick.generation = 1;
+        return caches;
+    }();
     return *block;
 }
 

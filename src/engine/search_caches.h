@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/cache_scheme.h"
 #include "engine/position_analysis.h"
@@ -65,7 +66,10 @@ struct SearchCaches {
     std::array<TwoWayCache<TrickCacheEntry>, kTrickCaches> Trick;  // [0] = T7 .. [5] = T12
 };
 
-// The engine's one cache block, allocated and emptied on first use.
+// The block is made from zeroed memory without running a constructor.
+static_assert(std::is_aggregate_v<SearchCaches> && std::is_trivially_destructible_v<SearchCaches>);
+
+// The engine's one cache block, allocated on first use.
 SearchCaches& searchCaches();
 
 // Which caches an emptying call empties.

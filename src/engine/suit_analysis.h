@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/cache_scheme.h"
@@ -96,11 +97,18 @@ struct alignas(64) SuitCacheEntry {
     bool isEmpty() const { return SuitMask[0] == 0xFFFF; }
     void makeEmpty() { SuitMask[0] = 0xFFFF; }
     // The stored result serves any call with at least the entries it used.
+    // The arrays are compared as whole words: this runs for every suit of every estimate.
     bool sameKey(const SuitCacheEntry& k) const {
-        return SuitMask == k.SuitMask && SeatTrumps == k.SeatTrumps &&
+        using std::bit_cast;
+        using U16 = std::uint16_t;
+        using U32 = std::uint32_t;
+        return bit_cast<std::uint64_t>(SuitMask) == bit_cast<std::uint64_t>(k.SuitMask) &&
+               bit_cast<U32>(SeatTrumps) == bit_cast<U32>(k.SeatTrumps) &&
                k.StoredEntries[0] >= StoredEntries[0] && k.StoredEntries[1] >= StoredEntries[1] &&
-               LeadCode == k.LeadCode && IsTrump == k.IsTrump && RiskMark == k.RiskMark &&
-               RuffAllowance == k.RuffAllowance && TrumpCounts == k.TrumpCounts &&
+               LeadCode == k.LeadCode && IsTrump == k.IsTrump &&
+               bit_cast<U16>(RiskMark) == bit_cast<U16>(k.RiskMark) &&
+               bit_cast<U16>(RuffAllowance) == bit_cast<U16>(k.RuffAllowance) &&
+               bit_cast<U32>(TrumpCounts) == bit_cast<U32>(k.TrumpCounts) &&
                OppTopTrumpOnly == k.OppTopTrumpOnly;
     }
 };
@@ -108,6 +116,11 @@ static_assert(sizeof(SuitCacheEntry) == 64);
 
 // The WLTABLE index of an input.
 std::uint16_t suitCacheIndex(const SuitInput& in);
+
+// Brings the WLTABLE slot of `in` towards the processor ahead of its look-up.
+inline void PrefetchSuitAnalysis(const SuitInput& in, const TwoWayCache<SuitCacheEntry>& cache) {
+    cache.prefetch(suitCacheIndex(in));
+}
 
 // Analyses the suit of `in` (which it changes while it plays rounds, unless the answer comes
 // from WLTABLE). `counters` are the cache's first-way hits, second-way hits and misses.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "engine/search_fixtures.h"
@@ -59,6 +61,23 @@ TEST_F(TwoWayCacheTest, NewestEntryInTheFirstWayTheOneBeforeInTheSecond) {
     EXPECT_NE(look(c), nullptr);
     EXPECT_EQ(look(a), nullptr);
     EXPECT_EQ(counters, (std::array<std::uint32_t, 3>{1, 2, 4}));
+}
+
+// The engine's block is zeroed memory that is never written before use: all-zero entries
+// must be empty under every generation, also after the generation wraps.
+TEST_F(TwoWayCacheTest, ZeroedMemoryHoldsNothing) {
+    auto* zeroed = static_cast<TwoWayCache<SplayEntry>*>(std::calloc(1, sizeof cache));
+    ASSERT_NE(zeroed, nullptr);
+    SplayEntry zero;
+    std::memset(static_cast<void*>(&zero), 0, sizeof zero);
+    for (int round = 0; round < 300; ++round) {
+        zeroed->makeEmpty();
+        ASSERT_NE(zeroed->generation, 0);
+        ASSERT_FALSE(zeroed->holds(zeroed->slots[7].first));
+        ASSERT_EQ(zeroed->lookup(9, zero, false, counters, &entered), nullptr);
+        ASSERT_NE(zeroed->lookup(9, zero, false, counters, &entered), nullptr);
+    }
+    std::free(zeroed);
 }
 
 TEST_F(TwoWayCacheTest, LookupsOffMissButStillEnter) {
@@ -162,10 +181,10 @@ namespace {
 // (about 78 megabytes) cannot grow, whatever the searches do.
 TEST(SearchCaches, FixedBlock) {
     static_assert(std::is_same_v<decltype(suitCacheIndex(SuitInput{})), std::uint16_t>);
-    static_assert(sizeof(TwoWayCache<SplayEntry>::first) == kCacheWaySize * 48);
-    static_assert(sizeof(TwoWayCache<TrickCacheEntry>::first) == kCacheWaySize * 64);
-    static_assert(sizeof(TwoWayCache<SuitCacheEntry>::first) == kCacheWaySize * 64);
-    static_assert(sizeof(TwoWayCache<HplayEntry>::first) == kCacheWaySize * 128);
+    static_assert(sizeof(TwoWayCache<SplayEntry>::slots) == kCacheWaySize * 2 * 48);
+    static_assert(sizeof(TwoWayCache<TrickCacheEntry>::slots) == kCacheWaySize * 2 * 64);
+    static_assert(sizeof(TwoWayCache<SuitCacheEntry>::slots) == kCacheWaySize * 2 * 64);
+    static_assert(sizeof(TwoWayCache<HplayEntry>::slots) == kCacheWaySize * 2 * 128);
     EXPECT_LT(sizeof(SearchCaches), std::size_t{80} << 20);
     EXPECT_GT(sizeof(SearchCaches), std::size_t{77} << 20);
 }
