@@ -131,10 +131,9 @@ void evaluationLines(std::vector<std::string>& out) {
 
 template <typename Cache>
 int fillPercent(const Cache& cache, bool second) {
-    const auto& way = second ? cache.second : cache.first;
     long long used = 0;
-    for (const auto& entry : way) used += cache.holds(entry) ? 1 : 0;
-    return static_cast<int>(used * 100 / static_cast<long long>(way.size()));
+    for (const auto& slot : cache.slots) used += cache.holds(second ? slot.second : slot.first) ? 1 : 0;
+    return static_cast<int>(used * 100 / static_cast<long long>(cache.slots.size()));
 }
 
 void playLines(std::vector<std::string>& out) {
