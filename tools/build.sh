@@ -45,6 +45,10 @@ targets=()
 for name in "${core[@]}"; do
   grep -q "^tests_$name:" <<<"$all_targets" && targets+=("tests_$name")
 done
+# The fuzz targets' fixed runs carry the core labels too: build them for that run.
+while read -r target; do
+  targets+=("$target")
+done < <(grep -o '^fuzz_[a-z_]*:' <<<"$all_targets" | tr -d ':')
 cmake --build "$asan" --target "${targets[@]}"
 labels=$(IFS='|'; echo "${core[*]}")
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" \

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "compiler/compiled_system.h"
 #include "compiler/condition_symbols.h"
 #include "compiler/convention_card.h"
 #include "compiler/output_file.h"
@@ -94,6 +95,14 @@ bool Generation::buildFiles(const std::string& code, LogFile& log) {
     // complete, so its failure fails the generation.
     if (Status saved = SaveSystemOptions(m_staging, code, o); !saved) {
         record(saved.error());
+        return false;
+    }
+    // A system the programs would refuse to load is no success: the staged files are
+    // loaded as they will be (an ALERT entry line that is not a number, modules that gave
+    // no table) and a refusal fails the generation with the loader's reason.
+    if (auto loaded = LoadCompiledSystem(m_staging, code); !loaded) {
+        m_out.CompileFailureText = loaded.error().message;
+        log.line(loaded.error().message);
         return false;
     }
     return true;

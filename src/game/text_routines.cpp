@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -94,17 +95,25 @@ ClockSeeds DealSeedsFromClock() {
                                            static_cast<int>(tv.tv_usec / 1000)});
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The end of the line starting at `start` and the start of the next one.
+std::pair<std::size_t, std::size_t> lineEnd(std::string_view text, std::size_t start) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    std::size_t next = end;
+    if (next < text.size() && text[next] == '\r') ++next;
+    if (next < text.size() && text[next] == '\n') ++next;
+    return {end, next};
+}
+
+}  // namespace
+
 TextFileReader TextFileReader::fromText(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     TextFileReader reader;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        reader.m_lines.emplace_back(line);
-        start = end + 1;
-    }
+    reader.m_text = std::string(text);
     return reader;
 }
 
@@ -116,7 +125,22 @@ Result<TextFileReader> TextFileReader::open(const std::filesystem::path& path) {
 
 std::string TextFileReader::readLine() {
     if (atEnd()) return {};
-    return m_lines[m_next++];
+    const auto [end, next] = lineEnd(m_text, m_next);
+    std::string line = m_text.substr(m_next, end - m_next);
+    m_next = next;
+    return line;
+}
+
+std::pair<std::size_t, int> TextFileReader::longestLine() const {
+    std::pair<std::size_t, int> longest{0, 0};
+    int number = 0;
+    for (std::size_t start = 0; start < m_text.size();) {
+        const auto [end, next] = lineEnd(m_text, start);
+        ++number;
+        if (end - start > longest.first) longest = {end - start, number};
+        start = next;
+    }
+    return longest;
 }
 
 MarkedRecord ReadMarkedRecord(TextFileReader& file) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/result.h"
@@ -46,19 +47,23 @@ struct ClockReading {
 ClockSeeds DealSeedsFromClock();
 ClockSeeds DealSeedsFromClock(const ClockReading& now);
 
-// The lines of an 8-bit text file, read one at a time; line ends (LF or CR LF) removed.
+// The lines of an 8-bit text file, read one at a time. A line ends at LF, CR LF or a lone
+// CR; a UTF-8 byte-order mark at the start of the file is not part of its first line. The
+// file is kept as one text, so a file of many short lines costs no more than its size.
 class TextFileReader {
 public:
     // Reads the whole file (found case-insensitively); fails when it cannot be opened.
     static Result<TextFileReader> open(const std::filesystem::path& path);
     static TextFileReader fromText(std::string_view text);
 
-    bool atEnd() const { return m_next >= m_lines.size(); }
+    bool atEnd() const { return m_next >= m_text.size(); }
     // The next line, or an empty text after the end of the file.
     std::string readLine();
+    // The length of the longest line and its number (from 1); 0 and 0 for an empty file.
+    std::pair<std::size_t, int> longestLine() const;
 
 private:
-    std::vector<std::string> m_lines;
+    std::string m_text;
     std::size_t m_next = 0;
 };
 

@@ -1,8 +1,10 @@
 // Saving a file so that a failed or interrupted write leaves the old file whole: the new
 // contents go to "<name>.tmp" beside the target, are flushed and checked, then renamed
-// over the target.
+// over the target and the folder flushed. The new file keeps the old one's permissions,
+// and a symbolic link is written through to its target.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -14,7 +16,12 @@ namespace quorvel::platform {
 // exists). The error message names the file and the reason.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// Reads a whole file (found case-insensitively). The error message names the file.
-Result<std::string> readWholeFile(const std::filesystem::path& path);
+// Tests put a failing flush in place of fsync (nullptr restores it).
+void setFileSyncForTesting(int (*sync)(int));
+
+// Reads a whole file (found case-insensitively). The error message names the file. A file
+// of more than `maxBytes` is not read: the error's code is then EFBIG.
+Result<std::string> readWholeFile(const std::filesystem::path& path,
+                                  std::uintmax_t maxBytes = UINTMAX_MAX);
 
 }  // namespace quorvel::platform

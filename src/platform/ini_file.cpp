@@ -153,7 +153,10 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     const Found found = find(section, key);
     if (found.key != found.end) {
         std::string& line = m_lines[found.key].text;
-        line = line.substr(0, line.find('=') + 1) + clean;
+        const std::size_t equals = line.find('=') + 1;
+        // A value written back as it was read leaves its line byte for byte, bare CR and all.
+        if (std::string_view(line).substr(equals) == value) return;
+        line = line.substr(0, equals) + clean;
         return;
     }
     const std::string eol = newline();

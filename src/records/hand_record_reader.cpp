@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/code_tables.h"
 #include "records/symbol_language.h"
 
 namespace quorvel::records {
@@ -89,12 +90,18 @@ int seatOfName(std::string_view name, const SymbolWords& words) {
     return -1;
 }
 
-void readCalls(const std::string& line, std::array<std::string, 4>& round,
-               const SymbolWords& words) {
+// The four calls of an auction row; a cell that is neither blank nor a call refuses the
+// record, since a replay would stop on it.
+Status readCalls(const std::string& line, std::array<std::string, 4>& round,
+                 const SymbolWords& words, int lineNumber) {
     for (int column = 0; column < 4; ++column) {
-        round[static_cast<std::size_t>(column)] =
-            callToEnglish(columns(line, 44 + 4 * column, 3), words);
+        std::string& call = round[static_cast<std::size_t>(column)];
+        call = callToEnglish(columns(line, 44 + 4 * column, 3), words);
+        if (call != "   " && game::callCodeIndex(call) < 0) {
+            return lineError(line, kIllegalCharacter, lineNumber);
+        }
     }
+    return success();
 }
 
 void readTrick(const std::string& line, std::array<std::string, 5>& trick,
@@ -128,17 +135,29 @@ Status readResultLines(LineSource& in, const std::string& boardLine, BoardRecord
         return lineError(boardLine, kBoardNumberError, in.number);
     }
     record.number = *value;
-    const std::optional<std::string> contract =
-        ParseContractText(columns(boardLine, 54, 5), language);
+    // The result: none for a board not played (its contract may be known), "P.O." for one
+    // passed out, else a contract with the tricks it made or went down by.
+    const std::string contractField = columns(boardLine, 54, 5);
+    const std::optional<std::string> contract = ParseContractText(contractField, language);
     if (contract) record.contract = *contract;
+    if (!contract && contractField != "     ") {
+        return lineError(boardLine, kIllegalCharacter, in.number);
+    }
     const bool passedOut = contract && *contract == "P.O.";
+    const std::string outcome = columns(boardLine, 63, 4);
     if (passedOut) {
         record.declarer = 5;
-    } else {
+    } else if (outcome != "    ") {
         std::string count = columns(boardLine, 70, 2);
         if (count[0] == ' ') count[0] = '0';
-        const int tricks = integerOf(count).value_or(0);
-        record.tricks = columns(boardLine, 63, 4) == "Made" ? tricks : -tricks;
+        const std::optional<int> tricks = integerOf(count);
+        const int level = contract ? (*contract)[0] - '0' : 0;
+        const bool made = outcome == "Made";
+        const bool sound = contract && tricks && (made || outcome == "Down") &&
+                           (made ? *tricks >= level && *tricks <= 7
+                                 : *tricks >= 1 && *tricks <= level + 6);
+        if (!sound) return lineError(boardLine, kIllegalCharacter, in.number);
+        record.tricks = made ? *tricks : -*tricks;
     }
 
     if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
@@ -151,10 +170,13 @@ Status readResultLines(LineSource& in, const std::string& boardLine, BoardRecord
     // A record of a board without dealer leaves the name blank.
     record.dealer = dealerWord.empty() ? 4 : seatOfName(padded(dealerWord, 5), words);
     if (record.dealer < 0) return lineError(dealerLine, kDealerError, in.number);
-    if (!passedOut) {
+    if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
+    if (!passedOut && outcome != "    ") {
         const int declarer = seatOfName(columns(dealerLine, 54, 5), words);
-        if (declarer >= 0) record.declarer = declarer;
-        record.nsScore = integerOf(columns(dealerLine, 67, 5)).value_or(0);
+        const std::optional<int> score = integerOf(columns(dealerLine, 67, 5));
+        if (declarer < 0 || !score) return lineError(dealerLine, kIllegalCharacter, in.number);
+        record.declarer = declarer;
+        record.nsScore = *score;
     }
     return success();
 }
@@ -179,8 +201,10 @@ Status readBoardBlock(LineSource& in, BoardRecord& record, int language) {
         if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
         lines[static_cast<std::size_t>(k)] = in.next();
         if (k >= 1) {
-            readCalls(lines[static_cast<std::size_t>(k)],
-                      record.auction[static_cast<std::size_t>(k - 1)], words);
+            const Status calls = readCalls(lines[static_cast<std::size_t>(k)],
+                                           record.auction[static_cast<std::size_t>(k - 1)], words,
+                                           in.number);
+            if (!calls) return calls;
             readTrick(lines[static_cast<std::size_t>(k)],
                       record.play[static_cast<std::size_t>(k - 1)], words);
         }
@@ -188,7 +212,8 @@ Status readBoardBlock(LineSource& in, BoardRecord& record, int language) {
     for (std::size_t round = 13; round < 15; ++round) {
         const std::string line = in.atEnd() ? std::string() : in.next();
         if (line.size() <= 57) break;
-        readCalls(line, record.auction[round], words);
+        const Status calls = readCalls(line, record.auction[round], words, in.number);
+        if (!calls) return calls;
     }
 
     // The holdings: North in lines 1-4, West and East in lines 6-9, South in lines 11-14.

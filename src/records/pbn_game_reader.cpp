@@ -12,12 +12,16 @@ namespace quorvel::records {
 namespace {
 
 // The lines of the file, each without its commentary; tag lines are kept whole, though a
-// brace may still open a commentary after their "]".
+// brace may still open a commentary after their "]". A "%" escape line is no text.
 std::vector<std::string> linesWithoutCommentary(game::TextFileReader& file) {
     std::vector<std::string> lines;
     bool inBraces = false;
     while (!file.atEnd()) {
         const std::string line = file.readLine();
+        if (!inBraces && !line.empty() && line[0] == '%') {
+            lines.emplace_back();
+            continue;
+        }
         const bool tag = !inBraces && !line.empty() && line[0] == '[';
         const std::size_t start = tag ? std::min(line.find(']'), line.size()) : 0;
         lines.push_back(line.substr(0, start) +
@@ -53,10 +57,6 @@ std::string cardOf(const std::string& token) {
     if (token.size() == 2 && rankBit(token[1]) >= 0) return token + " ";
     if (token == token.substr(0, 1) + "10") return token.substr(0, 1) + "T ";
     return {};
-}
-
-bool isSection(const std::string& line, std::string_view name) {
-    return line.compare(0, name.size() + 1, "[" + std::string(name)) == 0;
 }
 
 // Reads calls from line `i` on; false when a tag line or the end comes first.
@@ -122,12 +122,12 @@ bool readPbnGame(game::TextFileReader& file, int boardNumber, int table, PbnGame
         if (number == boardNumber) ++found;
     }
     if (found < table) return false;
-    for (; i < lines.size() && !isSection(lines[i], "Auction"); ++i) {
+    for (; i < lines.size() && !isPbnTag(lines[i], "Auction"); ++i) {
         if (isPbnTag(lines[i], "Board")) return false;
     }
     if (i == lines.size() || !readAuction(lines, ++i, record)) return false;
     for (; i < lines.size() && !isPbnTag(lines[i], "Board"); ++i) {
-        if (isSection(lines[i], "Play")) {
+        if (isPbnTag(lines[i], "Play")) {
             readPlay(lines, i + 1, record);
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cstdlib>
 
 #include "records/hand_file.h"
@@ -47,6 +48,22 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// "Pass", or a level, a strain and at most "XX", as a Contract value reads once its "T"
+// is gone ("3NX").
+bool isContractValue(std::string_view value) {
+    if (value == "Pass") return true;
+    if (value.size() < 2 || value[0] < '1' || value[0] > '7') return false;
+    if (std::string_view("CDHSN").find(value[1]) == std::string_view::npos) return false;
+    const std::string_view doubling = value.substr(2);
+    return doubling.empty() || doubling == "X" || doubling == "XX";
+}
+
+// A result the board table can score: a seat declared a contract. A declarer without a
+// contract, or a value that is no contract ("8HX"), is no result.
+bool isScorable(const PbnResultRecord& r) {
+    return r.declarer < 0 || r.declarer > 3 || (r.contractGiven && r.contractValid);
+}
+
 class PbnBodyReader {
 public:
     explicit PbnBodyReader(PbnParse& parse) : m_parse(parse) {}
@@ -58,9 +75,12 @@ public:
 
 private:
     bool fail(const std::string& line, RecordMessage reason) {
+        return fail(line, messageText(reason));
+    }
+    bool fail(const std::string& line, const std::string& reason) {
         m_parse.error = Error{kStatusFormatError,
                               messageText(kHandFileFormatError) + "\n" + bracketedLine(line) +
-                                  "\n" + messageText(reason),
+                                  "\n" + reason,
                               m_lineIndex + 1};
         return false;
     }
@@ -86,18 +106,15 @@ private:
     int m_firstSeatIndex = 0;  // the first seat of the last Deal tag, North at the start
     int m_lineIndex = 0;
     int m_record = 0;  // the result record the game's result tags fill: 1 for a second result
+    bool m_gameDealt = false;  // the game being read has given its deal
     bool m_inBraces = false;
 };
 
 bool PbnBodyReader::line(const std::string& text, int index) {
     m_lineIndex = index;
-    if (text.empty() || text[0] != '[' || m_inBraces) {
-        withoutCommentary(text, m_inBraces);
-        return true;
-    }
-    // A brace may open a commentary after the tag's "]".
-    withoutCommentary(std::string_view(text).substr(std::min(text.find(']'), text.size())),
-                      m_inBraces);
+    const bool tagLine = !m_inBraces && !text.empty() && text[0] == '[';
+    followCommentary(text, m_inBraces);
+    if (!tagLine) return true;
     for (const std::string_view tag : {"Event", "Site", "Date", "North", "South", "East", "West"}) {
         if (isPbnTag(text, tag)) {
             information(tag, PBNTagValue(text));
@@ -168,6 +185,7 @@ bool PbnBodyReader::board(const std::string& line) {
     }
     m_slots.push_back(slot);
     m_record = 0;
+    m_gameDealt = false;
     m_parse.boardTags.emplace_back(index, static_cast<int>(m_slots.size()));
     return true;
 }
@@ -234,7 +252,10 @@ void PbnBodyReader::becomeSecondResult() {
         second.declarer = early.declarer;
         second.declarerEmpty = early.declarerEmpty;
     }
-    if (early.contractGiven) second.contract = early.contract;
+    if (early.contractGiven) {
+        second.contract = early.contract;
+        second.contractValid = early.contractValid;
+    }
     if (early.resultGiven) second.tricks = early.tricks;
     if (early.scoreGiven) second.score = early.score;
     second.declarerGiven |= early.declarerGiven;
@@ -245,6 +266,17 @@ void PbnBodyReader::becomeSecondResult() {
 
 bool PbnBodyReader::deal(const std::string& line) {
     const std::string value = PBNTagValue(line);
+    if (m_gameDealt) {
+        // A game gives its deal once: a repeat of it changes nothing, another deal is
+        // a fault of the file rather than a reason to drop a board.
+        DealMasks masks{};
+        std::array<int, 4> counts{};
+        if (value == "#") return true;
+        if (!parseDeal(line, value, masks, counts)) return false;
+        if (masks == current()->deal) return true;
+        return fail(line, "The game gives a second, different deal.");
+    }
+    m_gameDealt = true;
     if (value == "#") {
         if (previous() == nullptr) return fail(line, kNotEnoughCards);
         becomeSecondResult();
@@ -294,10 +326,13 @@ bool PbnBodyReader::declarer(const std::string& line) {
 
 void PbnBodyReader::contract(std::string value) {
     if (value == "?") return;
+    value = upperCase(value);
+    if (value == "PASS") value = "Pass";
     const std::size_t t = value.find('T');
     if (t != value.npos) value.erase(t, 1);
     PbnResultRecord& r = recordFor(&PbnResultRecord::contractGiven);
     r.contract = padded(value, 4);
+    r.contractValid = isContractValue(value);
 }
 
 bool PbnBodyReader::result(const std::string& line) {
@@ -419,6 +454,17 @@ std::string withoutCommentary(std::string_view line, bool& inBraces) {
     return text;
 }
 
+void followCommentary(std::string_view line, bool& inBraces) {
+    // A "%" line is an escape line for the program that wrote the file, never commentary:
+    // a brace or semicolon in it opens nothing.
+    if (!inBraces && !line.empty() && line[0] == '%') return;
+    // A brace may open a commentary after a tag's "]".
+    if (!inBraces && !line.empty() && line[0] == '[') {
+        line = line.substr(std::min(line.find(']'), line.size()));
+    }
+    withoutCommentary(line, inBraces);
+}
+
 std::string PBNTagValue(std::string_view line) {
     const std::size_t open = line.find('"');
     if (open == line.npos) return {};
@@ -428,8 +474,17 @@ std::string PBNTagValue(std::string_view line) {
 }
 
 bool isPbnTag(std::string_view line, std::string_view tag) {
-    return line.size() > tag.size() + 1 && line[0] == '[' && line.substr(1, tag.size()) == tag &&
-           line[tag.size() + 1] == ' ';
+    if (line.empty() || line[0] != '[') return false;
+    std::size_t at = line.find_first_not_of(" \t", 1);
+    if (at == line.npos || line.size() - at <= tag.size()) return false;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(line[at + i])) !=
+            std::toupper(static_cast<unsigned char>(tag[i]))) {
+            return false;
+        }
+    }
+    at += tag.size();
+    return line[at] == ' ' || line[at] == '\t' || line[at] == '"';
 }
 
 PbnParse parsePbnFile(game::TextFileReader& file) {
@@ -461,7 +516,12 @@ PbnSession pbnSessionOf(const PbnParse& parse) {
     for (std::size_t b = 0; b < parse.boards.size(); ++b) {
         const PbnBoard& board = parse.boards[b];
         for (std::size_t t = 0; t < 2; ++t) {
-            tables[b][t] = tableResult(board.results[t], board.vulnerability);
+            const PbnResultRecord& r = board.results[t];
+            if (!isScorable(r)) {
+                session.resultsIgnored = true;  // tables[b][t] stays "no result"
+            } else {
+                tables[b][t] = tableResult(r, board.vulnerability);
+            }
         }
         if (tables[b][1].declarer != 4) session.secondResultSeen = true;
         if (tables[b][0].declarer == 4) {
@@ -484,6 +544,11 @@ PbnSession pbnSessionOf(const PbnParse& parse) {
         if (session.resultMode == 3) session.tableB[b] = tables[b][1];
     }
     return session;
+}
+
+std::string pbnNoBoardReason(const PbnParse& parse) {
+    if (parse.boardTags.empty()) return "No [Board] tag was found in the file.";
+    return "No game of the file holds a deal.";
 }
 
 std::vector<std::string> pbnCommentLinesAfterError(const PbnParse& parse) {

@@ -17,11 +17,15 @@
 
 namespace quorvel::records {
 
+// Carries the state of brace commentary over one line as the reader sees it: a "%"
+// escape line holds none, a tag line only after its "]".
+void followCommentary(std::string_view line, bool& inBraces);
+
 // The characters strictly between the first and second double quote of a tag line.
 std::string PBNTagValue(std::string_view line);
 
-// True when `line` is the tag line of `tag`: "[" + tag + " " from column 1, any case
-// difference making it another tag.
+// True when `line` is the tag line of `tag`: "[" in column 1, then the tag name in any
+// case, with blanks allowed before it and a blank or the value's quote after it.
 bool isPbnTag(std::string_view line, std::string_view tag);
 
 // A line without its commentary: text in braces becomes blanks (a brace commentary may
@@ -38,6 +42,7 @@ struct PbnResultRecord {
     // Which tags of this result were met.
     bool declarerGiven = false, contractGiven = false, resultGiven = false, scoreGiven = false;
     bool declarerEmpty = false;  // an empty Declarer value
+    bool contractValid = false;  // the Contract value is "Pass" or a contract
 };
 
 struct PbnBoard {
@@ -85,10 +90,14 @@ struct PbnTableResult {
 struct PbnSession {
     int resultMode = 1;  // 1 a board without result, 2 one result per board, 3 two
     bool secondResultSeen = false;
+    bool resultsIgnored = false;  // a result held no contract and was not scored
     std::array<PbnTableResult, kMaxBoards> tableA, tableB;
     std::vector<std::string> commentLines;  // comments, then the information lines
     int pbnCommentCount = 0;                // the comments ahead of the information lines
 };
+
+// Why a file read without error gave no board, for the box that says it is empty.
+std::string pbnNoBoardReason(const PbnParse& parse);
 
 // The session of a file read without error.
 PbnSession pbnSessionOf(const PbnParse& parse);

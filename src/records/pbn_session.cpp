@@ -16,6 +16,7 @@ int PBNSecondResultSeen = 0;
 int PBNBoardsDropped = 0;
 int PBNScoreTableSeen = 0;
 int PBNCommentCount = 0;
+int PBNResultsIgnored = 0;
 
 namespace {
 
@@ -44,7 +45,7 @@ void storeRecordedResults(const PbnSession& session) {
 
 Status ReadPBNFile(const std::filesystem::path& path, BoardNumbers& numbers, int mode, int target) {
     HandFileStatus = kStatusDone;
-    PBNSecondResultSeen = PBNBoardsDropped = PBNScoreTableSeen = 0;
+    PBNSecondResultSeen = PBNBoardsDropped = PBNScoreTableSeen = PBNResultsIgnored = 0;
     Result<game::TextFileReader> file = detail::openForReading(path);
     if (!file) {
         HandFileStatus = file.error().code;
@@ -68,7 +69,8 @@ Status ReadPBNFile(const std::filesystem::path& path, BoardNumbers& numbers, int
     }
     if (parse.boards.empty()) {
         HandFileStatus = kStatusNoBoard;
-        return Error{kStatusNoBoard, "", 0};  // the callers report nothing
+        return Error{kStatusNoBoard, messageText(kHandFileEmpty) + "\n" + pbnNoBoardReason(parse),
+                     0};
     }
 
     PBNBoardsDropped = parse.boardsDropped ? 1 : 0;
@@ -84,6 +86,7 @@ Status ReadPBNFile(const std::filesystem::path& path, BoardNumbers& numbers, int
     detail::storeDeals(deals, target);
     if (mode != 1) return success();
     PBNSecondResultSeen = session.secondResultSeen ? 1 : 0;
+    PBNResultsIgnored = session.resultsIgnored ? 1 : 0;
     Glob.RecordResultsMode = session.resultMode;
     storeRecordedResults(session);
     return success();

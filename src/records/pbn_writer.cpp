@@ -1,5 +1,7 @@
 #include "records/pbn_writer.h"
 
+#include "records/pbn_reader.h"
+
 namespace quorvel::records {
 
 namespace {
@@ -138,30 +140,43 @@ void WritePBNHandRecord(std::string& out, const BoardRecord& board) {
     out += kEol;
 }
 
+std::string carriedPbnText(const PbnCarriedFile& carried, bool renumber) {
+    std::string text;
+    std::vector<int> boardOfLine(carried.lines.size(), 0);
+    for (const auto& [line, board] : carried.boardTags) {
+        if (line >= 0 && static_cast<std::size_t>(line) < boardOfLine.size()) {
+            boardOfLine[static_cast<std::size_t>(line)] = board;
+        }
+    }
+    bool started = false;
+    bool inBraces = false;
+    for (std::size_t i = 0; i < carried.lines.size(); ++i) {
+        std::string line = carried.lines[i];
+        started = started || (!line.empty() && line[0] != '%' && line[0] != ';');
+        if (!started) continue;  // the head: the new file has its own
+        followCommentary(line, inBraces);
+        if (renumber && boardOfLine[i] > 0) {
+            // Only the value changes: a commentary opened after the tag stays open.
+            const std::size_t open = line.find('"');
+            const std::size_t close = line.find('"', open + 1);
+            if (close != std::string::npos) {
+                line.replace(open + 1, close - open - 1, std::to_string(boardOfLine[i]));
+            }
+        }
+        text.append(line).append(kEol);
+    }
+    if (inBraces) text.append("}").append(kEol);
+    if (!carried.lines.empty() && (inBraces || !carried.lines.back().empty())) text += kEol;
+    return text;
+}
+
 std::string formatPbnHandsFile(std::span<const std::string> comments, const PbnCarriedFile* carried,
                                bool renumber, std::span<const HandFileBoard> boards) {
     std::string out = pbnFileHead(comments, true);
     int count = 0;
     if (carried != nullptr) {
-        std::vector<int> boardOfLine(carried->lines.size(), 0);
-        for (const auto& [line, board] : carried->boardTags) {
-            if (line >= 0 && static_cast<std::size_t>(line) < boardOfLine.size()) {
-                boardOfLine[static_cast<std::size_t>(line)] = board;
-            }
-            count = std::max(count, board);
-        }
-        bool started = false;
-        for (std::size_t i = 0; i < carried->lines.size(); ++i) {
-            const std::string& line = carried->lines[i];
-            started = started || (!line.empty() && line[0] != '%' && line[0] != ';');
-            if (!started) continue;
-            if (renumber && boardOfLine[i] > 0) {
-                tag(out, "Board", std::to_string(boardOfLine[i]));
-            } else {
-                out.append(line).append(kEol);
-            }
-        }
-        if (!carried->lines.empty() && !carried->lines.back().empty()) out += kEol;
+        for (const auto& tagLine : carried->boardTags) count = std::max(count, tagLine.second);
+        out += carriedPbnText(*carried, renumber);
     }
     for (const HandFileBoard& board : boards) {
         HandFileBoard numbered = board;

@@ -34,6 +34,12 @@ struct PbnCarriedFile {
     std::vector<std::pair<int, int>> boardTags;  // line of each Board tag and its board
 };
 
+// The games of `carried` as a new file takes them after its own head: every line from its
+// first that is neither empty nor a "%" or ";" line, each ended by CR LF, with the Board
+// values renumbered 1..n when `renumber` (the rest of a Board line kept as it is), and a
+// brace commentary still open at the end closed so that games written after it are read.
+std::string carriedPbnText(const PbnCarriedFile& carried, bool renumber);
+
 // A whole file of saved hands: the head with the session's comments, then the games of
 // `carried` from its first line that is neither empty nor a "%" or ";" line (renumbered
 // 1..n when `renumber`), then the games of `boards`.

@@ -63,7 +63,7 @@ Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind);
 
 // Shows a reader's or writer's failure through the table's message box: the error sound
 // first when `sound` (the PBN reader has none), then the box with the error's text.
-// Nothing for an error without text (a PBN file without a board).
+// Nothing for an error without text.
 void ReportRecordError(const Error& error, bool sound = true);
 
 // What the last PBN read found, for the PBN Information dialog.
@@ -71,5 +71,6 @@ extern int PBNSecondResultSeen;  // some board has a second result
 extern int PBNBoardsDropped;     // the file holds more than 32 boards
 extern int PBNScoreTableSeen;    // a ScoreTable tag was met
 extern int PBNCommentCount;      // comment lines ahead of the information lines
+extern int PBNResultsIgnored;    // a result that held no contract was not scored
 
 }  // namespace quorvel::records

@@ -85,11 +85,7 @@ RecordSaveText pbnRecordSaveText(const std::vector<std::string>* existing,
     RecordSaveText text;
     text.backup = pbnFileHead(detail::sessionCommentLines(), false);
     if (existing != nullptr) {
-        bool started = false;
-        for (const std::string& line : *existing) {
-            started = started || (!line.empty() && line[0] != '%' && line[0] != ';');
-            if (started) text.backup.append(line).append(kEol);
-        }
+        text.backup += carriedPbnText({*existing, {}}, false);
     }
     text.file = text.backup;
     for (const int board : selected) WritePBNHandRecord(text.file, board);
@@ -132,10 +128,6 @@ Status SaveSessionHands(const std::filesystem::path& path, bool append, bool ren
         const Status read =
             pbn ? ReadPBNFile(path, fileNumbers, 0, 1) : ReadHandFile(path, fileNumbers, false, 1);
         if (!read) {
-            // A PBN file without a board says nothing of itself; it is no file of deals.
-            if (read.error().message.empty()) {
-                return Error{kStatusNoBoard, messageText(kHandFileEmpty), 0};
-            }
             return read;
         }
         fileCount = FileDeals.count;

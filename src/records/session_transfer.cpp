@@ -1,6 +1,7 @@
 #include "records/session_transfer.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/engine_state.h"
 #include "game/config.h"
@@ -38,7 +39,8 @@ Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
             const PbnParse parse = parsePbnFile(file.value());
             if (parse.error) return *parse.error;
             if (parse.boards.empty()) {
-                return Error{kStatusNoBoard, messageText(kHandFileEmpty), 0};
+                return Error{kStatusNoBoard,
+                             messageText(kHandFileEmpty) + "\n" + pbnNoBoardReason(parse), 0};
             }
             break;
         }
@@ -73,8 +75,24 @@ void setSessionCommentLines(std::span<const std::string> lines) {
 
 Result<game::TextFileReader> openForReading(const std::filesystem::path& path) {
     if (path.empty()) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
-    Result<game::TextFileReader> file = game::TextFileReader::open(path);
-    if (!file) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
+    Result<std::string> text = platform::readWholeFile(path, kMaxRecordFileBytes);
+    if (!text) {
+        if (text.error().code != EFBIG) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
+        return Error{kStatusFormatError,
+                     path.filename().string() + "\nThe file is larger than " +
+                         std::to_string(kMaxRecordFileBytes >> 20) +
+                         " MB and is not read: it is no hand, hand-record or PBN file.",
+                     0};
+    }
+    game::TextFileReader file = game::TextFileReader::fromText(text.value());
+    const auto [length, line] = file.longestLine();
+    if (length > kMaxRecordLineLength) {
+        return Error{kStatusFormatError,
+                     path.filename().string() + "\nLine " + std::to_string(line) + " is longer than " +
+                         std::to_string(kMaxRecordLineLength) +
+                         " characters and the file is not read.",
+                     line};
+    }
     return file;
 }
 

@@ -3,6 +3,7 @@
 // the deal sets, the merge of selected boards behind a file's own, and the saving.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -19,7 +20,13 @@ namespace quorvel::records::detail {
 std::vector<std::string> sessionCommentLines();
 void setSessionCommentLines(std::span<const std::string> lines);
 
-// The file's lines, or status 9 with "Could not open the file.".
+// What a record file may hold: these files are a few kilobytes, and a reader keeps the
+// whole file, so a larger file or a longer line is refused rather than read.
+inline constexpr std::uintmax_t kMaxRecordFileBytes = 8u << 20;
+inline constexpr std::size_t kMaxRecordLineLength = 16384;
+
+// The file's lines, or status 9 with "Could not open the file.". A file past the limits
+// above is refused with status 7 and a box text that says which limit.
 Result<game::TextFileReader> openForReading(const std::filesystem::path& path);
 
 // Board b (from 0) of SessionDeals, and storing the first boards of a set into the

@@ -112,10 +112,8 @@ std::vector<std::string> autoPlayerHeaderLines(std::string_view dateTime, int ou
             systemsLine(outputLanguage, nsSystem, ewSystem, cutOrPadded(levelCode4, 4), 26)};
 }
 
-SheetHeaderInput sheetHeaderOfSession() {
+SessionKindFlags sessionKindOfSession() {
     const game::QVglob& g = game::Glob;
-    const game::QvConfig& c = game::Config;
-    SheetHeaderInput in;
     SessionKindFlags kind;
     kind.review = g.ReviewHandRecords != 0;
     kind.follow = g.FollowHandRecords != 0;
@@ -125,6 +123,14 @@ SheetHeaderInput sheetHeaderOfSession() {
     kind.pairs = g.PairsTournament != 0;
     kind.pairsMethod = g.PairsMethod;
     kind.recordResultsMode = g.RecordResultsMode;
+    return kind;
+}
+
+SheetHeaderInput sheetHeaderOfSession() {
+    const game::QVglob& g = game::Glob;
+    const game::QvConfig& c = game::Config;
+    SheetHeaderInput in;
+    const SessionKindFlags kind = sessionKindOfSession();
     in.sessionKindName = SessionKindName(kind);
     in.dateTime = currentDateTimeText();
     in.outputLanguage = c.OutputLanguage;

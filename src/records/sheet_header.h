@@ -38,6 +38,9 @@ struct SessionKindFlags {
 };
 std::string SessionKindName(const SessionKindFlags& flags);
 
+// The flags of the running session.
+SessionKindFlags sessionKindOfSession();
+
 // Five characters: the N-S aggressiveness "A"-"D", the E-W one "A-"-"D-", the play level
 // digit ("X" for 10) and the double-dummy mark (blank, "p" partner, "c" defence, "d" both).
 std::string LevelCode(int aggressivenessNS, int aggressivenessEW, int playLevel,

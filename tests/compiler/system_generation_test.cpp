@@ -196,6 +196,40 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
     }
 }
 
+// A generation whose files the programs would refuse to load is a failure, never a
+// success that leaves an unusable system behind.
+TEST_F(GenerationTest, ASystemTheLoaderRefusesIsNoSuccess) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an alert.001 entry line that is no number",
+         [&] { temp.write("bidfiles/alert.001", "         7 0 Seven\r\n       x 7 0 Bad\r\n"); },
+         "format error"},
+        {"modules without a sequence",
+         [&] {
+             const GeneratorSettings g = TranslateOptions(in.options);
+             std::vector<std::string> symbols = BuildSymbolList(g, in.options);
+             const auto modules = BuildModuleList(g, in.options, symbols);
+             temp.write("bidfiles/" + modules[0], test::lines({"       * nothing here"}));
+         },
+         "holds no rule"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLibrary(in.options);
+        c.arrange();
+        const GenerationOutcome out = generate();
+        EXPECT_EQ(out.CompileErrorCount, 1);
+        EXPECT_EQ(out.caption, "Error");
+        EXPECT_NE(out.text.find(c.reason), std::string::npos) << out.text;
+        EXPECT_NE(log().find(c.reason), std::string::npos) << log();
+        expectOldSystemUntouched();
+    }
+}
+
 TEST_F(GenerationTest, BadSystemCodesNeverReachAPath) {
     for (const char* code : {"", "ABCD", "../", "A B", "a/b"}) {
         SCOPED_TRACE(code);

@@ -25,6 +25,7 @@
 #include "records/ui/save_records_dialog.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
+#include "records/ui/this_session_dialog.h"
 #include "support/modal_script.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -405,6 +406,8 @@ TEST_F(RecordSessionsTest, PbnExportsOfOtherProgramsLoadAsSessions) {
         {"loose.pbn", 2, 1, "The PBN file contains no result.", "", "", 4, 0},
         {"tournament_export.pbn", 3, 2, "The PBN file contains one result per board.",
          "Some boards have two results, but ignored. ", "Spring Teams", 1, 400},
+        {"odd_export.pbn", 2, 1, "The PBN file contains no result.",
+         "Results without a valid contract were ignored.", "Odd Club", 4, 0},
     };
     ASSERT_TRUE(startUp());
     for (const Case& c : cases) {
@@ -435,6 +438,63 @@ TEST_F(RecordSessionsTest, PbnExportsOfOtherProgramsLoadAsSessions) {
     // A session of the export is played against its recorded results.
     click(Controls.AuctionStartBtn);
     EXPECT_EQ(Glob.BoardNumber, 1);
+}
+
+TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComments) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    Glob.CommentLines[0] = "kept";
+    Glob.CommentLineCount = 1;
+    struct Shown {
+        QString type, scoring, boards, heading, source;
+        bool scoringShown = false;
+    } shown;
+    auto look = [&shown](QWidget* w) {
+        auto* d = static_cast<records::TDilgSess*>(w);
+        shown = {d->TypeLabel->text(), d->ScoringLabel->text(), d->BdLabel->text(),
+                 d->Label3->text(),    d->Label5->text(),       d->ScoringLabel->isVisible()};
+    };
+    // A comment typed on line 5 alone: four empty lines before it.
+    script.then("TDilgSess", [&](QWidget* w) {
+        look(w);
+        auto* d = static_cast<records::TDilgSess*>(w);
+        EXPECT_EQ(d->Memo1->toPlainText(), "kept");
+        d->Memo1->setPlainText("\n\n\n\nline five\n\n");
+        d->BitBtn1->click();
+    });
+    run("AboutThisSessionCmd");
+    EXPECT_EQ(shown.type, "Practice");
+    EXPECT_FALSE(shown.scoringShown);
+    EXPECT_EQ(shown.boards, " 8  Boards");
+    EXPECT_EQ(shown.heading, "Automatic Deal:");
+    EXPECT_TRUE(shown.source.startsWith("Random Number Seed: ")) << shown.source.toStdString();
+    EXPECT_EQ(shown.source.size(), 30);
+    EXPECT_EQ(Glob.CommentLineCount, 5);
+    EXPECT_EQ(Glob.CommentLines[3], "");
+    EXPECT_EQ(Glob.CommentLines[4], "line five");
+    EXPECT_EQ(records::commentLinesOfMemo(QString("x\n").repeated(450)).size(), 400u);
+
+    // Cancel keeps the comments; a PBN file with results is a team match from a file.
+    script.then("FileDialog", fileName(test::testData("records/club_results.pbn")))
+        .then("TDilgPBNI", [](QWidget* w) { static_cast<records::TDilgPBNI*>(w)->Button2->click(); });
+    run("LoadPBNFileCmd");
+    const std::vector<std::string> comments(Glob.CommentLines.begin(),
+                                            Glob.CommentLines.begin() + Glob.CommentLineCount);
+    script.then("TDilgSess", [&](QWidget* w) {
+        look(w);
+        auto* d = static_cast<records::TDilgSess*>(w);
+        d->Memo1->setPlainText("");
+        d->BitBtn2->click();
+    });
+    run("AboutThisSessionCmd");
+    EXPECT_EQ(shown.type, "2-Team Match");
+    EXPECT_TRUE(shown.scoringShown);
+    EXPECT_EQ(shown.boards, " 3  Boards");
+    EXPECT_EQ(shown.heading, "Hand File:");
+    EXPECT_TRUE(shown.source.endsWith("club_results.pbn"));
+    EXPECT_EQ(std::vector<std::string>(Glob.CommentLines.begin(),
+                                       Glob.CommentLines.begin() + Glob.CommentLineCount),
+              comments);
 }
 
 TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {

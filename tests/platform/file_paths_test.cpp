@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
 #include "support/test_support.h"
@@ -40,6 +42,50 @@ TEST(AtomicFile, ReplacesWholeFileAndKeepsOldOnFailure) {
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), "new contents");
     EXPECT_FALSE(readWholeFile(folder.path() / "absent").ok());
+}
+
+// Open descriptors of this process.
+int openDescriptors() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(AtomicFile, AFailedFlushClosesTheFileAndKeepsTheOld) {
+    test::TempFolder folder;
+    folder.write("QV.INI", "old");
+    const int before = openDescriptors();
+    setFileSyncForTesting([](int) {
+        errno = EIO;
+        return -1;
+    });
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(writeFileAtomically(folder.path() / "QV.INI", "new"));
+    setFileSyncForTesting(nullptr);
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(folder.read("QV.INI"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "QV.INI.tmp"));
+}
+
+TEST(AtomicFile, KeepsPermissionsAndWritesThroughALink) {
+    namespace fs = std::filesystem;
+    test::TempFolder folder;
+    const auto target = folder.write("shared/QV.INI", "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(writeFileAtomically(target, "new"));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A linked settings file stays a link; its target takes the new contents.
+    fs::create_directories(folder.path() / "prog");
+    const auto link = folder.path() / "prog" / "QV.INI";
+    fs::create_symlink("../shared/QV.INI", link);
+    ASSERT_TRUE(writeFileAtomically(link, "through the link"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(folder.read("shared/QV.INI"), "through the link");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(TextCodec, DecodesAndEncodesTheSuitesCodePages) {

@@ -110,6 +110,19 @@ TEST(IniFile, UntouchedTextRoundTripsByteForByte) {
     EXPECT_EQ(lf.text(), "[A]\nK=1\n\n[B]\nK=2\n");  // new lines follow the file's ending
 }
 
+TEST(IniFile, AValueWrittenBackUnchangedLeavesItsLine) {
+    // A bare CR inside a value: read and written back, the line stays as it was.
+    const std::string text = "[Names]\r\nTitle=a\rb\r\nOther=1\r\n";
+    IniFile ini = IniFile::fromText(text);
+    const std::string title = ini.readString("Names", "Title", "");
+    EXPECT_EQ(title, "a\rb");
+    ini.writeString("Names", "Title", title);
+    EXPECT_EQ(ini.text(), text);
+    // A new value still has its line breaks turned to blanks.
+    ini.writeString("Names", "Title", "c\rd");
+    EXPECT_EQ(ini.readString("Names", "Title", ""), "c d");
+}
+
 TEST(IniFile, LoadAndSaveOnDisk) {
     test::TempFolder folder;
     // Found whatever its case; saved back to the same file, atomically.

@@ -248,6 +248,7 @@ TEST(HandRecord, ReaderErrors) {
         std::string name;
         HandRecordParse read;
         std::string detail;
+        int line = 0;  // the line the error names, when checked
     } rows[] = {
         {"board number", edit(4, 11, "x1"), "]\nBoard no. error."},
         {"dealer", edit(5, 9, "Nord "), "]\nDealer error."},
@@ -257,6 +258,13 @@ TEST(HandRecord, ReaderErrors) {
         {"missing card", edit(17, 19, "- "), "]\nNot enough cards."},
         {"truncated", parse(good.substr(0, good.find("Dealer"))), "Unsuspected end of file."},
         {"no board line", parse("<Hand Record>\nnothing\n"), "Unsuspected end of file."},
+        // Result fields and auction cells: a record that cannot be scored or replayed.
+        {"no contract", edit(4, 54, "9ZX  "), "]\nIllegal character.", 5},
+        {"made 77", edit(4, 70, "77"), "]\nIllegal character.", 5},
+        {"neither made nor down", edit(4, 63, "Lost"), "]\nIllegal character.", 5},
+        {"no declarer", edit(5, 54, "Nobody"), "]\nIllegal character.", 6},
+        {"score", edit(5, 67, "  x10"), "]\nIllegal character.", 6},
+        {"auction cell", edit(8, 44, "QQ "), "]\nIllegal character.", 9},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -265,6 +273,9 @@ TEST(HandRecord, ReaderErrors) {
         const std::string& message = row.read.records.error().message;
         EXPECT_EQ(message.substr(0, 31), "Hand record file format error.\n");
         EXPECT_EQ(message.substr(message.size() - row.detail.size()), row.detail) << message;
+        if (row.line != 0) {
+            EXPECT_EQ(row.read.records.error().line, row.line);
+        }
     }
 }
 

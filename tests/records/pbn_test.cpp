@@ -247,7 +247,10 @@ TEST(PbnFile, TagValues) {
     EXPECT_EQ(PBNTagValue("[Board \"12\"] ; note \"x\""), "12");
     EXPECT_EQ(PBNTagValue("[Board \"12"), "");
     EXPECT_TRUE(isPbnTag("[Board \"1\"]", "Board"));
-    EXPECT_FALSE(isPbnTag("[board \"1\"]", "Board"));
+    // Names in other capitals and blanks inside the brackets, as other programs write them.
+    EXPECT_TRUE(isPbnTag("[board \"1\"]", "Board"));
+    EXPECT_TRUE(isPbnTag("[ BOARD  \"1\" ]", "Board"));
+    EXPECT_FALSE(isPbnTag("[Dealer \"N\"]", "Deal"));
     EXPECT_FALSE(isPbnTag(" [Board \"1\"]", "Board"));
     EXPECT_FALSE(isPbnTag("[BoardX \"1\"]", "Board"));
 
@@ -440,6 +443,10 @@ TEST(PbnFile, AuctionTokens) {
     EXPECT_FALSE(readPbnGame(file, 1, 1, record));
     file = TextFileReader::fromText(text);
     EXPECT_FALSE(readPbnGame(file, 1, 2, record));  // no second game of board 1
+    // An escape line's brace opens nothing; section names in other capitals are read.
+    const PbnGameRecord escaped = game(
+        "%Note {\n" + gameText("1", dealTag(1) + "[auction \"N\"]\n1S Pass Pass Pass\n"), 1);
+    EXPECT_EQ(escaped.calls.size(), 4u);
 }
 
 TEST(PbnFile, CarriedGamesOfAnExistingFile) {
@@ -469,6 +476,116 @@ TEST(PbnFile, CarriedGamesOfAnExistingFile) {
     for (std::size_t i = 0; i < again.boards.size(); ++i)
         EXPECT_EQ(again.boards[i].number, static_cast<int>(i) + 1);
     EXPECT_EQ(again.boards[3].results[0].contract, "6HXX");
+}
+
+// Files other programs write that once read as fewer boards than they hold: every board
+// is read, or the reason is given.
+TEST(PbnFile, NoBoardIsLostToTheFilesForm) {
+    const std::string one = gameText("1", dealTag(1)), two = gameText("2", dealTag(2)),
+                      three = gameText("3", dealTag(3));
+    std::string loneCr = one + two;
+    for (char& c : loneCr) c = c == '\n' ? '\r' : c;
+    struct Row {
+        std::string name, text;
+        std::vector<int> numbers;
+    } rows[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + one + two, {1, 2}},
+        {"escape line with a brace", "%Font {Courier}\n%Open { here\n" + one + two, {1, 2}},
+        {"escape line with a semicolon", one + "% a;b {\n" + two + three, {1, 2, 3}},
+        {"Deal \"#\" twice", one + two + gameText("2", "[Deal \"#\"]\n[Deal \"#\"]\n") + three,
+         {1, 2, 3}},
+        {"the same deal twice", one + gameText("2", dealTag(2) + dealTag(2)), {1, 2}},
+        {"lone CR line ends", loneCr, {1, 2}},
+        {"lowercase tag names",
+         "[board \"1\"]\n[dealer \"E\"]\n[vulnerable \"NS\"]\n[deal \"" +
+             pbnDealText(fixtures::shuffledDeal(1)) + "\"]\n",
+         {1}},
+        {"blanks inside the brackets",
+         "[ Board  \"1\" ]\n[ Deal \"" + pbnDealText(fixtures::shuffledDeal(1)) + "\" ]\n", {1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const PbnParse read = parse(row.text);
+        ASSERT_FALSE(read.error) << read.error->message;
+        std::vector<int> numbers;
+        for (const PbnBoard& b : read.boards) numbers.push_back(b.number);
+        EXPECT_EQ(numbers, row.numbers);
+    }
+    const PbnParse lower = parse(rows[6].text);
+    EXPECT_EQ(lower.boards[0].dealer, engine::East);
+    EXPECT_EQ(lower.boards[0].vulnerability, 1);
+    EXPECT_EQ(lower.boards[0].deal, fixtures::shuffledDeal(1));
+
+    // A second game that gives another deal than its first is a fault, never a lost board.
+    const PbnParse clash = parse(gameText("1", dealTag(1) + dealTag(2)));
+    ASSERT_TRUE(clash.error);
+    EXPECT_NE(clash.error->message.find("second, different deal"), std::string::npos);
+    // A file that still yields no board says why.
+    EXPECT_EQ(pbnNoBoardReason(parse("[Event \"x\"]\n{ [Board \"1\"] }\n")),
+              "No [Board] tag was found in the file.");
+}
+
+// A Contract value that is no contract leaves its board without that result, and the
+// session says so; it is never scored.
+TEST(PbnFile, ResultsWithoutAContractAreNotScored) {
+    struct Row {
+        std::string contract;
+        bool scored;
+    } rows[] = {
+        {"4S", true}, {"3NT", true}, {"3ntx", true}, {"6HXX", true}, {"pass", true},
+        {"8HX", false}, {"ZQ", false}, {"4SXXX", false}, {"0S", false}, {"4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.contract);
+        const PbnParse read = parse(gameText(
+            "1", dealTag(1) + "[Declarer \"N\"]\n[Contract \"" + row.contract +
+                     "\"]\n[Result \"9\"]\n"));
+        ASSERT_FALSE(read.error);
+        const PbnSession session = pbnSessionOf(read);
+        EXPECT_EQ(session.resultsIgnored, !row.scored);
+        EXPECT_EQ(session.resultMode, row.scored ? 2 : 1);
+        EXPECT_EQ(session.tableA[0].declarer != 4, row.scored);
+    }
+    // A declarer without a contract is no result either.
+    const PbnSession noContract =
+        pbnSessionOf(parse(gameText("1", dealTag(1) + "[Declarer \"S\"]\n[Result \"7\"]\n")));
+    EXPECT_TRUE(noContract.resultsIgnored);
+    EXPECT_EQ(noContract.tableA[0].declarer, 4);
+}
+
+// Games written after those of an existing file read back with them, whatever the file
+// left open or however its Board lines go on.
+TEST(PbnFile, AddedGamesReadBackWithTheFilesOwn) {
+    const HandFileBoard added{40, 1, 2, fixtures::shuffledDeal(99)};
+    struct Row {
+        std::string name, text;
+    } rows[] = {
+        {"an unclosed brace at the end", gameText("5", dealTag(5)) + "{ notes never closed\n"},
+        {"a Board line opening a commentary",
+         "[Board \"5\"] { a commentary\nover two lines }\n" + dealTag(5) + "\n" +
+             gameText("6", dealTag(6))},
+        {"an escape line with a brace", "% PBN 2.1\n%Title {x\n" + gameText("5", dealTag(5))},
+    };
+    for (const Row& row : rows) {
+        for (const bool renumber : {false, true}) {
+            SCOPED_TRACE(row.name + (renumber ? ", renumbered" : ""));
+            const PbnParse before = parse(row.text);
+            ASSERT_FALSE(before.error);
+            PbnCarriedFile carried{{}, before.boardTags};
+            TextFileReader file = TextFileReader::fromText(row.text);
+            while (!file.atEnd()) carried.lines.push_back(file.readLine());
+            const PbnParse after =
+                parse(formatPbnHandsFile({}, &carried, renumber, std::span(&added, 1)));
+            ASSERT_FALSE(after.error) << after.error->message;
+            ASSERT_EQ(after.boards.size(), before.boards.size() + 1);
+            for (std::size_t b = 0; b < before.boards.size(); ++b) {
+                EXPECT_EQ(after.boards[b].deal, before.boards[b].deal);
+                EXPECT_EQ(after.boards[b].number,
+                          renumber ? static_cast<int>(b) + 1 : before.boards[b].number);
+            }
+            EXPECT_EQ(after.boards.back().deal, added.deal);
+        }
+    }
 }
 
 }  // namespace

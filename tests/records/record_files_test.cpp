@@ -294,8 +294,37 @@ TEST_F(RecordFiles, PbnReadFailures) {
     const Status none = ReadPBNFile(empty, numbers, 1, 0);
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().code, kStatusNoBoard);
+    EXPECT_EQ(none.error().message, "Hand file is empty.\nNo [Board] tag was found in the file.");
     EXPECT_EQ(Glob.CommentLineCount, 2);
     EXPECT_EQ(Glob.CommentLines[0], "only a comment");
+}
+
+// A file far larger than any record file, or with a line past any sane length, is refused
+// before it is read into memory, by every reader, with the reason in the box; the session
+// keeps its boards.
+TEST_F(RecordFiles, OversizedFilesAreRefusedWithTheirReason) {
+    const auto deals = Engine.deals.SessionDeals;
+    const auto huge = folder.write("huge.pbn", std::string((8u << 20) + 1, '\n'));
+    const auto wide = folder.write("wide.hnd", "* comment\n*" + std::string(20000, 'x') + "\n");
+    struct Row {
+        std::filesystem::path path;
+        std::string reason;
+    } rows[] = {{huge, "The file is larger than 8 MB"}, {wide, "Line 2 is longer than 16384"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path.filename().string());
+        for (const RecordFileKind kind :
+             {RecordFileKind::Hands, RecordFileKind::HandRecords, RecordFileKind::Pbn}) {
+            const Status checked = CheckRecordFile(row.path, kind);
+            ASSERT_FALSE(checked);
+            EXPECT_EQ(checked.error().code, kStatusFormatError);
+            EXPECT_NE(checked.error().message.find(row.reason), std::string::npos)
+                << checked.error().message;
+        }
+        EXPECT_FALSE(ReadPBNFile(row.path, numbers, 1, 0));
+        EXPECT_FALSE(ReadHandFile(row.path, numbers, true, 0));
+        EXPECT_FALSE(ReadHandRecordFile(row.path));
+    }
+    EXPECT_EQ(std::memcmp(&deals, &Engine.deals.SessionDeals, sizeof deals), 0);
 }
 
 TEST_F(RecordFiles, SavedHandsAddedToAPbnFileKeepItsGames) {

@@ -155,6 +155,11 @@ void TDilgPBNI::FormShow() {
     if (PBNScoreTableSeen == 1) ignored = text(messages[239]) + " ";
     if (mode == 2 && PBNSecondResultSeen == 1) ignored = text(messages[240]) + " ";
     if (PBNBoardsDropped == 1) ignored += text(messages[241]);
+    // A Contract value that is no contract leaves its board without that result.
+    if (PBNResultsIgnored == 1) {
+        if (!ignored.isEmpty() && !ignored.endsWith(' ')) ignored += ' ';
+        ignored += "Results without a valid contract were ignored.";
+    }
     Mess2Lb->setText(ignored);
 
     // The first record line of the session's results log tells how far it got.

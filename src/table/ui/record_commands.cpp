@@ -12,6 +12,7 @@
 #include "records/ui/pbn_info_dialog.h"
 #include "records/ui/save_hands_dialog.h"
 #include "records/ui/save_records_dialog.h"
+#include "records/ui/this_session_dialog.h"
 #include "scoring/ui/form_sc.h"
 #include "table/file_sessions.h"
 #include "table/ui/form_main.h"
@@ -63,6 +64,12 @@ void chooseTeamScoring() {
 
 void showPbnInformation() {
     records::TDilgPBNI dialog(mainWindow());
+    dialog.exec();
+}
+
+void AboutThisSessionCmdClick() {
+    if (Glob.BusyFlag > 0) return;
+    records::TDilgSess dialog(mainWindow());
     dialog.exec();
 }
 
@@ -140,6 +147,7 @@ void ConnectRecordCommands(TFormMain& window, records::TFormHrec* handRecords) {
     onTriggered(window, "ReviewHandRecordsCmd", [] { ReviewHandRecordsCmdClick(false); });
     onTriggered(window, "FollowHandRecordsCmd", [] { ReviewHandRecordsCmdClick(true); });
     onTriggered(window, "PlayHandRecordsCmd", PlayHandRecordsCmdClick);
+    onTriggered(window, "AboutThisSessionCmd", AboutThisSessionCmdClick);
     onTriggered(window, "SaveHandsCmd", SaveHandsCmdClick);
     onTriggered(window, "PrintHandsCmd", PrintHandsCmdClick);
     onTriggered(window, "SaveHandRecordsCmd", SaveHandRecordsCmdClick);
