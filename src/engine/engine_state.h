@@ -9,6 +9,7 @@
 #include "engine/deal_state.h"
 #include "engine/dealer_state.h"
 #include "engine/hand_features.h"
+#include "engine/judgement_state.h"
 #include "engine/play_levels.h"
 #include "engine/play_state.h"
 #include "engine/rule_match_state.h"
@@ -23,6 +24,7 @@ struct EngineState {
     AuctionState auction;
     RuleMatchState match;
     SeatInferenceState inference;
+    JudgementState judgement;
     HandFeatureState features;
     DealerState dealer;
     SearchState search;

@@ -249,6 +249,7 @@ TEST_F(AuctionTest, RuleModeOutsideTheTables) {
     // A double of a bid whose bidder showed no length in the suit returns to the tables.
     start(North);
     auction("2C");
+    Engine.inference.SeatInference.SLenMin[Clubs][North] = 0;
     ruleMode = 1;
     call("X");
     EXPECT_EQ(ruleMode, 0);

@@ -66,6 +66,9 @@ TEST_F(AuctionSamplingTest, ShownLengthsHoldInThePlaySamples) {
         const test::Deal deal = test::randomDeal(random);
         test::setBoard(deal, DealerCycle[n % 4], VulnerabilityCycle[n % 16]);
         ASSERT_TRUE(bidding->newAuction());
+        // The auctions come from the tables; a call they leave to judgement is a pass here,
+        // as this test measures the play samples, not the bidding simulation.
+        Engine.levels.Parameters.BidSimCount = 0;
         bidding->bidOut();
         if (bidding->declarer() < 0 || bidding->declarer() > 3) continue;
         ++contracts;

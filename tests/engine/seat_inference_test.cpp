@@ -130,8 +130,8 @@ TEST_F(SeatInferenceTest, ShownVoidRaisesDistributionalPoints) {
 TEST_F(SeatInferenceTest, CallWithoutApplicableRulesIsReadByBuiltInRules) {
     give("3C");  // its only rule is an ILL rule
     EXPECT_EQ(Engine.auction.EngineAuction.CallFromTables[0], 0);
-    EXPECT_EQ(Engine.inference.SeatInference.WHcpMin[North], 0);
-    EXPECT_EQ(Engine.inference.SeatInference.HcpFloor[North], 0);
+    // The built-in reading: a natural suit of five cards or more at the three level.
+    EXPECT_GE(Engine.inference.SeatInference.WLenMin[Clubs][North], 5);
 
     // A table call keeps its mark.
     SetUp();

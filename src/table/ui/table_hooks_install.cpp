@@ -11,6 +11,7 @@
 #include "game/table_hooks.h"
 #include "platform/ui/message_box.h"
 #include "table/display_state.h"
+#include "table/ui/engine_bidding_info.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/sound_effects.h"
@@ -164,6 +165,7 @@ void InstallTableHooks() {
     h.ShowContract = ShowContract;
     h.HideContract = HideContract;
     h.FillBiddingInfoGrid = FillBiddingInfoGrid;
+    setBiddingInfoReader(engineBiddingInfo);
     h.ClearBiddingInfoGrid = ClearBiddingInfoGrid;
     h.biddingInfoRows = biddingInfoRows;
     h.PlaySoundIfEnabled = PlaySoundIfEnabled;

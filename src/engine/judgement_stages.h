@@ -1,0 +1,71 @@
+// The stages of the bidding judgement and the bidding routines they end in. Every path ends
+// with a call in CurrentCall. Internal to the engine's bidding side.
+#pragma once
+
+#include "engine/judgement_common.h"
+
+namespace quorvel::engine::judge {
+
+// The call: a bid above the seven level becomes a pass.
+void setCall(int kind, int level);
+inline void pass() {
+    setCall(KindPass, 0);
+}
+
+// Runs FitAssessment and StrainEvaluation on `strain`.
+void evaluateStrain(int strain);
+void saveCandidate(int strain);
+void restoreCandidate();
+
+// The candidate comparison: from a candidate strain (entry 1), or from an evaluated strain
+// to its level corrections (entry 5).
+void candidateComparison(int candidate);
+void levelCorrections();
+// The strain ranking of the first stage, when a new suit was abandoned.
+void rankStrainsAgain();
+
+// The call stage: the competitive stage when the opponents made the last bid (or nobody has
+// bid), else the constructive stage.
+void callStage();
+void competitiveStage();
+void constructiveStage();
+// Replies to ace asks; true when one was made.
+bool aceAskReply();
+
+// The bidding routines.
+void CheapestBid(int strain);
+void PenaltyDouble();
+void CompetitiveBid();
+void TakeoutOrBid();
+void StrainBid();
+void InvitationalBid();
+void GameBid();
+void SlamBid();
+void fiveLevelSlamTry(bool fromContinuation);
+void rescue();
+
+// The strain under test and its evaluation.
+inline int s_() {
+    return J().StrainUnderTest;
+}
+inline int L_() {
+    return J().Eval.Level;
+}
+inline int C_() {
+    return J().Eval.GameClass;
+}
+inline int B_() {
+    return J().Eval.Borderline;
+}
+inline int M_() {
+    return J().Eval.Margin;
+}
+inline int F_() {
+    return J().FitClass;
+}
+// The needed level of the strain under test.
+inline int N_() {
+    return neededLevel(s_());
+}
+
+}  // namespace quorvel::engine::judge
