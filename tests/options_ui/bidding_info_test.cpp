@@ -255,33 +255,5 @@ TEST_F(BiddingInfoTest, BoardChoicesGiveThePosition) {
     EXPECT_EQ(Glob.SelectedBoard, 0);
 }
 
-TEST_F(BiddingInfoTest, ThisSessionShowsTheSessionAndKeepsItsComments) {
-    Glob.BoardCount = 1;
-    Glob.TwoTeamMatch = 1;
-    EXPECT_EQ(sessionKindName(), "2-Team Match");
-    EXPECT_EQ(boardCountLabel(1), " 1  Board");
-    EXPECT_EQ(boardCountLabel(8), " 8  Boards");
-    EXPECT_EQ(boardCountLabel(12), "12  Boards");
-    Glob.TwoTeamMatch = 0;
-    Glob.PairsTournament = 1;
-    Glob.PairsMethod = 2;
-    EXPECT_EQ(sessionKindName(), "Pairs (Butler)");
-    Glob.PairsTournament = 0;
-    Glob.CommentLines[0] = "first";
-    Glob.CommentLineCount = 1;
-    TDilgSess dialog(nullptr);
-    EXPECT_EQ(dialog.Memo1->toPlainText(), "first");
-    EXPECT_TRUE(dialog.Label5->text().startsWith("Random Number Seed: "));
-    dialog.Memo1->setPlainText("\n\n\n\nfifth");
-    dialog.BitBtn1->click();
-    EXPECT_EQ(Glob.CommentLineCount, 5);
-    EXPECT_EQ(Glob.CommentLines[0], "");
-    EXPECT_EQ(Glob.CommentLines[4], "fifth");
-    TDilgSess again(nullptr);
-    again.Memo1->setPlainText("");
-    again.BitBtn1->click();
-    EXPECT_EQ(Glob.CommentLineCount, 0);
-}
-
 }  // namespace
 }  // namespace quorvel::options

@@ -79,7 +79,6 @@ int main(int argc, char* argv[]) {
             {"team_match_options", [] { return new options::TDilg2tea(nullptr); }},
             {"set_contract", [] { return new options::TDilgCont(nullptr); }},
             {"select_board", [] { return new options::TDilgSbrd(nullptr, false); }},
-            {"this_session", [] { return new options::TDilgSess(nullptr); }},
             {"about", [] { return new options::TDilgAbou(nullptr); }},
             {"alert", [] {
                  auto* d = new options::TDilgAlt(nullptr);

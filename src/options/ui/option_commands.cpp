@@ -214,10 +214,6 @@ void ViewClosedRoomPlayCmdClick() {
     if (viewer) viewer(Glob.SelectedBoard);
 }
 
-void AboutThisSessionCmdClick() {
-    if (Glob.BusyFlag == 0) runDialog<TDilgSess>();
-}
-
 void AboutQuorvelCmdClick() {
     runDialog<TDilgAbou>();
 }
@@ -246,7 +242,6 @@ void ConnectOptionCommands(table::TFormMain& window) {
         {"SetContractCmd", SetContractCmdClick},
         {"SelectBoardCmd", SelectBoardCmdClick},
         {"ViewClosedRoomPlayCmd", ViewClosedRoomPlayCmdClick},
-        {"AboutThisSessionCmd", AboutThisSessionCmdClick},
         {"AboutQuorvelCmd", AboutQuorvelCmdClick},
         {"NextBiddingRulesCmd", NextBiddingRulesCmdClick},
         {"DebugModeCmd", DebugModeCmdClick},

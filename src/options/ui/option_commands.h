@@ -23,7 +23,6 @@ void BiddingInformationBoxCmdClick();
 void SetContractCmdClick();
 void SelectBoardCmdClick();
 void ViewClosedRoomPlayCmdClick();
-void AboutThisSessionCmdClick();
 void AboutQuorvelCmdClick();
 void NextBiddingRulesCmdClick();
 void DebugModeCmdClick();

@@ -72,31 +72,6 @@ public:
     void FormShow();
 };
 
-class TDilgSess : public QDialog {
-    Q_OBJECT
-public:
-    explicit TDilgSess(QWidget* parent);
-
-    QLabel* TypeLabel;
-    QLabel* ScoringLabel;
-    QLabel* BdLabel;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label4;
-    QLabel* Label1;
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn3;  // Guide
-    QPushButton* BitBtn1;  // OK
-
-    void FormShow();
-    void BitBtn1Click();
-    void BitBtn3Click();
-};
-
-// The session-kind name This Session shows, and its board-count text.
-std::string sessionKindName();
-std::string boardCountLabel(int boards);
-
 class TDilgAbou : public QDialog {
     Q_OBJECT
 public:
