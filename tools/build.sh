@@ -8,7 +8,7 @@ case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
   kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic)
 # Yardsticks the tests compare with, and the virtual display they may use.

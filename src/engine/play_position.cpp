@@ -279,4 +279,9 @@ std::string cardText(int suit, int rank) {
     return {kSuits[suit], RankLetters[rank], ' '};
 }
 
+void SetLinkPlayCards(int seat, const std::array<RankMask, 4>& cards) {
+    for (int suit = 0; suit < 4; ++suit) play().position.PlayCards[suit][seat & 3] = cards[suit];
+    rebuildHoldings();
+}
+
 }  // namespace quorvel::engine

@@ -29,6 +29,10 @@ int absoluteRankOf(int suit, int relative);
 // The seats on declarer's side.
 bool onDeclarerSide(int seat);
 
+// Under a link the hidden hands are guesses: the cards a seat still holds, replaced by
+// `cards` (absolute masks by suit); the cards still in play stay the same set.
+void SetLinkPlayCards(int seat, const std::array<RankMask, 4>& cards);
+
 // Whether `seat` may play the card: it holds it, and follows suit when it can.
 bool cardIsLegal(int seat, int suit, int relative);
 

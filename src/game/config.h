@@ -158,6 +158,8 @@ struct QvConfig {
     int BidInfoSimpleDialog = 0;
     int PipeLog = 0;
     int PipeTiming = 250;  // at least 10
+    // The robot host's local socket (a name, or an absolute path): both sides must agree.
+    std::string PipeName = "QuorvelRobot";
 };
 
 extern QvConfig Config;

@@ -195,6 +195,7 @@ void oneHandKeys(KeyList k, QvConfig& c) {
     k.integer("BidInfoSimpleDialog", c.BidInfoSimpleDialog, 0);
     k.integer("PipeLog", c.PipeLog, 0);
     k.integer("PipeTiming", c.PipeTiming, 250);
+    k.text("PipeName", c.PipeName, "QuorvelRobot");
 }
 
 }  // namespace

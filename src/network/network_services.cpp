@@ -21,24 +21,9 @@ std::string ReceiveBuffer::take() {
     return line;
 }
 
-// Seams until network play and the links exist: there are no peers and no link.
-void NetSendCall() {}
-void NetSendCommand(std::string_view) {}
-bool NetWriteMessage(std::string_view, std::string_view) {
-    return false;
-}
-void NetStartSession() {}
-bool NetDisconnectGuest() {
-    return true;
-}
-bool NetCloseHost() {
-    return true;
-}
-void SendTableManagerLine(std::string_view) {}
-void SendPipeLine(std::string_view) {}
-void StoreTableManagerBoard() {}
-PipeOpenResult OpenRobotPipe() {
-    return {false, "TPipeClient.Create, error = robot pipe not configured"};
+void ReceiveBuffer::clear() {
+    for (auto& line : m_lines) line.clear();
+    m_count = 0;
 }
 
 void WaitForViewingShort() {

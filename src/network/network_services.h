@@ -1,13 +1,14 @@
-// What game control calls of network play, the table-manager link and the robot pipe.
-// Until those links are built every operation is a seam that behaves as "no network, no
-// link": nothing is sent, nothing is written, leaving or closing is always allowed. The
-// role flags, the receive buffer and the last line are real state the drivers use now.
+// What game control calls of network play, the table-manager link and the robot pipe, and
+// the network state of this copy. Network play runs through small "DAD_" files in a shared
+// folder (net_files.h); the poll and the roles live in net_play.h; the links in their own
+// files. The role flags, the receive buffer and the last line are read by the drivers.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::network {
 
@@ -21,6 +22,7 @@ public:
     // Removes and returns the oldest line; empty when there is none.
     std::string take();
     int count() const { return m_count; }
+    void clear();
 
 private:
     std::array<std::string, kCapacity> m_lines;
@@ -30,6 +32,10 @@ private:
 struct NetworkState {
     std::uint8_t NetGuest = 0;  // 1 while this copy is a guest of network play
     std::uint8_t NetHost = 0;   // 1 while this copy is the host
+    int NetSeat = 0;            // this copy's seat in network play
+    int NetHostSeat = -1;       // the host's seat as a guest found it, -1 unknown
+    std::array<int, 4> PeerPresent{};  // host: 1 for a seat whose guest was noticed
+    std::array<int, 4> SeatKindChanged{};
     std::uint8_t SocketConnected = 0;  // 1 while the table-manager socket is connected
     ReceiveBuffer TableManagerReceiveBuffer;
     // This copy's last "<seat> ready for ..." or "Contract ..." line of the link.
@@ -54,8 +60,7 @@ void SendPipeLine(std::string_view line);
 void StoreTableManagerBoard();
 
 // The robot pipe (link mode 3): opened at the end of start-up; the error text of a pipe
-// that cannot be opened goes to the status line. No pipe name is configured yet, so
-// robot mode runs without a pipe until the link is built.
+// that cannot be opened goes to the status line.
 struct PipeOpenResult {
     bool connected = false;
     std::string errorText;

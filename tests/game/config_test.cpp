@@ -39,7 +39,7 @@ TEST_F(ConfigTest, EveryKeyIsListedOnceWithItsSectionAndDefault) {
     EXPECT_EQ(perSection["Network"], 5);
     EXPECT_EQ(perSection["Signals"], 96);
     EXPECT_EQ(perSection["Development Options"], 14);
-    EXPECT_EQ(perSection["OneHand/Table Manager"], 17);
+    EXPECT_EQ(perSection["OneHand/Table Manager"], 18);  // with PipeName
     EXPECT_EQ(twos,
               (std::set<std::string>{"LeadFromxxxxNtNS", "LeadFromxxxxNtEW", "LeadFromxxxxNtNS2",
                                      "LeadFromxxxxNtEW2", "LeadFromxxxxxNtNS", "LeadFromxxxxxNtEW",

@@ -21,13 +21,5 @@ TEST(ReceiveBuffer, KeepsTenLinesInArrivalOrder) {
     EXPECT_EQ(buffer.count(), 0);
 }
 
-TEST(NetworkSeams, BehaveAsNoNetworkAndNoLink) {
-    EXPECT_EQ(Net.NetGuest, 0);
-    EXPECT_EQ(Net.NetHost, 0);
-    EXPECT_FALSE(NetWriteMessage("DAD_CLM.REQ", ""));
-    EXPECT_TRUE(NetDisconnectGuest());
-    EXPECT_TRUE(NetCloseHost());
-}
-
 }  // namespace
 }  // namespace quorvel::network

@@ -12,6 +12,7 @@
 #include "game/ui/form_open.h"
 #include "game/ui/restricted_deal_dialogs.h"
 #include "game/ui/team_match_commands.h"
+#include "network/ui/network_commands.h"
 #include "options/ui/option_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
@@ -147,6 +148,7 @@ bool layOutMainWindow() {
     ConnectTeamMatchCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
     options::ConnectOptionCommands(*Windows.main);
+    network::ConnectNetworkCommands(*Windows.main);
     connectClose(*Windows.main);
     return true;
 }

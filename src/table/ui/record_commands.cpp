@@ -43,7 +43,8 @@ bool mayStartSession() {
 std::optional<std::string> sessionFile(const QString& filter, const QString& title,
                                        const char* guestExtension) {
     if (guestExtension != nullptr && network::Net.NetGuest == 1) {
-        return game::Config.NetworkDirectory + "DAD_" + "NSEW"[Glob.YourSeat & 3] + guestExtension;
+        return game::Config.NetworkDirectory + "DAD_" + "NSEW"[network::Net.NetSeat & 3] +
+               guestExtension;
     }
     platform::FileDialogRequest request;
     request.mode = platform::FileDialogRequest::Mode::Open;

@@ -1,0 +1,341 @@
+// The board of a link: parsing the told hands, filling the hidden ones, moving a received
+// card into its seat's hand, and storing the real deal when the board ends.
+#include "network/link_board.h"
+
+#include <bit>
+
+#include "engine/engine_state.h"
+#include "engine/play_position.h"
+#include "game/code_tables.h"
+#include "game/qvglob.h"
+#include "network/net_files.h"
+#include "network/network_services.h"
+
+namespace quorvel::network {
+
+std::array<std::array<int, 13>, 4> LinkCardOwner{};
+
+namespace {
+
+using game::Glob;
+using engine::Engine;
+using engine::RankMask;
+
+constexpr std::string_view kRankLetters = "AKQJT98765432";
+constexpr std::string_view kSuitLetters = "CDHS";
+
+bool inPlay() {
+    return Glob.GamePhase == 2;
+}
+
+// The seat's text of one suit from a mask: ranks highest first, padded to 14, "-" void.
+game::HandText suitText(RankMask mask) {
+    std::string text;
+    for (int rank = 0; rank < 13; ++rank) {
+        if (mask & (1u << rank)) text += kRankLetters[static_cast<std::size_t>(rank)];
+    }
+    if (text.empty()) text = "-";
+    text.resize(14, ' ');
+    return game::HandText(text);
+}
+
+RankMask maskOfText(std::string_view text) {
+    RankMask mask = 0;
+    for (const char c : text) {
+        const auto rank = kRankLetters.find(c);
+        if (rank != std::string_view::npos) mask |= static_cast<RankMask>(1u << rank);
+    }
+    return mask;
+}
+
+void setSeat(int seat, const std::array<RankMask, 4>& masks) {
+    for (int suit = 0; suit < 4; ++suit) {
+        Glob.WorkingHands[seat][suit] = suitText(masks[suit]);
+        Engine.deals.BoardDeal.Deal[suit][seat] = masks[suit];
+        Engine.deals.WorkDeal.Deal[suit][seat] = masks[suit];
+        Engine.deals.WorkLength[suit][seat] = static_cast<std::uint8_t>(std::popcount(masks[suit]));
+    }
+}
+
+std::array<RankMask, 4> heldBy(int seat) {
+    std::array<RankMask, 4> masks{};
+    for (int suit = 0; suit < 4; ++suit) masks[suit] = maskOfText(Glob.WorkingHands[seat][suit].str());
+    return masks;
+}
+
+// In the play the engine's position follows the working hands.
+void syncPlayPosition() {
+    if (!inPlay()) return;
+    for (int seat = 0; seat < 4; ++seat) engine::SetLinkPlayCards(seat, heldBy(seat));
+}
+
+int lastSeatWordIn(std::string_view text, const std::array<std::string_view, 4>& words, int previous) {
+    int found = previous;
+    for (int i = 0; i < 4; ++i) {
+        if (text.find(words[i]) != std::string_view::npos) found = i;
+    }
+    return found;
+}
+
+void setBoardOfSession(int dealer, int vulnerability) {
+    auto& deals = Engine.deals;
+    const int board = std::clamp(Glob.BoardNumber, 1, game::kMaxBoards);
+    Glob.BoardCount = board;
+    deals.SessionDeals.SessionDealCount = static_cast<std::uint8_t>(board);
+    Glob.Dealer = dealer & 3;
+    Glob.Vulnerability = vulnerability & 3;
+    deals.BoardDeal.Dealer = static_cast<std::uint8_t>(Glob.Dealer);
+    deals.BoardDeal.Vulnerability = static_cast<std::uint8_t>(Glob.Vulnerability);
+    deals.SessionDeals.Dealer[board - 1] = deals.BoardDeal.Dealer;
+    deals.SessionDeals.Vulnerability[board - 1] = deals.BoardDeal.Vulnerability;
+    Glob.BoardScoreTable.BoardVulnerability[board - 1] = Glob.Vulnerability;
+    auto& slots = Engine.auction.Slots;
+    slots.BoardNo = static_cast<std::uint16_t>(board);
+    slots.Dealer = deals.BoardDeal.Dealer;
+    slots.Vulnerability = deals.BoardDeal.Vulnerability;
+}
+
+// The cards after the first "CARDS", from the first "S" on.
+std::string_view cardsPart(std::string_view text) {
+    const auto cards = text.find("CARDS");
+    if (cards == std::string_view::npos) return {};
+    text.remove_prefix(cards + 5);
+    const auto spades = text.find('S');
+    return spades == std::string_view::npos ? std::string_view{} : text.substr(spades);
+}
+
+}  // namespace
+
+ParsedHand parseHandText(std::string_view cards) {
+    ParsedHand hand;
+    int suit = 0;
+    int count = 0;
+    for (const char c : cards) {
+        if (const auto s = kSuitLetters.find(c); s != std::string_view::npos) {
+            suit = static_cast<int>(s);
+            continue;
+        }
+        const auto rank = kRankLetters.find(c);
+        if (rank == std::string_view::npos) continue;
+        const auto bit = static_cast<RankMask>(1u << rank);
+        if (hand.masks[suit] & bit) {
+            hand.error = "a card given twice";
+            return hand;
+        }
+        hand.masks[suit] |= bit;
+        ++count;
+    }
+    if (count != 13) {
+        hand.error = std::to_string(count) + " cards instead of 13";
+        return hand;
+    }
+    hand.ok = true;
+    return hand;
+}
+
+int printedBoardNumber(std::string_view line) {
+    auto digit = [&](std::size_t i) {
+        return i < line.size() && line[i] >= '0' && line[i] <= '9' ? line[i] - '0' : -1;
+    };
+    const int first = digit(13);
+    if (first < 0) return 0;
+    if (line.size() <= 14 || line[14] == '.' || line[14] == ' ') return first;
+    const int second = digit(14);
+    return second < 0 ? 0 : first * 10 + second;
+}
+
+bool ParseLinkHand(std::string_view cards) {
+    const ParsedHand hand = parseHandText(cards);
+    if (!hand.ok) {
+        logNetProblem("hand refused: " + hand.error);
+        return false;
+    }
+    const bool play = inPlay();
+    const int seat = play ? (Glob.Dummy & 3) : (Glob.YourSeat & 3);
+    if (play) {
+        // Dummy cannot hold this program's cards or cards another seat has played.
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 0; rank < 13; ++rank) {
+                if (!(hand.masks[suit] & (1u << rank))) continue;
+                const int owner = LinkCardOwner[suit][rank];
+                if (owner == kOwnerOwnHand || (owner >= 0 && owner <= 3 && owner != seat)) {
+                    logNetProblem("dummy's hand refused: it holds a card seen elsewhere");
+                    return false;
+                }
+            }
+        }
+    } else {
+        for (auto& suit : LinkCardOwner) suit.fill(kOwnerUnseen);
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            if (hand.masks[suit] & (1u << rank)) {
+                LinkCardOwner[suit][rank] = play ? kOwnerDummy : kOwnerOwnHand;
+            }
+        }
+    }
+    setSeat(seat, hand.masks);
+    return true;
+}
+
+void FillHiddenHands() {
+    const bool play = inPlay();
+    const int leader = play ? game::NextSeat[Glob.Declarer & 3] : -1;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat == Glob.YourSeat || (play && seat == Glob.Dummy)) continue;
+        std::array<RankMask, 4> told{};  // in the texts
+        std::array<RankMask, 4> whole{};  // in the engine's deal, played cards included
+        int cards = 0;
+        if (seat == leader) {
+            for (int suit = 0; suit < 4; ++suit) {
+                for (int rank = 0; rank < 13; ++rank) {
+                    if (LinkCardOwner[suit][rank] != seat) continue;
+                    whole[suit] |= static_cast<RankMask>(1u << rank);
+                    ++cards;
+                }
+            }
+        }
+        for (int suit = 0; suit < 4 && cards < 13; ++suit) {
+            for (int rank = 0; rank < 13 && cards < 13; ++rank) {
+                if (LinkCardOwner[suit][rank] != kOwnerUnseen) continue;
+                LinkCardOwner[suit][rank] = kOwnerTaken;
+                told[suit] |= static_cast<RankMask>(1u << rank);
+                whole[suit] |= static_cast<RankMask>(1u << rank);
+                ++cards;
+            }
+        }
+        setSeat(seat, told);
+        for (int suit = 0; suit < 4; ++suit) {
+            Engine.deals.BoardDeal.Deal[suit][seat] = whole[suit];
+            Engine.deals.WorkDeal.Deal[suit][seat] = whole[suit];
+            Engine.deals.WorkLength[suit][seat] = static_cast<std::uint8_t>(std::popcount(whole[suit]));
+        }
+    }
+    for (auto& suit : LinkCardOwner) {
+        for (int& owner : suit) {
+            if (owner == kOwnerTaken) owner = kOwnerUnseen;
+        }
+    }
+    syncPlayPosition();
+}
+
+bool ParseBoardLines(std::string_view text) {
+    const auto lineEnd = text.find('\n');
+    const std::string_view first = text.substr(0, lineEnd);
+    const ParsedHand check = parseHandText(cardsPart(text));
+    if (!check.ok) {
+        logNetProblem("board refused: this program's hand has " + check.error);
+        return false;
+    }
+    const int printed = printedBoardNumber(first);
+    const int dealer = lastSeatWordIn(first, {"NORTH", "SOUTH", "EAST", "WEST"}, Glob.Dealer);
+    const auto& phrases = game::TableManagerWords.vulnerability;
+    int vulnerability = Glob.Vulnerability;
+    for (int i = 0; i < 4; ++i) {
+        if (text.find(phrases[i]) != std::string_view::npos) vulnerability = i;
+    }
+    setBoardOfSession(dealer, vulnerability);
+    Glob.BoardScoreTable.BoardNumbers[Glob.BoardCount - 1] = printed;
+    ParseLinkHand(cardsPart(text));
+    FillHiddenHands();
+    return true;
+}
+
+bool ParseDummyLine(std::string_view text) {
+    if (!ParseLinkHand(cardsPart(text))) return false;
+    FillHiddenHands();
+    return true;
+}
+
+bool SetPipeBoard(std::string_view vulnerability, std::string_view dealer, std::string_view hand) {
+    const ParsedHand check = parseHandText(hand);
+    if (!check.ok) {
+        logNetProblem("board refused: this program's hand has " + check.error);
+        return false;
+    }
+    const int seat = lastSeatWordIn(dealer, {"NORTH", "SOUTH", "EAST", "WEST"}, Glob.Dealer);
+    int vul = Glob.Vulnerability;
+    const auto& words = game::TableManagerWords.shortVulnerability;
+    for (int i = 0; i < 4; ++i) {
+        if (vulnerability.find(words[i]) != std::string_view::npos) vul = i;
+    }
+    setBoardOfSession(seat, vul);
+    Glob.BoardScoreTable.BoardNumbers[Glob.BoardCount - 1] = Glob.BoardCount;
+    ParseLinkHand(hand);
+    FillHiddenHands();
+    return true;
+}
+
+bool ParsePipeHand(std::string_view hand) {
+    if (!ParseLinkHand(hand)) return false;
+    FillHiddenHands();
+    return true;
+}
+
+void MoveLinkCard() {
+    const auto card = game::cardOfCode(Glob.CurrentCard.view());
+    if (!card) return;
+    const int x = Glob.SeatToPlay & 3;
+    const auto bit = static_cast<RankMask>(1u << card->rank);
+    LinkCardOwner[card->suit][card->rank] = x;
+    std::array<std::array<RankMask, 4>, 4> held;
+    for (int seat = 0; seat < 4; ++seat) held[seat] = heldBy(seat);
+    if (held[x][card->suit] & bit) return;
+    int y = -1;
+    for (int seat = 0; seat < 4 && y < 0; ++seat) {
+        if (seat != x && (held[seat][card->suit] & bit)) y = seat;
+    }
+    if (y < 0) return;
+    held[y][card->suit] &= static_cast<RankMask>(~bit);
+    for (int suit = 0; suit < 4; ++suit) {
+        if (held[x][suit] == 0) continue;
+        const auto highest = static_cast<RankMask>(held[x][suit] & -held[x][suit]);
+        held[x][suit] &= static_cast<RankMask>(~highest);
+        held[y][suit] |= highest;
+        break;
+    }
+    held[x][card->suit] |= bit;
+    for (int seat : {x, y}) {
+        for (int suit = 0; suit < 4; ++suit) {
+            Glob.WorkingHands[seat][suit] = suitText(held[seat][suit]);
+        }
+    }
+    syncPlayPosition();
+}
+
+void StoreTableManagerBoard() {
+    auto& deals = Engine.deals;
+    const int board = std::clamp(Glob.BoardCount, 1, game::kMaxBoards);
+    deals.SessionDeals.Dealer[board - 1] = static_cast<std::uint8_t>(Glob.Dealer);
+    deals.SessionDeals.Vulnerability[board - 1] = static_cast<std::uint8_t>(Glob.Vulnerability);
+    std::array<std::array<RankMask, 4>, 4> bySeat{};  // [seat][suit]
+    if (Glob.Declarer == 5) {
+        for (int seat = 0; seat < 4; ++seat) {
+            for (int suit = 0; suit < 4; ++suit) bySeat[seat][suit] = deals.BoardDeal.Deal[suit][seat];
+        }
+    } else {
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 0; rank < 13; ++rank) {
+                int owner = LinkCardOwner[suit][rank];
+                if (owner == kOwnerOwnHand) owner = Glob.YourSeat;
+                if (owner == kOwnerDummy) owner = Glob.Dummy;
+                if (owner < 0 || owner > 3) {
+                    // Not seen in a complete play: the board is stored as the engine had it.
+                    for (int seat = 0; seat < 4; ++seat) {
+                        if (deals.BoardDeal.Deal[suit][seat] & (1u << rank)) owner = seat;
+                    }
+                }
+                if (owner >= 0 && owner <= 3)
+                    bySeat[owner][suit] |= static_cast<RankMask>(1u << rank);
+            }
+        }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int suit = 0; suit < 4; ++suit) {
+            deals.SessionDeals.Deals[board - 1][seat][suit] = bySeat[seat][suit];
+            Glob.DealtHands[seat][suit] = suitText(bySeat[seat][suit]);
+        }
+    }
+}
+
+}  // namespace quorvel::network

@@ -1,0 +1,303 @@
+// Host and guest roles: opening and closing network play, connecting and disconnecting,
+// the start of a session for the guests, and bringing the table up to date after a player
+// joined or left.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <numeric>
+
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/menu_states.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "game/text_routines.h"
+#include "network/net_files.h"
+#include "network/net_internal.h"
+#include "network/net_play.h"
+#include "network/network_services.h"
+#include "records/record_files.h"
+#include "scoring/seat_routines.h"
+
+namespace quorvel::network {
+
+using game::Glob;
+using game::Hooks;
+using game::StepControl;
+
+namespace {
+
+const std::string& text(int n) {
+    return game::Texts.MessageTexts[static_cast<std::size_t>(n)];
+}
+
+bool confirm(const std::string& question) {
+    Hooks.PlaySoundIfEnabled(5);
+    return Hooks.messageBox(platform::BoxKind::Confirmation, question);
+}
+
+void errorBox(const std::string& message) {
+    Hooks.PlaySoundIfEnabled(6);
+    Hooks.messageBox(platform::BoxKind::Error, message);
+}
+
+int netTimerInterval() {
+    return std::max(game::Config.NetTiming, 10);
+}
+
+// Writes this copy's presence file; false (the box shown) when the seat was taken
+// meanwhile or the folder refused the file.
+bool writePresence(const std::string& name, int seat) {
+    game::DelayWithMessages(game::Config.IODelay);
+    switch (createNetFileExclusively(name, {presenceTimeText()})) {
+        case CreateResult::Created:
+            return true;
+        case CreateResult::Exists:
+            errorBox(seatWordOf(seat) + " has been taken by another player.");
+            return false;
+        case CreateResult::Failed:
+            break;
+    }
+    errorBox(text(251));
+    return false;
+}
+
+// The first line of a presence file, or nothing when it cannot be read.
+std::optional<std::string> presenceLine(const std::string& name) {
+    const NetFileText file = readNetFile(name);
+    if (file.status != ReadStatus::Read) {
+        if (file.status == ReadStatus::Incomplete) return std::string();
+        return std::nullopt;
+    }
+    return file.lines.empty() ? std::string() : file.lines.front();
+}
+
+std::string extensionUpper(const std::string& path) {
+    std::string extension = game::SplitFileName(path).extension;
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+std::string withExtension(const std::string& path, const char* extension) {
+    std::string base = path;
+    game::StripExtension(path, base);
+    return base + extension;
+}
+
+// A session file for a guest; one that cannot be copied is skipped (the guest's session
+// command then reports its missing file) and logged.
+void copyForGuest(const std::string& source, const std::string& name) {
+    const Status copied = game::CopyTextFile(source, netPath(name));
+    if (!copied) logNetProblem(name + " not written: " + copied.error().message);
+}
+
+// Step 3 of NetStartSession: the session's files for every remote seat, then the command.
+void copySessionForGuests() {
+    const auto& g = Glob;
+    const std::string file = g.SessionFileName;
+    const bool pbnWithResults = extensionUpper(file) == ".PBN" && g.RecordResultsMode >= 2;
+    std::string command = "NewSession1";
+    for (int seat = 0; seat < 4; ++seat) {
+        if (g.SeatKinds[seat] != 2) continue;
+        if (pbnWithResults) {
+            copyForGuest(file, sessionFileName(seat, ".PBN"));
+            netDeleteFile(sessionFileName(seat, ".TLG"));
+            copyForGuest(withExtension(file, ".TLG"), sessionFileName(seat, ".TLG"));
+            command = "NewSession7";
+        } else if (g.PlayHandRecords == 1) {
+            copyForGuest(file, sessionFileName(seat, ".REC"));
+            command = "NewSession" + std::to_string(4 + std::clamp(g.TeamMethod, 0, 2));
+        } else {
+            std::vector<int> selected(static_cast<std::size_t>(game::kMaxBoards), 0);
+            std::fill_n(selected.begin(), std::clamp(g.BoardCount, 0, game::kMaxBoards), 1);
+            const std::vector<int> numbers(g.BoardScoreTable.BoardNumbers.begin(),
+                                           g.BoardScoreTable.BoardNumbers.end());
+            const Status written = records::WriteHandFile(
+                netPath(sessionFileName(seat, ".HND")), selected, numbers, {}, 0, false);
+            if (!written) logNetProblem("Session file not written: " + written.error().message);
+        }
+    }
+    NetSendCommand(command);
+}
+
+}  // namespace
+
+void resetNetworkState() {
+    Net.NetGuest = 0;
+    Net.NetHost = 0;
+    Net.NetSeat = 0;
+    Net.NetHostSeat = -1;
+    Net.PeerPresent.fill(0);
+    Net.SeatKindChanged.fill(0);
+}
+
+void NetOpenHost() {
+    if (Net.NetHost == 1 || Net.NetGuest == 1) return;
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::string name = hostFileName(seat);
+        if (!netFileExists(name)) continue;
+        const std::string started = presenceLine(name).value_or("");
+        if (!confirm(text(252) + "\r" + text(253) + started + "\r" + text(254))) return;
+        netDeleteFile(name);
+    }
+    std::array<std::string, 4> captions;
+    for (int seat = 0; seat < 4; ++seat) captions[seat] = seatWordOf(seat);
+    const int chosen = NetHooks.chooseSeat(captions, {true, true, true, true}, 1);
+    if (chosen < 0 || chosen > 3) return;
+    Net.NetSeat = chosen;
+    Net.NetHostSeat = chosen;
+    if (!writePresence(hostFileName(chosen), chosen)) return;
+    for (int x = 0; x < 4; ++x) {
+        netDeleteFile(guestFileName(x));
+        for (int y = 0; y < 4; ++y) netDeleteFile(boardMessageFileName(x, y));
+    }
+    Net.PeerPresent.fill(0);
+    Net.PeerPresent[static_cast<std::size_t>(chosen)] = 1;
+    Net.NetHost = 1;
+    Net.NetGuest = 0;
+    NetHooks.showRole("Host");
+    NetHooks.armTimer2(netTimerInterval());
+    game::UpdateMenuStates();
+}
+
+bool NetCloseHost() {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat == Net.NetSeat || !netFileExists(guestFileName(seat))) continue;
+        if (!confirm(seatWordOf(seat) + text(255) + "\r" + text(256))) return false;
+    }
+    if (!netDeleteFile(hostFileName(Net.NetSeat))) {
+        logNetProblem("Cannot delete " + hostFileName(Net.NetSeat));
+        errorBox("Cannot delete " + hostFileName(Net.NetSeat) + " in the network folder.");
+    }
+    return true;
+}
+
+void NetConnectGuest() {
+    if (Net.NetHost == 1 || Net.NetGuest == 1) return;
+    Net.NetHostSeat = -1;
+    std::array<std::string, 4> captions;
+    std::array<bool, 4> enabled{};
+    for (int seat = 0; seat < 4; ++seat) {
+        std::string presence = guestFileName(seat);
+        if (netFileExists(hostFileName(seat))) {
+            Net.NetHostSeat = seat;
+            presence = hostFileName(seat);
+        }
+        const auto started = presenceLine(presence);
+        enabled[seat] = !started.has_value();
+        captions[seat] = seatWordOf(seat) + (started ? "   started at " + *started : "");
+    }
+    if (Net.NetHostSeat < 0) {
+        errorBox(text(258));
+        return;
+    }
+    const auto first = std::find(enabled.begin(), enabled.end(), true);
+    if (first == enabled.end()) {
+        errorBox(text(259));
+        return;
+    }
+    const int chosen =
+        NetHooks.chooseSeat(captions, enabled, static_cast<int>(first - enabled.begin()));
+    if (chosen < 0 || chosen > 3 || !enabled[chosen]) return;
+    Net.NetSeat = chosen;
+    if (!writePresence(guestFileName(chosen), chosen)) return;
+    Net.NetGuest = 1;
+    Net.NetHost = 0;
+    NetHooks.showRole("Guest");
+    game::ResetSession();
+    Glob.BoardCount = 0;
+    Hooks.HideAllCards();
+    Hooks.ClearTrick();
+    Hooks.HidePlayPanel();
+    Hooks.HideContract();
+    Hooks.HideBoardPanel();
+    Hooks.HideAuctionDisplay();
+    Hooks.ShowSessionCaption();
+    NetHooks.setSessionStartText("  Please wait\r  until the host player starts\r  a new session");
+    game::setStepVisible(StepControl::SessionStartLabel, true);
+    for (StepControl control : {StepControl::PlayStartBtn, StepControl::ContinueBtn,
+                                StepControl::AuctionStartBtn, StepControl::ButtonBorder}) {
+        game::setStepVisible(control, false);
+    }
+    game::UpdateMenuStates();
+    NetHooks.armTimer2(netTimerInterval());
+}
+
+bool NetDisconnectGuest() {
+    for (int seat = 0; seat < 4; ++seat) {
+        if (!netFileExists(hostFileName(seat))) continue;
+        if (!confirm(text(257))) return false;
+        break;
+    }
+    if (!netDeleteFile(guestFileName(Net.NetSeat))) {
+        logNetProblem("Cannot delete " + guestFileName(Net.NetSeat));
+        errorBox("Cannot delete " + guestFileName(Net.NetSeat) + " in the network folder.");
+    }
+    return true;
+}
+
+void NetStartSession() {
+    auto& g = Glob;
+    const bool host = Net.NetHost == 1;
+    if (!host && Net.NetGuest != 1) return;
+    g.SeatKinds.fill(host ? 0 : 3);
+    for (int seat = 0; seat < 4; ++seat) {
+        if (netFileExists(hostFileName(seat)) || netFileExists(guestFileName(seat)))
+            g.SeatKinds[seat] = 2;
+    }
+    g.SeatKinds[static_cast<std::size_t>(Net.NetSeat)] = 1;
+    g.YourSeat = Net.NetSeat;
+    g.PlayerMode = std::accumulate(g.SeatKinds.begin(), g.SeatKinds.end(), 0) == 1 ? 1 : 2;
+    Hooks.ShowSeatNames();
+    if (!host) return;
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            netDeleteFile(callFileName(x, y));
+            netDeleteFile(cardFileName(x, y));
+        }
+        netDeleteFile(alertFlagName(x));
+        netDeleteFile(stopFlagName(x));
+    }
+    for (const char* kind : {"CLM", "CON"}) {
+        for (const char* answer : {".REQ", ".ASK", ".OK", ".NG"})
+            netDeleteFile(std::string("DAD_") + kind + answer);
+    }
+    if (g.PlayerMode == 2) copySessionForGuests();
+}
+
+void NetResyncTable() {
+    auto& g = Glob;
+    Hooks.ShowSessionCaption();
+    game::UpdateMenuStates();
+    if (g.GamePhase <= 0) return;
+    Hooks.ShowHands();
+    if (game::stepVisible(StepControl::PlayStartBtn) ||
+        game::stepVisible(StepControl::AuctionStartBtn)) {
+        return;
+    }
+    const auto changed = [&](int seat) { return Net.SeatKindChanged[seat & 3] == 1; };
+    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
+        NetHooks.showBidButtons();
+        game::setStepVisible(StepControl::ContinueBtn, false);
+        game::setStepVisible(StepControl::ButtonBorder, false);
+        if (changed(g.SeatToAct)) {
+            g.NextCallerKind = g.SeatKinds[g.SeatToAct & 3];
+            if (g.NextCallerKind == 0) Hooks.armTimer1(5);
+        }
+    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4) {
+        game::setStepVisible(StepControl::ContinueBtn, false);
+        game::setStepVisible(StepControl::ButtonBorder, false);
+        const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
+        if (changed(seat) && g.TrickNumber <= 13) {
+            g.NextPlayerKind = g.SeatKinds[seat & 3];
+            Hooks.armTimer1(5);
+            if (g.NextPlayerKind == 1) {
+                Hooks.PlaceCardSelectMark();
+            }
+        }
+    }
+}
+
+}  // namespace quorvel::network

@@ -1,0 +1,152 @@
+// Sending in network play: the message writer, and the call, card and command senders
+// with their wait for the receiver to consume its previous file.
+#include <string>
+#include <vector>
+
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/messages.h"
+#include "game/qvglob.h"
+#include "game/table_hooks.h"
+#include "game/text_routines.h"
+#include "network/net_files.h"
+#include "network/net_internal.h"
+#include "network/net_play.h"
+#include "network/network_services.h"
+
+namespace quorvel::network {
+
+using game::Glob;
+using game::Hooks;
+
+namespace {
+
+const std::string& text(int n) {
+    return game::Texts.MessageTexts[static_cast<std::size_t>(n)];
+}
+
+// The extra lines that travel with a command: the alert explanation of "Alert" + seat,
+// the two titles of "NewSession2" and "NewSession3".
+std::vector<std::string> messageLines(std::string_view message) {
+    std::vector<std::string> lines{std::string(message)};
+    if (message.size() >= 6 && message.substr(0, 5) == "Alert" && message[5] >= '0' &&
+        message[5] <= '3') {
+        const auto explanation = NetHooks.alertLinesAt(seatToScreen(Glob.YourSeat, message[5] - '0'));
+        lines.insert(lines.end(), explanation.begin(), explanation.end());
+    } else if (message == "NewSession2" || message == "NewSession3") {
+        lines.push_back(Glob.TournamentTitles[0]);
+        lines.push_back(Glob.TournamentTitles[1]);
+    }
+    return lines;
+}
+
+enum class SlotWait { Written, Failed, Cancelled };
+
+// Waits until `free` holds for the receiving seat, reminding it after about 10 s and
+// asking Retry or Cancel after about 21 s; then writes the message.
+SlotWait waitAndWrite(int receiver, bool (*free)(int, int), int actor, std::string_view name,
+                      std::string_view message, bool hostForm) {
+    for (;;) {
+        for (int counter = 0;; ++counter) {
+            if (free(receiver, actor)) {
+                game::setStatusText("");
+                return NetWriteMessage(name, message) ? SlotWait::Written : SlotWait::Failed;
+            }
+            if (counter == 0) game::setStatusText(text(266));
+            if (counter > 20) break;
+            if (counter == 10) {
+                game::DelayWithMessages(game::Config.IODelay);
+                writeNetFileAtomically(boardMessageFileName(Net.NetSeat, receiver), {"Hurry up !"});
+            }
+            game::DelayWithMessages(1000);
+        }
+        Hooks.PlaySoundIfEnabled(6);
+        const bool waitingForHost = hostForm && receiver == Net.NetHostSeat;
+        const std::string question =
+            (waitingForHost ? text(248) : seatWordOf(receiver) + text(245)) + "\r" +
+            text(waitingForHost ? 249 : 246) + "\r" + text(waitingForHost ? 250 : 247);
+        if (Hooks.messageBox(platform::BoxKind::RetryWrite, question)) continue;
+        const bool guestLeaves = waitingForHost && Net.NetGuest == 1;
+        netDeleteFile(guestFileName(guestLeaves ? Net.NetSeat : receiver));
+        game::setStatusText("");
+        return SlotWait::Cancelled;
+    }
+}
+
+bool callSlotFree(int receiver, int actor) {
+    const bool auction = Glob.GamePhase != 2;
+    return !netFileExists(auction ? callFileName(actor, receiver) : cardFileName(actor, receiver));
+}
+
+bool commandSlotFree(int receiver, int) {
+    if (netFileExists(commandFileName(receiver))) return false;
+    for (int x = 0; x < 4; ++x) {
+        if (netFileExists(callFileName(x, receiver)) || netFileExists(cardFileName(x, receiver)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool NetWriteMessage(std::string_view name, std::string_view message) {
+    game::DelayWithMessages(game::Config.IODelay);
+    if (writeNetFileAtomically(name, messageLines(message))) return true;
+    Hooks.PlaySoundIfEnabled(6);
+    Hooks.messageBox(platform::BoxKind::Error, text(251));
+    return false;
+}
+
+void NetSendCall() {
+    const auto& g = Glob;
+    if (g.PlayerMode != 2) return;
+    const bool play = g.GamePhase == 2;
+    if (play && g.TrickNumber == 13) return;
+    if (!play && g.NextCallerKind >= 2) return;
+    if (play && g.NextPlayerKind >= 2) return;
+    const int actor = g.SeatToAct & 3;
+    const std::string code = play ? g.CurrentCard.str() : g.CurrentCall.str();
+    for (int t = 0; t < 4; ++t) {
+        if (g.SeatKinds[t] != 2) continue;
+        const std::string name = play ? cardFileName(actor, t) : callFileName(actor, t);
+        if (waitAndWrite(t, callSlotFree, actor, name, code, true) == SlotWait::Cancelled) return;
+    }
+}
+
+void NetSendCommand(std::string_view command) {
+    if (command == "Replay" || command == "NextBoard" || command == "CancelAndExpose" ||
+        command.substr(0, 11) == "SelectBoard") {
+        for (const bool cards : {false, true}) {
+            for (int x = 0; x < 4; ++x) {
+                const std::string name =
+                    cards ? cardFileName(x, Net.NetSeat) : callFileName(x, Net.NetSeat);
+                if (!netFileExists(name)) continue;
+                game::DelayWithMessages(game::Config.NetDelay);
+                netDeleteFile(name);
+            }
+        }
+    }
+    for (int t = 0; t < 4; ++t) {
+        if (Glob.SeatKinds[t] != 2) continue;
+        if (waitAndWrite(t, commandSlotFree, 0, commandFileName(t), command, false) ==
+            SlotWait::Cancelled) {
+            return;
+        }
+    }
+}
+
+bool NetSendBoardMessage(const std::vector<std::string>& lines) {
+    if (Net.NetHost != 1 && Net.NetGuest != 1) return true;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (seat == Net.NetSeat) continue;
+        game::DelayWithMessages(game::Config.IODelay);
+        if (!writeNetFileAtomically(boardMessageFileName(Net.NetSeat, seat), lines)) {
+            Hooks.PlaySoundIfEnabled(6);
+            Hooks.messageBox(platform::BoxKind::Error, text(251));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace quorvel::network

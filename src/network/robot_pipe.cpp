@@ -1,0 +1,416 @@
+// The robot pipe (link mode 3): one command a Timer5 tick, each answered. The pipe is a
+// stream here, so commands and answers are lines; a command sent without a line end is
+// taken once nothing more has arrived for a tick. Every command is checked against the
+// state of the board: a call or card out of turn is answered "ILLEGAL BID" or "ILLEGAL
+// PLAY" instead of reaching the drivers.
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "engine/engine_options.h"
+#include "game/auction_driver.h"
+#include "game/bidding_systems.h"
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/menu_states.h"
+#include "game/neighbour_services.h"
+#include "game/play_driver.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "network/line_framer.h"
+#include "network/link_board.h"
+#include "network/network_services.h"
+#include "network/table_manager.h"
+#include "scoring/board_result_state.h"
+
+namespace quorvel::network {
+
+using game::Config;
+using game::Glob;
+using game::Hooks;
+using game::StepControl;
+
+namespace {
+
+LineFramer pipeFramer;
+bool partialSeen = false;  // the text without a line end was already there last tick
+bool sessionReset = false;
+std::string vulnText, dealerText, handText;
+bool pipeOpen = false;
+
+void pipeLogLine(const std::string& text) {
+    if (Config.PipeLog != 1) return;
+    std::ofstream(std::string(game::DataFolders.ProgramFolder) + "QVPipe.Log",
+                  std::ios::binary | std::ios::app)
+        << text << "\r\n";
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Characters from column `from` (1-based) to column `to`, or to the end.
+std::string columns(std::string_view text, std::size_t from, std::size_t to = std::string::npos) {
+    if (text.size() < from) return {};
+    const std::size_t count = to == std::string::npos ? std::string::npos : to - from + 1;
+    return std::string(text.substr(from - 1, count));
+}
+
+void pipeBroken() {
+    game::setStatusText("Pipe is bloken");
+    pipeLogLine("Pipe has been closed.");
+    pipeOpen = false;
+    Links.closeProgram();
+}
+
+void startPipeSession() {
+    if (Config.AutomaticRecording == 1) game::SaveLastSession();
+    game::ResetSession();
+    Glob.BoardCount = 0;
+    game::ResetTableDisplay();
+    engine::EngineOptions.ScoringTactics = game::engineOptionByte(Config.PracticeStrategy);
+    vulnText.clear();
+    dealerText.clear();
+    handText.clear();
+}
+
+void startBoard() {
+    auto& g = Glob;
+    const int saved = g.BoardNumber;
+    if (g.BoardNumber == 0) {
+        g.BoardNumber = 1;
+    } else if (g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] == 1) {
+        g.BoardNumber = std::min(g.BoardNumber + 1, game::kMaxBoards);
+    }
+    g.GamePhase = 1;
+    g.ContractText = " N  ";
+    if (!SetPipeBoard(vulnText, dealerText, handText)) {
+        pipeLogLine("<!> Hand format error: the board did not start");
+        g.BoardNumber = saved;
+        g.GamePhase = 0;
+        vulnText.clear();
+        dealerText.clear();
+        handText.clear();
+        return;
+    }
+    g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] = 0;
+    vulnText.clear();
+    dealerText.clear();
+    handText.clear();
+    Hooks.ShowBoardPanel();
+    g.DealtHands = g.WorkingHands;
+    game::HideActionButtons();
+    game::NewAuction();
+}
+
+// PLAY, PLAYMADE or SETHAND once the auction is over: the play starts.
+bool startPlayIfDue() {
+    auto& g = Glob;
+    if (g.GamePhase != 1) return g.GamePhase == 2;
+    if (g.NextCallerKind != 4 || g.Declarer < 0 || g.Declarer > 3) return false;
+    g.GamePhase = 2;
+    g.DisplayedHands[g.YourSeat & 3].fill(game::HandText("-"));
+    Hooks.HideCallBubbles();
+    Hooks.HideAuctionDisplay();
+    Hooks.HideAlertButtons();
+    game::setStepVisible(StepControl::PlayStartBtn, false);
+    game::setStepVisible(StepControl::ButtonBorder, false);
+    game::UpdateMenuStates();
+    game::NewPlay();
+    if (g.NextPlayerKind == 1) {
+        Hooks.ClearTrick();
+        Hooks.ShowTurnMarker();
+        g.TrickPause = 0;
+    }
+    return true;
+}
+
+void atFirstCardOfTrick() {
+    if (Glob.CardInTrick != 1) return;
+    Hooks.ClearTrick();
+    if (Glob.NextPlayerKind != 4) Hooks.ShowTurnMarker();
+}
+
+void scoreIfOver() {
+    if (Glob.NextPlayerKind == 4) {
+        Hooks.stopTimer1();
+        game::ShowFinishedBoard();
+        scoring::BoardResult();
+    }
+}
+
+// The call of "BIDMADE <call>": "P  ", "XX ", "X  ", else the first of "1C " .. "7N " in
+// the order of the call table (a notrump call is written "1N").
+std::optional<std::string> callOfMessage(const std::string& message) {
+    const std::string text = columns(message, 9) + "  ";
+    for (const char* simple : {"P  ", "XX ", "X  "}) {
+        if (text.find(simple) != std::string::npos) return std::string(simple);
+    }
+    for (int level = 1; level <= 7; ++level) {
+        for (const char strain : std::string_view("CDHSN")) {
+            const std::string code = {static_cast<char>('0' + level), strain, ' '};
+            if (text.find(code) != std::string::npos) return code;
+        }
+    }
+    return std::nullopt;
+}
+
+void bidMade(const std::string& message) {
+    auto& g = Glob;
+    const auto call = callOfMessage(message);
+    if (!call || g.GamePhase != 1 || g.NextCallerKind != 1) {
+        pipeLogLine("<!> Call refused: " + message);
+        SendPipeLine("ILLEGAL BID");
+        return;
+    }
+    g.LinkGivenAction = 1;
+    g.CurrentCall = *call;
+    game::AuctionDriver();
+    g.LinkGivenAction = 0;
+    SendPipeLine("OK");
+}
+
+void bid(const std::string& message) {
+    auto& g = Glob;
+    if (g.GamePhase != 1 || g.NextCallerKind != 0) {
+        pipeLogLine("<!> BID out of turn: " + message);
+        SendPipeLine("ILLEGAL BID");
+        return;
+    }
+    g.LinkGivenAction = 0;
+    game::AuctionDriver();
+}
+
+void playMade(const std::string& message) {
+    auto& g = Glob;
+    const std::string text = columns(message, 10);
+    std::optional<game::CardOfCode> card;
+    const auto& words = game::TableManagerWords.cards;
+    for (int suit = 0; suit < 4 && !card; ++suit) {
+        for (int rank = 0; rank < 13 && !card; ++rank) {
+            if (text.find(words[suit][rank]) != std::string::npos) card = game::CardOfCode{suit, rank};
+        }
+    }
+    if (!card) {
+        pipeLogLine("<!> No card in: " + message);
+        return;
+    }
+    if (!startPlayIfDue() || g.NextPlayerKind != 1) {
+        pipeLogLine("<!> Card out of turn: " + message);
+        SendPipeLine("ILLEGAL PLAY");
+        return;
+    }
+    atFirstCardOfTrick();
+    g.LinkGivenAction = 1;
+    g.CurrentCard = game::cardCode(card->suit, card->rank, 1);
+    MoveLinkCard();
+    game::PlayDriver();
+    g.LinkGivenAction = 0;
+    scoreIfOver();
+    SendPipeLine("OK");
+}
+
+void playOwn(const std::string& message) {
+    auto& g = Glob;
+    if (!startPlayIfDue() || g.NextPlayerKind != 0) {
+        pipeLogLine("<!> PLAY out of turn: " + message);
+        SendPipeLine("ILLEGAL PLAY");
+        return;
+    }
+    atFirstCardOfTrick();
+    g.LinkGivenAction = 0;
+    game::PlayDriver();
+    scoreIfOver();
+}
+
+void setSystem(int side, const std::string& message) {
+    const std::string code = columns(message, 13, 15);
+    const bool valid = code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c));
+                       });
+    if (!valid) {
+        pipeLogLine("<!> No system code in: " + message);
+        SendPipeLine("OK");
+        return;
+    }
+    const std::string previous = Glob.SystemCodes[side];
+    Glob.SystemCodes[side] = code;
+    game::LoadBiddingSystems();
+    if (Glob.StartupError != 0) {
+        pipeLogLine("<!> " + Glob.StartupErrorText);
+        Glob.SystemCodes[side] = previous;
+        Glob.StartupError = 0;
+        Glob.StartupErrorText.clear();
+    }
+    Hooks.ShowSessionCaption();
+    SendPipeLine("OK");
+}
+
+void setRobot(const std::string& message) {
+    int seat = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (message.find(game::TableManagerWords.seats[i]) != std::string::npos) seat = i;
+    }
+    if (seat >= 0) {
+        Glob.YourSeat = seat;
+        Hooks.HideAllCards();
+        Glob.SeatKinds.fill(1);
+        Glob.SeatKinds[seat] = 0;
+        Glob.SwapActive = 0;
+        Hooks.ShowSeatNames();
+        Hooks.ShowSessionCaption();
+    } else {
+        pipeLogLine("<!> No seat in: " + message);
+    }
+    SendPipeLine("OK");
+}
+
+// Commands answered "OK" may complete the three texts of a board, which then starts.
+void okAndMaybeStartBoard() {
+    if (Glob.GamePhase == 0 && !vulnText.empty() && !dealerText.empty() && !handText.empty())
+        startBoard();
+    SendPipeLine("OK");
+}
+
+}  // namespace
+
+void writePipeLog(std::string_view text) {
+    pipeLogLine(std::string(text));
+}
+
+void SendPipeLine(std::string_view line) {
+    if (Config.OneHandPlay != 3 || !pipeOpen) return;
+    if (!Links.writePipe(std::string(line) + "\r\n")) {
+        game::setStatusText("Pipe is bloken");
+        return;
+    }
+    pipeLogLine("<S>" + std::string(line));
+}
+
+PipeOpenResult OpenRobotPipe() {
+    Glob.LinkGivenAction = 0;
+    const std::string error = Links.openPipe();
+    if (!error.empty()) return {false, error};
+    pipeOpen = true;
+    sessionReset = true;
+    pipeFramer.clear();
+    partialSeen = false;
+    return {true, {}};
+}
+
+void Timer5Timer() {
+    if (!pipeOpen) return;
+    if (Glob.BusyFlag > 0) {
+        Links.armTimer5(std::max(Config.PipeTiming, 10));
+        return;
+    }
+    const int waiting = Links.peekPipe();
+    if (waiting < 0) {
+        pipeBroken();
+        return;
+    }
+    if (waiting > 0) {
+        const auto bytes = Links.readPipe(waiting);
+        if (!bytes) {
+            pipeBroken();
+            return;
+        }
+        pipeFramer.feed(*bytes);
+        partialSeen = false;
+    }
+    std::string message;
+    bool have = false;
+    if (pipeFramer.hasLine()) {
+        message = pipeFramer.takeLine();
+        have = true;
+    } else if (pipeFramer.hasPartial()) {
+        if (partialSeen) {
+            message = pipeFramer.takePartial();
+            have = true;
+            partialSeen = false;
+        } else {
+            partialSeen = true;
+        }
+    }
+    for (int dropped = pipeFramer.takeDropped(); dropped > 0; --dropped)
+        pipeLogLine("<!> Command too long: dropped");
+    if (have) {
+        game::setStatusText("");
+        pipeLogLine("<R>" + message);
+        HandlePipeCommand(upper(message));
+    }
+    if (pipeOpen) Links.armTimer5(std::max(Config.PipeTiming, 10));
+}
+
+void HandlePipeCommand(std::string_view text) {
+    const std::string message(text);
+    auto& g = Glob;
+    if (sessionReset) {
+        startPipeSession();
+        sessionReset = false;
+    }
+    if (startsWith(message, "NEW")) {
+        g.GamePhase = 0;
+        vulnText.clear();
+        dealerText.clear();
+        handText.clear();
+        SendPipeLine("OK");
+    } else if (startsWith(message, "SETSCORING")) {
+        if (message.find("IMP") != std::string::npos) {
+            Config.PracticeStrategy = 1;
+        } else if (message.find("MP") != std::string::npos) {
+            Config.PracticeStrategy = 0;
+        }
+        engine::EngineOptions.ScoringTactics = game::engineOptionByte(Config.PracticeStrategy);
+        SendPipeLine("OK");
+    } else if (startsWith(message, "SETNSSYSTEM")) {
+        setSystem(0, message);
+    } else if (startsWith(message, "SETEWSYSTEM")) {
+        setSystem(1, message);
+    } else if (startsWith(message, "SETROBOT")) {
+        setRobot(message);
+    } else if (startsWith(message, "QUIT")) {
+        SendPipeLine("OK");
+        pipeOpen = false;
+        Links.closeProgram();
+    } else if (startsWith(message, "SETVULN")) {
+        vulnText = columns(message, 9, 12);
+        okAndMaybeStartBoard();
+    } else if (startsWith(message, "SETDEALER")) {
+        dealerText = columns(message, 11, 15);
+        okAndMaybeStartBoard();
+    } else if (startsWith(message, "SETHAND")) {
+        if (g.GamePhase == 0) {
+            handText = columns(message, 11);
+            okAndMaybeStartBoard();
+        } else if (startPlayIfDue()) {
+            if (ParsePipeHand(columns(message, 11))) Hooks.ShowHands();
+            else pipeLogLine("<!> Dummy's hand refused: " + message);
+            SendPipeLine("OK");
+        } else {
+            pipeLogLine("<!> SETHAND out of turn: " + message);
+            SendPipeLine("OK");
+        }
+    } else if (startsWith(message, "BIDMADE")) {
+        bidMade(message);
+    } else if (startsWith(message, "BID")) {
+        bid(message);
+    } else if (startsWith(message, "PLAYMADE")) {
+        playMade(message);
+    } else if (startsWith(message, "PLAY")) {
+        playOwn(message);
+    } else {
+        pipeLogLine("<!> Unknown command: " + message);
+        SendPipeLine("OK");
+    }
+}
+
+}  // namespace quorvel::network

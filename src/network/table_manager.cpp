@@ -1,0 +1,558 @@
+// The Table Manager dialogue (link mode 2): lines framed and buffered, one handled per
+// Timer4 tick. Every line is checked before it changes the game: a call or card must come
+// from the seat to act, a hand must be 13 distinct cards; anything else is logged in
+// QVSocket.Log (when it is kept) and left unanswered.
+#include "network/table_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "engine/engine_options.h"
+#include "engine/engine_state.h"
+#include "game/auction_driver.h"
+#include "game/code_tables.h"
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/link_lines.h"
+#include "game/menu_states.h"
+#include "game/neighbour_services.h"
+#include "game/play_driver.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "network/line_framer.h"
+#include "network/link_board.h"
+#include "network/network_services.h"
+
+namespace quorvel::network {
+
+using game::Config;
+using game::Glob;
+using game::Hooks;
+using game::StepControl;
+
+LinkHooks Links = silentLinkHooks();
+std::string TableManagerExplanation;
+
+LinkHooks silentLinkHooks() {
+    LinkHooks h{};
+    h.sendBytes = [](const std::string&) {};
+    h.closeSocket = [] {};
+    h.armTimer4 = [](int) {};
+    h.openBidInformation = [](bool) {};
+    h.openPipe = [] { return std::string("TPipeClient.Create, error = 2"); };
+    h.peekPipe = [] { return -1; };
+    h.readPipe = [](int) { return std::optional<std::string>(); };
+    h.writePipe = [](const std::string&) { return false; };
+    h.armTimer5 = [](int) {};
+    h.closeProgram = [] {};
+    return h;
+}
+
+namespace {
+
+LineFramer framer;
+std::ofstream socketLog;
+std::string pendingBoardLine;
+
+bool monitor() {
+    return Config.SocketMonitor == 1;
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \r\n\t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \r\n\t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string seatText() {
+    return game::seatWord(Glob.YourSeat);
+}
+
+void status(const std::string& text) {
+    if (!monitor()) game::setStatusText(text);
+}
+
+// A line the dialogue does not allow here: logged, and otherwise ignored.
+void refuseLine(std::string_view line, std::string_view why) {
+    writeSocketLog("<!> " + std::string(why) + ": " + std::string(line) + "\r\n");
+    if (monitor()) game::setStatusText("<!> " + std::string(why));
+}
+
+// Lines move from the framer into the ten-line buffer while it has room; the rest wait
+// in the framer, so a manager that runs ahead loses nothing.
+void fillBuffer() {
+    auto& buffer = Net.TableManagerReceiveBuffer;
+    while (framer.hasLine() && buffer.count() < ReceiveBuffer::kCapacity) {
+        const std::string line = trimmed(upper(framer.takeLine()));
+        if (!line.empty()) buffer.append(line);
+    }
+    for (int dropped = framer.takeDropped(); dropped > 0; --dropped)
+        writeSocketLog("<!> Line too long or too many lines: dropped\r\n");
+}
+
+// The seat word that comes first in the line (the actor; words in an explanation after
+// it do not count), -1 when there is none. `at` is set to where it ends.
+int firstSeatWordIn(std::string_view line, std::size_t* end = nullptr) {
+    int seat = -1;
+    std::size_t best = std::string_view::npos;
+    for (int i = 0; i < 5; ++i) {
+        const std::string_view word = game::TableManagerWords.seats[static_cast<std::size_t>(i)];
+        const auto at = line.find(word);
+        if (at < best) {
+            best = at;
+            seat = i;
+            if (end) *end = at + word.size();
+        }
+    }
+    return seat;
+}
+
+// ---- Lines before a board ----
+
+void seated() {
+    Glob.SeatKinds.fill(1);
+    Glob.SeatKinds[Glob.YourSeat & 3] = 0;
+    if (Config.Individual != 1) {
+        const bool northSouth = Glob.YourSeat == 0 || Glob.YourSeat == 1;
+        Config.RegardNSasComputer = northSouth ? 1 : 0;
+        Config.RegardEWasComputer = northSouth ? 0 : 1;
+    }
+    Glob.SwapActive = 0;
+    Hooks.ShowSeatNames();
+    Hooks.ShowSessionCaption();
+    SendTableManagerLine(seatText() + " ready for teams");
+    status("Player seated " + std::string(game::SeatNames[Config.OutputLanguage][Glob.YourSeat & 3]));
+}
+
+void teams() {
+    if (Config.AutomaticRecording == 1) game::SaveLastSession();
+    game::ResetSession();
+    Glob.BoardCount = 0;
+    game::ResetTableDisplay();
+    pendingBoardLine.clear();
+    engine::EngineOptions.ScoringTactics = game::engineOptionByte(Config.PracticeStrategy);
+    SendTableManagerLine(seatText() + " ready to start");
+    status("Ready for deal");
+}
+
+// The board number of a new board: 1 at the first, the next after a played board; after
+// 32 a new set starts at 1.
+void advanceBoardNumber() {
+    auto& g = Glob;
+    if (g.BoardNumber == 0) {
+        g.BoardNumber = 1;
+    } else if (g.BoardScoreTable.BoardPlayed[(g.BoardNumber - 1) % game::kMaxBoards] == 1) {
+        ++g.BoardNumber;
+    }
+    if (g.BoardNumber > game::kMaxBoards) {
+        if (Config.AutomaticRecording == 1) game::SaveLastSession();
+        g.BoardNumber = 1;
+        g.BoardScoreTable.BoardPlayed.fill(0);
+    }
+}
+
+void newBoard(std::string_view cardsLine) {
+    auto& g = Glob;
+    const std::string text = pendingBoardLine + "\r\n" + std::string(cardsLine);
+    const ParsedHand hand = parseHandText([&] {
+        const auto at = text.find("CARDS");
+        if (at == std::string::npos) return std::string_view{};
+        const std::string_view rest = std::string_view(text).substr(at + 5);
+        const auto spades = rest.find('S');
+        return spades == std::string_view::npos ? std::string_view{} : rest.substr(spades);
+    }());
+    if (!hand.ok) {
+        refuseLine(cardsLine, "Hand format error (" + hand.error + ")");
+        return;
+    }
+    pendingBoardLine.clear();
+    const int savedNumber = g.BoardNumber;
+    advanceBoardNumber();
+    g.GamePhase = 1;
+    g.ContractText = " N  ";
+    if (!ParseBoardLines(text)) {
+        g.BoardNumber = savedNumber;
+        g.GamePhase = 0;
+        return;
+    }
+    g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] = 0;
+    Hooks.ShowBoardPanel();
+    g.DealtHands = g.WorkingHands;
+    g.WaitingForDummy = 0;
+    game::HideActionButtons();
+    game::NewAuction();
+    if (g.SeatKinds[g.Dealer & 3] == 1) {
+        if (Config.BidWaitForViewingTM == 1) WaitForViewingShort();
+        if (Config.BidWaitForViewingTM > 1) WaitForViewingLong();
+        SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.Dealer) + "'s bid");
+    } else {
+        Hooks.armTimer1(5);
+    }
+}
+
+// ---- The auction ----
+
+void startPlay(std::string_view line) {
+    auto& g = Glob;
+    if (g.NextCallerKind != 4 || g.Declarer < 0 || g.Declarer > 3) {
+        refuseLine(line, "The play cannot start: the auction is not over");
+        return;
+    }
+    g.GamePhase = 2;
+    g.DisplayedHands[g.YourSeat & 3].fill(game::HandText("-"));
+    Hooks.HideCallBubbles();
+    Hooks.HideAuctionDisplay();
+    Hooks.HideAlertButtons();
+    game::setStepVisible(StepControl::PlayStartBtn, false);
+    game::setStepVisible(StepControl::ButtonBorder, false);
+    game::UpdateMenuStates();
+    game::NewPlay();
+    if (g.NextPlayerKind == 1) {
+        Hooks.ClearTrick();
+        Hooks.ShowTurnMarker();
+        g.TrickPause = 0;
+        game::setStatusText("");
+        SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
+                             "'s card to trick " + std::to_string(g.TrickNumber));
+    } else {
+        Hooks.armTimer1(5);
+    }
+}
+
+// The call of a line "<SEAT> <call word> [explanation]": taken from the words right after
+// the seat, so that an explanation never supplies the call.
+std::optional<std::string> callOfLine(std::string_view line, std::size_t afterSeat) {
+    std::string_view rest = line.substr(afterSeat);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const auto& words = game::TableManagerWords.calls;
+    // Longest first, so that "REDOUBLES" is not taken for "DOUBLES" and 1NT not for 1N.
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(words.size()); ++i) {
+        const std::string_view word = words[static_cast<std::size_t>(i)];
+        if (!startsWith(rest, word)) continue;
+        const bool ends = rest.size() == word.size() || !std::isalnum(static_cast<unsigned char>(rest[word.size()]));
+        if (ends && (best < 0 || word.size() > words[static_cast<std::size_t>(best)].size())) best = i;
+    }
+    if (best < 0) return std::nullopt;
+    return std::string(game::CallCodes[static_cast<std::size_t>(best)]);
+}
+
+void explanation(std::string_view line, int seat) {
+    const bool taken = (Config.RegardNSasComputer == 1 && seat >= 2) ||
+                       (Config.RegardEWasComputer == 1 && seat <= 1);
+    if (!taken) return;
+    if (Config.OlympusProject == 1) {
+        ParseBidExplanation(line);
+        return;
+    }
+    const auto alert = line.find("ALERT.");
+    if (alert == std::string_view::npos || Config.TMAlertIgnored != 0) return;
+    TableManagerExplanation.clear();
+    for (const char c : line.substr(alert + 6))
+        TableManagerExplanation += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Links.openBidInformation(Config.BidInfoSimpleDialog != 0);
+}
+
+void auctionLine(std::string_view line) {
+    auto& g = Glob;
+    if (contains(line, seatText() + " TO LEAD") || startsWith(line, "LET'S START PLAY")) {
+        startPlay(line);
+        return;
+    }
+    std::size_t afterSeat = 0;
+    const int seat = firstSeatWordIn(line, &afterSeat);
+    if (seat < 0) {
+        refuseLine(line, "Unexpected line");
+        return;
+    }
+    const auto call = callOfLine(line, afterSeat);
+    if (!call) {
+        refuseLine(line, "No call in the line");
+        return;
+    }
+    const int actor = seat == 4 ? g.SeatToAct & 3 : seat;
+    if (g.NextCallerKind != 1 || actor != (g.SeatToAct & 3)) {
+        refuseLine(line, "Call out of turn");
+        return;
+    }
+    g.CurrentCall = *call;
+    explanation(line, actor);
+    game::AuctionDriver();
+}
+
+// ---- The play ----
+
+std::optional<game::CardOfCode> cardOfLine(std::string_view line) {
+    const auto plays = line.find("PLAYS ");
+    if (plays == std::string_view::npos || plays + 8 > line.size()) return std::nullopt;
+    std::string word(line.substr(plays + 6, 2));
+    if (contains("CDHS", std::string_view(&word[0], 1))) std::swap(word[0], word[1]);
+    const auto& cards = game::TableManagerWords.cards;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            if (cards[suit][rank] == word) return game::CardOfCode{suit, rank};
+        }
+    }
+    return std::nullopt;
+}
+
+void dummyLine(std::string_view line) {
+    auto& g = Glob;
+    if (g.WaitingForDummy != 1 && !(g.TrickNumber == 1 && g.CardInTrick == 2)) {
+        refuseLine(line, "Dummy's cards out of turn");
+        return;
+    }
+    if (!ParseDummyLine(line)) {
+        refuseLine(line, "Hand format error");
+        return;
+    }
+    g.WaitingForDummy = 2;
+    if (g.NextPlayerKind == 1) {
+        SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
+                             "'s card to trick " + std::to_string(g.TrickNumber));
+        Hooks.ShowHands();
+    } else {
+        Hooks.armTimer1(5);
+    }
+    if (!monitor()) game::setStatusText("");
+}
+
+void playLine(std::string_view line) {
+    auto& g = Glob;
+    if (startsWith(line, "DUMMY'S CARDS")) {
+        dummyLine(line);
+        return;
+    }
+    if (contains(line, " TO LEAD")) {
+        Hooks.armTimer1(5);
+        game::setStatusText("");
+        return;
+    }
+    game::setStatusText("");
+    const int seat = firstSeatWordIn(line);
+    if (seat < 0) {
+        refuseLine(line, "Unexpected line");
+        return;
+    }
+    const auto card = cardOfLine(line);
+    if (!card) {
+        refuseLine(line, "Unknown card");
+        return;
+    }
+    const int actor = seat == 4 ? g.SeatToPlay & 3 : seat;
+    if (g.NextPlayerKind != 1 || actor != (g.SeatToPlay & 3) || g.WaitingForDummy == 1) {
+        refuseLine(line, "Card out of turn");
+        return;
+    }
+    if (g.TrickPause == 1) {
+        Hooks.ClearTrick();
+        Hooks.ShowTurnMarker();
+        g.TrickPause = 0;
+        Hooks.stopTimer1();
+    }
+    g.CurrentCard = game::cardCode(card->suit, card->rank, 1);
+    MoveLinkCard();
+    game::PlayDriver();
+}
+
+}  // namespace
+
+void writeSocketLog(std::string_view text) {
+    if (socketLog.is_open()) socketLog << text << std::flush;
+}
+
+void SendTableManagerLine(std::string_view line) {
+    if ((Config.OneHandPlay != 1 && Config.OneHandPlay != 2) || Net.SocketConnected != 1) return;
+    Links.sendBytes(std::string(line) + "\r\n");
+    writeSocketLog("<S>" + std::string(line) + "\r\n");
+    if (monitor()) game::setStatusText("<S>" + std::string(line));
+}
+
+void TableManagerConnected() {
+    Net.SocketConnected = 1;
+    if (Config.SocketLog == 1) {
+        socketLog.close();
+        socketLog.open(std::string(game::DataFolders.ProgramFolder) + "QVSocket.Log",
+                       std::ios::binary | std::ios::trunc);
+        writeSocketLog("<S>=Send to Table Manager\r\n<R>=Receive to buffer\r\n"
+                       "<G>=Get from Buffer\r\n\r\n");
+    }
+    SendTableManagerLine("Connecting \"" + Config.TMProgramName + "\" as " + seatText() +
+                         " using protocol version " + std::to_string(Config.TMProtocolVersion));
+    Net.TableManagerLastLine.clear();
+    Net.TableManagerReceiveBuffer.clear();
+    framer.clear();
+    status("Connected");
+    game::UpdateMenuStates();
+    Links.armTimer4(std::max(Config.TMTiming, 10));
+}
+
+void TableManagerDisconnected() {
+    socketLog.close();
+    Net.SocketConnected = 0;
+    Glob.GamePhase = -1;
+    game::setStatusText("Disconnected");
+    game::UpdateMenuStates();
+}
+
+void TableManagerReceived(std::string_view bytes) {
+    writeSocketLog("<R>" + std::string(bytes));
+    if (monitor()) game::setStatusText("<R>" + std::string(bytes));
+    framer.feed(bytes);
+    fillBuffer();
+}
+
+void Timer4Timer() {
+    if (Glob.BusyFlag > 0) {
+        Links.armTimer4(std::max(Config.TMTiming, 10));
+        return;
+    }
+    fillBuffer();
+    if (Net.TableManagerReceiveBuffer.count() > 0) {
+        const std::string line = trimmed(Net.TableManagerReceiveBuffer.take());
+        writeSocketLog("<G>" + line + "\r\n");
+        HandleTableManagerLine(line);
+        fillBuffer();
+    }
+    Links.armTimer4(std::max(Config.TMTiming, 10));
+}
+
+void HandleTableManagerLine(std::string_view line) {
+    auto& g = Glob;
+    if (line.empty()) return;
+    if (startsWith(line, "DISCONNECT")) {
+        Links.closeSocket();
+        return;
+    }
+    if (startsWith(line, "END OF SESSION")) return;
+    if (startsWith(line, "TIMING") && Config.TMProtocolVersion > 17) return;
+    if (g.GamePhase < 0 && contains(line, "SEATED")) {
+        seated();
+        return;
+    }
+    if (g.GamePhase < 0 && startsWith(line, "TEAMS")) {
+        teams();
+        return;
+    }
+    if (startsWith(line, "START OF BOARD")) {
+        SendTableManagerLine(seatText() + " ready for deal");
+        return;
+    }
+    if (startsWith(line, "BOARD NUMBER")) {
+        pendingBoardLine = std::string(line);
+        if (Config.TMProtocolVersion > 16) SendTableManagerLine(seatText() + " ready for cards");
+        return;
+    }
+    if (contains(line, seatText() + "'S CARDS")) {
+        if (pendingBoardLine.empty()) {
+            refuseLine(line, "Cards without a board number");
+            return;
+        }
+        newBoard(line);
+        return;
+    }
+    if (g.GamePhase == 1) {
+        auctionLine(line);
+    } else if (g.GamePhase == 2) {
+        playLine(line);
+    } else {
+        refuseLine(line, "Unexpected line");
+    }
+}
+
+std::optional<Range> ParseRange(std::string_view text) {
+    if (text.size() <= 2) return std::nullopt;
+    std::size_t dash = 0;
+    if (text[1] == '-') dash = 1;
+    else if (text[2] == '-') dash = 2;
+    else return std::nullopt;
+    auto value = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 2) return std::nullopt;
+        int v = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            v = v * 10 + (c - '0');
+        }
+        return v <= 40 ? std::optional<int>(v) : std::nullopt;
+    };
+    const auto min = value(text.substr(0, dash));
+    const auto max = value(text.substr(dash + 1));
+    if (!min || !max || *max < *min) return std::nullopt;
+    return Range{*min, *max};
+}
+
+void ParseBidExplanation(std::string_view line) {
+    auto from = line.find("ALERT.");
+    std::size_t skip = 6;
+    if (from == std::string_view::npos) from = line.find("INFOS.");
+    if (from == std::string_view::npos) return;
+    std::string compact;
+    for (const char c : line.substr(from + skip)) {
+        if (c == ' ') continue;
+        if (c == '.') {
+            compact += ',';
+            break;
+        }
+        compact += c;
+    }
+    if (compact.empty() || compact.back() != ',') compact += ',';
+    auto& si = engine::Engine.inference.SeatInference;
+    const int seat = Glob.SeatToAct & 3;
+    auto narrow = [](std::uint8_t& min, std::uint8_t& max, const Range& r) {
+        if (min < r.min) min = static_cast<std::uint8_t>(r.min);
+        if (max > r.max) max = static_cast<std::uint8_t>(r.max);
+    };
+    static constexpr std::string_view keys[] = {"HCP=", "TOTAL=", "C=", "D=", "H=", "S="};
+    for (int k = 0; k < 6; ++k) {
+        const auto at = compact.find(keys[k]);
+        if (at == std::string::npos) continue;
+        const auto start = at + keys[k].size();
+        const auto end = compact.find(',', start);
+        const auto range = ParseRange(std::string_view(compact).substr(start, end - start));
+        if (!range || (k >= 2 && range->max > 13)) {
+            writeSocketLog("<!> Bid information format error.\r\n");
+            if (monitor()) game::setStatusText("<!> Bid information format error.");
+            return;
+        }
+        if (k == 0) {
+            narrow(si.CHcpMin[seat], si.CHcpMax[seat], *range);
+            narrow(si.WHcpMin[seat], si.WHcpMax[seat], *range);
+        } else if (k == 1) {
+            narrow(si.WTpMin[seat], si.WTpMax[seat], *range);
+        } else {
+            const int suit = k - 2;
+            narrow(si.CLenMin[suit][seat], si.CLenMax[suit][seat], *range);
+            narrow(si.WLenMin[suit][seat], si.WLenMax[suit][seat], *range);
+        }
+    }
+    engine::EngineOptions.StopAutoSetting.fill(0);
+    engine::EngineOptions.StopAutoSetting[seat] = 1;
+}
+
+void resetLinkState() {
+    framer.clear();
+    socketLog.close();
+    pendingBoardLine.clear();
+    TableManagerExplanation.clear();
+    Net.TableManagerReceiveBuffer.clear();
+    Net.SocketConnected = 0;
+    Net.TableManagerLastLine.clear();
+}
+
+}  // namespace quorvel::network

@@ -1,0 +1,68 @@
+// The table-manager link (link modes 1 and 2) and the robot pipe (mode 3): the dialogue of
+// text lines, its log, and the board play it drives. The socket, the pipe and the timers
+// are the window's; this code reaches them through LinkHooks.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel::network {
+
+struct LinkHooks {
+    // The table-manager socket: bytes written as they are; the socket closed.
+    void (*sendBytes)(const std::string& bytes);
+    void (*closeSocket)();
+    void (*armTimer4)(int milliseconds);
+    // The bidding-information dialog for an alerted call of the manager: TDilgBin2 when
+    // `simple`, else TDilgBinf; the explanation is in Net's TableManagerExplanation.
+    void (*openBidInformation)(bool simple);
+    // The robot pipe: opened by name (an error text, empty on success); bytes waiting
+    // (-1 when the pipe failed); at most `size` bytes read (nothing when it failed); bytes
+    // written (false when it failed).
+    std::string (*openPipe)();
+    int (*peekPipe)();
+    std::optional<std::string> (*readPipe)(int size);
+    bool (*writePipe)(const std::string& bytes);
+    void (*armTimer5)(int milliseconds);
+    // Ends the program (the main window is closed).
+    void (*closeProgram)();
+};
+
+LinkHooks silentLinkHooks();
+extern LinkHooks Links;
+
+// Socket events of the table-manager link.
+void TableManagerConnected();
+void TableManagerDisconnected();
+void TableManagerReceived(std::string_view bytes);
+// The Timer4 tick: one buffered line.
+void Timer4Timer();
+// One line of the Table Manager (upper case, blanks trimmed).
+void HandleTableManagerLine(std::string_view line);
+
+// Bid explanations of the Olympus dialogue: the acting seat's ranges narrowed.
+void ParseBidExplanation(std::string_view line);
+struct Range {
+    int min = 0;
+    int max = 0;
+};
+// "a-b" with one or two digits before the "-"; nothing when malformed, a value not a whole
+// number in 0-40, or max below min.
+std::optional<Range> ParseRange(std::string_view text);
+
+// The explanation of the manager's last alerted call (lower case), for the dialog.
+extern std::string TableManagerExplanation;
+
+// The robot pipe's Timer5 tick and one command.
+void Timer5Timer();
+void HandlePipeCommand(std::string_view message);
+
+// Socket and pipe logs (QVSocket.Log, QVPipe.Log).
+void writeSocketLog(std::string_view text);
+void writePipeLog(std::string_view text);
+
+// Back to no link (tests).
+void resetLinkState();
+
+}  // namespace quorvel::network

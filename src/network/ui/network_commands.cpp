@@ -1,0 +1,214 @@
+// The Network menu, Timer2 and the hooks of network play on the main window.
+#include "network/ui/network_commands.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/menu_states.h"
+#include "game/qvglob.h"
+#include "game/table_hooks.h"
+#include "network/net_files.h"
+#include "network/net_play.h"
+#include "network/network_services.h"
+#include "network/ui/link_sockets.h"
+#include "network/ui/net_test_driver.h"
+#include "network/ui/network_windows.h"
+#include "platform/ui/message_box.h"
+#include "table/display_state.h"
+#include "table/game_step.h"
+#include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/record_commands.h"
+#include "table/ui/table_display.h"
+#include "table/ui/widgets.h"
+
+namespace quorvel::network {
+
+namespace {
+
+using game::Glob;
+using table::Controls;
+using table::Display;
+
+TFormMsg* board = nullptr;
+
+// The table's network marks follow this copy's role and the guests the host noticed.
+void syncTableMarks() {
+    Display.NetHost = Net.NetHost;
+    Display.NetGuest = Net.NetGuest;
+    for (int seat = 0; seat < 4; ++seat) {
+        Display.GuestJoined[seat] = Net.NetHost == 1 && seat != Net.NetSeat && Net.PeerPresent[seat] == 1;
+    }
+}
+
+void showSessionCaption() {
+    syncTableMarks();
+    table::ShowSessionCaption();
+}
+
+int chooseSeat(const std::array<std::string, 4>& captions, const std::array<bool, 4>& enabled,
+               int checked) {
+    TDilgCnct dialog(Controls.window, captions, enabled, checked);
+    dialog.exec();
+    return dialog.chosenSeat();
+}
+
+void armTimer2(int milliseconds) {
+    Controls.Timer2->setSingleShot(true);
+    Controls.Timer2->start(std::max(milliseconds, 10));
+}
+
+void showAlertButton(int position, int kind) {
+    table::TBitBtn* alert = Controls.AltBtns[position & 3];
+    const table::TImage* source = kind == 1 ? Controls.StopGlyphSource : Controls.AlertGlyphSource;
+    alert->setGlyph(source->picture().toImage(), 1);
+    Display.AlertMarkKinds[position & 3] = kind;
+    alert->show();
+    alert->raise();
+}
+
+void runSessionCommand(int command) {
+    switch (command) {
+        case 1:
+            table::Loadhandfromfile1Click();
+            break;
+        case 4:
+            table::PlayHandRecordsCmdClick();
+            break;
+        case 7:
+            table::LoadPBNFileCmdClick();
+            break;
+        default:
+            logNetProblem("NewSession" + std::to_string(command) +
+                          ": this session kind cannot be started here");
+            break;
+    }
+}
+
+void installNetworkHooks() {
+    NetworkHooks h = silentNetworkHooks();
+    h.chooseSeat = chooseSeat;
+    h.armTimer2 = armTimer2;
+    h.stopTimer2 = [] { Controls.Timer2->stop(); };
+    h.showRole = [](const char* role) {
+        syncTableMarks();
+        table::ShowNetworkRole(QString::fromUtf8(role));
+    };
+    h.hideRole = [] {
+        syncTableMarks();
+        table::HideNetworkRole();
+    };
+    h.appendToMessageLog = [](const std::vector<std::string>& lines) { board->appendToLog(lines); };
+    h.showMessageBoard = [] { board->bringUp(); };
+    h.runSessionCommand = runSessionCommand;
+    h.startAuction = [] { table::StartAuction(); };
+    h.showBidButtons = [] {
+        if (Controls.BidBtnPanel->isVisible()) table::ShowBidButtons();
+    };
+    h.showAlertButton = showAlertButton;
+    h.alertButtonShowsAlert = [](int position) {
+        return Controls.AltBtns[position & 3]->isVisible() &&
+               Display.AlertMarkKinds[position & 3] != 1;
+    };
+    h.alertLinesAt = [](int position) { return Display.PositionAlertLines[position & 3]; };
+    h.setAlertLinesAt = [](int position, const std::array<std::string, 4>& lines) {
+        Display.PositionAlertLines[position & 3] = lines;
+    };
+    h.setSessionStartText = [](const std::string& text) {
+        Controls.SessionStartLabel->setText(QString::fromStdString(text).replace('\r', '\n'));
+    };
+    NetHooks = h;
+    game::Hooks.ShowSessionCaption = showSessionCaption;
+}
+
+void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
+    if (auto* action = window.findChild<QAction*>(name)) {
+        QObject::connect(action, &QAction::triggered, handler);
+    }
+}
+
+bool busy() {
+    return Glob.BusyFlag > 0;
+}
+
+}  // namespace
+
+TFormMsg* MessageBoard() {
+    return board;
+}
+
+void NetworkSettingsCmdClick() {
+    if (busy()) return;
+    TDilgNets dialog(Controls.window);
+    dialog.exec();
+}
+
+void SaveNetworkSettingsCmdClick() {
+    const Status saved = game::SaveNetworkSettings(game::DataFolders.ProgramFolder);
+    if (!saved) {
+        platform::showMessageBox(platform::BoxKind::Error,
+                                 QString::fromStdString(saved.error().message), Controls.window);
+    }
+}
+
+void OpenNetworkPlayCmdClick() {
+    if (!busy()) NetOpenHost();
+}
+
+void CloseNetworkPlayCmdClick() {
+    if (!busy() && Net.NetHost == 1) NetCloseHost();
+}
+
+void ConnectCmdClick() {
+    if (busy()) return;
+    if (game::Config.OneHandPlay == 0) NetConnectGuest();
+    if (game::Config.OneHandPlay == 2) ConnectToTableManager();
+    // The One Hand Manager's dialogue (link mode 1) is not part of this program.
+    if (game::Config.OneHandPlay == 1) {
+        platform::showMessageBox(platform::BoxKind::Error,
+                                 "The One Hand Manager link is not available: set OneHandPlay "
+                                 "to 2 for a Table Manager.",
+                                 Controls.window);
+    }
+}
+
+void DisconnectCmdClick() {
+    if (busy()) return;
+    if (game::Config.OneHandPlay == 0 && Net.NetGuest == 1) NetDisconnectGuest();
+    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) DisconnectFromTableManager();
+}
+
+void MessageBoxCmdClick() {
+    if (!busy()) board->bringUp();
+}
+
+void ConnectNetworkCommands(table::TFormMain& window) {
+    board = new TFormMsg(&window);
+    installNetworkHooks();
+    ConnectLinks(window);
+    onTriggered(window, "NetworkSettingsCmd", NetworkSettingsCmdClick);
+    onTriggered(window, "SaveNetworkSettingsCmd", SaveNetworkSettingsCmdClick);
+    onTriggered(window, "OpenNetworkPlayCmd", OpenNetworkPlayCmdClick);
+    onTriggered(window, "CloseNetworkPlayCmd", CloseNetworkPlayCmdClick);
+    onTriggered(window, "ConnectCmd", ConnectCmdClick);
+    onTriggered(window, "DisconnectCmd", DisconnectCmdClick);
+    onTriggered(window, "MessageBoxCmd", MessageBoxCmdClick);
+    // In network play the claim goes to the host, which settles it with the defenders.
+    onTriggered(window, "ClaimCmd", [] {
+        if (!busy()) NetClaimRequest(1);
+    });
+    onTriggered(window, "ConcedeCmd", [] {
+        if (!busy()) NetClaimRequest(2);
+    });
+    QObject::connect(Controls.Timer2, &QTimer::timeout, [] { Timer2Timer(); });
+    QObject::connect(Controls.NetAltBtn, &QPushButton::clicked, [] { NetAltBtnClick(); });
+    QObject::connect(Controls.NetStopBtn, &QPushButton::clicked, [] { NetStopBtnClick(); });
+    auto* heartbeat = new QTimer(&window);
+    QObject::connect(heartbeat, &QTimer::timeout, [] { NetHeartbeat(); });
+    heartbeat->start(kHeartbeatSeconds * 1000);
+    StartNetworkTestDriver();
+}
+
+}  // namespace quorvel::network

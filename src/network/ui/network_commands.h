@@ -1,0 +1,28 @@
+// The Network menu and the table's part in network play: the menu commands, Timer2, the
+// Alert and Stop buttons, Claim and Concede in network play, the message board, and the
+// hooks through which network play shows what it does on the table.
+#pragma once
+
+namespace quorvel::table {
+class TFormMain;
+}
+
+namespace quorvel::network {
+
+class TFormMsg;
+
+// Wires everything to `window`; called once after the table hooks are installed.
+void ConnectNetworkCommands(table::TFormMain& window);
+
+// The message board (created by ConnectNetworkCommands, kept for the whole run).
+TFormMsg* MessageBoard();
+
+void NetworkSettingsCmdClick();
+void SaveNetworkSettingsCmdClick();
+void OpenNetworkPlayCmdClick();
+void CloseNetworkPlayCmdClick();
+void ConnectCmdClick();
+void DisconnectCmdClick();
+void MessageBoxCmdClick();
+
+}  // namespace quorvel::network

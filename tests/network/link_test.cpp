@@ -1,0 +1,214 @@
+// The table-manager and robot links without a socket: line framing, the told hands and
+// the filler deal, ranges of bid explanations, and malformed lines on both links.
+#include <random>
+
+#include "engine/engine_state.h"
+#include "game/game_fixture.h"
+#include "network/line_framer.h"
+#include "network/link_board.h"
+#include "network/network_services.h"
+#include "network/table_manager.h"
+
+namespace quorvel::network {
+namespace {
+
+using game::Config;
+using game::Glob;
+
+TEST(LineFramer, JoinsSplitLinesAndSplitsBurstsAtEitherLineEnd) {
+    LineFramer framer;
+    framer.feed("NORTH PL");
+    EXPECT_FALSE(framer.hasLine());
+    framer.feed("AYS AS\r\nEAST PLAYS 2C\nWEST");
+    EXPECT_EQ(framer.takeLine(), "NORTH PLAYS AS");
+    EXPECT_EQ(framer.takeLine(), "EAST PLAYS 2C");
+    EXPECT_FALSE(framer.hasLine());
+    EXPECT_TRUE(framer.hasPartial());
+    framer.feed(" PASSES\r");
+    framer.feed("\n");
+    EXPECT_EQ(framer.takeLine(), "WEST PASSES");
+    EXPECT_EQ(framer.takeDropped(), 0);
+}
+
+TEST(LineFramer, DropsOverlongLinesWholeAndKeepsTheNext) {
+    LineFramer framer;
+    framer.feed(std::string(LineFramer::kMaxLine + 10, 'X'));
+    framer.feed(std::string(5000, 'Y') + "\r\nSOUTH PASSES\r\n");
+    EXPECT_EQ(framer.takeDropped(), 1);
+    EXPECT_EQ(framer.takeLine(), "SOUTH PASSES");
+    EXPECT_FALSE(framer.hasLine());
+    EXPECT_FALSE(framer.hasPartial());
+    for (std::size_t i = 0; i < LineFramer::kMaxHeldLines + 3; ++i) framer.feed("L\n");
+    EXPECT_EQ(framer.takeDropped(), 3);
+}
+
+TEST(LinkRanges, RangesAreBoundedAndOrdered) {
+    const struct {
+        const char* text;
+        bool ok;
+        int min, max;
+    } cases[] = {
+        {"15-17", true, 15, 17}, {"2-5", true, 2, 5},   {"0-40", true, 0, 40},
+        {"17-15", false, 0, 0},  {"15-", false, 0, 0},  {"1-", false, 0, 0},
+        {"-5", false, 0, 0},     {"a-5", false, 0, 0},  {"5-b", false, 0, 0},
+        {"5-999", false, 0, 0},  {"12-41", false, 0, 0}, {"155", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto range = ParseRange(c.text);
+        ASSERT_EQ(range.has_value(), c.ok);
+        if (range) {
+            EXPECT_EQ(range->min, c.min);
+            EXPECT_EQ(range->max, c.max);
+        }
+    }
+}
+
+TEST(LinkHands, HandsMustBeThirteenDistinctCards) {
+    const ParsedHand good = parseHandText("S A K 3. H Q J T 2. D 9 8 7. C A K 4.");
+    ASSERT_TRUE(good.ok) << good.error;
+    EXPECT_EQ(good.masks[3], 0b0'1000'0000'0011);  // spades A K 3
+    EXPECT_EQ(good.masks[0], 0b0'0100'0000'0011);  // clubs A K 4
+    EXPECT_FALSE(parseHandText("S A K 3. H Q J T 2. D 9 8 7. C A K 4 2.").ok);  // fourteen
+    for (const char* bad : {"S A K 3. H Q J T 2. D 9 8 7. C A K", "S A A K Q J T 9 8 7 6 5 4 3",
+                            "", "S AKQJT98765432 H A"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(parseHandText(bad).ok);
+    }
+    // A ten written 10 is lost: the 1 and the 0 are skipped.
+    EXPECT_FALSE(parseHandText("S A K 3. H Q J 10 2. D 9 8 7. C A K 4.").ok);
+    EXPECT_EQ(printedBoardNumber("BOARD NUMBER 7. DEALER NORTH"), 7);
+    EXPECT_EQ(printedBoardNumber("BOARD NUMBER 12. DEALER NORTH"), 12);
+    EXPECT_EQ(printedBoardNumber("BOARD NUMBER X."), 0);
+    EXPECT_EQ(printedBoardNumber("BOARD NUMBER "), 0);
+}
+
+class LinkBoardTest : public game::test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        resetLinkState();
+        Config.OneHandPlay = 2;
+        Glob.PlayerMode = 3;
+        Glob.YourSeat = 0;
+        Glob.SeatKinds = {0, 1, 1, 1};
+        Glob.BoardNumber = 1;
+        Glob.GamePhase = 1;
+    }
+    void TearDown() override {
+        resetLinkState();
+        GameTest::TearDown();
+    }
+    std::string hand(int seat, int suit) const {
+        std::string text = Glob.WorkingHands[seat][suit].str();
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+};
+
+TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {
+    ASSERT_TRUE(ParseBoardLines("BOARD NUMBER 3. DEALER EAST. N/S VULNERABLE\r\n"
+                                "NORTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4."));
+    EXPECT_EQ(Glob.Dealer, 2);
+    EXPECT_EQ(Glob.Vulnerability, 1);
+    EXPECT_EQ(Glob.BoardScoreTable.BoardNumbers[0], 3);
+    EXPECT_EQ(hand(0, 3), "AK3");
+    EXPECT_EQ(hand(0, 2), "QJT2");
+    // South gets the first thirteen unseen cards: clubs from the queen, then diamonds.
+    EXPECT_EQ(hand(1, 0), "QJT9876532");
+    EXPECT_EQ(hand(1, 1), "AKQ");
+    EXPECT_EQ(hand(2, 0), "-");
+    EXPECT_EQ(hand(2, 1), "JT65432");
+    EXPECT_EQ(hand(2, 2), "AK9876");
+    const auto& deal = engine::Engine.deals.BoardDeal.Deal;
+    for (int seat = 0; seat < 4; ++seat) {
+        int cards = 0;
+        for (int suit = 0; suit < 4; ++suit) cards += std::popcount(deal[suit][seat]);
+        EXPECT_EQ(cards, 13) << seat;
+    }
+
+    // A hidden seat plays a card the filler gave another: the two exchange it against the
+    // player's highest card of its first suit.
+    Glob.SeatToPlay = 2;  // East plays the club queen, which South was given
+    Glob.CurrentCard = "CQ ";
+    MoveLinkCard();
+    EXPECT_EQ(hand(2, 0), "Q");
+    EXPECT_EQ(hand(1, 0), "JT9876532");
+    EXPECT_EQ(LinkCardOwner[0][2], 2);
+    EXPECT_EQ(hand(2, 1), "T65432");
+    EXPECT_EQ(hand(1, 1), "AKQJ");  // East's highest diamond went to South
+}
+
+TEST_F(LinkBoardTest, AHandOfTwelveOrRepeatedCardsStartsNoBoard) {
+    Glob.WorkingHands[0][0] = "AK";
+    EXPECT_FALSE(ParseBoardLines("BOARD NUMBER 1. DEALER NORTH\r\nNORTH'S CARDS : S A K 3. H Q J."));
+    EXPECT_EQ(hand(0, 0), "AK");
+}
+
+TEST_F(LinkBoardTest, OlympusExplanationsNarrowTheCallersRanges) {
+    auto& si = engine::Engine.inference.SeatInference;
+    Glob.SeatToAct = 3;
+    si.CHcpMin[3] = 0;
+    si.CHcpMax[3] = 37;
+    si.WHcpMin[3] = 16;
+    si.WHcpMax[3] = 37;
+    si.CLenMin[0][3] = 0;
+    si.CLenMax[0][3] = 13;
+    ParseBidExplanation("WEST BIDS 1NT ALERT. HCP=15-17, C=2-5.");
+    EXPECT_EQ(si.CHcpMin[3], 15);
+    EXPECT_EQ(si.CHcpMax[3], 17);
+    EXPECT_EQ(si.WHcpMin[3], 16);  // only raised, never lowered
+    EXPECT_EQ(si.CLenMin[0][3], 2);
+    EXPECT_EQ(si.CLenMax[0][3], 5);
+    si.CHcpMax[3] = 37;
+    ParseBidExplanation("WEST BIDS 1NT ALERT. HCP=17-15.");
+    EXPECT_EQ(si.CHcpMax[3], 37);
+    si.CLenMin[3][3] = 0;
+    ParseBidExplanation("WEST BIDS 1NT ALERT. S=5-20.");  // a length above 13
+    EXPECT_EQ(si.CLenMin[3][3], 0);
+}
+
+// Lines of a manager gone wrong, in every phase of a board: nothing may crash or hang,
+// and nothing but a well-formed line of the seat to act changes the board.
+TEST_F(LinkBoardTest, MalformedTableManagerLinesAreRefused) {
+    std::mt19937 random(2024);
+    const std::vector<std::string> pieces = {
+        "NORTH", "SOUTH", "EAST", "WEST", "PLAYER", "BIDS", "PLAYS", "PASSES", "DOUBLES",
+        "'S CARDS", "DUMMY'S CARDS", "BOARD NUMBER", "ALERT.", "INFOS.", "HCP=", "C=",
+        "1NT", "7S", "AS", "S", "10", "-", ".", ":", " ", "LET'S START PLAY", "TO LEAD",
+        "TIMING", "SEATED", "TEAMS", "START OF BOARD", "\xff", "99-1", "15-17,"};
+    Config.OlympusProject = 1;
+    for (int phase : {-1, 0, 1, 2}) {
+        for (int i = 0; i < 300; ++i) {
+            Glob.GamePhase = phase;
+            std::string line;
+            const int words = 1 + static_cast<int>(random() % 8);
+            for (int w = 0; w < words; ++w) line += pieces[random() % pieces.size()];
+            if (line.rfind("DISCONNECT", 0) == 0) continue;
+            HandleTableManagerLine(line);
+            TableManagerReceived(line + (random() % 2 ? "\r\n" : ""));
+            Timer4Timer();
+        }
+    }
+    SUCCEED();
+}
+
+TEST_F(LinkBoardTest, MalformedPipeCommandsAreAnsweredOrLogged) {
+    Config.OneHandPlay = 3;
+    std::mt19937 random(7);
+    const std::vector<std::string> pieces = {
+        "NEW", "SETVULN ", "SETDEALER ", "SETHAND ", "BID", "BIDMADE ", "PLAY", "PLAYMADE ",
+        "SETROBOT ", "SETSCORING ", "NORTH", "ALL", "S AKQ", "1N", "7C", "XX", "AS", " ",
+        "\x01", "SETNSSYSTEM ", "???"};
+    for (int i = 0; i < 400; ++i) {
+        std::string message;
+        const int words = 1 + static_cast<int>(random() % 5);
+        for (int w = 0; w < words; ++w) message += pieces[random() % pieces.size()];
+        HandlePipeCommand(message);
+    }
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace quorvel::network

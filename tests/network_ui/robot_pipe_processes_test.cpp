@@ -1,0 +1,211 @@
+// A robot host drives the built main program through its pipe (a local socket the test
+// serves): a whole board with the program as North and declarer, commands out of turn
+// and unknown ones on the way, and a pipe closed in the middle of a board.
+#include <gtest/gtest.h>
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "support/qt_application.h"
+#include "support/test_support.h"
+
+namespace quorvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRanks = "AKQJT98765432";
+constexpr std::string_view kSuits = "CDHS";
+const int kNext[] = {2, 3, 1, 0};
+
+std::set<int> cardsOf(std::string_view text) {
+    std::set<int> cards;
+    int suit = 0;
+    for (const char c : text) {
+        if (const auto s = kSuits.find(c); s != std::string_view::npos) suit = static_cast<int>(s);
+        if (const auto r = kRanks.find(c); r != std::string_view::npos)
+            cards.insert(suit * 13 + static_cast<int>(r));
+    }
+    return cards;
+}
+
+std::string cardWord(int card) {
+    return {kRanks[static_cast<std::size_t>(card % 13)], kSuits[static_cast<std::size_t>(card / 13)]};
+}
+
+class RobotPipe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtApplication();
+        pipePath = (root.path() / "robot.pipe").string();
+        ASSERT_TRUE(server.listen(QString::fromStdString(pipePath)));
+        const fs::path built = installRoot();
+        fs::create_directories(root.path() / "prog");
+        fs::copy_file(built / "prog" / "Qv13", root.path() / "prog" / "Qv13");
+        fs::copy(built / "bidsys", root.path() / "bidsys", fs::copy_options::recursive);
+        for (const char* folder : {"card", "wave"}) fs::create_directory_symlink(built / folder, root.path() / folder);
+        fs::create_directories(root.path() / "bin");
+        std::ofstream(root.path() / "prog" / "QV.INI", std::ios::binary)
+            << "[Options]\r\nPlayLevel=1\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\n"
+               "ShowInfoQV=0\r\nFixRandom=1\r\nYourSeat=0\r\n[OneHand/Table Manager]\r\nOneHandPlay=3\r\n"
+               "PipeTiming=10\r\nPipeLog=1\r\nPipeName="
+            << pipePath << "\r\n";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(QString::fromStdString((root.path() / "prog" / "Qv13").string()), {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(server.waitForNewConnection(20000));
+        peer = server.nextPendingConnection();
+        hands = {cardsOf("S AKQJT H AKQ D AK C 432"), cardsOf("S 987 H JT9 D QJT9 C AKQ"),
+                 cardsOf("S 6543 H 8765 D 8765 C J"), cardsOf("S 2 H 432 D 432 C T98765")};
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+
+    // Sends a command and returns the answer line; "" when none came within `wait` ms.
+    std::string ask(const std::string& command, int wait = 20000) {
+        peer->write((command + "\r\n").c_str());
+        peer->flush();
+        while (buffer.find("\r\n") == std::string::npos) {
+            if (!peer->waitForReadyRead(wait)) return "";
+            buffer += peer->readAll().toStdString();
+        }
+        const auto end = buffer.find("\r\n");
+        const std::string line = buffer.substr(0, end);
+        buffer.erase(0, end + 2);
+        return line;
+    }
+
+    std::string pipeLog() const {
+        std::ifstream in(root.path() / "prog" / "QVPipe.Log", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The lowest legal card of `seat` for the trick so far.
+    int lowestCard(int seat) const {
+        int best = -1;
+        const int led = trick.empty() ? -1 : trick.front().second / 13;
+        const bool canFollow = std::any_of(hands[seat].begin(), hands[seat].end(),
+                                           [&](int c) { return c / 13 == led; });
+        for (int c : hands[seat]) {
+            if (canFollow && c / 13 != led) continue;
+            if (best < 0 || c % 13 > best % 13) best = c;
+        }
+        return best;
+    }
+
+    void record(int seat, int card) {
+        hands[seat].erase(card);
+        trick.emplace_back(seat, card);
+        if (trick.size() == 4) {
+            auto best = trick.front();
+            for (const auto& [s, c] : trick) {
+                const bool trump = c / 13 == trumps, bestTrump = best.second / 13 == trumps;
+                if ((trump && !bestTrump) || (c / 13 == best.second / 13 && c % 13 < best.second % 13))
+                    best = {s, c};
+            }
+            next = best.first;
+            trick.clear();
+        } else {
+            next = kNext[seat];
+        }
+    }
+
+    // One card of the play: North and South (dummy) by the program, East and West here.
+    void playOne() {
+        if (next == 0 || next == 1) {
+            const std::string answer = ask("PLAY");
+            const auto cards = cardsOf(std::string(1, answer.back()) + answer.substr(0, 1));
+            ASSERT_EQ(cards.size(), 1u) << answer;
+            const int card = *cards.begin();
+            ASSERT_TRUE(hands[next].count(card)) << answer << " for seat " << next;
+            const int led = trick.empty() ? -1 : trick.front().second / 13;
+            if (led >= 0 && card / 13 != led) {
+                ASSERT_NE(lowestCard(next) / 13, led) << answer << " does not follow suit";
+            }
+            record(next, card);
+        } else {
+            const int card = lowestCard(next);
+            ASSERT_EQ(ask("PLAYMADE " + cardWord(card)), "OK");
+            record(next, card);
+        }
+    }
+
+    // The board up to the opening lead: North opens, the others pass; 4 spades or what
+    // North bid, by North.
+    void auction() {
+        ASSERT_EQ(ask("NEW"), "OK");
+        ASSERT_EQ(ask("SETSCORING IMP"), "OK");
+        ASSERT_EQ(ask("SETROBOT NORTH"), "OK");
+        ASSERT_EQ(ask("SETVULN NONE"), "OK");
+        ASSERT_EQ(ask("SETDEALER NORTH"), "OK");
+        ASSERT_EQ(ask("SETHAND N S AKQJT H AKQ D AK C 432"), "OK");
+        EXPECT_EQ(ask("BIDMADE 1C"), "ILLEGAL BID");  // North is to call, not East
+        const std::string opening = ask("BID");
+        ASSERT_FALSE(opening.empty());
+        ASSERT_NE(opening.substr(0, 1), "P") << opening;
+        ASSERT_GE(opening.size(), 2u);
+        trumps = static_cast<int>(kSuits.find(opening[1]));  // notrump: none
+        EXPECT_EQ(ask("FROBNICATE"), "OK");  // unknown: answered, logged
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
+    }
+
+    TempFolder root;
+    std::string pipePath;
+    QLocalServer server;
+    QLocalSocket* peer = nullptr;
+    QProcess program;
+    std::string buffer;
+    std::array<std::set<int>, 4> hands;
+    std::vector<std::pair<int, int>> trick;
+    int next = 2;  // East leads
+    int trumps = -1;
+};
+
+TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
+    auction();
+    EXPECT_EQ(ask("PLAY"), "ILLEGAL PLAY");  // East leads, not North
+    playOne();                               // East's lead starts the play
+    ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
+    EXPECT_EQ(ask("PLAYMADE ??", 500), "");  // no card: no answer
+    for (int card = 1; card < 52; ++card) {
+        playOne();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(ask("QUIT"), "OK");
+    EXPECT_TRUE(program.waitForFinished(20000));
+    const std::string log = pipeLog();
+    EXPECT_NE(log.find("<R>FROBNICATE"), std::string::npos) << log;
+    EXPECT_NE(log.find("<!> Unknown command: FROBNICATE"), std::string::npos) << log;
+    EXPECT_NE(log.find("<!> Call refused: BIDMADE 1C"), std::string::npos) << log;
+}
+
+TEST_F(RobotPipe, APipeClosedMidBoardEndsTheProgram) {
+    auction();
+    for (int card = 0; card < 6; ++card) {
+        playOne();
+        if (card == 0) {
+            ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
+        }
+    }
+    peer->disconnectFromServer();
+    EXPECT_TRUE(program.waitForFinished(20000));
+    EXPECT_NE(pipeLog().find("Pipe has been closed."), std::string::npos) << pipeLog();
+}
+
+}  // namespace
+}  // namespace quorvel::test
