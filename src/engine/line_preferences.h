@@ -1,8 +1,8 @@
 // The card-play preferences that CompareLines applies at the root trick and the trick after
 // it, for the side the search is made for: the mark-downs of doubtful root-trick leads, and
 // the preference chain with its final sections, led-suit rules, honour, discard and ruff
-// rules and full-tie refinements. Until those rules are built these entry points decide
-// nothing, and CompareLines falls back on its trick-value procedure.
+// rules and full-tie refinements. The chain decides nothing yet, and CompareLines falls back
+// on its trick-value procedure where it would run.
 #pragma once
 
 #include "engine/line_compare.h"

@@ -86,6 +86,37 @@ struct CardChoiceState {
     std::uint8_t RealOtherSideTricks;
 };
 
+// What the cards played so far showed, per suit, for the card reading and the conventional
+// choice. A seat field of 4 means no record; ranks are absolute (0 the ace) unless noted.
+struct PlayInferenceTables {
+    using SuitBytes = std::array<std::uint8_t, 4>;
+    static constexpr SuitBytes kNone{4, 4, 4, 4};
+
+    SuitBytes LowLeadSeat = kNone, LowLeadRank{};  // a defender's small-card first lead
+    // A defender's honour lead: its relative rank, plus 13 for a lead that shows the card
+    // above it rather than below.
+    SuitBytes SignalSeatA = kNone, SignalRankA{};
+    SuitBytes SecondLeadSeat = kNone, SecondLeadRank{};  // second lead from near the top
+    SuitBytes TopCardSeat = kNone, TopCardRank{};        // second lead from below the top two
+    SuitBytes MiddleCardLed{};  // the computer led the middle card of three small
+    SuitBytes ReturnSeat = kNone;
+    std::uint8_t ReturnRank = 0, ReturnHigh = 0;  // the notrump return of the opening suit
+    // An attitude signal: the card's rank in bits 0-3 and the situation flags 10h-80h.
+    SuitBytes SignalSeatB = kNone, SignalInfoB{};
+    SuitBytes CountSeat1 = kNone, CountRank1{}, CountSeat2 = kNone, CountRank2{};
+    SuitBytes ThirdHandSeat = kNone, ThirdHandLimit{};  // third hand holds nothing above
+    SuitBytes DropSeat = kNone, DropRank1{}, DropRank2{};
+    SuitBytes OpenTopRank{13, 13, 13, 13};   // 13: none
+    SuitBytes FinesseSeat = kNone, FinesseRank{};  // a defender placed without that card
+    std::uint8_t NtFirstSuit = 4, NtSecondSuit = 4;  // declarer's side's first suits in notrump
+};
+
+// SignalInfoB flags.
+inline constexpr std::uint8_t kSignalThirdLow = 0x10;    // third hand on a lead of A, K or Q
+inline constexpr std::uint8_t kSignalEarly = 0x20;       // on a lead of A or K, early
+inline constexpr std::uint8_t kSignalDummyTop = 0x40;    // on a king lead, dummy holds the top
+inline constexpr std::uint8_t kSignalOnAceLead = 0x80;   // on the lead of the top card
+
 struct PlayState {
     PlayPositionRecord position;
     PlayTrickState trick;
@@ -99,6 +130,10 @@ struct PlayState {
     // PlayLength and PlayHolding as they stood when the second card of trick 1 was due.
     SuitSeatBytes Trick1Length;
     SuitSeatMasks Trick1Holding;
+
+    PlayInferenceTables inferences;
+    // The choice in progress led a high card as a defender (cleared when a search starts).
+    std::uint8_t HonourLeadFlag;
 
     PlayEntrySlots Slots;
     CardChoiceState Choice;

@@ -15,6 +15,7 @@ void SearchTricks(SearchState& s, const PlayLevels& levels, SearchCaches& caches
 }
 
 void SearchTricks() {
+    Engine.play.HonourLeadFlag = 0;
     SearchTricks(Engine.search, Engine.levels, searchCaches());
 }
 

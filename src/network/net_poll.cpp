@@ -440,7 +440,10 @@ void hostRequest(int kind) {
     const int declarerTricks = g.ClaimTricks;
     const int defenderTricks = g.ConcedeTricks;
     bool stands = false;
-    if (kind == 1) {
+    if (g.ClaimHandshake == 1) {
+        // The host's own computer declarer: its claim already passed the engine's check.
+        stands = true;
+    } else if (kind == 1) {
         const int rest = (g.CardInTrick == 1 ? 15 : 14) - g.TrickNumber;
         stands = defenderTricks == 0 && declarerTricks == rest;
     } else {
@@ -457,6 +460,10 @@ void hostRequest(int kind) {
         g.ClaimInProgress = 0;
         information(text(kind == 1 ? 165 : 170));
         redrawAllHands();
+        if (g.ClaimHandshake == 1) {
+            g.ClaimHandshake = 2;
+            game::PlayDriver();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // cards with a refused one, the pauses after a trick, the opening-lead choice, claims and
 // the defenders' carding options.
 #include "game/play_driver.h"
+#include "game/user_claims.h"
 
 #include "game/auction_driver.h"
 #include "game/code_tables.h"
@@ -179,6 +180,54 @@ TEST_F(PlayDriverTest, TheUsersClaimEndsTheBoard) {
     EXPECT_EQ(Glob.DeclarerSideTricks, 14 - trick);
     EXPECT_EQ(Glob.NextPlayerKind, 4);
     EXPECT_EQ(Log.timer1, 5);
+    table::GameStep();
+    EXPECT_TRUE(boardScored());
+}
+
+TEST_F(PlayDriverTest, TheComputerJudgesTheUsersClaimByItsLastCount) {
+    struct Case {
+        const char* name;
+        int kind, trick, cardInTrick, defenders, declarers;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"claim in the middle of trick 9: all five", kUserClaim, 9, 3, 0, 5, true},
+        {"claim on lead at trick 9: the trick just won and five", kUserClaim, 9, 1, 0, 6, true},
+        {"claim while the defenders have a trick", kUserClaim, 9, 3, 1, 4, false},
+        {"claim on lead counted without the trick just won", kUserClaim, 9, 1, 0, 5, false},
+        {"concession in the middle of trick 11", kUserConcession, 11, 2, 3, 0, true},
+        {"concession on lead after winning the last trick", kUserConcession, 11, 1, 3, 1, true},
+        {"concession while declarer still has a trick", kUserConcession, 11, 2, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Glob.TrickNumber = c.trick;
+        Glob.CardInTrick = c.cardInTrick;
+        Glob.ClaimTricks = c.defenders;
+        Glob.ConcedeTricks = c.declarers;
+        EXPECT_EQ(ComputerAcceptsClaim(c.kind), c.accepted);
+    }
+}
+
+TEST_F(PlayDriverTest, TheUsersClaimIsRefusedOrAcceptedByTheComputer) {
+    contractBy(South, "4S  ");
+    table::PlayStartBtnClick();
+    runSteps([] { return Glob.NextPlayerKind == 1 && Glob.CardInTrick > 1; });
+    const int trick = Glob.TrickNumber;
+    // The defenders' last search left them a trick: refused with a notice.
+    Glob.ClaimTricks = 1;
+    Glob.ConcedeTricks = 13 - trick;
+    ClaimByUser(kUserClaim);
+    ASSERT_FALSE(Log.boxes.empty());
+    EXPECT_EQ(Log.boxes.back().second, "Computer does not accept your claim. Continue please.");
+    EXPECT_EQ(Glob.ClaimInProgress, 0);
+    EXPECT_NE(Glob.NextPlayerKind, 4);
+    // Every trick to declarer's side: the board ends with the claim.
+    Glob.ClaimTricks = 0;
+    Glob.ConcedeTricks = 14 - trick;
+    ClaimByUser(kUserClaim);
+    EXPECT_GE(Glob.DeclarerSideTricks, 14 - trick);
+    EXPECT_EQ(Glob.NextPlayerKind, 4);
     table::GameStep();
     EXPECT_TRUE(boardScored());
 }

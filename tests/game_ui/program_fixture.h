@@ -16,6 +16,7 @@
 #include "game/bidding_systems.h"
 #include "game/qvglob.h"
 #include "game/ui/program_start.h"
+#include "claim_answerer.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "support/qt_application.h"
@@ -34,6 +35,7 @@ protected:
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         platform::installQtYieldHook();
+        claims.start();
         game::resetGlob();
         const std::filesystem::path built = installRoot();
         std::filesystem::create_directories(root.path() / "prog");
@@ -84,6 +86,8 @@ protected:
 
     TempFolder root;
     std::vector<platform::BoxRecord> boxes;
+    // The computer's claims are declined, so that every card of a board is played.
+    ClaimAnswerer claims;
 };
 
 }  // namespace quorvel::test

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "claim_answerer.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
 #include "game/code_tables.h"
@@ -41,6 +42,7 @@ protected:
     void SetUp() override {
         test::qtApplication();
         platform::installQtYieldHook();
+        claims.start();
         resetGlob();
         const fs::path built = test::installRoot();
         fs::create_directories(root.path() / "prog");
@@ -125,6 +127,8 @@ protected:
     test::TempFolder root;
     std::vector<platform::BoxRecord> boxes;
     bool userHasBid = false;
+    // The computer's claims are declined, so that every card of the board is played.
+    test::ClaimAnswerer claims;
 };
 
 TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {

@@ -19,6 +19,7 @@
 #include "game/qvglob.h"
 #include "game/ui/program_start.h"
 #include "game/ui/team_match_commands.h"
+#include "claim_answerer.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "records/closed_room.h"
@@ -64,6 +65,7 @@ protected:
     void SetUp() override {
         test::qtApplication();
         platform::installQtYieldHook();
+        claims.start();
         resetGlob();
         for (const char* sub : {"card", "wave"}) {
             fs::create_directory_symlink(test::installRoot() / sub, folder.root() / sub);
@@ -142,6 +144,7 @@ protected:
 
     test::ClosedRoomFolder folder;
     std::vector<std::string> boxes;
+    test::ClaimAnswerer claims;  // declined: every card of the open room is played
     platform::BoxAnswer answer = platform::BoxAnswer::Yes;
 };
 

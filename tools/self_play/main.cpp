@@ -10,9 +10,11 @@
 //                                       from number `first` on (0), to share a run out.
 #include <dds/dll.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/auction_entries.h"
 #include "engine/engine_state.h"
@@ -170,6 +172,19 @@ bool ddBoard(int board, int level, double& declarerLoss, double& defenceLoss) {
     return true;
 }
 
+// Half the width of the 95% interval of the mean of `values`.
+double halfInterval(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
+    if (n < 2) return 0;
+    double sum = 0, squares = 0;
+    for (double v : values) {
+        sum += v;
+        squares += v * v;
+    }
+    const double mean = sum / n;
+    return 1.96 * std::sqrt((squares / n - mean * mean) * n / (n - 1) / n);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,16 +204,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     double declarerLoss = 0, defenceLoss = 0;
+    std::vector<double> declarerBoards, defenceBoards;
     int played = 0;
     for (int board = argc > 4 ? std::atoi(argv[4]) : 0; played < boards; ++board) {
-        if (!ddBoard(board, level, declarerLoss, defenceLoss)) continue;
+        double declarer = 0, defence = 0;
+        if (!ddBoard(board, level, declarer, defence)) continue;
+        declarerLoss += declarer;
+        defenceLoss += defence;
+        declarerBoards.push_back(declarer);
+        defenceBoards.push_back(defence);
+        // One line a board, so that runs split over several processes can be joined.
+        std::printf("board %d: declarer %.0f, defence %.0f\n", board, declarer, defence);
         if (++played % 10 == 0) {
             std::printf("after %d boards: declarer %.3f, defence %.3f\n", played,
                         declarerLoss / played, defenceLoss / played);
-            std::fflush(stdout);
         }
+        std::fflush(stdout);
     }
-    std::printf("%d boards at level %d: tricks lost per board, declarer %.3f, defence %.3f\n",
-                played, level, declarerLoss / played, defenceLoss / played);
+    std::printf("%d boards at level %d: tricks lost per board, declarer %.3f +- %.3f, "
+                "defence %.3f +- %.3f (95%%)\n",
+                played, level, declarerLoss / played, halfInterval(declarerBoards),
+                defenceLoss / played, halfInterval(defenceBoards));
     return 0;
 }

@@ -1,4 +1,4 @@
-// Practice sessions, Exit and the review commands.
+// Practice sessions, Exit, the review commands, and Claim and Concede.
 #include "table/ui/session_commands.h"
 
 #include <QAction>
@@ -9,6 +9,7 @@
 #include "game/neighbour_services.h"
 #include "game/qvglob.h"
 #include "game/session_flow.h"
+#include "game/user_claims.h"
 #include "table/file_sessions.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -57,6 +58,16 @@ void reviewPlay() {
     ShowReviewDialog(reviewPlayDialog);
 }
 
+void claimCommand() {
+    if (Glob.BusyFlag > 0) return;
+    game::ClaimByUser(game::kUserClaim);
+}
+
+void concedeCommand() {
+    if (Glob.BusyFlag > 0) return;
+    game::ClaimByUser(game::kUserConcession);
+}
+
 }  // namespace
 
 void DealAutomatically1Click() {
@@ -85,6 +96,10 @@ void ConnectMenuCommands(TFormMain& window, TDilgVauc* reviewAuction_, TDilgVpla
     onTriggered(window, "ReviewPlayCmd", reviewPlay);
     onButton(2, reviewAuction);
     onButton(3, reviewPlay);
+    onTriggered(window, "ClaimCmd", claimCommand);
+    onTriggered(window, "ConcedeCmd", concedeCommand);
+    onButton(4, claimCommand);
+    onButton(5, concedeCommand);
 }
 
 }  // namespace quorvel::table

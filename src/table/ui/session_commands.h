@@ -1,6 +1,6 @@
 // The main window's menu commands that run now: the practice sessions of the NewSession
-// menu, Exit, Review Auction and Review Play with their action buttons. The other commands
-// arrive with their own subsystems and do nothing until then.
+// menu, Exit, Review Auction, Review Play, Claim and Concede with their action buttons.
+// The other commands arrive with their own subsystems and do nothing until then.
 #pragma once
 
 namespace quorvel::table {
