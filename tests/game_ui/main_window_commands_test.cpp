@@ -81,13 +81,7 @@ protected:
 TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
     ASSERT_TRUE(startUp());
     // Commands whose dialogs or links come with other parts of the program.
-    const std::set<std::string> waiting = {
-        "SelectBoardCmd", "SetContractCmd", "PlayerModeCmd",
-        "ChangeSeatCmd", "LevelCmd", "BiddingAggressivenessCmd", "SignalsCmd",
-        "ExtendedSignalsCmd", "N2TeamMatchCmd", "OthersCmd", "DebugModeCmd",
-        "SaveOptionSettingCmd", "ConventionCardCmd", "SummaryCmd", "BiddingInformationBoxCmd",
-        "NextBiddingRulesCmd", "BiddingSystemBrowserCmd", "HowtoChangeBiddingSystemCmd",
-        "AboutQuorvelCmd", "ViewClosedRoomPlayCmd"};
+    const std::set<std::string> waiting = {"ChangeSeatCmd"};
     for (const std::string& name : unhandledItems()) {
         EXPECT_TRUE(waiting.count(name) != 0) << name << " has no handler";
     }

@@ -14,6 +14,7 @@
 #include "game/ui/team_match_commands.h"
 #include "game/ui/tournament_chooser.h"
 #include "network/ui/network_commands.h"
+#include "options/ui/option_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -150,6 +151,7 @@ bool layOutMainWindow() {
     ConnectTeamMatchCommands(*Windows.main);
     ConnectTournamentCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
+    options::ConnectOptionCommands(*Windows.main);
     network::ConnectNetworkCommands(*Windows.main);
     connectClose(*Windows.main);
     return true;

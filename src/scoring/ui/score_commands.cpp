@@ -17,11 +17,9 @@ using game::Glob;
 
 namespace {
 
-void onTriggered(QWidget& main, const char* name, void (*handler)(),
-                 const QKeySequence& shortcut = {}) {
+void onTriggered(QWidget& main, const char* name, void (*handler)()) {
     auto* item = main.findChild<QAction*>(name);
     if (item == nullptr) return;
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
     QObject::connect(item, &QAction::triggered, &main, [handler] {
         if (Glob.BusyFlag == 0) handler();
     });
@@ -68,7 +66,7 @@ void OriginalScoreCmdClick() {
 
 void ConnectScoreCommands(QWidget& main) {
     onTriggered(main, "LastBoardCmd", LastBoardCmdClick);
-    onTriggered(main, "PrivateScoreCmd", PrivateScoreCmdClick, QKeySequence(Qt::Key_F6));
+    onTriggered(main, "PrivateScoreCmd", PrivateScoreCmdClick);
     onTriggered(main, "TravelingScoreCmd", TravelingScoreCmdClick);
     onTriggered(main, "RankingSheetCmd", RankingSheetCmdClick);
     onTriggered(main, "OriginalScoreCmd", OriginalScoreCmdClick);
