@@ -66,7 +66,7 @@ inline DefaultSystem presetSystem(int preset) {
 
 // The strong-club base systems (1: five-card majors, 2: four-card majors) whose modules
 // the library holds, each on the default options otherwise.
-inline constexpr int kGeneratingBases[] = {1};
+inline constexpr int kGeneratingBases[] = {1, 2};
 
 inline DefaultSystem strongClubSystem(int base) {
     compiler::SystemOptions options;
