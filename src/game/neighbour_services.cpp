@@ -2,14 +2,32 @@
 #include "game/neighbour_services.h"
 
 #include "engine/play_levels.h"
+#include "game/qvglob.h"
 #include "game/table_hooks.h"
 #include "records/closed_room.h"
 
 namespace quorvel::game {
 
-void RuleListing(int) {}
-void DebugDump(int) {}
-void ClearManualInfoFlags() {}
+namespace {
+OptionWindowHooks& windowHooks() {
+    static OptionWindowHooks installed;
+    return installed;
+}
+}  // namespace
+
+void setOptionWindowHooks(OptionWindowHooks hooks) {
+    windowHooks() = std::move(hooks);
+}
+
+void RuleListing(int mode) {
+    if (windowHooks().ruleListing) windowHooks().ruleListing(mode);
+}
+void DebugDump(int kind) {
+    if (Glob.DebugModeFlag == 1 && windowHooks().debugDump) windowHooks().debugDump(kind);
+}
+void ClearManualInfoFlags() {
+    Glob.StopAutoSettingChecks.fill(0);
+}
 void ApplyPlayParameters(int level, int side) {
     // Levels come from the configuration and the level dialog, both kept within 0-10.
     const Status set = engine::SetPlayParameters(level, side);

@@ -5,14 +5,24 @@
 // until its subsystem replaces it.
 #pragma once
 
+#include <functional>
+
 namespace quorvel::game {
 
 // Next Bidding Rules window: 0 empties it, 1 lists the rules of the next call.
 void RuleListing(int mode);
-// Debug window: the engine's dump for the start (0), a computer call (1) or card (2).
+// Debug window: the engine's dump for the start (0), a computer call (1) or card (2);
+// nothing while Debug Mode is off.
 void DebugDump(int kind);
-// Clears the four manual-information flags of the bidding-information window.
+// Clears the Stop Auto Setting marks of the four-seat bidding-information dialog.
 void ClearManualInfoFlags();
+
+// The windows behind RuleListing and DebugDump, installed by the program that has them.
+struct OptionWindowHooks {
+    std::function<void(int)> ruleListing;
+    std::function<void(int)> debugDump;
+};
+void setOptionWindowHooks(OptionWindowHooks hooks);
 
 // The card search's effort for `level` (0-10) and side (1 declarer's side, else the
 // defenders): the engine's SetPlayParameters, its refusal of a bad level reported.

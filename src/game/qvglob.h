@@ -250,6 +250,17 @@ struct QVglob {
     int StartupError = 0;
     std::string StartupErrorText;
 
+    // Dialogs and windows of the options subsystem.
+    int DialogAccepted = 0;  // 0 while a dialog that uses it is shown, 1 after its OK
+    int SelectedBoard = 0;   // the board position (1-32) chosen in a board choice, 0 none
+    // The Stop Auto Setting marks last confirmed in the four-seat bidding-information
+    // dialog; cleared with the engine's stop flags at every new auction and after each call.
+    std::array<int, 4> StopAutoSettingChecks{};
+    // The explanation of the last table-manager call that opened a bidding-information
+    // dialog (lower case, the text after "ALERT.").
+    std::string TableManagerExplanation;
+    int DebugModeFlag = 0;  // the hidden Debug Mode command: engine dumps after each choice
+
     // The idle values of start-up, with no board and no session.
     void resetIdleState();
     // The session-kind flags that a new session clears (TeamMethod and PairsMethod stay).

@@ -13,6 +13,7 @@
 #include "game/ui/restricted_deal_dialogs.h"
 #include "game/ui/team_match_commands.h"
 #include "network/ui/network_commands.h"
+#include "options/ui/option_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -146,6 +147,7 @@ bool layOutMainWindow() {
     scoring::ConnectScoreCommands(*Windows.main);
     ConnectTeamMatchCommands(*Windows.main);
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
+    options::ConnectOptionCommands(*Windows.main);
     network::ConnectNetworkCommands(*Windows.main);
     connectClose(*Windows.main);
     return true;

@@ -109,12 +109,24 @@ void CharacterCardMouseMove(TImage* card) {
     card->raise();
 }
 
+AlertDialog& alertDialog() {
+    static AlertDialog installed;
+    return installed;
+}
+
 // The alert explanation of a seat's last alerted call, or the stop notice of a peer.
 void AltBtnClick(int position) {
     if (Glob.BusyFlag > 0) return;
     if (Display.AlertMarkKinds[position] == 1) {
         QMessageBox::information(Controls.window, "Stop Call",
                                  "Please call after waiting 10 seconds.");
+        return;
+    }
+    if (alertDialog()) {
+        std::array<std::string, 4> explanation;
+        for (std::size_t i = 0; i < explanation.size(); ++i)
+            explanation[i] = Display.PositionAlertLines[position][i];
+        alertDialog()(Controls.Bidding[position]->picture(), explanation);
         return;
     }
     QStringList lines;
@@ -128,6 +140,10 @@ void AltBtnClick(int position) {
 }
 
 }  // namespace
+
+void setAlertDialog(AlertDialog dialog) {
+    alertDialog() = std::move(dialog);
+}
 
 bool KeyboardHook(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || Glob.BusyFlag > 0 || !Controls.window) return false;

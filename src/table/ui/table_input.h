@@ -4,8 +4,13 @@
 // bid box, the keyboard card cursor, Enter).
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string>
+
 class QObject;
 class QEvent;
+class QPixmap;
 
 namespace quorvel::table {
 
@@ -16,5 +21,10 @@ void ConnectTableInput(TFormMain& window);
 // The keyboard hook: sees every key before the control that has the focus. True when it
 // acted on the key.
 bool KeyboardHook(QObject* watched, QEvent* event);
+
+// The dialog an alert button opens with the picture of the alerted call and its four
+// explanation lines; a plain box until the options subsystem installs its Alert dialog.
+using AlertDialog = std::function<void(const QPixmap& call, const std::array<std::string, 4>& lines)>;
+void setAlertDialog(AlertDialog dialog);
 
 }  // namespace quorvel::table

@@ -1,0 +1,310 @@
+#include "options/ui/option_commands.h"
+
+#include <QAction>
+#include <QPointer>
+
+#include "game/config.h"
+#include "game/data_folders.h"
+#include "game/engine_preparation.h"
+#include "game/menu_states.h"
+#include "game/qvglob.h"
+#include "game/table_hooks.h"
+#include "game/auction_driver.h"
+#include "game/session_flow.h"
+#include "options/ui/bidding_info_window.h"
+#include "game/neighbour_services.h"
+#include "options/ui/other_dialogs.h"
+#include "options/ui/browser_window.h"
+#include "options/ui/rule_windows.h"
+#include "options/ui/system_viewers.h"
+#include "game/messages.h"
+#include "game/output_words.h"
+#include "platform/ui/help_opener.h"
+#include "table/display_state.h"
+#include "options/ui/play_dialogs.h"
+#include "options/ui/signal_dialogs.h"
+#include "options/ui/small_dialogs.h"
+#include "scoring/ui/form_sc.h"
+#include "table/file_sessions.h"
+#include "table/game_step.h"
+#include "table/ui/form_main.h"
+#include "table/ui/table_input.h"
+
+namespace quorvel::options {
+
+namespace {
+
+using game::Glob;
+using game::Hooks;
+
+QPointer<QWidget> mainWindow;
+QPointer<TFormInfo> infoWindow;
+QPointer<TFormNbid> rulesWindow;
+QPointer<TFormdebg> debugWindow;
+QPointer<TFormConv> cardWindow;
+QPointer<TFormSumm> summaryWindow;
+QPointer<TFormBrow> browserWindow;
+
+// The table display's writers of the bidding-information rows, followed by a refresh of
+// the window that shows them.
+game::TableHooks::Routine tableFill = nullptr;
+game::TableHooks::Routine tableClear = nullptr;
+
+void fillAndShow() {
+    if (tableFill) tableFill();
+    if (infoWindow) infoWindow->refresh();
+}
+
+void clearAndShow() {
+    if (tableClear) tableClear();
+    if (infoWindow) infoWindow->refresh();
+}
+
+// A window of the Bidding menu: stay-on-top when the main window stays behind others.
+void showToolWindow(QWidget* window) {
+    const bool onTop = game::Config.StayAtBottom == 1;
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+}
+
+// Runs a modal dialog made over the main window; true after OK.
+template <class Dialog, class... Args>
+bool runDialog(Args... args) {
+    // A dialog of the main program is placed over it: without the window nothing opens.
+    if (!mainWindow) return false;
+    Dialog dialog(mainWindow.data(), args...);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
+    if (auto* action = window.findChild<QAction*>(name)) {
+        QObject::connect(action, &QAction::triggered, &window, handler);
+    }
+}
+
+}  // namespace
+
+void ApplyPlayerMode() {
+    game::QVglob& g = Glob;
+    if (g.PlayerMode == 1 || g.PlayerMode == 4) {
+        g.SeatKinds.fill(0);
+        g.SeatKinds[g.YourSeat & 3] = 1;
+    }
+    game::WriteHumanSeats();
+    bool computerToAct = false;
+    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
+        g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];
+        computerToAct = g.NextCallerKind == 0;
+    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4 && g.SeatToPlay >= 0) {
+        g.NextPlayerKind = g.SeatKinds[g.SeatToPlay & 3];
+        computerToAct = g.NextPlayerKind == 0;
+    }
+    for (auto& hand : g.DisplayedHands) hand.fill(game::HandText{"-"});
+    Hooks.ShowSeatNames();
+    if (g.GamePhase > 0) Hooks.ShowHands();
+    game::UpdateMenuStates();
+    if (computerToAct && !Hooks.timer1Enabled()) Hooks.armTimer1(5);
+}
+
+void PlayerModeCmdClick() {
+    if (Glob.BusyFlag > 0) return;
+    if (runDialog<TDilgPmod>()) ApplyPlayerMode();
+}
+
+void LevelCmdClick() {
+    if (Glob.BusyFlag == 0) runDialog<TDilgLevl>();
+}
+
+void BiddingAggressivenessCmdClick() {
+    if (Glob.BusyFlag == 0) runDialog<TDilgAgrs>();
+}
+
+void SignalsCmdClick() {
+    if (Glob.BusyFlag == 0) runDialog<TDilgSign>(false);
+}
+
+void ExtendedSignalsCmdClick() {
+    if (Glob.BusyFlag == 0) runDialog<TDilgESig>();
+}
+
+void N2TeamMatchCmdClick() {
+    if (Glob.BusyFlag == 0) runDialog<TDilg2tea>();
+}
+
+void OthersCmdClick() {
+    if (Glob.BusyFlag == 0) runDialog<TDilgOthr>();
+}
+
+// Runs also while the program waits inside its own work.
+void NextBiddingRulesCmdClick() {
+    if (rulesWindow) showToolWindow(rulesWindow);
+}
+
+void DebugModeCmdClick() {
+    auto* item = mainWindow ? mainWindow->findChild<QAction*>("DebugModeCmd") : nullptr;
+    if (!item) return;
+    item->setCheckable(true);
+    Glob.DebugModeFlag = item->isChecked() ? 1 : 0;
+    if (Glob.DebugModeFlag == 1 && debugWindow) showToolWindow(debugWindow);
+}
+
+void ConventionCardCmdClick() {
+    if (Glob.BusyFlag > 0 || !cardWindow) return;
+    cardWindow->hide();
+    showToolWindow(cardWindow);
+}
+
+void SummaryCmdClick() {
+    if (Glob.BusyFlag > 0 || !summaryWindow) return;
+    summaryWindow->hide();
+    showToolWindow(summaryWindow);
+}
+
+void BiddingSystemBrowserCmdClick() {
+    if (Glob.BusyFlag == 0 && browserWindow) showToolWindow(browserWindow);
+}
+
+void HowtoChangeBiddingSystemCmdClick() {
+    platform::openHelp(game::Texts.HelpFilePath, "::/qv0120.html");
+}
+
+void BiddingInformationBoxCmdClick() {
+    if (Glob.BusyFlag == 0 && infoWindow) showToolWindow(infoWindow);
+}
+
+// The board starts again from the contract set: the auction is skipped.
+void SetContractCmdClick() {
+    if (Glob.BusyFlag > 0) return;
+    if (!runDialog<TDilgCont>()) return;
+    game::QVglob& g = Glob;
+    Hooks.stopTimer1();
+    g.WorkingHands = g.DealtHands;
+    g.ContractGiven = 1;
+    g.GamePhase = 1;
+    Hooks.ClearTrick();
+    Hooks.HidePlayPanel();
+    game::NewAuction();
+    game::AuctionDriver();
+    game::UpdateMenuStates();
+}
+
+void SelectBoardCmdClick() {
+    if (Glob.BusyFlag > 0 || !table::ConfirmLeavingBoard()) return;
+    if (!runDialog<TDilgSbrd>(false) || Glob.SelectedBoard == 0) return;
+    Hooks.stopTimer1();
+    for (auto routine : {Hooks.ClearTrick, Hooks.HidePlayPanel, Hooks.HideContract}) routine();
+    game::setStepVisible(game::StepControl::AuctionStartBtn, false);
+    game::setStepVisible(game::StepControl::PlayStartBtn, false);
+    game::setStepVisible(game::StepControl::ButtonBorder, false);
+    Glob.BoardNumber = Glob.SelectedBoard - 1;
+    table::StartAuction();
+    game::UpdateMenuStates();
+}
+
+void ViewClosedRoomPlayCmdClick() {
+    if (Glob.BusyFlag > 0) return;
+    if (!runDialog<TDilgSbrd>(true) || Glob.SelectedBoard == 0) return;
+    // The score window's viewer of a closed-room record, read back without changing it.
+    const scoring::ClosedRoomRecordViewer viewer = scoring::setClosedRoomRecordViewer(nullptr);
+    scoring::setClosedRoomRecordViewer(viewer);
+    if (viewer) viewer(Glob.SelectedBoard);
+}
+
+void AboutQuorvelCmdClick() {
+    runDialog<TDilgAbou>();
+}
+
+// Runs also while the program waits inside its own work: it only writes the file.
+void SaveOptionSettingCmdClick() {
+    const Status saved = game::SaveOptionSettings(game::DataFolders.ProgramFolder);
+    if (!saved) {
+        Hooks.PlaySoundIfEnabled(6);
+        Hooks.messageBox(platform::BoxKind::Error, saved.error().message);
+    }
+}
+
+void ConnectOptionCommands(table::TFormMain& window) {
+    mainWindow = &window;
+    const std::pair<const char*, void (*)()> commands[] = {
+        {"PlayerModeCmd", PlayerModeCmdClick},
+        {"LevelCmd", LevelCmdClick},
+        {"BiddingAggressivenessCmd", BiddingAggressivenessCmdClick},
+        {"SignalsCmd", SignalsCmdClick},
+        {"ExtendedSignalsCmd", ExtendedSignalsCmdClick},
+        {"N2TeamMatchCmd", N2TeamMatchCmdClick},
+        {"OthersCmd", OthersCmdClick},
+        {"SaveOptionSettingCmd", SaveOptionSettingCmdClick},
+        {"BiddingInformationBoxCmd", BiddingInformationBoxCmdClick},
+        {"SetContractCmd", SetContractCmdClick},
+        {"SelectBoardCmd", SelectBoardCmdClick},
+        {"ViewClosedRoomPlayCmd", ViewClosedRoomPlayCmdClick},
+        {"AboutQuorvelCmd", AboutQuorvelCmdClick},
+        {"NextBiddingRulesCmd", NextBiddingRulesCmdClick},
+        {"DebugModeCmd", DebugModeCmdClick},
+        {"ConventionCardCmd", ConventionCardCmdClick},
+        {"SummaryCmd", SummaryCmdClick},
+        {"BiddingSystemBrowserCmd", BiddingSystemBrowserCmdClick},
+        {"HowtoChangeBiddingSystemCmd", HowtoChangeBiddingSystemCmdClick},
+    };
+    for (const auto& [name, handler] : commands) onTriggered(window, name, handler);
+    if (auto* debug = window.findChild<QAction*>("DebugModeCmd")) debug->setCheckable(true);
+    for (auto [name, key] : {std::pair<const char*, const char*>{"BiddingInformationBoxCmd", "Ctrl+I"},
+                             {"NextBiddingRulesCmd", "Ctrl+R"},
+                             {"DebugModeCmd", "Ctrl+D"}}) {
+        if (auto* item = window.findChild<QAction*>(name)) item->setShortcut(QKeySequence(key));
+    }
+    infoWindow = new TFormInfo(&window);
+    rulesWindow = new TFormNbid(&window);
+    debugWindow = new TFormdebg(&window);
+    cardWindow = new TFormConv(&window, mainProgramViewerContext);
+    summaryWindow = new TFormSumm(&window, mainProgramViewerContext);
+    browserWindow = new TFormBrow(&window);
+    game::setOptionWindowHooks({[](int mode) {
+                                    if (rulesWindow) rulesWindow->RuleListing(mode);
+                                },
+                                [](int mode) {
+                                    if (debugWindow) debugWindow->DebugDump(mode);
+                                }});
+    tableFill = Hooks.FillBiddingInfoGrid;
+    tableClear = Hooks.ClearBiddingInfoGrid;
+    Hooks.FillBiddingInfoGrid = fillAndShow;
+    Hooks.ClearBiddingInfoGrid = clearAndShow;
+    // The alert buttons show their explanation in the Alert dialog.
+    table::setAlertDialog([](const QPixmap& call, const std::array<std::string, 4>& lines) {
+        TDilgAlt dialog(mainWindow.data());
+        dialog.fill(call, lines);
+        dialog.exec();
+    });
+}
+
+ViewerContext mainProgramViewerContext() {
+    ViewerContext c;
+    const game::QVglob& g = Glob;
+    c.bidsys = game::DataFolders.BidsysFolder;
+    c.codes = {g.SystemCodes[0], g.SystemCodes[1]};
+    c.titles = g.SystemTitles;
+    c.screenClass = table::Display.ScreenClass;
+    if (!game::Texts.FontSlots[0].name.empty()) c.fixedFont = game::Texts.FontSlots[0].name;
+    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    c.pairWords = {std::string(words.northSouth), std::string(words.eastWest)};
+    c.productName = game::Texts.MessageTexts[0];
+    c.errorSound = [] { Hooks.PlaySoundIfEnabled(6); };
+    c.signalOptions = [](int side) -> const game::LeadAndCountSignals* {
+        return &game::Config.Signals[static_cast<std::size_t>(side & 1)];
+    };
+    return c;
+}
+
+TFormBrow* BrowserWindow() {
+    return browserWindow.data();
+}
+
+TFormInfo* BiddingInformationWindow() {
+    return infoWindow.data();
+}
+
+}  // namespace quorvel::options
