@@ -9,10 +9,12 @@
 #include "engine/auction_summary.h"
 #include "engine/bidding_judgement.h"
 #include "engine/bidding_simulation.h"
+#include "engine/call_choice_report.h"
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "engine/entry_convention.h"
 #include "engine/hand_features.h"
+#include "engine/judgement_common.h"
 #include "engine/play_state_reset.h"
 #include "engine/random_dealer.h"
 #include "engine/rule_matching.h"
@@ -146,6 +148,7 @@ void takeGivenCall(Call call) {
 void chooseCall() {
     auto& a = auction();
     a.MatchedRun = RuleRun{};
+    LastCallChoice = CallChoiceReport{};
     const int modeOnEntry = slots().RuleMode;
     if (modeOnEntry == 0) {
         setWorkDealAndFeatures();
@@ -156,8 +159,11 @@ void chooseCall() {
             return;
         }
         slots().RuleMode = 2;
+        LastCallChoice.RuleFallbackFlag = 1;
     }
     BiddingSimulation();
+    // The simulation's votes are its evaluation of every call, kept for the debug dump.
+    LastCallChoice.CallEvaluationTable = judge::J().Votes;
     if (modeOnEntry == 0) {
         // The simulation's samples use the matching context; the group is still the cursor's.
         Engine.match.GroupStart = a.RuleCursor;

@@ -370,15 +370,8 @@ void noFitRoute() {
             route = true;
         } else if (gaps == 2) {
             route = lastSeat() == pard() && LS() == Notrump && LL() == 3 && ourDp() <= 4;
-        } else if (gaps & 1) {
-            bool longSuit = false;
-            for (int suit = 0; suit < 4; ++suit) {
-                longSuit = longSuit || (ourLen(suit) >= 5 && ourLen(suit) > wmin(suit, me()));
-            }
-            if (forcing() == 2 && lastSeat() == rho() && !longSuit &&
-                F().RuleHcp[me()] <= SI().WHcpMin[me()] + 2) {
-                return pass();
-            }
+        } else if (StopperGapPass()) {
+            return pass();
         }
         if (!route) {
             route = fitCount(Hearts) < 7 && fitCount(Spades) < 7 && ourDp() <= 2 &&

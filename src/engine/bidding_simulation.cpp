@@ -142,19 +142,22 @@ bool strainTest(const Decision& d, int index, int t) {
         }
         return true;
     };
+    // A minor loses to notrump one or two levels lower that did as well.
+    auto notrumpBelowCheck = [&] {
+        if (imp && level <= 3) {
+            if (nt(level - 1) >= c) return false;
+        } else if (nt(level - 1) >= t) {
+            return false;
+        }
+        return !(level >= 3 && nt(level - 2) >= c);
+    };
     switch (kind) {
         case Diamonds:
             if (!lowerSuitCheck(Clubs)) return false;
             if (level == 1) return true;
             if (cell(Spades, level - 1) >= t || cell(Hearts, level - 1) >= t) return false;
             if (level == 5) return c > nt(3);
-            if (imp && level <= 3) {
-                if (nt(level - 1) >= c) return false;
-            } else if (nt(level - 1) >= t) {
-                return false;
-            }
-            if (level >= 3 && nt(level - 2) >= c) return false;
-            return true;
+            return notrumpBelowCheck();
         case Clubs:
             if (level == 1) return true;
             if (cell(Spades, level - 1) >= t || cell(Hearts, level - 1) >= t) return false;
@@ -164,13 +167,7 @@ bool strainTest(const Decision& d, int index, int t) {
                 return true;
             }
             if (cell(Diamonds, level - 1) >= t) return false;
-            if (imp && level <= 3) {
-                if (nt(level - 1) >= c) return false;
-            } else if (nt(level - 1) >= t) {
-                return false;
-            }
-            if (level >= 3 && nt(level - 2) >= c) return false;
-            return true;
+            return notrumpBelowCheck();
         case Spades:
         case Hearts: {
             if (kind == Spades && !lowerSuitCheck(Hearts)) return false;

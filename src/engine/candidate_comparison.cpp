@@ -257,16 +257,7 @@ void noTrumpCheck() {
     }
     if ((stp() && !Sum().OppActive) || j.StopperGaps == 0) return noTrumpEvaluation();
     if (fitCls == 3) return levelCorrections();
-    if (j.StopperGaps & 1) {
-        bool longSuit = false;
-        for (int suit = 0; suit < 4; ++suit) {
-            longSuit = longSuit || (ourLen(suit) >= 5 && ourLen(suit) > wmin(suit, me()));
-        }
-        if (forcing() == 2 && lastSeat() == rho() && !longSuit &&
-            F().RuleHcp[me()] <= SI().WHcpMin[me()] + 2) {
-            return pass();
-        }
-    }
+    if (StopperGapPass()) return pass();
     if (isMajor(c) && fitCount(c) >= 7) return levelCorrections();
     if (ourDp() > 2 || F().HandDp[pard()] > 2 || j.StopperGaps != 2) return levelCorrections();
     noTrumpEvaluation();

@@ -443,4 +443,14 @@ void NoTrumpStoppers() {
     }
 }
 
+bool StopperGapPass() {
+    if (!(J().StopperGaps & 1)) return false;
+    bool longSuit = false;
+    for (int suit = 0; suit < 4; ++suit) {
+        longSuit = longSuit || (ourLen(suit) >= 5 && ourLen(suit) > wmin(suit, me()));
+    }
+    return forcing() == 2 && lastSeat() == rho() && !longSuit &&
+           F().RuleHcp[me()] <= SI().WHcpMin[me()] + 2;
+}
+
 }  // namespace quorvel::engine

@@ -19,5 +19,8 @@ void CueBidProbe();
 void TakeoutDoubleCheck();
 // One vote for StrainUnderTest into PenaltyVotes.
 void PenaltyDoubleVote();
+// After NoTrumpStoppers: an opponents' suit unstopped, no long suit of our own to bid, a
+// minimum hand and a forcing call by the right-hand opponent, so the seat passes.
+bool StopperGapPass();
 
 }  // namespace quorvel::engine

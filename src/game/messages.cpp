@@ -176,6 +176,16 @@ void LoadThirdLanguageFonts(const std::string& binFolder, FontSlotSet& fonts) {
     }
 }
 
+std::vector<std::string> ThirdLanguageDefinitionLines(const std::string& binFolder, int count) {
+    std::vector<std::string> lines;
+    auto file = TextFileReader::open(binFolder + "sorel3.def");
+    if (!file) return lines;
+    while (static_cast<int>(lines.size()) < count && !file.value().atEnd()) {
+        lines.push_back(file.value().readLine());
+    }
+    return lines;
+}
+
 void LoadLanguage(int language, const std::string& binFolder, const FontProbe& fontInstalled) {
     if (language == 1) {
         LoadJapaneseMessages();

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::game {
 
@@ -61,6 +62,10 @@ FontSlotSet JapaneseFonts(bool hasMeiryo);
 // Overrides `fonts` from <binFolder>/sorel3.def when it can be opened. A line that gives
 // no usable name or height (1-200 pixels) leaves that value as it was.
 void LoadThirdLanguageFonts(const std::string& binFolder, FontSlotSet& fonts);
+
+// The first `count` lines of <binFolder>/sorel3.def, as many as could be read; none when the
+// file cannot be opened.
+std::vector<std::string> ThirdLanguageDefinitionLines(const std::string& binFolder, int count);
 
 // Whether a font of exactly this name is installed (the user interface answers).
 using FontProbe = std::function<bool(std::string_view)>;

@@ -3,6 +3,7 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <fstream>
 
@@ -44,6 +45,14 @@ std::string TrimBlanks(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    const std::string t = TrimBlanks(text);
+    int value = 0;
+    const auto [end, err] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || err != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return value;
 }
 
 void StripExtension(std::string_view name, std::string& result) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,9 @@ std::string ExpandTabs(std::string_view text);
 
 // The text without leading and trailing blanks (code 32 only; tabs count as text).
 std::string TrimBlanks(std::string_view text);
+
+// The whole number the text holds, blanks around it allowed; nothing for any other text.
+std::optional<int> WholeNumber(std::string_view text);
 
 // The name before its last "."; `result` is left as it was when the name holds no ".".
 void StripExtension(std::string_view name, std::string& result);

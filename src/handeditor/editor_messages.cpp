@@ -1,9 +1,9 @@
 #include "handeditor/editor_messages.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
+#include "game/messages.h"
 #include "game/text_routines.h"
 #include "platform/text_codec.h"
 
@@ -94,26 +94,17 @@ void fill(EditorLanguage& l, const std::array<const char*, kEditorTexts>& table)
     for (int i = 0; i < kEditorTexts; ++i) l.texts[static_cast<std::size_t>(i)] = table[i];
 }
 
-std::optional<int> integer(const std::string& text) {
-    const std::string t = game::TrimBlanks(text);
-    int value = 0;
-    const auto [end, err] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || err != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
-}
-
 // Lines 2-4 give the text font and lines 5-7 the fixed font: name, height, "R" or "B".
 void loadThirdFonts(EditorLanguage& l, const std::string& binFolder) {
-    auto file = game::TextFileReader::open(binFolder + "sorel3.def");
-    if (!file) return;
-    std::vector<std::string> lines;
-    while (lines.size() < 7 && !file.value().atEnd()) lines.push_back(file.value().readLine());
+    std::vector<std::string> lines = game::ThirdLanguageDefinitionLines(binFolder, 7);
+    if (lines.empty()) return;
     lines.resize(7);
     const auto apply = [&](game::FontSlot& font, std::size_t first) {
         const std::string name = platform::decodeText(game::TrimBlanks(lines[first]),
                                                       platform::Codepage::Windows1252);
         if (!name.empty()) font.name = name;
-        if (const auto h = integer(lines[first + 1]); h && *h > 0 && *h <= 200) font.height = *h;
+        const auto h = game::WholeNumber(lines[first + 1]);
+        if (h && *h > 0 && *h <= 200) font.height = *h;
         if (lines[first + 2] == "R") font.bold = false;
         if (lines[first + 2] == "B") font.bold = true;
     };

@@ -3,9 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include <charconv>
-
 #include "game/config.h"
+#include "game/messages.h"
 #include "game/text_routines.h"
 #include "manager/manager_settings.h"
 #include "platform/text_codec.h"
@@ -67,25 +66,6 @@ UtilityMessages withTexts(const std::array<const char*, kUtilityTexts>& texts) {
     return m;
 }
 
-// The lines of the definition file that could be read, at most `count`.
-std::vector<std::string> definitionLines(const std::string& binFolder, int count) {
-    std::vector<std::string> lines;
-    auto file = game::TextFileReader::open(binFolder + "sorel3.def");
-    if (!file) return lines;
-    while (static_cast<int>(lines.size()) < count && !file.value().atEnd()) {
-        lines.push_back(file.value().readLine());
-    }
-    return lines;
-}
-
-std::optional<int> integer(const std::string& text) {
-    const std::string t = game::TrimBlanks(text);
-    int value = 0;
-    const auto [end, err] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || err != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
-}
-
 bool styleLetter(const std::string& text) {
     return text == "R" || text == "B";
 }
@@ -141,10 +121,10 @@ SorelLanguage SetUpLanguage(int language, const std::string& binFolder,
     l.messageFont = game::EnglishFonts()[3];
     if (language != 2) return l;
 
-    const std::vector<std::string> lines = definitionLines(binFolder, 4);
+    const std::vector<std::string> lines = game::ThirdLanguageDefinitionLines(binFolder, 4);
     if (lines.size() > 1) l.messageFont.name = platform::decodeText(lines[1], platform::Codepage::Windows1252);
     if (lines.size() > 2) {
-        if (const auto height = integer(lines[2])) l.messageFont.height = *height;
+        if (const auto height = game::WholeNumber(lines[2])) l.messageFont.height = *height;
     }
     const bool styled = lines.size() > 3 && styleLetter(lines[3]);
     l.messageFont.bold = styled && lines[3] == "B";
@@ -157,17 +137,18 @@ SorelLanguage SetUpLanguage(int language, const std::string& binFolder,
 
 ThirdLanguageButton ThirdLanguageButtonRule(const std::string& binFolder) {
     ThirdLanguageButton b;
-    const std::vector<std::string> lines = definitionLines(binFolder, 10);
+    const std::vector<std::string> lines = game::ThirdLanguageDefinitionLines(binFolder, 10);
     if (lines.empty()) return b;
     b.hasCaption = true;
     b.caption = platform::decodeText(lines[0], platform::Codepage::Windows1252);
     if (lines.size() < 10) return b;
     const auto positive = [](const std::string& text) {
-        const auto value = integer(text);
+        const auto value = game::WholeNumber(text);
         return value && *value > 0;
     };
-    b.enabled = integer(lines[2]).has_value() && styleLetter(lines[3]) && positive(lines[5]) &&
-                styleLetter(lines[6]) && positive(lines[8]) && styleLetter(lines[9]);
+    b.enabled = game::WholeNumber(lines[2]).has_value() && styleLetter(lines[3]) &&
+                positive(lines[5]) && styleLetter(lines[6]) && positive(lines[8]) &&
+                styleLetter(lines[9]);
     return b;
 }
 

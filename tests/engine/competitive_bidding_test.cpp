@@ -3,6 +3,10 @@
 // five level when two aces are missing. Each call is chosen outside the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/call_choice_report.h"
+
 #include "judgement_fixture.h"
 
 namespace quorvel::engine {
@@ -27,6 +31,10 @@ TEST_F(CompetitiveBiddingTest, PenaltyDoubleOfAnOvercall) {
           South, 0);
     given({"1N", "2H"});
     EXPECT_EQ(simulate(), "X");
+    // The votes stay behind for the debug dump: the double's cell leads row 1.
+    const auto& row = LastCallChoice.CallEvaluationTable[0];
+    EXPECT_GT(row[5], 0);
+    EXPECT_EQ(*std::max_element(row.begin(), row.end()), row[5]);
 }
 
 TEST_F(CompetitiveBiddingTest, SacrificeOverTheirVulnerableGame) {

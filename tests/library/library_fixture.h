@@ -55,7 +55,7 @@ inline DefaultSystem defaultSystem() {
 
 // The pre-defined settings (numbered 1-14 in the manager's list) whose modules the library
 // holds; each one added here is generated, linted and bid by the library's tests.
-inline constexpr int kGeneratingPresets[] = {1, 4, 8, 10, 12, 13};
+inline constexpr int kGeneratingPresets[] = {1, 3, 4, 8, 10, 12, 13};
 
 inline DefaultSystem presetSystem(int preset) {
     compiler::SystemOptions options;
@@ -64,10 +64,24 @@ inline DefaultSystem presetSystem(int preset) {
                     options);
 }
 
-// The default system and every generating preset.
+// The strong-club base systems (1: five-card majors, 2: four-card majors) whose modules
+// the library holds, each on the default options otherwise.
+inline constexpr int kGeneratingBases[] = {1, 2};
+
+inline DefaultSystem strongClubSystem(int base) {
+    compiler::SystemOptions options;
+    compiler::RaisesByApproach raises;
+    compiler::SetDefaultOptions(options, raises);
+    options.BaseSystem = base;
+    return systemOf(base == 1 ? "strong club, five-card majors" : "strong club, four-card majors",
+                    options);
+}
+
+// The default system, every generating preset and every generating strong-club base.
 inline std::vector<DefaultSystem> librarySystems() {
     std::vector<DefaultSystem> systems = {defaultSystem()};
     for (const int preset : kGeneratingPresets) systems.push_back(presetSystem(preset));
+    for (const int base : kGeneratingBases) systems.push_back(strongClubSystem(base));
     return systems;
 }
 

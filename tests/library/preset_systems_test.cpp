@@ -1,5 +1,5 @@
-// Every pre-defined setting the library holds the modules of generates as the manager
-// generates it: no compile error or warning, every sequence referenced, the four opening
+// Every pre-defined setting and strong-club base the library holds the modules of
+// generates as the manager generates it: no compile error or warning, every sequence referenced, the four opening
 // groups in table 00, and every file of a system written.
 #include <gtest/gtest.h>
 
@@ -11,10 +11,14 @@ namespace quorvel::test {
 namespace {
 
 TEST(PresetSystems, GenerateWithoutErrorOrWarning) {
-    for (const int preset : kGeneratingPresets) {
-        const DefaultSystem d = presetSystem(preset);
+    std::vector<std::pair<DefaultSystem, std::string>> systems;
+    for (const int preset : kGeneratingPresets)
+        systems.emplace_back(presetSystem(preset), "P" + std::to_string(preset));
+    for (const int base : kGeneratingBases)
+        systems.emplace_back(strongClubSystem(base), "SC" + std::to_string(base));
+    for (const auto& [d, code] : systems) {
         SCOPED_TRACE(d.name);
-        const auto g = generate(d, "P" + std::to_string(preset));
+        const auto g = generate(d, code);
         ASSERT_EQ(g->outcome.CompileErrorCount, 0) << g->outcome.text << "\n" << g->log;
         EXPECT_EQ(g->log.find("arning"), std::string::npos) << g->log;
         EXPECT_EQ(g->log.find("not found"), std::string::npos)

@@ -12,6 +12,7 @@
 
 #include "compiler/bidding_rule_record.h"
 #include "engine/auction_entries.h"
+#include "engine/encodings.h"
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
 #include "game/text_routines.h"
@@ -171,6 +172,33 @@ inline std::string walkAuction(TableBidding& bidding, const AuctionCase& c) {
                    (step.rule ? " (rule at distance " + std::to_string(step.distance) + ")"
                               : " (no rule close enough)");
         }
+    }
+    return {};
+}
+
+// Bids `deals` random deals from `seed` to their end, the dealer and the vulnerability going
+// round; `each(deal, dealer, steps)` sees every auction. The first fault (an auction that
+// did not end, or a call the laws refuse) as text, else empty.
+template <class Each>
+std::string bidRandomDeals(TableBidding& bidding, int deals, std::uint32_t seed, Each each) {
+    std::mt19937 random(seed);
+    for (int n = 0; n < deals; ++n) {
+        const Deal deal = randomDeal(random);
+        const int dealer = engine::DealerCycle[n % 4];
+        setBoard(deal, dealer, engine::VulnerabilityCycle[n % 16]);
+        const std::string where = "deal " + std::to_string(n) + ": ";
+        if (!bidding.newAuction()) return where + "the auction did not start";
+        const auto steps = bidding.bidOut();
+        if (!bidding.over()) return where + "no end after " + std::to_string(steps.size()) + " calls";
+        if (bidding.declarer() < 0) return where + steps.back().call;
+        LegalityCheck laws;
+        int seat = dealer;
+        for (const auto& step : steps) {
+            const auto call = engine::parseCallText(step.call);
+            if (!call || !laws.accept(seat, *call)) return where + "illegal " + step.call;
+            seat = engine::NextSeat[seat];
+        }
+        each(deal, dealer, steps);
     }
     return {};
 }

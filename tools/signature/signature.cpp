@@ -74,69 +74,30 @@ std::vector<test::Ending> endings(int seedSet, int cards, int count) {
     return list;
 }
 
-// The card-play boards: a deal of our dealer, a contract and declarer, and the cards of a
-// level-0 play of it, replayed to reach a position.
-struct Board {
-    SuitSeatMasks deal;
-    std::string contract;
-    int declarer = 0;
-    std::vector<std::string> cards;
-};
-
-bool startBoard(const Board& b) {
-    Engine.deals.BoardDeal.Deal = b.deal;
-    std::int32_t mode = 1, declarer = b.declarer, error = 0, leader = 0;
-    std::string contract = b.contract;
-    if (!EngineStartAuction(mode, declarer, contract, error) || error != 0) return false;
-    return EngineStartPlay(leader).ok();
-}
-
-bool playCard(std::string& text, int mode) {
-    HandTexts hands;
-    std::int32_t m = mode, seat = 0, winner = 0, side = 0, other = 0, claim = 0, error = 0;
-    return EngineChooseCard(hands, text, m, seat, winner, side, other, claim, error).ok() &&
-           error == 0;
-}
-
-void setLevel(int level) {
-    const int side = onDeclarerSide(playSeatToPlay()) ? 1 : 0;
-    (void)SetPlayParameters(level, side);
-}
-
-std::vector<Board> playBoards(int seedSet, int count) {
+std::vector<PlayBoard> playBoards(int seedSet, int count) {
     static const char* const contracts[] = {"3N  ", "4S  ", "4H  ", "5D  "};
-    std::vector<Board> list;
+    std::vector<PlayBoard> list;
     for (int i = 0; i < count; ++i) {
-        Board b{test::dealerDeal(static_cast<std::uint16_t>(4001 * seedSet + 37 * i),
-                                 static_cast<std::uint16_t>(91 * i + seedSet)),
-                contracts[i % 4], i % 4, {}};
-        if (!startBoard(b)) return {};
-        for (int card = 0; card < 52; ++card) {
-            setLevel(0);
-            std::string text = "   ";
-            if (!playCard(text, 1)) return {};
-            b.cards.push_back(text);
-        }
+        PlayBoard b{test::dealerDeal(static_cast<std::uint16_t>(4001 * seedSet + 37 * i),
+                                     static_cast<std::uint16_t>(91 * i + seedSet)),
+                    contracts[i % 4], i % 4, {}};
+        if (!PlayOut(b)) return {};
         list.push_back(b);
     }
     return list;
 }
 
-SignatureSection cardSection(const std::string& name, const std::vector<Board>& boards,
+SignatureSection cardSection(const std::string& name, const std::vector<PlayBoard>& boards,
                              int level, std::initializer_list<int> positions) {
     SignatureSection section{name};
     Hasher h;
-    for (const Board& b : boards) {
+    for (const PlayBoard& b : boards) {
         for (const int played : positions) {
-            if (!startBoard(b)) return {section.name, 0, kRefused, 0};
-            for (int card = 0; card < played; ++card) {
-                std::string text = b.cards[static_cast<std::size_t>(card)];
-                if (!playCard(text, 2)) return {section.name, 0, kRefused, 0};
-            }
-            setLevel(level);
+            if (!ReachPosition(b, played)) return {section.name, 0, kRefused, 0};
+            (void)SetLevel(level);
             Engine.search.Nodes = 0;
             std::string text = "   ";
-            if (!playCard(text, 1)) return {section.name, 0, kRefused, 0};
+            if (!PlayCard(text, 1)) return {section.name, 0, kRefused, 0};
             section.nodes += Engine.search.Nodes;
             h.add(text);
             ++section.items;
@@ -182,6 +143,47 @@ void timed(std::vector<SignatureSection>& out, F&& section) {
 
 }  // namespace
 
+bool StartBoard(const PlayBoard& b) {
+    Engine.deals.BoardDeal.Deal = b.deal;
+    std::int32_t mode = 1, declarer = b.declarer, error = 0, leader = 0;
+    std::string contract = b.contract;
+    if (!EngineStartAuction(mode, declarer, contract, error) || error != 0) return false;
+    return EngineStartPlay(leader).ok();
+}
+
+bool PlayCard(std::string& text, int mode) {
+    HandTexts hands;
+    std::int32_t m = mode, seat = 0, winner = 0, side = 0, other = 0, claim = 0, error = 0;
+    return EngineChooseCard(hands, text, m, seat, winner, side, other, claim, error).ok() &&
+           error == 0;
+}
+
+bool SetLevel(int level) {
+    const int side = onDeclarerSide(playSeatToPlay()) ? 1 : 0;
+    return SetPlayParameters(level, side).ok();
+}
+
+bool PlayOut(PlayBoard& b) {
+    if (!StartBoard(b)) return false;
+    b.cards.clear();
+    for (int card = 0; card < 52; ++card) {
+        (void)SetLevel(0);
+        std::string text = "   ";
+        if (!PlayCard(text, 1)) return false;
+        b.cards.push_back(text);
+    }
+    return true;
+}
+
+bool ReachPosition(const PlayBoard& b, int played) {
+    if (!StartBoard(b)) return false;
+    for (int card = 0; card < played; ++card) {
+        std::string text = b.cards[static_cast<std::size_t>(card)];
+        if (!PlayCard(text, 2)) return false;
+    }
+    return true;
+}
+
 std::vector<SignatureSection> RunSignature(const SignatureOptions& options) {
     ResetEngineState();
     resetEngineOptions();
@@ -204,7 +206,7 @@ std::vector<SignatureSection> RunSignature(const SignatureOptions& options) {
     timed(out, [&] { return cardSection("cards level 1", boards, 1, {0, 17, 32}); });
     if (!small) {
         timed(out, [&] { return cardSection("cards level 5", boards, 5, {0, 17, 32}); });
-        const std::vector<Board> few(boards.begin(), boards.begin() + 2);
+        const std::vector<PlayBoard> few(boards.begin(), boards.begin() + 2);
         timed(out, [&] { return cardSection("level 10 lead", few, 10, {0}); });
         timed(out, [&] { return cardSection("level 10 trick 5", few, 10, {17}); });
     }

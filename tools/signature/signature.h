@@ -8,7 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/encodings.h"
+
 namespace quorvel::tools {
+
+// A card-play board: a deal, a contract and declarer, and the cards of a level-0 play of it,
+// replayed to reach a position.
+struct PlayBoard {
+    engine::SuitSeatMasks deal;
+    std::string contract;
+    int declarer = 0;
+    std::vector<std::string> cards;
+};
+
+// Starts the play of `b` in the engine (auction result and opening leader).
+bool StartBoard(const PlayBoard& b);
+// Sets the play level for the side of the seat to play.
+bool SetLevel(int level);
+// The engine's card for the seat to play (mode 1), or `text` played (mode 2).
+bool PlayCard(std::string& text, int mode);
+// A board of `deal` played out at level 0, its cards recorded; false when the engine refuses.
+bool PlayOut(PlayBoard& b);
+// Starts `b` and replays its first `played` cards.
+bool ReachPosition(const PlayBoard& b, int played);
 
 struct SignatureSection {
     std::string name;

@@ -2,12 +2,14 @@
 //   quorvel_syscompile compile --modules DIR --system DIR --code ABC
 //                      [--symbol SYM]... [--skip-alert] [--log FILE] MODULE... | --list FILE
 //   quorvel_syscompile generate --bidsys DIR --modules DIR --summary DIR --code ABC
-//                      [--options DIR/SYKOPT.XYZ] [--title TEXT]
-//   quorvel_syscompile modules --modules DIR --summary DIR [--options DIR/SYKOPT.XYZ]
-//                      [--missing]
+//                      [--options DIR/SYKOPT.XYZ | --preset N] [--title TEXT]
+//   quorvel_syscompile modules --modules DIR --summary DIR
+//                      [--options DIR/SYKOPT.XYZ | --preset N] [--missing]
 // "modules" prints the condition symbols, the module list and the summary modules a system
 // of those options takes; with --missing only the names the folders lack (exit 1 if any).
+// --preset N takes the options of the manager's pre-defined setting N (1-14 in its list).
 // Prints the log and exits 1 on any compile error or file failure, 2 on bad arguments.
+#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -21,6 +23,7 @@
 #include "compiler/system_files.h"
 #include "compiler/system_generation.h"
 #include "game/text_routines.h"
+#include "manager/pre_defined_settings.h"
 #include "platform/file_paths.h"
 
 namespace {
@@ -104,6 +107,17 @@ Status loadOptions(const std::string& value, compiler::SystemOptions& options,
     return compiler::LoadSystemOptions(file.parent_path(), name.substr(dot + 1), options, raises);
 }
 
+// The options of pre-defined setting `value` (1-14).
+Status loadPreset(const std::string& value, compiler::SystemOptions& options) {
+    int n = 0;
+    for (const char c : value) n = std::isdigit(static_cast<unsigned char>(c)) ? n * 10 + (c - '0') : -1;
+    if (value.empty() || n < 1 || n > manager::kPresetCount) {
+        return Error{1, "no pre-defined setting " + value, 0};
+    }
+    manager::ApplyPreset(n - 1, options);
+    return success();
+}
+
 // The files a system of the given options is made of, and which of them are missing.
 int modules(int argc, char** argv) {
     compiler::SystemOptions options;
@@ -125,6 +139,9 @@ int modules(int argc, char** argv) {
             summaryFolder = value;
         } else if (arg == "--options") {
             Status loaded = loadOptions(value, options, raises);
+            if (!loaded) return usage(loaded.error().message);
+        } else if (arg == "--preset") {
+            Status loaded = loadPreset(value, options);
             if (!loaded) return usage(loaded.error().message);
         } else {
             return usage("unknown option " + arg);
@@ -176,6 +193,12 @@ int generate(int argc, char** argv) {
         } else if (arg == "--options") {
             Status loaded = loadOptions(value, in.options, raises);
             if (!loaded) return usage(loaded.error().message);
+        } else if (arg == "--preset") {
+            Status loaded = loadPreset(value, in.options);
+            if (!loaded) return usage(loaded.error().message);
+            if (in.title.empty()) {
+                in.title = manager::PresetTable()[static_cast<std::size_t>(std::stoi(value) - 1)].name;
+            }
         } else {
             return usage("unknown option " + arg);
         }

@@ -229,9 +229,7 @@ void TFormMain::SwapHandsCmdClick() {
 
 void TFormMain::ClearHandsCmdClick() {
     if (HasPendingEdit() && !askYesNo(kClearHandsQuestion)) return;
-    m_table->clearHands();
-    m_arranged = {};
-    HideDiagram();
+    clearTable();
     refreshCards();
     refreshCounts();
     EditPending = false;

@@ -501,9 +501,7 @@ void TFormMain::ShowCurrentBoard() {
         m_arranged = m_table->showBoard(board.deal);
         ShowDiagram();
     } else {
-        m_table->clearHands();
-        m_arranged = {};
-        HideDiagram();
+        clearTable();
     }
     refreshCards();
     refreshCounts();
@@ -567,6 +565,12 @@ void TFormMain::refreshCounts() {
     for (int h = 0; h < 4; ++h) {
         countLabels[static_cast<std::size_t>(h)]->setText(QString("%1").arg(m_table->count(h), 2));
     }
+}
+
+void TFormMain::clearTable() {
+    m_table->clearHands();
+    m_arranged = {};
+    HideDiagram();
 }
 
 void TFormMain::HideDiagram() {

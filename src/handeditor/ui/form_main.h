@@ -200,6 +200,8 @@ private:
     void refreshCounts();
     void HideDiagram();
     void ShowDiagram();
+    // Empties the four hands, forgets their arrangement and hides the diagram.
+    void clearTable();
     void markDefaults(int number);
     void selectSide(int side);
     void doArrange();
