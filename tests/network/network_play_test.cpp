@@ -7,6 +7,7 @@
 #include "game/auction_driver.h"
 #include "game/data_folders.h"
 #include "game/game_fixture.h"
+#include "game/startup.h"
 #include "network/net_files.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
@@ -369,6 +370,52 @@ TEST_F(NetPlayTest, WhoAnswersAClaim) {
         Glob.SeatKinds = c.kinds;
         EXPECT_EQ(MayAnswerClaim(), c.answers);
     }
+}
+
+// Closing the program in network play first leaves the table as the user answers: a No
+// keeps the program and its presence file; a Yes removes the presence file and the close
+// goes on to its other steps (the auto player's stop flag is written).
+TEST_F(NetPlayTest, ACloseDuringNetworkPlayLeavesTheTableOnlyWhenTheUserAgrees) {
+    test::TempFolder bidsys;
+    game::DataFolders.BidsysFolder = bidsys.path().string() + "/";
+    const fs::path stopFlag = bidsys.path() / "AUTOSTOP.FLG";
+
+    // A guest at South of a host at North.
+    put(hostFileName(0), "2026/01/01 10:00:00\r\n");
+    NLog.seatAnswer = 2;
+    NetConnectGuest();
+    ASSERT_EQ(Net.NetGuest, 1);
+    game::CloseGuard = 0;
+    Log.answers = {false};
+    EXPECT_FALSE(game::ProgramClose());
+    EXPECT_TRUE(has(guestFileName(2)));
+    EXPECT_FALSE(fs::exists(stopFlag));
+    EXPECT_EQ(game::CloseGuard, 0);
+    Log.answers = {true};
+    EXPECT_TRUE(game::ProgramClose());
+    EXPECT_FALSE(has(guestFileName(2)));
+    EXPECT_TRUE(has(hostFileName(0)));
+    EXPECT_TRUE(fs::exists(stopFlag));
+    EXPECT_TRUE(game::ProgramClose()) << "runs once";
+
+    // A host at East with guests at North and West: each guest is named in its own question.
+    resetNetworkState();
+    fs::remove(stopFlag);
+    fs::remove(folder.path() / hostFileName(0));
+    hostWithGuests(1, {0, 3});
+    game::CloseGuard = 0;
+    Log.boxes.clear();
+    Log.answers = {true, false};
+    EXPECT_FALSE(game::ProgramClose());
+    ASSERT_EQ(Log.boxes.size(), 2u);
+    EXPECT_NE(Log.boxes[0].second.find("North"), std::string::npos) << Log.boxes[0].second;
+    EXPECT_NE(Log.boxes[1].second.find("West"), std::string::npos) << Log.boxes[1].second;
+    EXPECT_TRUE(has(hostFileName(1)));
+    EXPECT_FALSE(fs::exists(stopFlag));
+    Log.answers = {true, true};
+    EXPECT_TRUE(game::ProgramClose());
+    EXPECT_FALSE(has(hostFileName(1)));
+    EXPECT_TRUE(fs::exists(stopFlag));
 }
 
 }  // namespace

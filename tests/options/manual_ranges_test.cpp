@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_options.h"
+#include "engine/judgement_fixture.h"
 #include "engine/seat_inference.h"
 #include "options/bidding_ranges.h"
 #include "support/bidding_deals.h"
@@ -85,6 +86,32 @@ TEST_F(ManualRangesTest, StatedRangesChangeTheOpenersRebid) {
     EXPECT_EQ(manual, (std::vector<std::string>{"P", "3S", "P"}));
     // The engine took the stated ranges as the seat's own.
     EXPECT_EQ(engine::EngineOptions.ManualInfo[south], 1);
+}
+
+// The Blackwood condition set by hand before South's answer: South's 5D is left unread and
+// South is taken to hold the two aces the dialog says. North, who signs off in 5S when two
+// aces are missing, now bids the slam.
+class BlackwoodConditionTest : public engine::testing::JudgementTest {};
+
+TEST_F(BlackwoodConditionTest, AcesSetByHandChangeTheCallAfterTheAnswer) {
+    auto northAfterTheAnswer = [this](bool byHand) {
+        deal("AKQ43.KQ2.KQ3.K2", "J2.AJT98.AT98.64", "T985.543.J2.AQ95", "76.76.7654.JT873",
+             engine::North, 0);
+        engine::EngineOptions.ManualInfo = {1, 1, 1, 1};
+        engine::Engine.auction.ConventionDigits = {0, 0};
+        given({"1S", "P", "3S", "P", "4N", "P"});
+        if (byHand) {
+            BlackwoodFacts facts = readBlackwoodFacts();
+            facts.aces[engine::South] = 2;
+            writeBlackwoodFacts(facts, true);
+        }
+        given({"5D", "P"});
+        ruleMode = 4;
+        return choose();
+    };
+    EXPECT_EQ(northAfterTheAnswer(false), "5S");
+    EXPECT_EQ(northAfterTheAnswer(true), "6S");
+    EXPECT_EQ(si().AcesShown[engine::South], 2);
 }
 
 }  // namespace
