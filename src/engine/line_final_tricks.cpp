@@ -153,8 +153,10 @@ Next Chain::thirdHandHonour() {
     const std::uint16_t lh = hold(suit, L), H = hold(suit, P);
     if (rank > k) return go(F(19));
     if (SolidLead == 1 || LedClass == 1) return go(F(20));
+    // L's holding is one unbroken run from its highest card.
     const int first = std::countr_zero(static_cast<unsigned>(lh));
-    if (decl && (lh >> (first + runFrom(lh, first))) == 0 && t.BothTrumps) return go(F(20));
+    const bool oneRun = lh != 0 && (lh >> (first + runFrom(lh, first))) == 0;
+    if (decl && oneRun && t.BothTrumps) return go(F(20));
     if (playedRankIn(second, suit) < rank) return go(F(19));
     if (FlagBlockA != FlagBlockB) return go(F(19));
     HonourMask = static_cast<std::uint16_t>((1u << (k + 1)) - 1);
