@@ -234,6 +234,15 @@ TEST_F(FinalRulesTest, DiscardsAndRuffs) {
     EXPECT_TRUE(sameNext(run(kDiscardRules, club, heart), kPreferB));
     s.ShownOut[Hearts][South] = 0;
 
+    // A defender in notrump with a running club suit, partner holding a club, throws a heart,
+    // unless that bares the king.
+    deal(Clubs, 0x0010, 0x000F, 0x0020, 0x0040);
+    const Line clubJack{.suit = Clubs, .rank = 3};
+    deal(Hearts, 0x0001, 0x0300, 0x0C00, 0x1000);
+    EXPECT_TRUE(sameNext(run(kDiscardRules, clubJack, Line{.suit = Hearts, .rank = 8}), kPreferB));
+    deal(Hearts, 0x0001, 0x0102, 0x0C00, 0x1000);
+    EXPECT_TRUE(sameNext(run(kDiscardRules, clubJack, Line{.suit = Hearts, .rank = 8}), kKeepA));
+
     // With trumps in hand, a low discard rather than the top card of a suit.
     s.trick.Strain = Spades;
     deal(Spades, 0x0001, 0x0002, 0x0004, 0x0008);

@@ -184,6 +184,17 @@ TEST_F(ChainTest, TricksWonAndRuffs) {
         EXPECT_TRUE(sameNext(run(12, row.a, row.b), row.want));
         EXPECT_EQ(dominates(), row.dominates);
     }
+    // A winning trump ruff against a losing plain card: whether the choice is clear depends
+    // on the random seed when the values are equal.
+    s.trick.Strain = Spades;
+    for (const std::uint16_t seed : {0x0000, 0x0200, 0x0800}) {
+        SCOPED_TRACE(seed);
+        Engine.dealer.RSEED2 = seed;
+        EXPECT_TRUE(sameNext(run(12, Line{.suit = Spades, .ruffed = 1}, Line{.suit = Hearts, .won = 0}),
+                             kKeepA));
+        EXPECT_EQ(dominates(), seed == 0 ? 0 : 1);
+    }
+    s.trick.Strain = Notrump;
     // Different tricks for the side: the stage passes.
     EXPECT_TRUE(sameNext(run(12, Line{.suit = Hearts, .t = 6}, Line{.suit = Hearts}), go(13)));
 }
