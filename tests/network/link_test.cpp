@@ -89,6 +89,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         resetLinkState();
+        // QVNet.Log goes to the program folder: keep it out of the working folder.
+        game::DataFolders.ProgramFolder = program.path().string() + "/";
         Config.OneHandPlay = 2;
         Glob.PlayerMode = 3;
         Glob.YourSeat = 0;
@@ -105,6 +107,7 @@ protected:
         text.erase(text.find_last_not_of(' ') + 1);
         return text;
     }
+    quorvel::test::TempFolder program;
 };
 
 TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {
@@ -191,6 +194,32 @@ TEST_F(LinkBoardTest, MalformedTableManagerLinesAreRefused) {
             Timer4Timer();
         }
     }
+    SUCCEED();
+}
+
+// The One Hand Manager's lines are handled as they arrive, echoes and replays among them.
+TEST_F(LinkBoardTest, MalformedOneHandManagerLinesAreRefused) {
+    std::mt19937 random(2025);
+    const std::vector<std::string> pieces = {
+        "NORTH", "SOUTH", "EAST", "WEST", "PLAYER", "BIDS 1C", "BIDS", "PLAYS ", "PASSES",
+        "NORTH'S CARDS : ", "DUMMY'S CARDS", "BOARD NUMBER 3. DEALER EAST", "S AKQ. H 32.",
+        "START REPLAY", "END OF REPLAY", "LET'S START PLAY", "TO LEAD", "SEATED", "TEAMS",
+        "AS", "TC", "10", ".", " ", "\r\n", "\xff", "END OF SESSION"};
+    Config.OneHandPlay = 1;
+    Net.SocketConnected = 1;
+    for (int phase : {-1, 1, 2}) {
+        for (int i = 0; i < 300; ++i) {
+            Glob.GamePhase = phase;
+            std::string line;
+            const int words = 1 + static_cast<int>(random() % 8);
+            for (int w = 0; w < words; ++w) line += pieces[random() % pieces.size()];
+            HandleOneHandManagerLine(line);
+            Net.SocketConnected = 1;  // an END OF SESSION closes nothing here
+            TableManagerReceived(line + (random() % 2 ? "\r\n" : ""));
+            Timer4Timer();
+        }
+    }
+    Glob.LinkGivenAction = 0;
     SUCCEED();
 }
 
