@@ -320,6 +320,39 @@ TEST_F(ChainTest, UnblockingHoldingUpAndTheLedSuitRules) {
     EXPECT_EQ(chain->HonourMask, 0x000F);
 }
 
+TEST_F(ChainTest, RunsTrumpControlAndFollowingSuit) {
+    // Stage 13: North-South's runs: two hearts of six out, all three clubs against two.
+    s.trick.Strain = Notrump;
+    deal(Hearts, 0x0101, 0x001C, 0x0602, 0x00E0);
+    deal(Clubs, 0x0007, 0x0010, 0x0008, 0x0020);
+    run(13, Line{.suit = Hearts}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->SideRunSum, 5);
+    EXPECT_EQ(chain->UncoveredA, 1);
+    EXPECT_EQ(chain->UncoveredB, 0);
+
+    // Stage 21: equal trumps after a trump lead count only for a line that does not lose a
+    // trick by it.
+    s.trick.Strain = Spades;
+    struct Row {
+        int tricksA;
+        int controlA;
+    };
+    for (const Row row : {Row{3, 0}, Row{4, 2}}) {
+        SCOPED_TRACE(row.tricksA);
+        run(21, Line{.suit = Spades, .t = row.tricksA, .control = 2}, Line{.suit = Hearts});
+        EXPECT_EQ(chain->TrumpControlA, row.controlA);
+    }
+
+    // Stage 22: East, fourth, with partner holding one heart, plays the lower of two cards
+    // when South's side wins the trick either way.
+    lead(South, 3);
+    card(South, Hearts, 1);
+    deal(Hearts, 0x0001, 0x0030, 0x0002, 0x0004);
+    EXPECT_TRUE(sameNext(run(22, Line{.suit = Hearts, .rank = 4, .winner = South},
+                             Line{.suit = Hearts, .rank = 5, .winner = South}),
+                         kPreferB));
+}
+
 TEST_F(ChainTest, DeclarersTrumpTarget) {
     // Five trumps opposite three against a 3-2 split: six trump tricks expected in all, and
     // the side draws trumps for five.
