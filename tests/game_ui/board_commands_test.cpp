@@ -132,6 +132,10 @@ TEST_F(BoardCommandsTest, HintDuringTheAuctionChangesNothing) {
 TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
     startPlay();
     ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 3 && Glob.CardInTrick > 1; }));
+    // The turn marker is at the seat to play, not at the trick's leader.
+    const int at = SeatToScreen[1][static_cast<std::size_t>(Glob.SeatToPlay)];
+    EXPECT_EQ(Controls.DealerSide->pos(),
+              QPoint(Controls.TurnMarkerLeft[at], Controls.TurnMarkerTop[at]));
     const Position before = position();
     const std::size_t shown = boxes.size();
     menuItem("HintCmd")->trigger();
