@@ -219,6 +219,30 @@ void FillHiddenHands() {
     syncPlayPosition();
 }
 
+void ReplayLinkHands() {
+    const int own = Glob.YourSeat & 3;
+    const bool ownIsDummy = inPlay() && own == (Glob.Dummy & 3);
+    std::array<RankMask, 4> masks{};
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            int& owner = LinkCardOwner[suit][rank];
+            if (owner == kOwnerOwnHand || owner == own || (ownIsDummy && owner == kOwnerDummy)) {
+                owner = kOwnerOwnHand;
+                masks[suit] |= static_cast<RankMask>(1u << rank);
+            } else {
+                owner = kOwnerUnseen;
+            }
+        }
+    }
+    // Filled as at the start of the board: nobody has played, dummy is not known.
+    const int phase = Glob.GamePhase;
+    Glob.GamePhase = 1;
+    setSeat(own, masks);
+    FillHiddenHands();
+    Glob.GamePhase = phase;
+    Glob.DealtHands = Glob.WorkingHands;
+}
+
 bool ParseBoardLines(std::string_view text) {
     const auto lineEnd = text.find('\n');
     const std::string_view first = text.substr(0, lineEnd);

@@ -46,6 +46,10 @@ bool ParsePipeHand(std::string_view hand);
 // the engine's deal; false when they are not acceptable.
 bool ParseLinkHand(std::string_view cards);
 void FillHiddenHands();
+// A replay of the play: this program's cards (those it played among them) are its hand
+// again, every other card is unseen, and the hidden hands are filled anew; the dealt
+// hands become the refilled ones.
+void ReplayLinkHands();
 // The current card was received for the next seat to play: it moves into that seat's
 // hand if the filler gave it to another hidden seat.
 void MoveLinkCard();

@@ -1,7 +1,10 @@
-// The Table Manager dialogue (link mode 2): lines framed and buffered, one handled per
-// Timer4 tick. Every line is checked before it changes the game: a call or card must come
-// from the seat to act, a hand must be 13 distinct cards; anything else is logged in
-// QVSocket.Log (when it is kept) and left unanswered.
+// The table-manager dialogues. The Table Manager (link mode 2): lines framed and buffered,
+// one handled per Timer4 tick. The One Hand Manager (link mode 1): lines framed and each
+// handled as it arrives; it echoes this program's calls and cards, and the ready-for
+// reply to such a call or card is held until its echo arrives. Every line is checked
+// before it changes the game: a call or card must come from the seat to act, a hand must
+// be 13 distinct cards; anything else is logged in QVSocket.Log (when it is kept) and left
+// unanswered.
 #include "network/table_manager.h"
 
 #include <algorithm>
@@ -55,6 +58,19 @@ namespace {
 LineFramer framer;
 std::ofstream socketLog;
 std::string pendingBoardLine;
+// One Hand Manager: the call or card this program sent last ("<seat>:<call or card>"),
+// whose echo releases the held reply; and the drain of received lines is running.
+std::string lastOwnAction;
+bool draining = false;
+
+bool oneHand() {
+    return Config.OneHandPlay == 1;
+}
+
+// LinkReplay: the One Hand Manager replays the board; every call and card is given.
+bool replaying() {
+    return oneHand() && Glob.LinkGivenAction == 1;
+}
 
 bool monitor() {
     return Config.SocketMonitor == 1;
@@ -125,7 +141,21 @@ int firstSeatWordIn(std::string_view line, std::size_t* end = nullptr) {
 
 // ---- Lines before a board ----
 
-void seated() {
+// The One Hand Manager names the seat in its line (the last of NORTH, SOUTH, EAST, WEST
+// found); the Table Manager seats the program at YourSeat.
+void seated(std::string_view line) {
+    if (oneHand()) {
+        int chosen = -1;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (contains(line, game::TableManagerWords.seats[static_cast<std::size_t>(seat)])) chosen = seat;
+        }
+        if (chosen < 0) {
+            refuseLine(line, "Seated without a seat");
+            return;
+        }
+        Hooks.HideAllCards();
+        Glob.YourSeat = chosen;
+    }
     Glob.SeatKinds.fill(1);
     Glob.SeatKinds[Glob.YourSeat & 3] = 0;
     if (Config.Individual != 1) {
@@ -136,7 +166,7 @@ void seated() {
     Glob.SwapActive = 0;
     Hooks.ShowSeatNames();
     Hooks.ShowSessionCaption();
-    SendTableManagerLine(seatText() + " ready for teams");
+    SendTableManagerLine(oneHand() ? "Quorvel Seated" : seatText() + " ready for teams");
     status("Player seated " + std::string(game::SeatNames[Config.OutputLanguage][Glob.YourSeat & 3]));
 }
 
@@ -147,12 +177,13 @@ void teams() {
     game::ResetTableDisplay();
     pendingBoardLine.clear();
     engine::EngineOptions.ScoringTactics = game::engineOptionByte(Config.PracticeStrategy);
-    SendTableManagerLine(seatText() + " ready to start");
+    SendTableManagerLine(seatText() + (oneHand() ? " ready for deal" : " ready to start"));
     status("Ready for deal");
 }
 
 // The board number of a new board: 1 at the first, the next after a played board; after
-// 32 a new set starts at 1.
+// 32 a new set starts at 1 (the One Hand Manager's sessions too: the session keeps at most
+// 32 boards).
 void advanceBoardNumber() {
     auto& g = Glob;
     if (g.BoardNumber == 0) {
@@ -196,10 +227,13 @@ void newBoard(std::string_view cardsLine) {
     g.DealtHands = g.WorkingHands;
     g.WaitingForDummy = 0;
     game::HideActionButtons();
+    lastOwnAction.clear();
+    if (oneHand()) g.LinkGivenAction = 0;
+    Net.TableManagerLastLine.clear();
     game::NewAuction();
     if (g.SeatKinds[g.Dealer & 3] == 1) {
-        if (Config.BidWaitForViewingTM == 1) WaitForViewingShort();
-        if (Config.BidWaitForViewingTM > 1) WaitForViewingLong();
+        if (!oneHand() && Config.BidWaitForViewingTM == 1) WaitForViewingShort();
+        if (!oneHand() && Config.BidWaitForViewingTM > 1) WaitForViewingLong();
         SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.Dealer) + "'s bid");
     } else {
         Hooks.armTimer1(5);
@@ -223,7 +257,7 @@ void startPlay(std::string_view line) {
     game::setStepVisible(StepControl::ButtonBorder, false);
     game::UpdateMenuStates();
     game::NewPlay();
-    if (g.NextPlayerKind == 1) {
+    if (g.NextPlayerKind == 1 || replaying()) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
@@ -269,16 +303,28 @@ void explanation(std::string_view line, int seat) {
     Links.openBidInformation(Config.BidInfoSimpleDialog != 0);
 }
 
+std::optional<game::CardOfCode> cardOfLine(std::string_view line);
+void echoed(std::string_view line);
+
 void auctionLine(std::string_view line) {
     auto& g = Glob;
-    if (contains(line, seatText() + " TO LEAD") || startsWith(line, "LET'S START PLAY")) {
+    const bool startsPlay = startsWith(line, "LET'S START PLAY");
+    if (!oneHand() && (contains(line, seatText() + " TO LEAD") || startsPlay)) {
         startPlay(line);
         return;
     }
     std::size_t afterSeat = 0;
     const int seat = firstSeatWordIn(line, &afterSeat);
+    if (seat < 0 && oneHand() && startsPlay) {
+        startPlay(line);
+        return;
+    }
     if (seat < 0) {
         refuseLine(line, "Unexpected line");
+        return;
+    }
+    if (oneHand() && seat == (g.YourSeat & 3) && !replaying()) {
+        echoed(line);
         return;
     }
     const auto call = callOfLine(line, afterSeat);
@@ -287,12 +333,13 @@ void auctionLine(std::string_view line) {
         return;
     }
     const int actor = seat == 4 ? g.SeatToAct & 3 : seat;
-    if (g.NextCallerKind != 1 || actor != (g.SeatToAct & 3)) {
+    if ((g.NextCallerKind != 1 && !(replaying() && g.NextCallerKind != 4)) ||
+        actor != (g.SeatToAct & 3)) {
         refuseLine(line, "Call out of turn");
         return;
     }
     g.CurrentCall = *call;
-    explanation(line, actor);
+    if (!oneHand()) explanation(line, actor);
     game::AuctionDriver();
 }
 
@@ -323,7 +370,7 @@ void dummyLine(std::string_view line) {
         return;
     }
     g.WaitingForDummy = 2;
-    if (g.NextPlayerKind == 1) {
+    if (g.NextPlayerKind == 1 || replaying()) {
         SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
                              "'s card to trick " + std::to_string(g.TrickNumber));
         Hooks.ShowHands();
@@ -333,6 +380,14 @@ void dummyLine(std::string_view line) {
     if (!monitor()) game::setStatusText("");
 }
 
+// The card is this program's: its own seat's (unless it is dummy), or dummy's when this
+// program is declarer.
+bool programsCard(int seat) {
+    const auto& g = Glob;
+    return (seat == (g.YourSeat & 3) && g.YourSeat != g.Dummy) ||
+           (seat == (g.Dummy & 3) && g.YourSeat == g.Declarer);
+}
+
 void playLine(std::string_view line) {
     auto& g = Glob;
     if (startsWith(line, "DUMMY'S CARDS")) {
@@ -340,6 +395,8 @@ void playLine(std::string_view line) {
         return;
     }
     if (contains(line, " TO LEAD")) {
+        // During a replay every card is given: the computer must not play.
+        if (replaying()) return;
         Hooks.armTimer1(5);
         game::setStatusText("");
         return;
@@ -350,13 +407,18 @@ void playLine(std::string_view line) {
         refuseLine(line, "Unexpected line");
         return;
     }
+    if (oneHand() && !replaying() && seat != 4 && programsCard(seat)) {
+        echoed(line);
+        return;
+    }
     const auto card = cardOfLine(line);
     if (!card) {
         refuseLine(line, "Unknown card");
         return;
     }
     const int actor = seat == 4 ? g.SeatToPlay & 3 : seat;
-    if (g.NextPlayerKind != 1 || actor != (g.SeatToPlay & 3) || g.WaitingForDummy == 1) {
+    if ((g.NextPlayerKind != 1 && !(replaying() && g.NextPlayerKind != 4)) ||
+        actor != (g.SeatToPlay & 3) || g.WaitingForDummy == 1) {
         refuseLine(line, "Card out of turn");
         return;
     }
@@ -367,8 +429,182 @@ void playLine(std::string_view line) {
         Hooks.stopTimer1();
     }
     g.CurrentCard = game::cardCode(card->suit, card->rank, 1);
-    MoveLinkCard();
+    if (!programsCard(actor)) MoveLinkCard();
     game::PlayDriver();
+}
+
+// The lines before the first board: seated, then the teams.
+bool sessionLine(std::string_view line) {
+    if (Glob.GamePhase >= 0) return false;
+    if (contains(line, "SEATED")) {
+        seated(line);
+        return true;
+    }
+    if (startsWith(line, "TEAMS")) {
+        teams();
+        return true;
+    }
+    return false;
+}
+
+// A line of the auction or the play.
+void boardLine(std::string_view line) {
+    if (Glob.GamePhase == 1) {
+        auctionLine(line);
+    } else if (Glob.GamePhase == 2) {
+        playLine(line);
+    } else {
+        refuseLine(line, "Unexpected line");
+    }
+}
+
+// ---- The One Hand Manager ----
+
+// "<seat>:<call>" or "<seat>:<card>" of a line naming a seat and a call or a card.
+std::optional<std::string> actionKey(std::string_view line) {
+    std::size_t afterSeat = 0;
+    const int seat = firstSeatWordIn(line, &afterSeat);
+    if (seat < 0 || seat > 3) return std::nullopt;
+    if (const auto call = callOfLine(line, afterSeat)) return std::to_string(seat) + ":" + *call;
+    if (const auto card = cardOfLine(line))
+        return std::to_string(seat) + ":" + game::TableManagerWords.cards[card->suit][card->rank].data();
+    return std::nullopt;
+}
+
+// The manager echoes this program's call or card: the reply held for it goes out. The
+// echo of an earlier call or card (the program has played on since, as declarer from
+// both hands) releases nothing: the reply waits for the echo of the last one.
+void echoed(std::string_view line) {
+    const auto key = actionKey(line);
+    if (key && !lastOwnAction.empty() && *key != lastOwnAction) return;
+    const std::string held = Net.TableManagerLastLine;
+    if (!held.empty()) SendTableManagerLine(held);
+}
+
+// The reply that lets the manager go on: its seat's call or card; or, when the program's
+// own seat is to act, the computer's turn.
+void sendCurrentReply() {
+    auto& g = Glob;
+    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
+        if (g.NextCallerKind == 1 || replaying()) {
+            SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToAct) + "'s bid");
+        } else {
+            Hooks.armTimer1(5);
+        }
+    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4 && g.WaitingForDummy != 1) {
+        if (g.NextPlayerKind == 1 || replaying()) {
+            SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
+                                 "'s card to trick " + std::to_string(g.TrickNumber));
+        } else {
+            Hooks.armTimer1(5);
+        }
+    }
+}
+
+// The manager replays the board so far: the auction or the play starts again and every
+// call and card comes from the manager until the end of the replay.
+void startReplay(std::string_view line) {
+    auto& g = Glob;
+    if (g.GamePhase != 1 && g.GamePhase != 2) {
+        refuseLine(line, "Replay without a board");
+        return;
+    }
+    g.LinkGivenAction = 1;
+    Hooks.stopTimer1();
+    game::HideActionButtons();
+    g.WaitingForDummy = 0;
+    lastOwnAction.clear();
+    Net.TableManagerLastLine.clear();
+    if (g.GamePhase == 1) {
+        game::NewAuction();
+    } else {
+        Hooks.HidePlayPanel();
+        Hooks.ClearTrick();
+        Hooks.HideAllCards();
+        ReplayLinkHands();
+        // The suit lengths inferred in the play are taken back to those of the auction.
+        if (g.BoardNumber >= 1 && g.BoardNumber <= game::kMaxBoards) {
+            const auto& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
+            if (!kept.rows.empty()) {
+                auto& si = engine::Engine.inference.SeatInference;
+                for (int seat = 0; seat < 4; ++seat) {
+                    for (int suit = 0; suit < 4; ++suit) {
+                        const auto& s = kept.seats[seat];
+                        si.CLenMin[suit][seat] = s.certainLength[suit].min;
+                        si.CLenMax[suit][seat] = s.certainLength[suit].max;
+                        si.WLenMin[suit][seat] = s.probableLength[suit].min;
+                        si.WLenMax[suit][seat] = s.probableLength[suit].max;
+                    }
+                }
+            }
+        }
+        game::NewPlay();
+        Hooks.ShowTurnMarker();
+        g.TrickPause = 0;
+    }
+    sendCurrentReply();
+}
+
+void endReplay(std::string_view line) {
+    if (!replaying()) {
+        refuseLine(line, "End of a replay that did not start");
+        return;
+    }
+    Glob.LinkGivenAction = 0;
+    sendCurrentReply();
+}
+
+}  // namespace
+
+void HandleOneHandManagerLine(std::string_view line) {
+    if (line.empty()) return;
+    if (startsWith(line, "END OF SESSION")) {
+        // Nothing after the end of the session is handled.
+        framer.clear();
+        Links.closeSocket();
+        return;
+    }
+    if (startsWith(line, "START REPLAY")) {
+        startReplay(line);
+        return;
+    }
+    if (startsWith(line, "END OF REPLAY")) {
+        endReplay(line);
+        return;
+    }
+    if (sessionLine(line)) return;
+    // The board number and this program's cards come in one text; its lines are joined
+    // again here, and a text without a line end between them is cut before the cards.
+    if (startsWith(line, "BOARD NUMBER")) {
+        const auto cards = line.find(seatText() + "'S CARDS");
+        pendingBoardLine = std::string(line.substr(0, cards));
+        if (cards != std::string_view::npos) newBoard(line.substr(cards));
+        return;
+    }
+    if (!pendingBoardLine.empty() && contains(line, seatText() + "'S CARDS")) {
+        newBoard(line);
+        return;
+    }
+    boardLine(line);
+}
+
+namespace {
+
+// The One Hand Manager's lines, each handled as it arrives. Lines that arrive while the
+// program is busy (or inside the handling of an earlier line) wait for Timer4.
+void drainOneHandLines() {
+    if (draining || Glob.BusyFlag > 0) {
+        Links.armTimer4(10);
+        return;
+    }
+    draining = true;
+    while (framer.hasLine() && Net.SocketConnected == 1 && Glob.BusyFlag == 0) {
+        HandleOneHandManagerLine(trimmed(upper(framer.takeLine())));
+    }
+    for (int dropped = framer.takeDropped(); dropped > 0; --dropped)
+        writeSocketLog("<!> Line too long or too many lines: dropped\r\n");
+    draining = false;
+    if (framer.hasLine() && Net.SocketConnected == 1) Links.armTimer4(10);
 }
 
 }  // namespace
@@ -379,6 +615,12 @@ void writeSocketLog(std::string_view text) {
 
 void SendTableManagerLine(std::string_view line) {
     if ((Config.OneHandPlay != 1 && Config.OneHandPlay != 2) || Net.SocketConnected != 1) return;
+    if (oneHand()) {
+        // A held reply that goes out is held no longer; a call or card of this program
+        // waits for its echo.
+        if (line == Net.TableManagerLastLine) Net.TableManagerLastLine.clear();
+        if (const auto key = actionKey(upper(line))) lastOwnAction = *key;
+    }
     Links.sendBytes(std::string(line) + "\r\n");
     writeSocketLog("<S>" + std::string(line) + "\r\n");
     if (monitor()) game::setStatusText("<S>" + std::string(line));
@@ -390,22 +632,30 @@ void TableManagerConnected() {
         socketLog.close();
         socketLog.open(std::string(game::DataFolders.ProgramFolder) + "QVSocket.Log",
                        std::ios::binary | std::ios::trunc);
-        writeSocketLog("<S>=Send to Table Manager\r\n<R>=Receive to buffer\r\n"
-                       "<G>=Get from Buffer\r\n\r\n");
+        writeSocketLog(oneHand() ? "<S>=Send to One Hand Manager\r\n<R>=Receive\r\n\r\n"
+                                 : "<S>=Send to Table Manager\r\n<R>=Receive to buffer\r\n"
+                                   "<G>=Get from Buffer\r\n\r\n");
     }
-    SendTableManagerLine("Connecting \"" + Config.TMProgramName + "\" as " + seatText() +
-                         " using protocol version " + std::to_string(Config.TMProtocolVersion));
     Net.TableManagerLastLine.clear();
     Net.TableManagerReceiveBuffer.clear();
     framer.clear();
+    lastOwnAction.clear();
+    if (oneHand()) {
+        Glob.LinkGivenAction = 0;
+        SendTableManagerLine("Connecting Quorvel");
+    } else {
+        SendTableManagerLine("Connecting \"" + Config.TMProgramName + "\" as " + seatText() +
+                             " using protocol version " + std::to_string(Config.TMProtocolVersion));
+    }
     status("Connected");
     game::UpdateMenuStates();
-    Links.armTimer4(std::max(Config.TMTiming, 10));
+    if (!oneHand()) Links.armTimer4(std::max(Config.TMTiming, 10));
 }
 
 void TableManagerDisconnected() {
     socketLog.close();
     Net.SocketConnected = 0;
+    if (oneHand()) Glob.LinkGivenAction = 0;
     Glob.GamePhase = -1;
     game::setStatusText("Disconnected");
     game::UpdateMenuStates();
@@ -415,10 +665,18 @@ void TableManagerReceived(std::string_view bytes) {
     writeSocketLog("<R>" + std::string(bytes));
     if (monitor()) game::setStatusText("<R>" + std::string(bytes));
     framer.feed(bytes);
-    fillBuffer();
+    if (oneHand()) {
+        drainOneHandLines();
+    } else {
+        fillBuffer();
+    }
 }
 
 void Timer4Timer() {
+    if (oneHand()) {
+        drainOneHandLines();
+        return;
+    }
     if (Glob.BusyFlag > 0) {
         Links.armTimer4(std::max(Config.TMTiming, 10));
         return;
@@ -434,7 +692,6 @@ void Timer4Timer() {
 }
 
 void HandleTableManagerLine(std::string_view line) {
-    auto& g = Glob;
     if (line.empty()) return;
     if (startsWith(line, "DISCONNECT")) {
         Links.closeSocket();
@@ -442,14 +699,7 @@ void HandleTableManagerLine(std::string_view line) {
     }
     if (startsWith(line, "END OF SESSION")) return;
     if (startsWith(line, "TIMING") && Config.TMProtocolVersion > 17) return;
-    if (g.GamePhase < 0 && contains(line, "SEATED")) {
-        seated();
-        return;
-    }
-    if (g.GamePhase < 0 && startsWith(line, "TEAMS")) {
-        teams();
-        return;
-    }
+    if (sessionLine(line)) return;
     if (startsWith(line, "START OF BOARD")) {
         SendTableManagerLine(seatText() + " ready for deal");
         return;
@@ -467,13 +717,7 @@ void HandleTableManagerLine(std::string_view line) {
         newBoard(line);
         return;
     }
-    if (g.GamePhase == 1) {
-        auctionLine(line);
-    } else if (g.GamePhase == 2) {
-        playLine(line);
-    } else {
-        refuseLine(line, "Unexpected line");
-    }
+    boardLine(line);
 }
 
 std::optional<Range> ParseRange(std::string_view text) {
@@ -547,6 +791,8 @@ void ParseBidExplanation(std::string_view line) {
 
 void resetLinkState() {
     framer.clear();
+    lastOwnAction.clear();
+    draining = false;
     socketLog.close();
     pendingBoardLine.clear();
     TableManagerExplanation.clear();

@@ -1,4 +1,4 @@
-// The table-manager link (link modes 1 and 2) and the robot pipe (mode 3): the dialogue of
+// The table-manager links (link modes 1 and 2) and the robot pipe (mode 3): the dialogue of
 // text lines, its log, and the board play it drives. The socket, the pipe and the timers
 // are the window's; this code reaches them through LinkHooks.
 #pragma once
@@ -40,6 +40,8 @@ void TableManagerReceived(std::string_view bytes);
 void Timer4Timer();
 // One line of the Table Manager (upper case, blanks trimmed).
 void HandleTableManagerLine(std::string_view line);
+// One line of the One Hand Manager (upper case, blanks trimmed).
+void HandleOneHandManagerLine(std::string_view line);
 
 // Bid explanations of the Olympus dialogue: the acting seat's ranges narrowed.
 void ParseBidExplanation(std::string_view line);

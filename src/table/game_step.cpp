@@ -46,6 +46,9 @@ void scoreFinishedBoard() {
 }
 
 void stepAuction() {
+    // Under a link the other seats' calls come from the link: a tick left from the last
+    // board must not make a call for them.
+    if (game::Config.OneHandPlay != 0 && Glob.NextCallerKind != 0) return;
     if (Glob.ReviewHandRecords == 1 || Glob.FollowHandRecords == 1) {
         Glob.CurrentCall = recordedCallAtSlot();
     }

@@ -194,6 +194,32 @@ TEST_F(LinkBoardTest, MalformedTableManagerLinesAreRefused) {
     SUCCEED();
 }
 
+// The One Hand Manager's lines are handled as they arrive, echoes and replays among them.
+TEST_F(LinkBoardTest, MalformedOneHandManagerLinesAreRefused) {
+    std::mt19937 random(2025);
+    const std::vector<std::string> pieces = {
+        "NORTH", "SOUTH", "EAST", "WEST", "PLAYER", "BIDS 1C", "BIDS", "PLAYS ", "PASSES",
+        "NORTH'S CARDS : ", "DUMMY'S CARDS", "BOARD NUMBER 3. DEALER EAST", "S AKQ. H 32.",
+        "START REPLAY", "END OF REPLAY", "LET'S START PLAY", "TO LEAD", "SEATED", "TEAMS",
+        "AS", "TC", "10", ".", " ", "\r\n", "\xff", "END OF SESSION"};
+    Config.OneHandPlay = 1;
+    Net.SocketConnected = 1;
+    for (int phase : {-1, 1, 2}) {
+        for (int i = 0; i < 300; ++i) {
+            Glob.GamePhase = phase;
+            std::string line;
+            const int words = 1 + static_cast<int>(random() % 8);
+            for (int w = 0; w < words; ++w) line += pieces[random() % pieces.size()];
+            HandleOneHandManagerLine(line);
+            Net.SocketConnected = 1;  // an END OF SESSION closes nothing here
+            TableManagerReceived(line + (random() % 2 ? "\r\n" : ""));
+            Timer4Timer();
+        }
+    }
+    Glob.LinkGivenAction = 0;
+    SUCCEED();
+}
+
 TEST_F(LinkBoardTest, MalformedPipeCommandsAreAnsweredOrLogged) {
     Config.OneHandPlay = 3;
     std::mt19937 random(7);

@@ -1,4 +1,5 @@
-// The table-manager socket, the robot pipe on a local socket, their timers, and the
+// The table-manager sockets (ClientSocket1 for the One Hand Manager, ClientSocket2 for the
+// Table Manager, wired alike), the robot pipe on a local socket, their timers, and the
 // connect dialog TDilgIPad.
 #include "network/ui/link_sockets.h"
 
@@ -28,8 +29,37 @@ namespace {
 
 using table::Controls;
 
-QTcpSocket* tableManagerSocket = nullptr;
+QTcpSocket* clientSocket1 = nullptr;
+QTcpSocket* clientSocket2 = nullptr;
 QLocalSocket* pipe = nullptr;
+
+// The socket of the configured link: ClientSocket1 in link mode 1, else ClientSocket2.
+QTcpSocket* linkSocket() {
+    return game::Config.OneHandPlay == 1 ? clientSocket1 : clientSocket2;
+}
+
+// A client socket whose events run the link while it is the configured one.
+QTcpSocket* makeClientSocket(table::TFormMain& window, const char* name) {
+    auto* socket = new QTcpSocket(&window);
+    socket->setObjectName(name);
+    const auto current = [socket] { return socket == linkSocket(); };
+    QObject::connect(socket, &QTcpSocket::connected, [current] {
+        if (current()) TableManagerConnected();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, [current] {
+        if (current()) TableManagerDisconnected();
+    });
+    QObject::connect(socket, &QTcpSocket::readyRead, [socket, current] {
+        const QByteArray bytes = socket->readAll();
+        if (!current()) return;
+        TableManagerReceived(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, [socket](QAbstractSocket::SocketError) {
+        if (Net.SocketConnected == 1) return;
+        game::setStatusText("Connection failed: " + socket->errorString().toStdString());
+    });
+    return socket;
+}
 
 void armTimer(QTimer* timer, int milliseconds) {
     timer->setSingleShot(true);
@@ -65,10 +95,14 @@ bool writePipe(const std::string& bytes) {
 void installLinkHooks() {
     LinkHooks h = silentLinkHooks();
     h.sendBytes = [](const std::string& bytes) {
-        tableManagerSocket->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        tableManagerSocket->flush();
+        linkSocket()->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        linkSocket()->flush();
     };
-    h.closeSocket = [] { tableManagerSocket->disconnectFromHost(); };
+    // Closed once the handling of the current line is over: the disconnect event then
+    // finds no line of the manager half-handled.
+    h.closeSocket = [] {
+        QTimer::singleShot(0, linkSocket(), [] { linkSocket()->disconnectFromHost(); });
+    };
     h.armTimer4 = [](int ms) { armTimer(Controls.Timer4, ms); };
     h.openPipe = openPipe;
     h.peekPipe = peekPipe;
@@ -135,39 +169,27 @@ void TDilgIPad::BitBtn1Click() {
 }
 
 void ConnectToTableManager() {
-    if (tableManagerSocket->state() != QAbstractSocket::UnconnectedState) return;
+    if (linkSocket()->state() != QAbstractSocket::UnconnectedState) return;
     TDilgIPad dialog(Controls.window);
     if (dialog.exec() != QDialog::Accepted) return;
     OpenTableManagerSocket();
 }
 
 void OpenTableManagerSocket() {
-    tableManagerSocket->connectToHost(QString::fromStdString(game::Config.ServerIPAddress),
+    if (linkSocket()->state() != QAbstractSocket::UnconnectedState) return;
+    linkSocket()->connectToHost(QString::fromStdString(game::Config.ServerIPAddress),
                                       static_cast<quint16>(game::Config.SocketPortNo));
 }
 
 void DisconnectFromTableManager() {
-    tableManagerSocket->disconnectFromHost();
+    linkSocket()->disconnectFromHost();
 }
 
 void ConnectLinks(table::TFormMain& window) {
-    tableManagerSocket = new QTcpSocket(&window);
-    tableManagerSocket->setObjectName("ClientSocket2");
+    clientSocket1 = makeClientSocket(window, "ClientSocket1");
+    clientSocket2 = makeClientSocket(window, "ClientSocket2");
     pipe = new QLocalSocket(&window);
     installLinkHooks();
-    QObject::connect(tableManagerSocket, &QTcpSocket::connected, [] { TableManagerConnected(); });
-    QObject::connect(tableManagerSocket, &QTcpSocket::disconnected,
-                     [] { TableManagerDisconnected(); });
-    QObject::connect(tableManagerSocket, &QTcpSocket::readyRead, [] {
-        const QByteArray bytes = tableManagerSocket->readAll();
-        TableManagerReceived(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    });
-    QObject::connect(tableManagerSocket, &QAbstractSocket::errorOccurred,
-                     [](QAbstractSocket::SocketError) {
-                         if (Net.SocketConnected == 1) return;
-                         game::setStatusText("Connection failed: " +
-                                             tableManagerSocket->errorString().toStdString());
-                     });
     // One-shot, as every timer of the window: each tick re-arms its timer when done.
     Controls.Timer4->setSingleShot(true);
     Controls.Timer5->setSingleShot(true);

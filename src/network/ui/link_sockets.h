@@ -28,7 +28,7 @@ private:
 // Wires the sockets and timers; called once, before the start-up's last step opens the pipe.
 void ConnectLinks(table::TFormMain& window);
 
-// The Connect command in link modes 1 and 2: the dialog, then the socket.
+// The Connect command in link modes 1 and 2: the dialog, then the socket of the mode.
 void ConnectToTableManager();
 void OpenTableManagerSocket();
 void DisconnectFromTableManager();

@@ -168,14 +168,7 @@ void CloseNetworkPlayCmdClick() {
 void ConnectCmdClick() {
     if (busy()) return;
     if (game::Config.OneHandPlay == 0) NetConnectGuest();
-    if (game::Config.OneHandPlay == 2) ConnectToTableManager();
-    // The One Hand Manager's dialogue (link mode 1) is not part of this program.
-    if (game::Config.OneHandPlay == 1) {
-        platform::showMessageBox(platform::BoxKind::Error,
-                                 "The One Hand Manager link is not available: set OneHandPlay "
-                                 "to 2 for a Table Manager.",
-                                 Controls.window);
-    }
+    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) ConnectToTableManager();
 }
 
 void DisconnectCmdClick() {
