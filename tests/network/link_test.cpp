@@ -170,8 +170,8 @@ TEST_F(LinkBoardTest, OlympusExplanationsNarrowTheCallersRanges) {
 }
 
 // The One Hand Manager's text is framed into lines, each handled as it arrives: a line split
-// over two reads, a board number and cards without a line end between them, and lines
-// that follow END OF SESSION in the same read (not handled).
+// over two reads, a board number and cards without a line end between them (or with one),
+// and lines that follow END OF SESSION in the same read (not handled).
 TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
     static std::string sent;
     static int closed = 0;
@@ -197,6 +197,17 @@ TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
     EXPECT_EQ(Glob.Dealer, 2);
     EXPECT_EQ(Glob.Vulnerability, 1);
     EXPECT_EQ(hand(1, 3), "AK3");
+    EXPECT_EQ(sent, "SOUTH ready for EAST's bid\r\n");
+
+    // A session longer than 32 boards starts a new set at 1 rather than run past the
+    // session's tables.
+    sent.clear();
+    Glob.BoardNumber = 32;
+    Glob.BoardScoreTable.BoardPlayed[31] = 1;
+    TableManagerReceived("BOARD NUMBER 33. DEALER EAST. N/S VULNERABLE\r\n"
+                         "SOUTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4.\r\n");
+    EXPECT_EQ(Glob.BoardNumber, 1);
+    EXPECT_EQ(Glob.BoardScoreTable.BoardPlayed[31], 0);
     EXPECT_EQ(sent, "SOUTH ready for EAST's bid\r\n");
 
     sent.clear();
