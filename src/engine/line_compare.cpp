@@ -151,7 +151,7 @@ bool opponentsHoldTopTwoTrumps(const SearchState& s, int player) {
 void finish(CompareContext& c, LineChoice choice) {
     SearchState& s = c.s;
     CompareState& cs = s.compare;
-    const bool closeAtRoot = c.playerOnDeclarerSide &&
+    const bool closeAtRoot = !c.keepDominates && c.playerOnDeclarerSide &&
                              s.RootTricksLeft <= c.params.EndgameThreshold && s.Depth == 1 &&
                              c.A.LeadSide.Value == c.B.LeadSide.Value;
     const int controlA = c.A.TrumpControl & 3;

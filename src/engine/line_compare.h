@@ -23,6 +23,8 @@ struct CompareContext {
     bool playerOnDeclarerSide;
     // Set by the preference chain when it hands the decision to the led-suit rules.
     bool ledSuitMarker = false;
+    // Set when a decision keeps Dominates as it stands, past the endings' adjustment.
+    bool keepDominates = false;
 };
 
 // Compares A (stored) with B (new) under s.compare's CompareMode and CompareForOtherSide,

@@ -1,11 +1,12 @@
 // The card-play preferences of CompareLines. The mark-downs of doubtful leads of the root
 // trick are built: an unsupported or underled ace on the opening lead, a doubleton king, and
-// a defender's lead that gives away a holding. The preference chain itself decides nothing
-// yet, so where it would run CompareLines falls back on its trick-value procedure.
+// a defender's lead that gives away a holding. The preference chain itself is the Chain of
+// line_chain.h.
 #include "engine/line_preferences.h"
 
 #include "engine/engine_state.h"
 #include "engine/holding_patterns.h"
+#include "engine/line_chain.h"
 
 namespace quorvel::engine {
 namespace {
@@ -112,8 +113,7 @@ void ApplyLeadPreferences(CompareContext& c) {
     LeadMarks(c, false).apply();
 }
 
-LineChoice RunPreferenceChain(CompareContext&) {
-    return LineChoice::Undecided;
+LineChoice RunPreferenceChain(CompareContext& c) {
+    return Chain(c).run();
 }
-
 }  // namespace quorvel::engine

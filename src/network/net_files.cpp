@@ -65,10 +65,19 @@ bool netFileExists(std::string_view name) {
     return fs::is_regular_file(netPath(name), ec);
 }
 
+namespace {
+int (*unlinkNetFile)(const char*) = ::unlink;
+}  // namespace
+
 bool netDeleteFile(std::string_view name) {
+    const fs::path path = netPath(name);
+    unlinkNetFile(path.c_str());
     std::error_code ec;
-    fs::remove(netPath(name), ec);
-    return !fs::exists(netPath(name), ec);
+    return !fs::exists(path, ec);
+}
+
+void setNetUnlinkForTesting(int (*unlinkFile)(const char*)) {
+    unlinkNetFile = unlinkFile != nullptr ? unlinkFile : ::unlink;
 }
 
 namespace {

@@ -34,6 +34,9 @@ std::filesystem::path netPath(std::string_view name);
 bool netFileExists(std::string_view name);
 // True when the file is gone afterwards (also when it never existed).
 bool netDeleteFile(std::string_view name);
+// Tests put a failing unlink in place of the platform's (nullptr restores it): a shared
+// folder may refuse a deletion that a local one, for this process, never does.
+void setNetUnlinkForTesting(int (*unlinkFile)(const char*));
 
 // Writes `lines` (each followed by CR LF) as the whole file `name`: the text goes to a
 // name of this process's own first and is renamed into place. False when it failed.

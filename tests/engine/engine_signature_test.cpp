@@ -18,10 +18,10 @@ struct Expected {
 
 TEST(EngineSignature, EndingsSearchTheSameNodesWithTheSameResults) {
     const Expected expected[] = {
-        {1, "endings 4", 33112, 0x175db8cfde868af1ull},
-        {1, "endings 6", 187300, 0x1852f77ed8768ae4ull},
-        {2, "endings 4", 32587, 0x3674323615a3d4a7ull},
-        {2, "endings 6", 309658, 0x011f84e8bb658355ull},
+        {1, "endings 4", 33112, 0xee323fb76a7cb990ull},
+        {1, "endings 6", 187300, 0xd911814074e28f12ull},
+        {2, "endings 4", 32587, 0xd63827d23d973100ull},
+        {2, "endings 6", 309658, 0x8007ec77eab416d3ull},
     };
     for (const int set : {1, 2}) {
         SignatureOptions options;

@@ -85,8 +85,9 @@ TEST_F(LeadPreferencesTest, OpeningLeads) {
             compare(lead(Hearts, row.rankA), lead(Clubs, 8));
         EXPECT_EQ(penaltyA, row.penaltyA);
         EXPECT_EQ(penaltyB, 0);
-        // Equal lines otherwise: a marked-down A loses to the club.
-        EXPECT_EQ(bBetter, row.penaltyA == 1);
+        // Equal lines otherwise: a marked-down A loses to the club. Unmarked, the choice is
+        // the preference chain's.
+        if (row.penaltyA == 1) EXPECT_TRUE(bBetter);
         EXPECT_EQ(s.compare.LeadDiff, -row.penaltyA);
     }
 }

@@ -112,11 +112,15 @@ TEST_F(CompareLinesTest, DeclaringSideHalvesAnExtraDifferenceAgainstItsTricks) {
 }
 
 TEST_F(CompareLinesTest, TieBreaksAtTheRootAreNotDominating) {
+    // The search is made for East in second seat while the hand is long, so North's choices
+    // in the root trick are weighed by the trick-value procedure, not by the preference chain.
     s.Depth = 1;
+    s.RootPly = 1;
+    s.RootTricksLeft = 9;
     // Equal values: T1 prefers the line with more tricks not won by trumps.
     SearchResult a = line(score(2, 2, 1), score(3, 3));
     SearchResult b = line(score(2, 2, 0), score(3, 3));
-    s.Contract.Declarer = East;  // the leader defends: no closing rule
+    s.Contract.Declarer = East;
     EXPECT_TRUE(compare(a, b, 0));
     EXPECT_EQ(s.compare.Dominates, 0);
     // A clear difference in value dominates.
@@ -124,12 +128,12 @@ TEST_F(CompareLinesTest, TieBreaksAtTheRootAreNotDominating) {
     EXPECT_TRUE(compare(a, c, 0));
     EXPECT_EQ(s.compare.Dominates, 1);
     // Declarer's side at the root of an endgame: a line equal in value is kept for its
-    // further chance, but not as dominating; for a defending leader it dominates.
+    // further chance, but not as dominating.
+    s.RootPly = 0;
+    s.RootTricksLeft = 5;
+    s.Contract.Declarer = North;
     SearchResult d = line(score(2, 2, 0, 1), score(3, 3));
     SearchResult e = line(score(2, 2), score(3, 3));
-    EXPECT_FALSE(compare(d, e, 0));
-    EXPECT_EQ(s.compare.Dominates, 1);
-    s.Contract.Declarer = North;
     EXPECT_FALSE(compare(d, e, 0));
     EXPECT_EQ(s.compare.Dominates, 0);
 }

@@ -100,13 +100,14 @@ TEST(CandidateGenerators, KnowledgeRestrictsTheRootSideOnlyAboveLevelZero) {
 }
 
 TEST(CandidateGenerators, LeadsAreTriedBelowTrumpsDownwardsTrumpsLast) {
-    // Every lead loses both tricks the same way, so the first suit tried keeps the lead.
+    // Every lead loses both tricks the same way, so the first suit tried keeps the lead; in
+    // diamonds the trump lead wins instead, as it leaves the trumps even.
     const SuitSeatMasks hands = parseDeal("2..2.", "A..A.", "3..3.", "4..4.");
     struct Row {
         int strain, firstSuit;
     };
-    for (const Row& row :
-         {Row{Notrump, Spades}, Row{Hearts, Diamonds}, Row{Diamonds, Spades}, Row{Clubs, Spades}}) {
+    for (const Row& row : {Row{Notrump, Spades}, Row{Hearts, Diamonds}, Row{Diamonds, Diamonds},
+                           Row{Clubs, Spades}}) {
         test::SearchFixture fixture;
         EXPECT_EQ(fixture.search(setupOf(hands, row.strain, North, North)).OutSuit, row.firstSuit)
             << "strain " << row.strain;

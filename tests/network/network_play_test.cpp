@@ -1,6 +1,9 @@
 // Network play through the shared folder, with this process as one copy and the test
 // writing and taking the other copies' files: message files, roles, the poll's commands,
 // calls and cards, and refused input.
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -98,9 +101,37 @@ protected:
         dealSession();
     }
 
+    // Hosting at North with a guest at East: the auction runs until East is to call.
+    void hostAuctionUntilEastCalls() {
+        hostWithGuests(0, {2});
+        fs::remove(folder.path() / "DAD_CMD.E");
+        table::StartAuction();
+        for (int i = 0; i < 8 && Glob.NextCallerKind != 2 && Glob.GamePhase == 1; ++i) {
+            if (Glob.NextCallerKind == 1) {
+                Glob.CurrentCall = "P  ";
+                game::AuctionDriver();
+            } else {
+                table::GameStep();
+            }
+        }
+        ASSERT_EQ(Glob.NextCallerKind, 2);
+        ASSERT_EQ(Glob.SeatToAct, 2);
+    }
+
     test::TempFolder folder;
     test::TempFolder program;
 };
+
+// The shared folder refuses this many deletions, then allows them again.
+int refusedDeletions = 0;
+int refusingUnlink(const char* path) {
+    if (refusedDeletions > 0) {
+        --refusedDeletions;
+        errno = EACCES;
+        return -1;
+    }
+    return ::unlink(path);
+}
 
 TEST_F(NetPlayTest, MessageFilesAppearWholeUnderTheirNamesOnly) {
     EXPECT_TRUE(writeNetFileAtomically("DAD_CMD.E", {"Alert2", "a", "", "c", "d"}));
@@ -250,20 +281,7 @@ TEST_F(NetPlayTest, AHostAlonePlaysAsOneUserAndWritesNoSessionFiles) {
 }
 
 TEST_F(NetPlayTest, RemoteCallsAreTakenAndBadOnesLoggedAndSkipped) {
-    hostWithGuests(0, {2});
-    fs::remove(folder.path() / "DAD_CMD.E");
-    table::StartAuction();
-    // Run the computer's calls until East (remote) is to call.
-    for (int i = 0; i < 8 && Glob.NextCallerKind != 2 && Glob.GamePhase == 1; ++i) {
-        if (Glob.NextCallerKind == 1) {
-            Glob.CurrentCall = "P  ";
-            game::AuctionDriver();
-        } else {
-            table::GameStep();
-        }
-    }
-    ASSERT_EQ(Glob.NextCallerKind, 2);
-    ASSERT_EQ(Glob.SeatToAct, 2);
+    hostAuctionUntilEastCalls();
     const int callNumber = Glob.CallNumber;
     // Every call made at the host reached East, each in its own file.
     for (const auto& name : names()) {
@@ -288,6 +306,41 @@ TEST_F(NetPlayTest, RemoteCallsAreTakenAndBadOnesLoggedAndSkipped) {
     EXPECT_EQ(Glob.CallNumber, callNumber + 1);
     EXPECT_FALSE(has("DAD_BIDE.N"));
     EXPECT_EQ(NLog.timer2, 10);
+}
+
+// A message that cannot be deleted would be taken again at every poll: the reader asks
+// Retry or Cancel. Retry takes the call once the folder lets go of the file; Cancel leaves
+// network play without acting on it.
+TEST_F(NetPlayTest, AMessageThatCannotBeDeletedAsksRetryOrCancel) {
+    hostAuctionUntilEastCalls();
+    const int callNumber = Glob.CallNumber;
+    setNetUnlinkForTesting(refusingUnlink);
+    Log.boxes.clear();
+
+    refusedDeletions = 1;
+    Log.answers = {true};
+    put("DAD_BIDE.N", "P  \r\n");
+    Timer2Timer();
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].first, platform::BoxKind::RetryWrite);
+    EXPECT_NE(Log.boxes[0].second.find("Cannot delete DAD_BIDE.N"), std::string::npos);
+    EXPECT_EQ(Glob.CallNumber, callNumber + 1);
+    EXPECT_FALSE(has("DAD_BIDE.N"));
+    EXPECT_EQ(Net.NetHost, 1);
+
+    // A message-board file now, and the folder refuses for good.
+    ASSERT_TRUE(NLog.board.empty());
+    Log.boxes.clear();
+    refusedDeletions = 1000;
+    Log.answers = {true};  // Retry once, then Cancel
+    put("DAD_MESE.N", "Hurry up !\r\n");
+    Timer2Timer();
+    setNetUnlinkForTesting(nullptr);
+    refusedDeletions = 0;
+    EXPECT_EQ(Log.boxes.size(), 2u);
+    EXPECT_TRUE(NLog.board.empty());
+    EXPECT_EQ(Net.NetHost, 0);
+    EXPECT_NE(netLog().find("Cannot delete DAD_MESE.N"), std::string::npos);
 }
 
 TEST_F(NetPlayTest, UnknownCommandsAreLoggedAndBoardMessagesShown) {

@@ -165,7 +165,24 @@ TEST_F(SystemViewersTest, ConventionCardOfTheDefaultSystemShownAndPrinted) {
     card.EwBtn->click();
     EXPECT_TRUE(card.ScrollBox2->isVisible());
     ASSERT_TRUE(card.BitBtn1Click());
-    EXPECT_EQ(pdfPages(), 2);
+    // Every page is printed whole, in 456-pixel windows 452 apart, two windows a sheet.
+    int sheets = 0;
+    for (QScrollArea* box : {card.ScrollBox1, card.ScrollBox2}) {
+        const int height = box->widget()->height();
+        const int windows = std::max(2, (std::max(height - 456, 0) + 451) / 452 + 1);
+        EXPECT_GE((windows - 1) * 452 + 456, height);
+        sheets += (windows + 1) / 2;
+    }
+    EXPECT_EQ(pdfPages(), sheets);
+    // The halves fill the sheet's width and both fit on it.
+    QPrinter a4(QPrinter::HighResolution);
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    const QRect top = TFormConv::printedHalf(a4.width(), 0);
+    const QRect bottom = TFormConv::printedHalf(a4.width(), 1);
+    EXPECT_GE(top.width(), a4.width() * 8 / 10);
+    EXPECT_LE(top.right(), a4.width());
+    EXPECT_LT(top.top(), bottom.top());
+    EXPECT_LE(bottom.bottom(), a4.height());
     // A system without a card: the error box, and the card keeps what it showed.
     const QString before = card.field("LB1")->text();
     card.LoadConventionCard("ZZZ");

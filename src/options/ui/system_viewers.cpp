@@ -378,24 +378,32 @@ bool TFormConv::BitBtn1Click() {
         QApplication::restoreOverrideCursor();
         return false;
     }
-    const int a = printer.resolution() * 8 / 698;  // 8 printer pixels per screen pixel at 698 dpi
-    bool first = true;
+    // Each page goes out in 456-pixel windows 452 pixels apart, two to a sheet, as many as
+    // the page is tall: the laid-out page may be taller than the card's design.
+    constexpr int kStep = 452, kWindow = 456;
+    bool firstSheet = true;
     for (QScrollArea* box : {ScrollBox1, ScrollBox2}) {
-        if (!first) printer.newPage();
-        first = false;
         QWidget* page = box->widget();
         page->resize(box->viewport()->width(), page->sizeHint().height());
-        const int halfHeight = 456;
-        for (int half = 0; half < 2; ++half) {
-            const QPixmap image = page->grab(QRect(0, half * 452, page->width(), halfHeight));
-            const QRect target(80 * a / 8, (half == 0 ? 50 : 504) * a / 8, 618 * a / 8, halfHeight * a / 8);
-            painter.drawPixmap(target, image);
+        const int windows = std::max(2, (std::max(page->height() - kWindow, 0) + kStep - 1) / kStep + 1);
+        for (int w = 0; w < windows; ++w) {
+            if (w % 2 == 0) {
+                if (!firstSheet) printer.newPage();
+                firstSheet = false;
+            }
+            const QPixmap image = page->grab(QRect(0, w * kStep, page->width(), kWindow));
+            painter.drawPixmap(printedHalf(printer.width(), w % 2), image);
         }
     }
     painter.end();
     QApplication::restoreOverrideCursor();
     RightBtnClick();
     return true;
+}
+
+QRect TFormConv::printedHalf(int pageWidth, int half) {
+    const int a = pageWidth / 698;
+    return QRect(80 * a, (half == 0 ? 50 : 504) * a, 618 * a, 456 * a);
 }
 
 // ---- Summary ----

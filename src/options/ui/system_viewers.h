@@ -70,6 +70,9 @@ public:
     void RightBtnClick();
     // Prints both pages, two halves on each sheet; false when cancelled.
     bool BitBtn1Click();
+    // Where one half of a page goes on a sheet `pageWidth` printer pixels wide: the card's
+    // 698-unit width scaled to the sheet; half 0 at the top, half 1 below it.
+    static QRect printedHalf(int pageWidth, int half);
 
     // A field of the card by its name ("LB1", "CK4", "OP05", "Sxxx2").
     QLabel* field(const QString& name) const;
