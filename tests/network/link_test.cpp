@@ -172,6 +172,55 @@ TEST_F(LinkBoardTest, OlympusExplanationsNarrowTheCallersRanges) {
     EXPECT_EQ(si.CLenMin[3][3], 0);
 }
 
+// The One Hand Manager's text is framed into lines, each handled as it arrives: a line split
+// over two reads, a board number and cards without a line end between them (or with one),
+// and lines that follow END OF SESSION in the same read (not handled).
+TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
+    static std::string sent;
+    static int closed = 0;
+    sent.clear();
+    closed = 0;
+    Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
+    Links.closeSocket = [] { ++closed; };
+    Config.OneHandPlay = 1;
+    Net.SocketConnected = 1;
+    Glob.GamePhase = -1;
+    Glob.YourSeat = 2;
+    TableManagerReceived("Quorvel seated as so");
+    EXPECT_EQ(sent, "");
+    TableManagerReceived("uth\r\nTEAMS : A\r\n");
+    EXPECT_EQ(Glob.YourSeat, 1);
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 1, 1}));
+    EXPECT_EQ(sent, "Quorvel Seated\r\nSOUTH ready for deal\r\n");
+
+    sent.clear();
+    TableManagerReceived("BOARD NUMBER 3. DEALER EAST. N/S VULNERABLE "
+                         "SOUTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4.\r\n");
+    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.Dealer, 2);
+    EXPECT_EQ(Glob.Vulnerability, 1);
+    EXPECT_EQ(hand(1, 3), "AK3");
+    EXPECT_EQ(sent, "SOUTH ready for EAST's bid\r\n");
+
+    // A session longer than 32 boards starts a new set at 1 rather than run past the
+    // session's tables.
+    sent.clear();
+    Glob.BoardNumber = 32;
+    Glob.BoardScoreTable.BoardPlayed[31] = 1;
+    TableManagerReceived("BOARD NUMBER 33. DEALER EAST. N/S VULNERABLE\r\n"
+                         "SOUTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4.\r\n");
+    EXPECT_EQ(Glob.BoardNumber, 1);
+    EXPECT_EQ(Glob.BoardScoreTable.BoardPlayed[31], 0);
+    EXPECT_EQ(sent, "SOUTH ready for EAST's bid\r\n");
+
+    sent.clear();
+    TableManagerReceived("END OF SESSION\r\nEAST PASSES\r\n");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Glob.SeatToAct, 2);
+    EXPECT_EQ(sent, "");
+    Links = silentLinkHooks();
+}
+
 // Lines of a manager gone wrong, in every phase of a board: nothing may crash or hang,
 // and nothing but a well-formed line of the seat to act changes the board.
 TEST_F(LinkBoardTest, MalformedTableManagerLinesAreRefused) {
