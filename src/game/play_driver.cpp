@@ -289,7 +289,16 @@ void armTrickDelay() {
 
 void pauseAfterTrick() {
     QVglob& g = Glob;
-    if (g.SilentReplay == 1 && g.TrickNumber + 1 == g.SilentReplayTarget) endSilentReplay();
+    if (g.SilentReplay == 1 && g.TrickNumber + 1 == g.SilentReplayTarget) {
+        endSilentReplay();
+        // The replay fed the cards of the tricks before the target from the record; the
+        // target trick's own cards were taken back and leave the record too.
+        if (g.SilentReplayTarget >= 1 && g.SilentReplayTarget <= kTricks) {
+            auto& trick = g.PlayRecord[static_cast<std::size_t>(g.SilentReplayTarget - 1)];
+            for (int i = 0; i < 4; ++i) trick[static_cast<std::size_t>(i)] = "   ";
+            trick[4] = "  ";
+        }
+    }
     if (silent()) return;
     const bool userIsDummy =
         (g.PlayerMode == 1 || g.PlayerMode == 2 || g.PlayerMode == 4) && g.YourSeat == g.Dummy;

@@ -253,6 +253,7 @@ struct QVglob {
 
     // Dialogs and windows of the options subsystem.
     int DialogAccepted = 0;  // 0 while a dialog that uses it is shown, 1 after its OK
+    int ChosenSeat = 0;      // the seat chosen in the seat dialog (0 N, 1 S, 2 E, 3 W)
     int SelectedBoard = 0;   // the board position (1-32) chosen in a board choice, 0 none
     // The Stop Auto Setting marks last confirmed in the four-seat bidding-information
     // dialog; cleared with the engine's stop flags at every new auction and after each call.

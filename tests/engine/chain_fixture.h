@@ -17,7 +17,7 @@ namespace quorvel::engine::test_chain {
 struct Line {
     int suit = Clubs, rank = 0;
     int v = 5, t = 5, tt = 0, ov = 4, ot = 4, ott = 0;
-    int won = 1, winner = North, ruffed = 0, flags = 0, control = 0, risks = 0;
+    int won = 1, winner = North, ruffed = 0, flags = 0, control = 0, risks = 0, block = 0;
 };
 
 inline SearchResult make(const Line& l) {
@@ -34,6 +34,7 @@ inline SearchResult make(const Line& l) {
     r.Ruffed = static_cast<std::uint8_t>(l.ruffed);
     r.Flags = static_cast<std::uint8_t>(l.flags);
     r.TrumpControl = static_cast<std::uint8_t>(l.control);
+    r.BlockEffect = static_cast<std::int8_t>(l.block);
     return r;
 }
 

@@ -194,6 +194,110 @@ TEST_F(FinalRulesTest, FourthHandWithPartnerWinning) {
     }
 }
 
+TEST_F(FinalRulesTest, LeadingSideStepByStep) {
+    struct Row {
+        const char* name;
+        int step;
+        Line a, b;
+        int leadDiff, otherDiff;
+        Next want;
+        int dominates;
+    };
+    // South leads in spades; the opponents hold no trump.
+    deal(Spades, 0x0070, 0, 0x000F, 0);
+    deal(Hearts, 0x0000, 0x0001, 0x0006, 0x0108);
+    deal(Clubs, 0x0100, 0x0001, 0x0200, 0x0002);
+    const Row atTheLead[] = {
+        {"more tricks for the leader", Lead(11), {.suit = Hearts}, {.suit = Clubs}, 1, 0, kKeepA, 1},
+        {"more tricks for the other side in A", Lead(11), {.suit = Hearts}, {.suit = Clubs}, 0, 1,
+         kPreferB, 1},
+        {"a trump lead that gives a trump trick away", Lead(13), {.suit = Spades, .tt = 1},
+         {.suit = Clubs, .tt = 2}, 0, 0, kPreferB, 1},
+        {"unblocking K-Q to partner's void", Lead(15), {.suit = Hearts, .rank = 1},
+         {.suit = Clubs}, 0, 0, kKeepA, 0},
+        {"a blocking line kept", Lead(21), {.suit = Hearts, .block = 1}, {.suit = Clubs}, 0, 0,
+         kKeepA, 1},
+        {"the line with fewer risks", Lead(22, 1), {.suit = Hearts}, {.suit = Clubs, .risks = 1},
+         0, 0, kKeepA, 1},
+        {"plain tricks", Lead(30), {.suit = Hearts}, {.suit = Clubs}, -1, 0, kPreferB, 1},
+        {"the opponents' potential", Lead(34), {.suit = Hearts, .ov = 3}, {.suit = Clubs}, 0, 0,
+         kKeepA, 1},
+        {"the leader's potential", Lead(34, 2), {.suit = Hearts}, {.suit = Clubs, .v = 6}, 0, 0,
+         kPreferB, 1},
+        {"a full tie", Lead(34, 2), {.suit = Hearts}, {.suit = Clubs}, 0, 0, go(kFullTie), 1},
+    };
+    for (const Row& row : atTheLead) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(sameNext(run(row.step, row.a, row.b, row.leadDiff, row.otherDiff), row.want));
+        EXPECT_EQ(dominates(), row.dominates);
+    }
+
+    // West leads through dummy's North: the heart ace without the king is led later.
+    lead(West, 0);
+    s.trick.Strain = Notrump;
+    deal(Hearts, 0x0006, 0x0010, 0x00E0, 0x0109);
+    deal(Clubs, 0x0001, 0x0006, 0x0038, 0x01C0);
+    EXPECT_TRUE(sameNext(run(Lead(23), Line{.suit = Hearts}, Line{.suit = Clubs, .rank = 6}),
+                         kPreferB));
+
+    // Third hand: a ruff that second hand overruffs loses to a discard.
+    s.trick.Strain = Spades;
+    lead(North, 2);
+    card(North, Hearts, 3);
+    card(East, Spades, 0);
+    EXPECT_TRUE(sameNext(run(Lead(10), Line{.suit = Spades, .rank = 1, .winner = East},
+                             Line{.suit = Clubs, .rank = 4}),
+                         kPreferB));
+    EXPECT_EQ(dominates(), 1);
+}
+
+TEST_F(FinalRulesTest, OtherSideStepByStep) {
+    // East in fourth seat, or West in second, against South's lead in notrump.
+    s.trick.Strain = Notrump;
+    lead(South, 3);
+    card(South, Hearts, 6);
+    card(West, Hearts, 8);
+    card(North, Hearts, 9);
+    deal(Hearts, 0x0200, 0x0003, 0x0040, 0x0100);
+    deal(Clubs, 0x0001, 0x0002, 0x0004, 0x0008);
+    struct Row {
+        const char* name;
+        int step;
+        Line a, b;
+        int leadDiff, otherDiff;
+        Next want;
+    };
+    const Row rows[] = {
+        {"fourth hand saves a trick for the leader's side", Other(4), {.suit = Hearts},
+         {.suit = Hearts, .rank = 1}, 0, -1, kPreferB},
+        {"more tricks for P's side in A", Other(8), {.suit = Hearts}, {.suit = Hearts, .rank = 1}, 0,
+         1, kKeepA},
+        {"with A-K the lower card", Other(16), {.suit = Hearts, .won = 0},
+         {.suit = Hearts, .rank = 1}, 0, 0, kPreferB},
+        {"the leader's potential lower in A", Other(21), {.suit = Hearts, .v = 4},
+         {.suit = Hearts, .rank = 1}, 0, 0, kKeepA},
+        {"P's side's potential higher in B", Other(21, 3), {.suit = Hearts},
+         {.suit = Hearts, .rank = 1, .ov = 5}, 0, 0, kPreferB},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(sameNext(run(row.step, row.a, row.b, row.leadDiff, row.otherDiff), row.want));
+    }
+    // K-Q in fourth seat: the king wins the trick, and not as a clear choice.
+    deal(Hearts, 0x0200, 0x0006, 0x0041, 0x0100);
+    EXPECT_TRUE(sameNext(run(Other(16), Line{.suit = Hearts, .rank = 1, .won = 0},
+                             Line{.suit = Hearts, .rank = 2}),
+                         kKeepA));
+    EXPECT_EQ(dominates(), 0);
+
+    // A defender's bare top card is not thrown or played while another card will do.
+    lead(South, 1);
+    card(South, Diamonds, 3);
+    deal(Hearts, 0x0002, 0x0004, 0x0008, 0x0011);
+    EXPECT_TRUE(sameNext(run(Other(19), Line{.suit = Hearts}, Line{.suit = Clubs, .rank = 3}),
+                         kPreferB));
+}
+
 TEST_F(FinalRulesTest, LedSuitRules) {
     // Second hand, partner void: the top card alone among the cards out is kept.
     s.trick.Strain = Notrump;

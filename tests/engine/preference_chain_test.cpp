@@ -252,6 +252,107 @@ TEST_F(ChainTest, ThirdSeatAndRuffedLeadsAndPartnersHolding) {
     }
 }
 
+TEST_F(ChainTest, NextTrickTenacesAndPartnersWinner) {
+    // Stage 9: dummy in second seat; the line that wins the next trick for declarer's side.
+    lead(West, 1);
+    card(West, Hearts, 5);
+    deal(Spades, 0x0003, 0x0004, 0x0018, 0x0060);
+    deal(Hearts, 0x0001, 0x0002, 0x0004, 0x0020);
+    const Line heart{.suit = Hearts, .rank = 1, .won = 0}, diamond{.suit = Diamonds, .won = 0};
+    Line nextA = heart, nextB = diamond;
+    nextA.control = 4;
+    nextB.control = 4;
+    EXPECT_TRUE(sameNext(run(9, nextA, diamond), kKeepA));
+    EXPECT_EQ(dominates(), 0);
+    EXPECT_TRUE(sameNext(run(9, heart, nextB), kPreferB));
+    EXPECT_TRUE(sameNext(run(9, heart, diamond), go(10)));
+
+    // Stage 10: South, with the only trumps, prefers the lead that takes no risk.
+    lead(South, 0);
+    deal(Spades, 0x0070, 0, 0x000F, 0);
+    deal(Hearts, 0x0100, 0x0001, 0x0200, 0x0002);
+    deal(Clubs, 0x0100, 0x0001, 0x0200, 0x0002);
+    EXPECT_TRUE(sameNext(run(10, Line{.suit = Hearts, .rank = 3, .flags = kFlagRootRisk},
+                             Line{.suit = Clubs, .rank = 3}),
+                         kPreferB));
+    EXPECT_EQ(dominates(), 0);
+    EXPECT_TRUE(sameNext(run(10, Line{.suit = Hearts, .rank = 3}, Line{.suit = Clubs, .rank = 3}),
+                         go(11)));
+
+    // Stage 11: North's ace of hearts from A-K holds the trick; South does not ruff it.
+    lead(North, 2);
+    card(North, Hearts, 0);
+    card(East, Hearts, 4);
+    deal(Hearts, 0x0003, 0x0010, 0x0000, 0x0020);
+    const Line ruff{.suit = Spades, .ruffed = 1}, throwClub{.suit = Clubs, .rank = 3};
+    EXPECT_TRUE(sameNext(run(11, ruff, throwClub), kPreferB));
+    EXPECT_TRUE(sameNext(run(11, throwClub, ruff), kKeepA));
+    EXPECT_EQ(dominates(), 0);
+}
+
+TEST_F(ChainTest, UnblockingHoldingUpAndTheLedSuitRules) {
+    s.trick.Strain = Notrump;
+    // Stage 20: South's A-K-J-T over partner's singleton queen: the ace unblocks when the run
+    // covers the opponents' cards.
+    deal(Hearts, 0x0004, 0x0060, 0x001B, 0x0180);
+    const Line ace{.suit = Hearts}, ten{.suit = Hearts, .rank = 4};
+    EXPECT_TRUE(sameNext(run(20, ace, ten), kKeepA));
+    EXPECT_EQ(dominates(), 0);
+    deal(Hearts, 0x0004, 0x0060, 0x001B, 0x0380);
+    EXPECT_TRUE(sameNext(run(20, ace, ten), go(21)));
+
+    // Stage 25: South holds up the bare ace of a suit where its side is longer.
+    deal(Hearts, 0x0380, 0x0016, 0x1C01, 0x0068);
+    EXPECT_TRUE(sameNext(run(25, Line{.suit = Hearts}, Line{.suit = Hearts, .rank = 10, .won = 0}),
+                         kPreferB));
+    EXPECT_EQ(dominates(), 0);
+    EXPECT_TRUE(sameNext(run(25, Line{.suit = Hearts}, Line{.suit = Hearts, .rank = 10}), go(26)));
+    EXPECT_EQ(dominates(), 1);
+
+    // Stage 26: declarer in third seat hands the choice to the led-suit rules.
+    lead(North, 2);
+    card(North, Hearts, 6);
+    card(East, Hearts, 7);
+    deal(Hearts, 0x1040, 0x0082, 0x0009, 0x0024);
+    EXPECT_TRUE(sameNext(run(26, Line{.suit = Hearts}, Line{.suit = Hearts, .rank = 3}),
+                         go(kThirdHandRules)));
+    EXPECT_TRUE(context->ledSuitMarker);
+    EXPECT_EQ(chain->HonourMask, 0x000F);
+}
+
+TEST_F(ChainTest, RunsTrumpControlAndFollowingSuit) {
+    // Stage 13: North-South's runs: two hearts of six out, all three clubs against two.
+    s.trick.Strain = Notrump;
+    deal(Hearts, 0x0101, 0x001C, 0x0602, 0x00E0);
+    deal(Clubs, 0x0007, 0x0010, 0x0008, 0x0020);
+    run(13, Line{.suit = Hearts}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->SideRunSum, 5);
+    EXPECT_EQ(chain->UncoveredA, 1);
+    EXPECT_EQ(chain->UncoveredB, 0);
+
+    // Stage 21: equal trumps after a trump lead count only for a line that does not lose a
+    // trick by it.
+    s.trick.Strain = Spades;
+    struct Row {
+        int tricksA;
+        int controlA;
+    };
+    for (const Row row : {Row{3, 0}, Row{4, 2}}) {
+        SCOPED_TRACE(row.tricksA);
+        run(21, Line{.suit = Spades, .t = row.tricksA, .control = 2}, Line{.suit = Hearts});
+        EXPECT_EQ(chain->TrumpControlA, row.controlA);
+    }
+
+    // Stage 22: East, fourth, with partner holding one heart, plays the lower of two cards
+    // when South's side wins the trick either way.
+    lead(South, 3);
+    card(South, Hearts, 1);
+    deal(Hearts, 0x0001, 0x0030, 0x0002, 0x0004);
+    EXPECT_TRUE(sameNext(run(22, Line{.suit = Hearts, .rank = 4, .winner = South},
+                             Line{.suit = Hearts, .rank = 5, .winner = South}),
+                         kPreferB));
+}
+
 TEST_F(ChainTest, DeclarersTrumpTarget) {
     // Five trumps opposite three against a 3-2 split: six trump tricks expected in all, and
     // the side draws trumps for five.

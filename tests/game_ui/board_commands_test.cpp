@@ -1,12 +1,19 @@
 // The Actions menu's board commands on a Practice board in the main window: Hint names the
 // engine's call or card and leaves the board as it was; Undo rebuilds the start of the
-// trick exactly; Rebid and Replay start the auction or the play again.
+// trick exactly; Rebid and Replay start the auction or the play again; Change Seat moves
+// the user and starts the auction or the play again from the new seat.
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "engine/restricted_deals.h"
 #include "game/auction_driver.h"
 #include "game/code_tables.h"
 #include "game/qvglob.h"
+#include "game/user_claims.h"
+#include "network/ui/network_commands.h"
 #include "program_fixture.h"
+#include "support/modal_script.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
 
@@ -64,13 +71,41 @@ protected:
             return false;
         });
     }
-    // A board whose contract 3NT by South is set, its play started.
-    void startPlay() {
+    // Change Seat from the menu, `seat` chosen in its dialog; the dialog's seats as shown.
+    static QStringList changeSeat(int seat, bool fromMenu = true) {
+        QStringList shown;
+        test::ModalScript script;
+        script.then("TDilgSeat", [&](QWidget* dialog) {
+            const auto items = dialog->findChildren<QRadioButton*>();
+            for (QRadioButton* item : items) shown << item->text() + (item->isChecked() ? "*" : "");
+            items[seat]->setChecked(true);
+            dialog->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        if (fromMenu) {
+            menuItem("ChangeSeatCmd")->trigger();
+        } else {
+            network::ChangeSeatCmdClick();
+        }
+        EXPECT_TRUE(script.done()) << script.pending();
+        return shown;
+    }
+    // The letter under the user's hand.
+    static QString bottomSeatLetter() {
+        return Controls.SideLabels[static_cast<std::size_t>(SeatToScreen[1][1])]->text();
+    }
+    // A Practice session whose boards come from fixed seeds, not the clock.
+    void startSession() {
         ASSERT_TRUE(startUp());
         menuItem("DealAutomatically1")->trigger();
+        std::int32_t count = 8, seed1 = 5, seed2 = 7, tries = 1;
+        ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
+    }
+    // A board whose contract 3NT by `declarer` is set, its play started.
+    void startPlay(int declarer = 1) {
+        startSession();
         Controls.AuctionStartBtn->click();
         Glob.ContractGiven = 1;
-        Glob.Declarer = 1;
+        Glob.Declarer = declarer;
         Glob.ContractText = "3N  ";
         NewAuction();
         AuctionDriver();
@@ -80,8 +115,7 @@ protected:
 };
 
 TEST_F(BoardCommandsTest, HintDuringTheAuctionChangesNothing) {
-    ASSERT_TRUE(startUp());
-    menuItem("DealAutomatically1")->trigger();
+    startSession();
     Controls.AuctionStartBtn->click();
     ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
     const Position before = position();
@@ -107,24 +141,32 @@ TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
     EXPECT_EQ(Glob.NextPlayerKind, 1);
 }
 
-TEST_F(BoardCommandsTest, UndoRestoresTheStartOfTheTrickExactly) {
-    startPlay();
-    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 4 && Glob.GivenCardInTrick == 1; }));
-    const Position before = position();
-    menuItem("UndoCmd")->trigger();
-    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == 0; }));
-    // The start of trick 4: three tricks won as before, their record as it was, and every
-    // card not in them back in its hand.
-    EXPECT_EQ(Glob.TrickNumber, 4);
+// The position at the start of `trick` as the play before Undo had it: the tricks before
+// it won and recorded as they were, and every card not in them back in its hand.
+void expectStartOfTrick(int trick, const Position& before) {
+    EXPECT_EQ(Glob.TrickNumber, trick);
     EXPECT_EQ(Glob.CardInTrick, 1);
-    EXPECT_EQ(Glob.NsTricks, before.ns);
-    EXPECT_EQ(Glob.EwTricks, before.ew);
-    for (int t = 0; t < 3; ++t) EXPECT_EQ(Glob.PlayRecord[t], before.play[t]) << "trick " << t + 1;
+    EXPECT_EQ(Glob.NsTricks + Glob.EwTricks, trick - 1);
+    if (trick == before.trick) {
+        EXPECT_EQ(Glob.NsTricks, before.ns);
+        EXPECT_EQ(Glob.EwTricks, before.ew);
+    }
+    for (int t = 0; t < trick - 1; ++t)
+        EXPECT_EQ(Glob.PlayRecord[t], before.play[t]) << "trick " << t + 1;
+    for (int t = trick - 1; t < 13; ++t) {
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_TRUE(Glob.PlayRecord[t][column].find_first_not_of(' ') == std::string::npos)
+                << "trick " << t + 1 << " still holds " << Glob.PlayRecord[t][column];
+        }
+    }
     HandStrings expected = Glob.DealtHands;
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < trick - 1; ++t) {
         for (int column = 0; column < 4; ++column) {
             const std::string card = before.play[t][column];
-            const int seat = "SWNE"[column] == 'S' ? 1 : "SWNE"[column] == 'W' ? 3 : "SWNE"[column] == 'N' ? 0 : 2;
+            const int seat = "SWNE"[column] == 'S'   ? 1
+                             : "SWNE"[column] == 'W' ? 3
+                             : "SWNE"[column] == 'N' ? 0
+                                                     : 2;
             const int suit = static_cast<int>(std::string_view("CDHS").find(card[0]));
             std::string holding = expected[seat][suit].str();
             const auto at = holding.find(card[1]);
@@ -139,11 +181,71 @@ TEST_F(BoardCommandsTest, UndoRestoresTheStartOfTheTrickExactly) {
                 while (!h.empty() && h.back() == ' ') h.pop_back();
                 return h == "-" ? std::string() : h;  // a void
             };
-            EXPECT_EQ(trimmed(Glob.WorkingHands[seat][suit].str()), trimmed(expected[seat][suit].str()))
+            EXPECT_EQ(trimmed(Glob.WorkingHands[seat][suit].str()),
+                      trimmed(expected[seat][suit].str()))
                 << "seat " << seat << " suit " << suit;
         }
     }
     EXPECT_EQ(Glob.PlayerMode, 1);
+}
+
+TEST_F(BoardCommandsTest, UndoRestoresTheStartOfTheTrickExactly) {
+    startPlay();
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 4 && Glob.GivenCardInTrick == 1; }));
+    const Position before = position();
+    menuItem("UndoCmd")->trigger();
+    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == 0; }));
+    expectStartOfTrick(4, before);
+}
+
+TEST_F(BoardCommandsTest, UndoBeforeTheUsersCardGoesBackToTheTrickBefore) {
+    startPlay();
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 5 && Glob.GivenCardInTrick == 0; }));
+    const Position before = position();
+    menuItem("UndoCmd")->trigger();
+    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == 0; }));
+    expectStartOfTrick(4, before);
+    // The play goes on from there as before: the user plays to trick 4 again.
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 5; }));
+}
+
+// Claim and Concede from the menu at the user's turns from trick 2 on, judged by the
+// engine's last search: the user's first cards lose trick after trick, so the claim is
+// refused while the defenders keep tricks, and the concession stands once the engine gives
+// them all the rest.
+TEST_F(BoardCommandsTest, ClaimAndConcessionFollowTheEnginesLastCount) {
+    startPlay();
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber >= 2; }));
+    int refusals = 0;
+    bool conceded = false;
+    while (!conceded && Glob.TrickNumber < 13) {
+        SCOPED_TRACE("trick " + std::to_string(Glob.TrickNumber));
+        ASSERT_TRUE(enabled("ClaimCmd") && enabled("ConcedeCmd"));
+        const int taken = Glob.DeclarerSideTricks;
+        if (ComputerAcceptsClaim(kUserConcession)) {
+            menuItem("ConcedeCmd")->trigger();
+            ASSERT_TRUE(waitFor([] { return Glob.BoardScoreTable.BoardPlayed[0] == 1; }));
+            EXPECT_EQ(Glob.DeclarerSideTricks, taken);
+            conceded = true;
+            break;
+        }
+        ASSERT_FALSE(ComputerAcceptsClaim(kUserClaim)) << "a declarer who loses every trick";
+        const Position before = position();
+        const std::size_t shown = boxes.size();
+        menuItem("ClaimCmd")->trigger();
+        ASSERT_EQ(boxes.size(), shown + 1);
+        EXPECT_EQ(boxes.back().text.toStdString(),
+                  "Computer does not accept your claim. Continue please.");
+        EXPECT_TRUE(position() == before);
+        EXPECT_EQ(Glob.ClaimInProgress, 0);
+        ++refusals;
+        const int trick = Glob.TrickNumber, card = Glob.CardInTrick;
+        playUserCard();
+        ASSERT_TRUE(
+            playUntil([&] { return Glob.TrickNumber != trick || Glob.CardInTrick != card; }));
+    }
+    EXPECT_GT(refusals, 0);
+    EXPECT_TRUE(conceded);
 }
 
 TEST_F(BoardCommandsTest, ReplayAndRebidStartTheBoardAgain) {
@@ -156,6 +258,63 @@ TEST_F(BoardCommandsTest, ReplayAndRebidStartTheBoardAgain) {
     EXPECT_EQ(Glob.GamePhase, 1);
     EXPECT_EQ(Glob.CallNumber, 1);
     EXPECT_EQ(Glob.BoardNumber, 1);
+}
+
+TEST_F(BoardCommandsTest, ChangeSeatInTheAuctionStartsItAgainFromTheNewSeat) {
+    startSession();
+    Controls.AuctionStartBtn->click();
+    // South is to call after the computer's first calls.
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    ASSERT_GT(Glob.CallNumber, 1);
+    ASSERT_TRUE(enabled("ChangeSeatCmd"));
+    const QStringList shown = changeSeat(0);
+    EXPECT_EQ(shown, QStringList({"&North", "&South*", "&East", "&West"}));
+    EXPECT_EQ(Glob.YourSeat, 0);
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(bottomSeatLetter(), "N");
+    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.CallNumber, 1);
+    EXPECT_EQ(Glob.BoardNumber, 1);
+    EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
+    // The user now calls for North.
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    EXPECT_EQ(Glob.SeatToAct, 0);
+}
+
+TEST_F(BoardCommandsTest, ChangeSeatInThePlayStartsItAgainFromTheNewSeat) {
+    startPlay();
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 2; }));
+    changeSeat(3);
+    EXPECT_EQ(Glob.YourSeat, 3);
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(bottomSeatLetter(), "W");
+    EXPECT_EQ(Glob.GamePhase, 2);
+    EXPECT_EQ(Glob.TrickNumber, 1);
+    EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
+    // West leads against South's 3NT, now as the user.
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextPlayerKind == 1; }));
+    EXPECT_EQ(Glob.SeatToPlay, 3);
+    EXPECT_EQ(Glob.CardInTrick, 1);
+}
+
+TEST_F(BoardCommandsTest, ChangeSeatToTheSameSeatKeepsTheDummysSwap) {
+    // North declares: the user, dummy, takes North's seat for the board.
+    startPlay(0);
+    ASSERT_EQ(Glob.SwapActive, 1);
+    ASSERT_EQ(Glob.YourSeat, 0);
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 2; }));
+    const Position before = position();
+    // The menu item waits while the swap lasts; the command itself keeps the swap for good.
+    EXPECT_FALSE(enabled("ChangeSeatCmd"));
+    changeSeat(0, false);
+    EXPECT_EQ(Glob.SwapActive, 0);
+    EXPECT_TRUE(position() == before);
+    EXPECT_EQ(Glob.YourSeat, 0);
+    menuItem("NextBoardCmd")->trigger();
+    EXPECT_EQ(Glob.BoardNumber, 2);
+    EXPECT_EQ(Glob.YourSeat, 0);
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_TRUE(enabled("ChangeSeatCmd"));
 }
 
 }  // namespace

@@ -80,11 +80,7 @@ protected:
 
 TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
     ASSERT_TRUE(startUp());
-    // Commands whose dialogs or links come with other parts of the program.
-    const std::set<std::string> waiting = {"ChangeSeatCmd"};
-    for (const std::string& name : unhandledItems()) {
-        EXPECT_TRUE(waiting.count(name) != 0) << name << " has no handler";
-    }
+    for (const std::string& name : unhandledItems()) ADD_FAILURE() << name << " has no handler";
 
     expectRuleStates("no session");
     menuItem("DealAutomatically1")->trigger();
@@ -99,7 +95,8 @@ TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
         ASSERT_TRUE(waitFor([] { return Glob.GamePhase == 2 && Glob.TrickNumber >= 1; }));
         expectRuleStates("play");
     }
-    ASSERT_TRUE(stepUntil([] { return Glob.BoardScoreTable.BoardPlayed[0] == 1 && Glob.BusyFlag == 0; }));
+    ASSERT_TRUE(
+        stepUntil([] { return Glob.BoardScoreTable.BoardPlayed[0] == 1 && Glob.BusyFlag == 0; }));
     expectRuleStates("board scored");
 
     // Next Board from the menu starts board 2, and Cancel & Expose ends it at once.
@@ -131,12 +128,13 @@ TEST_F(MainWindowCommandsTest, ViewCommandsAndShortcuts) {
     EXPECT_EQ(Config.HandDisplayMode, faceUp ? 0 : 1);
 
     menuItem("SearchCacheOffCmd")->trigger();
-    EXPECT_EQ(engine::EngineOptions.SearchCacheOff, menuItem("SearchCacheOffCmd")->isChecked() ? 1 : 0);
+    EXPECT_EQ(engine::EngineOptions.SearchCacheOff,
+              menuItem("SearchCacheOffCmd")->isChecked() ? 1 : 0);
 
     const std::pair<const char*, const char*> keys[] = {
-        {"HintCmd", "Ctrl+H"}, {"UndoCmd", "Ctrl+U"}, {"ClaimCmd", "F2"}, {"NextBoardCmd", "Ctrl+N"},
-        {"PrivateScoreCmd", "F6"}, {"ShowAllHandsCmd", "Ctrl+V"}, {"ManualContentsCmd", "F1"},
-        {"SearchCacheOffCmd", "Ctrl+O"}};
+        {"HintCmd", "Ctrl+H"},       {"UndoCmd", "Ctrl+U"},          {"ClaimCmd", "F2"},
+        {"NextBoardCmd", "Ctrl+N"},  {"PrivateScoreCmd", "F6"},      {"ShowAllHandsCmd", "Ctrl+V"},
+        {"ManualContentsCmd", "F1"}, {"SearchCacheOffCmd", "Ctrl+O"}};
     for (const auto& [item, key] : keys) {
         EXPECT_EQ(menuItem(item)->shortcut(), QKeySequence(key)) << item;
     }

@@ -228,6 +228,26 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
     EXPECT_EQ(Glob.DisplayedHands[1][3], "AKJ1083");
 }
 
+TEST_P(MainWindowTest, ANewAuctionForgetsTheLastBoardsBids) {
+    Glob.GamePhase = 1;
+    ShowAuctionDisplay();
+    auto call = [](int number, int seat, const char* text) {
+        Glob.CallNumber = number;
+        Glob.SeatToAct = seat;
+        Glob.CurrentCall = text;
+        ShowCall();
+    };
+    call(1, 3, "1S ");  // West opens: North may double
+    EXPECT_TRUE(Controls.DoubleButton->isEnabled());
+    // The next board: North and East pass; South, to call, may not double.
+    ShowAuctionDisplay();
+    EXPECT_FALSE(Controls.DoubleButton->isEnabled());
+    call(1, 0, "P  ");
+    call(2, 2, "P  ");
+    EXPECT_FALSE(Controls.DoubleButton->isEnabled());
+    EXPECT_FALSE(Controls.RedoubleButton->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, MainWindowTest, ::testing::Values(0, 1, 2, 3));
 
 TEST(MainWindowPictures, AMissingPictureNamesTheFile) {

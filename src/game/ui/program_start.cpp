@@ -60,8 +60,9 @@ void InitProgram(const std::string& programPath) {
 void loadBiddingSystems() {
     BiddingSystemHooks hooks;
     hooks.gauge = gauge;
+    // The table's hooks are not installed yet: the sound goes to the player directly.
     hooks.conventionFileMissing = [](const std::string& text) {
-        Hooks.PlaySoundIfEnabled(6);
+        table::PlaySoundIfEnabled(6);
         platform::showMessageBox(platform::BoxKind::Error, QString::fromStdString(text));
     };
     AllocBiddingTables(hooks);
@@ -112,8 +113,6 @@ void createForms() {
         return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard);
     });
     gauge(40);
-    Windows.wav = std::make_unique<table::TFormWav>();
-    table::setSoundForm(Windows.wav.get());
     Windows.wav->FormCreate();
     gauge(50);
     Windows.reviewAuction = std::make_unique<table::TDilgVauc>(Windows.main.get());
@@ -162,6 +161,10 @@ bool layOutMainWindow() {
 bool RunStartupSequence(const std::string& programPath) {
     InitProgram(programPath);
     if (StartupHalted == 0) {
+        // The player exists before the systems load, whose errors sound; it greets the
+        // user later, with the forms.
+        Windows.wav = std::make_unique<table::TFormWav>();
+        table::setSoundForm(Windows.wav.get());
         loadBiddingSystems();
         gauge(30);
         QApplication::setApplicationDisplayName("Quorvel");

@@ -16,6 +16,8 @@
 #include "network/ui/net_test_driver.h"
 #include "network/ui/network_windows.h"
 #include "platform/ui/message_box.h"
+#include "scoring/seat_routines.h"
+#include "table/board_commands.h"
 #include "table/display_state.h"
 #include "table/game_step.h"
 #include "table/ui/form_main.h"
@@ -39,7 +41,8 @@ void syncTableMarks() {
     Display.NetHost = Net.NetHost;
     Display.NetGuest = Net.NetGuest;
     for (int seat = 0; seat < 4; ++seat) {
-        Display.GuestJoined[seat] = Net.NetHost == 1 && seat != Net.NetSeat && Net.PeerPresent[seat] == 1;
+        Display.GuestJoined[seat] =
+            Net.NetHost == 1 && seat != Net.NetSeat && Net.PeerPresent[seat] == 1;
     }
 }
 
@@ -170,11 +173,43 @@ void ConnectCmdClick() {
 void DisconnectCmdClick() {
     if (busy()) return;
     if (game::Config.OneHandPlay == 0 && Net.NetGuest == 1) NetDisconnectGuest();
-    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) DisconnectFromTableManager();
+    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2)
+        DisconnectFromTableManager();
 }
 
 void MessageBoxCmdClick() {
     if (!busy()) board->bringUp();
+}
+
+void ChangeSeatCmdClick() {
+    game::QVglob& g = Glob;
+    if (busy()) return;
+    {
+        TDilgSeat dialog(Controls.window);
+        dialog.exec();
+    }
+    if (g.DialogAccepted != 1) return;
+    // The same seat only makes a dummy swap permanent: the next auction keeps it.
+    if (g.ChosenSeat == g.YourSeat) {
+        g.SwapActive = 0;
+        return;
+    }
+    game::Hooks.HideAllCards();
+    game::Hooks.HideCallBubbles();
+    g.YourSeat = g.ChosenSeat;
+    g.SwapActive = 0;
+    scoring::ResetHumanSeats();
+    game::Hooks.ShowSeatNames();
+    game::Hooks.ShowSessionCaption();
+    if (g.GamePhase < 0) return;
+    game::Hooks.ShowBoardPanel();
+    if (g.GamePhase == 0 || Controls.PlayStartBtn->isVisible() ||
+        Controls.AuctionStartBtn->isVisible()) {
+        return;
+    }
+    // The board starts again from the new seat.
+    if (g.GamePhase == 1) table::RebidCmdClick();
+    if (g.GamePhase == 2) table::ReplayCmdClick();
 }
 
 void ConnectNetworkCommands(table::TFormMain& window) {
@@ -188,6 +223,7 @@ void ConnectNetworkCommands(table::TFormMain& window) {
     onTriggered(window, "ConnectCmd", ConnectCmdClick);
     onTriggered(window, "DisconnectCmd", DisconnectCmdClick);
     onTriggered(window, "MessageBoxCmd", MessageBoxCmdClick);
+    onTriggered(window, "ChangeSeatCmd", ChangeSeatCmdClick);
     QObject::connect(Controls.Timer2, &QTimer::timeout, [] { Timer2Timer(); });
     QObject::connect(Controls.NetAltBtn, &QPushButton::clicked, [] { NetAltBtnClick(); });
     QObject::connect(Controls.NetStopBtn, &QPushButton::clicked, [] { NetStopBtnClick(); });

@@ -1,6 +1,7 @@
 // The Network menu and the table's part in network play: the menu commands, Timer2, the
 // Alert and Stop buttons, Claim and Concede in network play, the message board, and the
-// hooks through which network play shows what it does on the table.
+// hooks through which network play shows what it does on the table; and Change Seat, whose
+// seat dialog lives beside the network's.
 #pragma once
 
 namespace quorvel::table {
@@ -24,5 +25,8 @@ void CloseNetworkPlayCmdClick();
 void ConnectCmdClick();
 void DisconnectCmdClick();
 void MessageBoxCmdClick();
+// Options > Change Seat: the user moves to another seat; a board in progress starts its
+// auction or its play again from there.
+void ChangeSeatCmdClick();
 
 }  // namespace quorvel::network

@@ -1,6 +1,7 @@
 // The message board, the network settings dialog and the seat dialog.
 #include "network/ui/network_windows.h"
 
+#include <QButtonGroup>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,11 +13,14 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "game/code_tables.h"
 #include "game/config.h"
 #include "game/data_folders.h"
 #include "game/menu_states.h"
 #include "game/messages.h"
+#include "game/qvglob.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
 
@@ -32,6 +36,19 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     return b;
+}
+
+// The OK (default) and Cancel row of a seat dialog; Cancel rejects. Returns OK.
+QPushButton* addOkCancelRow(QDialog* dialog, QVBoxLayout* layout) {
+    auto* buttons = new QHBoxLayout;
+    auto* ok = button(dialog, "BitBtn1", "OK");
+    auto* cancel = button(dialog, "BitBtn2", "Cancel");
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return ok;
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption) {
@@ -172,8 +189,8 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
     connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, "Select Network Folder",
-                                                                 m_folder->text());
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, "Select Network Folder", m_folder->text());
         if (!folder.isEmpty()) m_folder->setText(folder);
     });
     connect(solve, &QPushButton::clicked, this, [] {
@@ -209,20 +226,54 @@ TDilgCnct::TDilgCnct(QWidget* mainWindow, const std::array<std::string, 4>& capt
         seats->addWidget(m_seats[i]);
     }
     layout->addWidget(group);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = button(this, "BitBtn1", "OK");
-    auto* cancel = button(this, "BitBtn2", "Cancel");
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(addOkCancelRow(this, layout), &QPushButton::clicked, this, [this] {
         for (int i = 0; i < 4; ++i) {
             if (m_seats[i]->isChecked() && m_seats[i]->isEnabled()) m_chosen = i;
         }
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// ---- TDilgSeat ----
+
+TDilgSeat::TDilgSeat(QWidget* mainWindow) : QDialog(mainWindow) {
+    setObjectName("TDilgSeat");
+    setWindowTitle("Select Your Seat");
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox("Seat", this);
+    group->setObjectName("RadioGroup1");
+    auto* items = new QVBoxLayout(group);
+    m_items = new QButtonGroup(this);
+    int id = 0;
+    for (const char* caption : {"&North", "&South", "&East", "&West"}) {
+        auto* item = new QRadioButton(caption, group);
+        items->addWidget(item);
+        m_items->addButton(item, id++);
+    }
+    layout->addWidget(group);
+    connect(addOkCancelRow(this, layout), &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TDilgSeat::showEvent(QShowEvent* event) {
+    if (parentWidget()) move(parentWidget()->pos() + QPoint(200, 65));
+    m_items->button(game::Glob.YourSeat & 3)->setChecked(true);
+    game::Glob.DialogAccepted = 0;
+    // The seat words of the output language, each keeping its accelerator.
+    static const char* const english[] = {"North", "South", "East", "West"};
+    for (int seat = 0; seat < 4; ++seat) {
+        QAbstractButton* item = m_items->button(seat);
+        const auto word = game::SeatNames[static_cast<std::size_t>(game::Config.OutputLanguage)]
+                                         [static_cast<std::size_t>(seat)];
+        const QString local = QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+        item->setText(item->text().replace(english[seat], local.trimmed()));
+    }
+    QDialog::showEvent(event);
+}
+
+void TDilgSeat::BitBtn1Click() {
+    game::Glob.DialogAccepted = 1;
+    game::Glob.ChosenSeat = std::max(m_items->checkedId(), 0);
+    accept();
 }
 
 }  // namespace quorvel::network

@@ -1,5 +1,6 @@
 // The windows of shared-folder network play: the message board TFormMsg (kept for the
-// whole run), the network settings dialog TDilgNets and the seat dialog TDilgCnct.
+// whole run), the network settings dialog TDilgNets and the seat dialog TDilgCnct; beside
+// them the seat dialog TDilgSeat of the Change Seat command.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QButtonGroup;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -68,6 +70,21 @@ public:
 private:
     std::array<QRadioButton*, 4> m_seats{};
     int m_chosen = -1;
+};
+
+// "Select Your Seat" for Change Seat: the four seats in the output language, YourSeat
+// selected. OK sets DialogAccepted and ChosenSeat.
+class TDilgSeat : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDilgSeat(QWidget* mainWindow);
+    void BitBtn1Click();  // OK
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QButtonGroup* m_items;
 };
 
 }  // namespace quorvel::network

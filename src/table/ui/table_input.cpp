@@ -29,6 +29,18 @@ public:
     }
 };
 
+// Start Auction (Next Board), Start Play and Continue take turns on one spot: the second
+// press of a double click would reach the button that the first click just brought up, and
+// a quick pair of clicks on Continue would start the next board before its result was seen.
+// The step buttons ignore that second press.
+class StepButtonGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::MouseButtonDblClick || QObject::eventFilter(watched, event);
+    }
+};
+
 int bidButtonIndex(QObject* watched) {
     for (int i = 0; i < 35; ++i) {
         if (Controls.BidButtons[i] == watched) return i;
@@ -172,6 +184,11 @@ void ConnectTableInput(TFormMain& window) {
                      [] { AuctionStartBtnClick(); });
     QObject::connect(Controls.PlayStartBtn, &QPushButton::clicked, [] { PlayStartBtnClick(); });
     QObject::connect(Controls.ContinueBtn, &QPushButton::clicked, [] { ContinueBtnClick(); });
+    auto* guard = new StepButtonGuard(&window);
+    for (QPushButton* step :
+         {Controls.AuctionStartBtn, Controls.PlayStartBtn, Controls.ContinueBtn}) {
+        step->installEventFilter(guard);
+    }
     for (int p = 0; p < 4; ++p) {
         QObject::connect(Controls.AltBtns[p], &QPushButton::clicked, [p] { AltBtnClick(p); });
         Controls.HandPanels[p]->setMouseTracking(true);

@@ -1,0 +1,73 @@
+// What a new user meets first: the Welcome box on a small desktop, the error sound of a
+// missing convention card at start-up, and quick clicks on the table's step buttons.
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "game/qvglob.h"
+#include "program_fixture.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/review_dialogs.h"
+#include "table/ui/sound_effects.h"
+
+namespace quorvel::game {
+namespace {
+
+namespace fs = std::filesystem;
+using table::Controls;
+
+class FirstUseTest : public test::ProgramFixture {
+protected:
+    platform::BoxAnswer answer(const platform::BoxRecord& box) override {
+        // The sound heard as the box comes up.
+        const table::TFormWav* player = table::soundForm();
+        soundsAtBox.push_back(
+            player ? fs::path(player->currentFile().toStdString()).filename().string()
+                   : "no player");
+        return ProgramFixture::answer(box);
+    }
+    std::vector<std::string> soundsAtBox;
+};
+
+TEST_F(FirstUseTest, TheWelcomeBoxStaysOnADesktopEightHundredWide) {
+    root.write("prog/QV.INI", "[Options]\r\nShowInfoQV=1\r\nSound=0\r\n");
+    ASSERT_TRUE(startUp());
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(desktop.width(), 800) << "the offscreen desktop";
+    ASSERT_TRUE(Windows.welcome->isVisible());
+    EXPECT_TRUE(desktop.contains(Windows.welcome->frameGeometry()))
+        << Windows.welcome->frameGeometry().width() << " x "
+        << Windows.welcome->frameGeometry().height();
+}
+
+TEST_F(FirstUseTest, AMissingConventionCardSoundsTheErrorAtStartUp) {
+    std::string keys = options();
+    keys.replace(keys.find("Sound=0"), 7, "Sound=1");
+    root.write("prog/QV.INI", "[Options]\r\n" + keys);
+    for (const auto& entry : fs::directory_iterator(root.path() / "bidsys")) {
+        if (entry.path().filename().string().starts_with("CONVEN.")) fs::remove(entry.path());
+    }
+    ASSERT_TRUE(startUp());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes[0].text.contains("CONVEN.")) << boxes[0].text.toStdString();
+    ASSERT_FALSE(soundsAtBox.empty());
+    EXPECT_EQ(soundsAtBox[0], "error.wav");
+    EXPECT_TRUE(Windows.main->isVisible()) << "the program goes on";
+}
+
+TEST_F(FirstUseTest, TheSecondPressOfADoubleClickOnAStepButtonIsIgnored) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    ASSERT_TRUE(Controls.AuctionStartBtn->isVisible());
+    // A double click's second press reaches the button as a double-click event.
+    QTest::mouseDClick(Controls.AuctionStartBtn, Qt::LeftButton);
+    QTest::mouseRelease(Controls.AuctionStartBtn, Qt::LeftButton);
+    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
+    click(Controls.AuctionStartBtn);
+    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.BoardNumber, 1);
+}
+
+}  // namespace
+}  // namespace quorvel::game
