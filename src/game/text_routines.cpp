@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "game/config.h"
 #include "game/qvglob.h"
@@ -21,6 +23,10 @@ void DelayWithMessages(int ms) {
         ++Glob.BusyFlag;
         platform::processMessages();
         --Glob.BusyFlag;
+        // A short sleep between the passes, so that a wait does not keep a core busy.
+        if (platform::monotonicMilliseconds() - start < ms) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     } while (platform::monotonicMilliseconds() - start < ms);
 }
 

@@ -320,6 +320,74 @@ TEST_F(ChainTest, UnblockingHoldingUpAndTheLedSuitRules) {
     EXPECT_EQ(chain->HonourMask, 0x000F);
 }
 
+TEST_F(ChainTest, RunsTrumpControlAndFollowingSuit) {
+    // Stage 13: North-South's runs: two hearts of six out, all three clubs against two.
+    s.trick.Strain = Notrump;
+    deal(Hearts, 0x0101, 0x001C, 0x0602, 0x00E0);
+    deal(Clubs, 0x0007, 0x0010, 0x0008, 0x0020);
+    run(13, Line{.suit = Hearts}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->SideRunSum, 5);
+    EXPECT_EQ(chain->UncoveredA, 1);
+    EXPECT_EQ(chain->UncoveredB, 0);
+
+    // Stage 21: equal trumps after a trump lead count only for a line that does not lose a
+    // trick by it.
+    s.trick.Strain = Spades;
+    struct Row {
+        int tricksA;
+        int controlA;
+    };
+    for (const Row row : {Row{3, 0}, Row{4, 2}}) {
+        SCOPED_TRACE(row.tricksA);
+        run(21, Line{.suit = Spades, .t = row.tricksA, .control = 2}, Line{.suit = Hearts});
+        EXPECT_EQ(chain->TrumpControlA, row.controlA);
+    }
+
+    // Stage 22: East, fourth, with partner holding one heart, plays the lower of two cards
+    // when South's side wins the trick either way.
+    lead(South, 3);
+    card(South, Hearts, 1);
+    deal(Hearts, 0x0001, 0x0030, 0x0002, 0x0004);
+    EXPECT_TRUE(sameNext(run(22, Line{.suit = Hearts, .rank = 4, .winner = South},
+                             Line{.suit = Hearts, .rank = 5, .winner = South}),
+                         kPreferB));
+}
+
+TEST_F(ChainTest, HonourLimitAndTenaceSuit) {
+    // Eight hearts out: the top four are honours, and declarer's side extends them down its
+    // own run.
+    deal(Hearts, 0x0038, 0x0003, 0x0004, 0x00C0);
+    run(4, Line{.suit = Hearts}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->HonourLimit(Hearts), 5);
+    lead(West, 0);
+    run(4, Line{.suit = Hearts}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->HonourLimit(Hearts), 3);
+
+    // Partner's A-K-J-x against five cards, or A-Q-x against three, is a tenace to lead
+    // towards; A-K-Q-x is not.
+    lead(South, 0);
+    struct Row {
+        const char* name;
+        std::uint16_t north, east, south, west;
+        int tenace;
+    };
+    const Row rows[] = {
+        {"A-K-J-x opposite", 0x010B, 0x0030, 0x0C00, 0x00C4, 1},
+        {"A-K-Q-x opposite", 0x0107, 0x0030, 0x0C00, 0x10C8, 0},
+        {"A-Q-x with the king over it", 0x0105, 0x0002, 0x0C00, 0x00C0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        deal(Diamonds, row.north, row.east, row.south, row.west);
+        run(4, Line{.suit = Diamonds}, Line{.suit = Clubs});
+        EXPECT_EQ(chain->TenaceSuit(Diamonds), row.tenace);
+    }
+    // A defender has no tenace to lead towards.
+    lead(West, 0);
+    run(4, Line{.suit = Diamonds}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->TenaceSuit(Diamonds), 0);
+}
+
 TEST_F(ChainTest, DeclarersTrumpTarget) {
     // Five trumps opposite three against a 3-2 split: six trump tricks expected in all, and
     // the side draws trumps for five.

@@ -55,7 +55,7 @@ inline DefaultSystem defaultSystem() {
 
 // The pre-defined settings (numbered 1-14 in the manager's list) whose modules the library
 // holds; each one added here is generated, linted and bid by the library's tests.
-inline constexpr int kGeneratingPresets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+inline constexpr int kGeneratingPresets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
 inline DefaultSystem presetSystem(int preset) {
     compiler::SystemOptions options;

@@ -89,6 +89,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         resetLinkState();
+        // QVNet.Log goes to the program folder: keep it out of the working folder.
+        game::DataFolders.ProgramFolder = program.path().string() + "/";
         Config.OneHandPlay = 2;
         Glob.PlayerMode = 3;
         Glob.YourSeat = 0;
@@ -105,6 +107,7 @@ protected:
         text.erase(text.find_last_not_of(' ') + 1);
         return text;
     }
+    quorvel::test::TempFolder program;
 };
 
 TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {

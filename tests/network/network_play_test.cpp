@@ -343,6 +343,30 @@ TEST_F(NetPlayTest, AMessageThatCannotBeDeletedAsksRetryOrCancel) {
     EXPECT_NE(netLog().find("Cannot delete DAD_MESE.N"), std::string::npos);
 }
 
+// A receiver that leaves its last call unread: a reminder on its message board after
+// about 10 s, Retry or Cancel after about 21 s; Cancel drops that seat and ends the send,
+// so the seats after it get nothing. (The waits are real: about 21 s.)
+TEST_F(NetPlayTest, AReceiverThatDoesNotAnswerIsRemindedThenDroppedOnCancel) {
+    hostWithGuests(0, {2, 3});
+    ASSERT_EQ(Glob.PlayerMode, 2);
+    Glob.GamePhase = 1;
+    Glob.NextCallerKind = 0;
+    Glob.SeatToAct = 0;
+    Glob.CurrentCall = "P  ";
+    put("DAD_BIDN.E", "1C \r\n");
+    Log.boxes.clear();
+    NetSendCall();
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].first, platform::BoxKind::RetryWrite);
+    EXPECT_EQ(Log.boxes[0].second,
+              "East does not respond.\rDo you want to retry or\rcancel the connection?");
+    EXPECT_EQ(get("DAD_MESN.E"), "Hurry up !\r\n");
+    EXPECT_EQ(get("DAD_BIDN.E"), "1C \r\n");
+    EXPECT_FALSE(has("DAD_GUES.E"));
+    EXPECT_FALSE(has("DAD_BIDN.W"));
+    EXPECT_TRUE(has("DAD_GUES.W"));
+}
+
 TEST_F(NetPlayTest, UnknownCommandsAreLoggedAndBoardMessagesShown) {
     hostWithGuests(0, {2});
     put("DAD_CMD.N", "Reboot\r\n");
