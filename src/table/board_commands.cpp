@@ -52,7 +52,10 @@ void startSilentReplay(int kind) {
     g.SeatKinds.fill(1);
 }
 
+// A step still pending from before belongs to the auction or play given up: it would act
+// for whoever is to act now, the user included.
 void restartAuction() {
+    Hooks.stopTimer1();
     game::NewAuction();
     if (Glob.NextCallerKind == 0 || Glob.SilentReplay != 0 || Glob.ReviewHandRecords == 1) {
         Hooks.armTimer1(5);
@@ -60,6 +63,7 @@ void restartAuction() {
 }
 
 void restartPlay() {
+    Hooks.stopTimer1();
     game::NewPlay();
     Hooks.armTimer1(5);
 }
@@ -74,7 +78,8 @@ void sendBoardToGuests(int slot) {
 std::string callWords(const std::string& call) {
     const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     if (call == "P  ") return std::string(words.pass);
-    const auto strain = call.size() == 3 ? std::string_view("CDHSN").find(call[1]) : std::string_view::npos;
+    const auto strain =
+        call.size() == 3 ? std::string_view("CDHSN").find(call[1]) : std::string_view::npos;
     if (strain != std::string_view::npos && call[2] == ' ') {
         return call.substr(0, 1) + std::string(words.strains[strain]);
     }
@@ -124,7 +129,8 @@ void hintCard() {
     game::ApplyPlayParameters(game::Config.PlayLevel, declarerSide ? 1 : 0);
     game::HandStrings hands = g.WorkingHands;  // the engine's choice must not play the card
     game::CardText card = "   ";
-    const Result<game::CardEntryResult> chosen = game::ChooseCardInEngine(hands, card, 1, g.SeatToPlay);
+    const Result<game::CardEntryResult> chosen =
+        game::ChooseCardInEngine(hands, card, 1, g.SeatToPlay);
     if (!chosen) {
         scoring::ClearStatusLine();
         Hooks.messageBox(platform::BoxKind::Error, chosen.error().message);

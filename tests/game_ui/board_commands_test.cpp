@@ -9,6 +9,7 @@
 #include "engine/restricted_deals.h"
 #include "game/auction_driver.h"
 #include "game/code_tables.h"
+#include "game/config.h"
 #include "game/qvglob.h"
 #include "game/user_claims.h"
 #include "network/ui/network_commands.h"
@@ -291,6 +292,23 @@ TEST_F(BoardCommandsTest, ChangeSeatInTheAuctionStartsItAgainFromTheNewSeat) {
     // The user now calls for North.
     ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
     EXPECT_EQ(Glob.SeatToAct, 0);
+}
+
+// Changed while the computer's next call is still pending: the restarted auction is the
+// user's to begin, and the pending step does not call for the user.
+TEST_F(BoardCommandsTest, ChangeSeatWhileTheComputersCallIsPending) {
+    startSession();
+    Controls.AuctionStartBtn->click();
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    Config.BidTiming = 300;
+    table::BidClick(0);  // the user passes; West's call waits
+    ASSERT_TRUE(Controls.Timer1->isActive());
+    changeSeat(0);
+    ASSERT_EQ(Glob.CallNumber, 1);
+    QTest::qWait(600);
+    EXPECT_EQ(Glob.CallNumber, 1) << "a call was made for the user";
+    EXPECT_EQ(Glob.SeatToAct, 0);
+    EXPECT_EQ(Glob.NextCallerKind, 1);
 }
 
 TEST_F(BoardCommandsTest, ChangeSeatInThePlayStartsItAgainFromTheNewSeat) {

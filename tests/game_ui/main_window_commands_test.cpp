@@ -33,6 +33,14 @@ int handlerCount(QAction* item) {
     return static_cast<ListenedAction*>(item)->receivers(SIGNAL(triggered(bool))) - menus;
 }
 
+// The same for an action button's clicked signal.
+struct ListenedButton : QPushButton {
+    using QObject::receivers;
+};
+int handlerCount(QPushButton* button) {
+    return static_cast<ListenedButton*>(button)->receivers(SIGNAL(clicked(bool)));
+}
+
 class MainWindowCommandsTest : public test::ProgramFixture {
 protected:
     std::string options() const override { return ProgramFixture::options() + "PlayerMode=0\r\n"; }
@@ -81,6 +89,9 @@ protected:
 TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
     ASSERT_TRUE(startUp());
     for (const std::string& name : unhandledItems()) ADD_FAILURE() << name << " has no handler";
+    for (std::size_t b = 0; b < kActionButtonCount; ++b) {
+        EXPECT_EQ(handlerCount(Controls.ActionButtons[b]), 1) << table::kActionButtons[b].name;
+    }
 
     expectRuleStates("no session");
     menuItem("DealAutomatically1")->trigger();

@@ -3,32 +3,34 @@
 #include <QAction>
 #include <QPointer>
 
+#include "game/auction_driver.h"
 #include "game/config.h"
 #include "game/data_folders.h"
 #include "game/engine_preparation.h"
 #include "game/menu_states.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/auction_driver.h"
-#include "game/session_flow.h"
-#include "options/ui/bidding_info_window.h"
-#include "game/neighbour_services.h"
-#include "options/ui/other_dialogs.h"
-#include "options/ui/browser_window.h"
-#include "options/ui/rule_windows.h"
-#include "options/ui/system_viewers.h"
 #include "game/messages.h"
+#include "game/neighbour_services.h"
 #include "game/output_words.h"
-#include "platform/ui/help_opener.h"
-#include "table/display_state.h"
+#include "game/qvglob.h"
+#include "game/session_flow.h"
+#include "game/table_hooks.h"
+#include "options/ui/bidding_info_window.h"
+#include "options/ui/browser_window.h"
+#include "options/ui/other_dialogs.h"
 #include "options/ui/play_dialogs.h"
+#include "options/ui/rule_windows.h"
 #include "options/ui/signal_dialogs.h"
 #include "options/ui/small_dialogs.h"
+#include "options/ui/system_viewers.h"
+#include "platform/ui/help_opener.h"
 #include "scoring/ui/form_sc.h"
+#include "table/display_state.h"
 #include "table/file_sessions.h"
 #include "table/game_step.h"
 #include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
 #include "table/ui/table_input.h"
+#include "table/ui/widgets.h"
 
 namespace quorvel::options {
 
@@ -36,6 +38,8 @@ namespace {
 
 using game::Glob;
 using game::Hooks;
+
+constexpr std::size_t kSelectBoardButton = 10;  // in the action column
 
 QPointer<QWidget> mainWindow;
 QPointer<TFormInfo> infoWindow;
@@ -251,6 +255,12 @@ void ConnectOptionCommands(table::TFormMain& window) {
         {"HowtoChangeBiddingSystemCmd", HowtoChangeBiddingSystemCmdClick},
     };
     for (const auto& [name, handler] : commands) onTriggered(window, name, handler);
+    // The action column's Select Board button acts while its caption is black.
+    if (table::TBitBtn* select = table::Controls.ActionButtons[kSelectBoardButton]) {
+        QObject::connect(select, &QPushButton::clicked, &window, [select] {
+            if (select->captionColour() == QColor(Qt::black)) SelectBoardCmdClick();
+        });
+    }
     if (auto* debug = window.findChild<QAction*>("DebugModeCmd")) debug->setCheckable(true);
     infoWindow = new TFormInfo(&window);
     rulesWindow = new TFormNbid(&window);
