@@ -340,7 +340,9 @@ void whoPlaysNext() {
         const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
         g.NextPlayerKind = g.SeatKinds[seat & 3];
     }
-    if (g.NextPlayerKind == 1 && g.CardInTrick > 1 && !silent()) Hooks.PlaceCardSelectMark();
+    // Within a trick the turn marker follows the seat to play (and puts the card cursor on
+    // the user's hand); at a trick's first card the game step shows it.
+    if (g.CardInTrick > 1 && !silent()) Hooks.ShowTurnMarker();
 }
 
 void linkStepsAfterCard(bool given) {

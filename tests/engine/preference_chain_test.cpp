@@ -353,6 +353,41 @@ TEST_F(ChainTest, RunsTrumpControlAndFollowingSuit) {
                          kPreferB));
 }
 
+TEST_F(ChainTest, HonourLimitAndTenaceSuit) {
+    // Eight hearts out: the top four are honours, and declarer's side extends them down its
+    // own run.
+    deal(Hearts, 0x0038, 0x0003, 0x0004, 0x00C0);
+    run(4, Line{.suit = Hearts}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->HonourLimit(Hearts), 5);
+    lead(West, 0);
+    run(4, Line{.suit = Hearts}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->HonourLimit(Hearts), 3);
+
+    // Partner's A-K-J-x against five cards, or A-Q-x against three, is a tenace to lead
+    // towards; A-K-Q-x is not.
+    lead(South, 0);
+    struct Row {
+        const char* name;
+        std::uint16_t north, east, south, west;
+        int tenace;
+    };
+    const Row rows[] = {
+        {"A-K-J-x opposite", 0x010B, 0x0030, 0x0C00, 0x00C4, 1},
+        {"A-K-Q-x opposite", 0x0107, 0x0030, 0x0C00, 0x10C8, 0},
+        {"A-Q-x with the king over it", 0x0105, 0x0002, 0x0C00, 0x00C0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        deal(Diamonds, row.north, row.east, row.south, row.west);
+        run(4, Line{.suit = Diamonds}, Line{.suit = Clubs});
+        EXPECT_EQ(chain->TenaceSuit(Diamonds), row.tenace);
+    }
+    // A defender has no tenace to lead towards.
+    lead(West, 0);
+    run(4, Line{.suit = Diamonds}, Line{.suit = Clubs});
+    EXPECT_EQ(chain->TenaceSuit(Diamonds), 0);
+}
+
 TEST_F(ChainTest, DeclarersTrumpTarget) {
     // Five trumps opposite three against a 3-2 split: six trump tricks expected in all, and
     // the side draws trumps for five.

@@ -16,6 +16,7 @@
 #include "support/modal_script.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
+#include "table/ui/widgets.h"
 
 namespace quorvel::game {
 namespace {
@@ -131,6 +132,10 @@ TEST_F(BoardCommandsTest, HintDuringTheAuctionChangesNothing) {
 TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
     startPlay();
     ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 3 && Glob.CardInTrick > 1; }));
+    // The turn marker is at the seat to play, not at the trick's leader.
+    const int at = SeatToScreen[1][static_cast<std::size_t>(Glob.SeatToPlay)];
+    EXPECT_EQ(Controls.DealerSide->pos(),
+              QPoint(Controls.TurnMarkerLeft[at], Controls.TurnMarkerTop[at]));
     const Position before = position();
     const std::size_t shown = boxes.size();
     menuItem("HintCmd")->trigger();
@@ -138,6 +143,10 @@ TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
     EXPECT_EQ(boxes.back().text.left(32).toStdString(), "Computer's recommended play is  ");
     ASSERT_TRUE(waitFor([] { return idle() && Glob.SilentReplay == 0; }));
     EXPECT_TRUE(position() == before);
+    // The trick counters still show the tricks won.
+    EXPECT_EQ(Controls.TrickNsLabel->text().toInt(), before.ns);
+    EXPECT_EQ(Controls.TrickEwLabel->text().toInt(), before.ew);
+    EXPECT_GT(before.ns + before.ew, 0);
     EXPECT_EQ(Glob.NextPlayerKind, 1);
 }
 
@@ -147,6 +156,9 @@ void expectStartOfTrick(int trick, const Position& before) {
     EXPECT_EQ(Glob.TrickNumber, trick);
     EXPECT_EQ(Glob.CardInTrick, 1);
     EXPECT_EQ(Glob.NsTricks + Glob.EwTricks, trick - 1);
+    for (int t = 1; t <= 13; ++t) {
+        EXPECT_EQ(Controls.TrickImages[t - 1]->isVisible(), t < trick) << "trick picture " << t;
+    }
     if (trick == before.trick) {
         EXPECT_EQ(Glob.NsTricks, before.ns);
         EXPECT_EQ(Glob.EwTricks, before.ew);
@@ -295,6 +307,37 @@ TEST_F(BoardCommandsTest, ChangeSeatInThePlayStartsItAgainFromTheNewSeat) {
     ASSERT_TRUE(waitFor([] { return idle() && Glob.NextPlayerKind == 1; }));
     EXPECT_EQ(Glob.SeatToPlay, 3);
     EXPECT_EQ(Glob.CardInTrick, 1);
+}
+
+// A board that is over stays over: it is shown again, all hands face up, from the new seat,
+// whether the next board waits or the session has ended with it.
+TEST_F(BoardCommandsTest, ChangeSeatAfterTheBoardShowsItFromTheNewSeat) {
+    startPlay();
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 2; }));
+    const std::pair<int, const char*> seats[] = {{2, "E"}, {0, "N"}};
+    for (const auto& [seat, letter] : seats) {
+        const bool lastBoard = seat == 0;
+        SCOPED_TRACE(lastBoard ? "the session's last board" : "the next board waits");
+        if (lastBoard) {
+            // Board 2, made the last of the session, ends in its auction.
+            menuItem("NextBoardCmd")->trigger();
+            ASSERT_EQ(Glob.BoardNumber, 2);
+            Glob.BoardCount = 2;
+        }
+        menuItem("CancelAndExposeCmd")->trigger();
+        ASSERT_EQ(Controls.AuctionStartBtn->isVisible(), !lastBoard);
+        const Position before = position();
+        const int phase = Glob.GamePhase;
+        changeSeat(seat);
+        EXPECT_EQ(Glob.YourSeat, seat);
+        EXPECT_EQ(bottomSeatLetter(), letter);
+        EXPECT_TRUE(position() == before) << "the board is not played again";
+        EXPECT_EQ(Glob.GamePhase, phase);
+        EXPECT_EQ(Controls.AuctionStartBtn->isVisible(), !lastBoard);
+        int faceUp = 0;
+        for (const table::TImage* card : Controls.CardImages) faceUp += card->isVisible() ? 1 : 0;
+        EXPECT_EQ(faceUp, 52);
+    }
 }
 
 TEST_F(BoardCommandsTest, ChangeSeatToTheSameSeatKeepsTheDummysSwap) {

@@ -1,6 +1,7 @@
 // What a new user meets first: the Welcome box on a small desktop, the error sound of a
 // missing convention card at start-up, and quick clicks on the table's step buttons.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -38,6 +39,12 @@ TEST_F(FirstUseTest, TheWelcomeBoxStaysOnADesktopEightHundredWide) {
     EXPECT_TRUE(desktop.contains(Windows.welcome->frameGeometry()))
         << Windows.welcome->frameGeometry().width() << " x "
         << Windows.welcome->frameGeometry().height();
+    // Every line whole: neither cut off at the side nor squeezed into its neighbours.
+    for (const QLabel* line : Windows.welcome->findChildren<QLabel*>()) {
+        SCOPED_TRACE(line->text().toStdString());
+        EXPECT_GE(line->width(), line->sizeHint().width());
+        EXPECT_GE(line->height(), line->sizeHint().height());
+    }
 }
 
 TEST_F(FirstUseTest, AMissingConventionCardSoundsTheErrorAtStartUp) {

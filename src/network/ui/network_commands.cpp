@@ -8,6 +8,7 @@
 #include "game/data_folders.h"
 #include "game/menu_states.h"
 #include "game/qvglob.h"
+#include "game/session_flow.h"
 #include "game/table_hooks.h"
 #include "network/net_files.h"
 #include "network/net_play.h"
@@ -203,11 +204,19 @@ void ChangeSeatCmdClick() {
     game::Hooks.ShowSessionCaption();
     if (g.GamePhase < 0) return;
     game::Hooks.ShowBoardPanel();
-    if (g.GamePhase == 0 || Controls.PlayStartBtn->isVisible() ||
-        Controls.AuctionStartBtn->isVisible()) {
+    if (g.GamePhase == 0) return;
+    // A board that is over (the next one, or the end of the session, waits) is shown again
+    // from the new seat; so is a finished auction waiting for Start Play.
+    if (Controls.AuctionStartBtn->isVisible() || Controls.SessionStartLabel->isVisible()) {
+        game::ShowFinishedBoard();
         return;
     }
-    // The board starts again from the new seat.
+    if (Controls.PlayStartBtn->isVisible()) {
+        game::Hooks.ShowHands();
+        game::Hooks.ShowDealerMarker();
+        return;
+    }
+    // The board in progress starts again from the new seat.
     if (g.GamePhase == 1) table::RebidCmdClick();
     if (g.GamePhase == 2) table::ReplayCmdClick();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QProcess>
+#include <algorithm>
 #include <map>
 
 #include "game/config.h"
@@ -46,6 +47,17 @@ void showHelp(const char* topic) {
     platform::openHelp(game::Texts.HelpFilePath, std::string("::/") + topic + ".html");
 }
 
+// Undo in the play replays up to the start of an earlier trick: the quitted-trick pictures
+// of that trick and the later ones go with the cards taken back.
+void undoCommand() {
+    const bool inPlay = Glob.GamePhase == 2 && Glob.BusyFlag == 0 && Glob.SilentReplay == 0;
+    UndoCmdClick();
+    if (!inPlay || Glob.SilentReplay != 1) return;
+    for (int t = std::max(Glob.SilentReplayTarget, 1); t <= game::kTricks; ++t) {
+        Controls.TrickImages[static_cast<std::size_t>(t - 1)]->hide();
+    }
+}
+
 }  // namespace
 
 std::string menuShortcut(const std::string& item) {
@@ -80,8 +92,8 @@ std::string menuShortcut(const std::string& item) {
 
 long long StartToolProgram(const std::string& item) {
     static const std::map<std::string, std::string> kPrograms = {
-        {"HandEditor1", "Tavik"},       {"BiddingSystemManager1", "Syk"},
-        {"CardSelection1", "Pixor"},    {"InstallTournamentData1", "Velda"},
+        {"HandEditor1", "Tavik"},    {"BiddingSystemManager1", "Syk"},
+        {"CardSelection1", "Pixor"}, {"InstallTournamentData1", "Velda"},
         {"Environment1", "Sorel"},
     };
     const auto found = kPrograms.find(item);
@@ -101,7 +113,7 @@ long long StartToolProgram(const std::string& item) {
 void ConnectActionCommands(TFormMain& window) {
     const std::pair<const char*, void (*)()> board[] = {
         {"HintCmd", HintCmdClick},
-        {"UndoCmd", UndoCmdClick},
+        {"UndoCmd", undoCommand},
         {"StartFreePlayCmd", StartFreePlayCmdClick},
         {"RebidCmd", RebidCmdClick},
         {"ReplayCmd", ReplayCmdClick},
@@ -111,8 +123,12 @@ void ConnectActionCommands(TFormMain& window) {
     };
     for (const auto& [name, handler] : board) onTriggered(window, name, handler);
     const std::pair<std::size_t, void (*)()> buttons[] = {
-        {0, HintCmdClick},    {1, UndoCmdClick},      {6, StartFreePlayCmdClick},
-        {7, RebidCmdClick},   {8, ReplayCmdClick},    {9, NextBoardCmdClick},
+        {0, HintCmdClick},
+        {1, undoCommand},
+        {6, StartFreePlayCmdClick},
+        {7, RebidCmdClick},
+        {8, ReplayCmdClick},
+        {9, NextBoardCmdClick},
         {11, CancelAndExposeCmdClick},
     };
     for (const auto& [index, handler] : buttons) onButton(index, handler);
@@ -135,9 +151,12 @@ void ConnectActionCommands(TFormMain& window) {
         }
     }
     const std::pair<const char*, const char*> topics[] = {
-        {"ManualContentsCmd", "toppage"}, {"QuickStartCmd", "st0010"},
-        {"ChangingBiddingSystemCmd", "st0020"}, {"NetworkPlayCmd", "qv0030"},
-        {"TroubleshootingCmd", "mi0125"}, {"UpdatedModulesCmd", "mi0120"},
+        {"ManualContentsCmd", "toppage"},
+        {"QuickStartCmd", "st0010"},
+        {"ChangingBiddingSystemCmd", "st0020"},
+        {"NetworkPlayCmd", "qv0030"},
+        {"TroubleshootingCmd", "mi0125"},
+        {"UpdatedModulesCmd", "mi0120"},
         {"PurchasingCmd", "mi0100"},
     };
     for (const auto& [name, topic] : topics) {

@@ -269,8 +269,13 @@ void ShowTrickWon() {
 }
 
 void ResetTrickCounts() {
-    Controls.TrickNsLabel->setText("0");
-    Controls.TrickEwLabel->setText("0");
+    // A silent replay (Hint, Undo) rebuilds the tricks without drawing them: the counters
+    // keep what they show until a trick is drawn again, so that a Hint in the middle of a
+    // trick leaves them as they were.
+    if (Glob.SilentReplay == 0) {
+        Controls.TrickNsLabel->setText("0");
+        Controls.TrickEwLabel->setText("0");
+    }
     Controls.PlayPanel->show();
     if (compact()) {
         for (TPanel* bubble : Controls.BidPanels) bubble->show();

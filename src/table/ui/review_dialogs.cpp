@@ -1,24 +1,24 @@
 // Review Auction, Review Play, the closed-room Confirmation and the Welcome dialog.
 #include "table/ui/review_dialogs.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
-
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/config.h"
 #include "game/data_folders.h"
 #include "game/messages.h"
+#include "game/output_words.h"
 #include "game/qvglob.h"
 #include "game/startup.h"
 #include "table/auction_texts.h"
-#include "game/output_words.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -253,7 +253,24 @@ void TDilgOInf::FormCreate() {
 }
 
 void TDilgOInf::showEvent(QShowEvent* event) {
-    const QFont font = slotThreeFont();
+    const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect room = desktop ? desktop->availableGeometry() : QRect(0, 0, 800, 600);
+    // The lines keep their breaks; on a narrow desktop the font shrinks until the longest
+    // one fits, so that the box stays on the screen.
+    QFont font = slotThreeFont();
+    const int margins = 2 * layout()->contentsMargins().left() + 16;
+    auto widest = [](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int width = 0;
+        for (int entry = 269; entry <= 284; ++entry) {
+            width = std::max(width,
+                             metrics.horizontalAdvance(message(entry)) + (entry == 284 ? 24 : 0));
+        }
+        return width;
+    };
+    while (font.pixelSize() > 8 && widest(font) + margins > room.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
     for (int entry = 269; entry <= 283; ++entry) {
         auto* line = findChild<QLabel*>(QString("WelcomeLine%1").arg(entry));
         line->setText(message(entry));
@@ -263,11 +280,6 @@ void TDilgOInf::showEvent(QShowEvent* event) {
     }
     CheckBox1->setText(message(284));
     CheckBox1->setFont(font);
-    // The box stays on the desktop: long lines wrap, and it is moved inside the screen.
-    const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect room = desktop ? desktop->availableGeometry() : QRect(0, 0, 800, 600);
-    for (QLabel* line : findChildren<QLabel*>()) line->setWordWrap(true);
-    setMaximumWidth(room.width() - 16);
     adjustSize();
     QDialog::showEvent(event);
     QRect frame = frameGeometry();
