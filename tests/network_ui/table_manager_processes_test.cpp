@@ -353,15 +353,16 @@ private:
 };
 
 // The One Hand Manager: it seats the program at the seat it names (the program's own
-// setting is East), echoes each call and card of the program a moment later, and checks
-// that the program's reply to that call or card waits for the echo. On the first board
+// setting is East), echoes each call and card of the program a tenth of a second later,
+// and checks that the program's reply to that call or card waits for the echo. On the first board
 // it replays the auction after two calls, and on every board the play after five cards;
 // after the last board it ends the session.
 class OneHandManager : public LoopbackManager {
 public:
     OneHandManager() {
         m_echoTimer.setSingleShot(true);
-        m_echoTimer.setInterval(20);
+        // Long enough for the program to have sent any reply it did not hold.
+        m_echoTimer.setInterval(100);
         QObject::connect(&m_echoTimer, &QTimer::timeout, [this] {
             for (const auto& echo : m_echoes) line(echo);
             m_echoes.clear();
