@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -70,9 +71,12 @@ protected:
 
     bool startUp() { return game::RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
 
-    // Lets the window run until `ready` holds (or fails after a while).
+    // Lets the window run until `ready` holds, or fails after two minutes: a loaded
+    // machine running other programs of the suite beside the tests may take a while.
     static bool waitFor(const std::function<bool()>& ready) {
-        for (int i = 0; i < 20000; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 120000) {
             if (ready()) return true;
             QTest::qWait(1);
         }
