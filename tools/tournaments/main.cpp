@@ -4,9 +4,12 @@
 //   tournament_data <bidsys folder with ACS> <output folder>
 //
 // Boards come from the dealer with fixed seeds; the field is the engine playing every
-// board at several tables, each pair with its own bidding aggressiveness, so that the
-// field's contracts and results vary as a club's would. The output is kept in
-// the repository (data/tourney); rerun this tool only to change the data.
+// board at several tables, each pair with its own bidding system and aggressiveness and
+// each table at its own play level, so that the field's contracts and results vary as a
+// club's would. The bidsys folder holds every system the pairs use ("ACS", "ACL" and
+// "TOO": the default system, and the manager's Traditional Acol and Two Over One Game
+// Force settings generated under those codes). The output is kept in the repository
+// (data/tourney); rerun this tool only to change the data.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -39,6 +42,8 @@ using tools::TableResult;
 constexpr int kBoards = 8;
 
 struct TableSettings {
+    const char* systemNS;
+    const char* systemEW;
     int aggressivenessNS, aggressivenessEW, playLevel;
     std::uint16_t seed1, seed2;  // the engine's sampling seeds at this table
 };
@@ -65,7 +70,8 @@ bool dealBoards(int seed1, int seed2, const fs::path& handFile) {
 // Every board of the hand file played at one table; [board] results.
 bool playTable(const fs::path& work, const TableSettings& t, std::vector<TableResult>& results) {
     autoplayer::AutoSettings settings;
-    settings.nsSystem = settings.ewSystem = "ACS";
+    settings.nsSystem = t.systemNS;
+    settings.ewSystem = t.systemEW;
     settings.aggressivenessNS = t.aggressivenessNS;
     settings.aggressivenessEW = t.aggressivenessEW;
     settings.playLevel = t.playLevel;
@@ -150,7 +156,7 @@ std::string pairsFile(const std::vector<std::vector<TableResult>>& field, int sc
     }
     std::string text = record("=", title);
     text += record("", std::to_string(field.size()) + " boards played at " + std::to_string(tables) +
-                           " tables by the computer at several levels.");
+                           " tables by the computer at several levels with several systems.");
     text += "       !" + std::to_string(scoring) + "       " + padded(std::to_string(values.size()), 11) + "\r\n";
     for (std::size_t i = 0; i < values.size(); i += 9) {
         std::string line = "        ";
@@ -196,16 +202,18 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
     fs::create_directories(out);
     for (const fs::directory_entry& e : fs::directory_iterator(bidsys)) {
-        if (e.path().extension() == ".ACS") fs::copy_file(e.path(), work / e.path().filename());
+        if (e.is_regular_file()) fs::copy_file(e.path(), work / e.path().filename());
     }
     game::LoadEnglishMessages();
 
-    // Mostly the quickest play level (double dummy), one table at the first sampling level;
-    // each pair with its own bidding aggressiveness and each table with its own seeds. The
-    // field is played once: the three pairs scorings and the team match share its boards.
+    // Mostly the quickest play level (double dummy), two tables at sampling levels; each
+    // pair with its own system and bidding aggressiveness and each table with its own
+    // seeds. The field is played once: the three pairs scorings and the team match share
+    // its boards.
     const std::vector<TableSettings> tables = {
-        {1, 3, 0, 101, 7}, {2, 4, 0, 202, 11}, {3, 1, 1, 303, 13},
-        {4, 2, 0, 404, 17}, {2, 2, 0, 505, 19}, {3, 3, 0, 606, 23}};
+        {"ACS", "ACL", 1, 3, 0, 101, 7}, {"TOO", "ACS", 2, 4, 0, 202, 11},
+        {"ACS", "ACS", 3, 1, 1, 303, 13}, {"ACL", "TOO", 4, 2, 0, 404, 17},
+        {"ACS", "TOO", 2, 2, 2, 505, 19}, {"ACL", "ACS", 3, 3, 0, 606, 23}};
     struct Pairs {
         const char* file;
         int scoring;
