@@ -161,6 +161,17 @@ LineChoice Chain::run() {
     return LineChoice::Undecided;
 }
 
+Next Chain::nextTrickLead(int mine, int theirs) {
+    const bool na = (NextTrickA & 1) != 0, nb = (NextTrickB & 1) != 0;
+    if (na == nb) return {};
+    if (na) {
+        if (!(mine > 0 || theirs < 0)) clear();
+        return keepA();
+    }
+    if (!(mine < 0 || theirs > 0)) clear();
+    return preferB();
+}
+
 Next Chain::step(int id) {
     switch (id) {
         case 4: return cashingAce();

@@ -200,6 +200,10 @@ public:
     bool firstTrick() const { return t.TricksLeft == 12; }
     int seatAfter(int seat) const;  // the next seat in the trick after `seat`
     void clear() { cs.Dominates = 0; }
+    // When only one line keeps the lead for the next trick (bit 0 of NextTrickA/B), that
+    // line; Dominates stays only where it is not behind on the differences `mine` and
+    // `theirs`. Undecided when both lines keep the lead or neither does.
+    Next nextTrickLead(int mine, int theirs);
     void set() { cs.Dominates = 1; }
 
     // Read from the play state and the seat inference.

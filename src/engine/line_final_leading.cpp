@@ -255,15 +255,8 @@ Next Chain::leadingFinal(int id) {
         }
         case 160: {  // 16. Third hand's trump control.
             if (ply == 2 && t.BothTrumps && OppTrumpPattern != 1 && decl) {
-                const bool na = (NextTrickA & 1) != 0, nb = (NextTrickB & 1) != 0;
-                if (na && !nb) {
-                    if (!(ld > 0 || od < 0)) clear();
-                    return keepA();
-                }
-                if (nb && !na) {
-                    if (!(ld < 0 || od > 0)) clear();
-                    return preferB();
-                }
+                const Next next = nextTrickLead(ld, od);
+                if (next.choice != LineChoice::Undecided) return next;
             }
             return go(F(17));
         }

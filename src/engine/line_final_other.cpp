@@ -146,15 +146,9 @@ Next Chain::otherFinal(int id) {
             return otherDifferences();
         case 90: {  // 9. Next-trick value.
             if (t.BothTrumps && OppTrumpPattern != 1 && decl && ply == s.RootPly && s.Depth == 1) {
-                const bool na = (NextTrickA & 1) != 0, nb = (NextTrickB & 1) != 0;
-                if (nb && !na) {
-                    if (!(od < 0 || ld > 0)) clear();
-                    return preferB();
-                }
-                if (na && !nb) {
-                    if (!(od > 0 || ld < 0)) clear();
-                    return keepA();
-                }
+                // For the other side its own difference is OtherDiff.
+                const Next next = nextTrickLead(od, ld);
+                if (next.choice != LineChoice::Undecided) return next;
             }
             return go(F(10));
         }

@@ -110,16 +110,9 @@ Next Chain::trumpControl() {
     }
     if (TrumpControlA == TrumpControlB) {
         if (decl && ply == 0 && !(oneSuit() && A.Suit == t.Strain)) {
-            const bool na = (NextTrickA & 1) != 0, nb = (NextTrickB & 1) != 0;
-            if (na && !nb) {
-                if (!(ld > 0 || od < 0)) clear();
-                return keepA();
-            }
-            if (nb && !na) {
-                if (!(ld < 0 || od > 0)) clear();
-                return preferB();
-            }
-            if (na && nb && valuesEqual()) {
+            const Next next = nextTrickLead(ld, od);
+            if (next.choice != LineChoice::Undecided) return next;
+            if ((NextTrickA & 1) != 0 && (NextTrickB & 1) != 0 && valuesEqual()) {
                 auto shorter = [&](int suit) {
                     return std::min(len(suit, opp1()), len(suit, opp2()));
                 };
