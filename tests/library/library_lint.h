@@ -14,19 +14,9 @@
 #include "compiler/module_line.h"
 #include "game/text_routines.h"
 #include "library/library_fixture.h"
+#include "support/test_support.h"
 
 namespace quorvel::test {
-
-inline std::vector<std::string> fileLines(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // One module as the lint reads it.
 struct ModuleFacts {

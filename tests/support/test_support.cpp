@@ -50,6 +50,17 @@ std::filesystem::path installRoot() {
     return QUORVEL_INSTALL_ROOT;
 }
 
+std::vector<std::string> fileLines(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 int pdfPageCount(const std::filesystem::path& pdf) {
     std::ifstream in(pdf, std::ios::binary);
     std::ostringstream buffer;

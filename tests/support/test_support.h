@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace quorvel::test {
@@ -31,6 +32,9 @@ std::filesystem::path testData(const std::string& relative);
 
 // The pages of a PDF file (its page objects), 0 when it cannot be read.
 int pdfPageCount(const std::filesystem::path& pdf);
+
+// The lines of a text file, each without its CR; none when it cannot be read.
+std::vector<std::string> fileLines(const std::filesystem::path& path);
 
 // The installation tree the build lays out (build/Quorvel): prog/, card/, bidsys/ ...
 std::filesystem::path installRoot();

@@ -34,6 +34,7 @@
 #include "manager/pre_defined_settings.h"
 #include "support/bidding_yardstick.h"
 #include "support/table_bidding.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -139,17 +140,6 @@ std::set<std::pair<std::string, std::array<std::uint16_t, 10>>> reachedRules(Sys
     return hits;
 }
 
-std::vector<std::string> fileLines(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 int reach(int preset, int deals, const std::set<std::string>& only) {
     System s;
     s.preset = preset;
@@ -171,7 +161,7 @@ int reach(int preset, int deals, const std::set<std::string>& only) {
     for (const std::string& name : modules) {
         const bool report = (only.empty() || only.count(name)) && reported.insert(name).second;
         int number = 0;
-        for (const std::string& raw : fileLines(kLibrary / "bidfiles" / name)) {
+        for (const std::string& raw : test::fileLines(kLibrary / "bidfiles" / name)) {
             ++number;
             const compiler::ModuleLine line = compiler::readModuleLine(raw);
             const compiler::LineKind kind = compiler::classifyLine(line, symbols);
