@@ -54,20 +54,23 @@ std::uint16_t foldHash(std::uint32_t h) {
 SearchCaches& searchCaches() {
     // Fresh memory from the system reads as zeros, which is a block of empty caches (see
     // cache_scheme.h): the block is never written before use, and pages no search touches
-    // are never made resident. The look-ups land anywhere in the block, so it asks for large
-    // pages, which spare the processor most of its address translation misses. It stays for
-    // the whole run of the program.
+    // are never made resident. The estimator's caches, which every board fills from end to
+    // end, ask for large pages: their look-ups land anywhere, and large pages spare the
+    // processor most of its address translation misses. The per-trick caches, which only
+    // endgames reach, keep small pages so that what they leave untouched stays unmapped.
+    // The block stays for the whole run of the program.
     static SearchCaches* const block = [] {
         constexpr std::size_t kLargePage = std::size_t{2} << 20;
-        const std::size_t size = (sizeof(SearchCaches) + kLargePage - 1) / kLargePage * kLargePage;
+        const std::size_t size = sizeof(SearchCaches);
         void* mapped = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE,
                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped == MAP_FAILED) throw std::bad_alloc();
         const std::uintptr_t start =
             (reinterpret_cast<std::uintptr_t>(mapped) + kLargePage - 1) / kLargePage * kLargePage;
-        void* aligned = reinterpret_cast<void*>(start);
-        (void)madvise(aligned, size, MADV_HUGEPAGE);
-        return static_cast<SearchCaches*>(aligned);
+        auto* caches = reinterpret_cast<SearchCaches*>(start);
+        const std::uintptr_t estimatorEnd = reinterpret_cast<std::uintptr_t>(&caches->Trick);
+        (void)madvise(caches, (estimatorEnd - start) / kLargePage * kLargePage, MADV_HUGEPAGE);
+        return caches;
     }();
     return *block;
 }

@@ -179,7 +179,7 @@ namespace quorvel::engine {
 namespace {
 
 // Every cache is two fixed ways of 65536 entries reached through a 16-bit index: the block
-// (about 52 megabytes) cannot grow, whatever the searches do. The two ways of a search
+// (about 48 megabytes) cannot grow, whatever the searches do. The two ways of a search
 // position's index share one 64-byte line.
 TEST(SearchCaches, FixedBlock) {
     static_assert(std::is_same_v<decltype(suitCacheIndex(SuitInput{})), std::uint16_t>);
@@ -188,9 +188,9 @@ TEST(SearchCaches, FixedBlock) {
     static_assert(sizeof(TwoWayCache<TrickCacheEntry>::Slot) == 64);
     static_assert(alignof(TwoWayCache<TrickCacheEntry>::Slot) == 64);
     static_assert(sizeof(TwoWayCache<SuitCacheEntry>::slots) == kCacheWaySize * 2 * 64);
-    static_assert(sizeof(TwoWayCache<HplayEntry>::slots) == kCacheWaySize * 2 * 128);
-    EXPECT_LT(sizeof(SearchCaches), std::size_t{53} << 20);
-    EXPECT_GT(sizeof(SearchCaches), std::size_t{51} << 20);
+    static_assert(sizeof(TwoWayCache<HplayEntry>::slots) == kCacheWaySize * 2 * 96);
+    EXPECT_LT(sizeof(SearchCaches), std::size_t{49} << 20);
+    EXPECT_GT(sizeof(SearchCaches), std::size_t{47} << 20);
 }
 
 // The packed position tells positions apart exactly as the full holdings do: random
