@@ -32,6 +32,8 @@ const Family kFamilies[] = {
     {"acol3n", [](compiler::SystemOptions& o) { o.ThreeNTOpening = 3; }},
     {"ogust2d", [](compiler::SystemOptions& o) { o.TwoBids = 2; }},
     {"weak610", [](compiler::SystemOptions& o) { o.TwoBids = 2, o.WeakTwoRange = 3; }},
+    {"feature_nf", [](compiler::SystemOptions& o) { o.TwoBids = 2, o.WeakTwoTwoNT = 2; }},
+    {"ogust_forcing", [](compiler::SystemOptions& o) { o.TwoBids = 2, o.WeakTwoNewSuit = 2; }},
     {"competitive",
      [](compiler::SystemOptions& o) {
          o.SupportDouble = 1, o.SandwichNotrump = 1, o.PreemptiveJumpRaise = 1;
