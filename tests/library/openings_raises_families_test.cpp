@@ -25,6 +25,7 @@ const Family kFamilies[] = {
     {"swiss_trump", [](compiler::SystemOptions& o) { o.GeneralApproach = 2, o.MajorRaises = 5; }},
     {"swiss_value", [](compiler::SystemOptions& o) { o.GeneralApproach = 4, o.MajorRaises = 4; }},
     {"art3n", [](compiler::SystemOptions& o) { o.MajorRaises = 9; }},
+    {"nat3n", [](compiler::SystemOptions& o) { o.TwoNTRebidOneOverOne = 2; }},
     {"roman", [](compiler::SystemOptions& o) { o.TwoBids = 3; }},
     {"benjamin", [](compiler::SystemOptions& o) { o.TwoBids = 5, o.TwoNTResponses = 2; }},
     {"positive",
