@@ -33,11 +33,16 @@ TEST(LibraryLint, ReportsUndeclaredContinuationAndEmptyGroup) {
     EXPECT_EQ(faults.front(), "OP.002: empty group ##");
 }
 
-// The alert numbers of the rules, the entries of alert.001 and the registry table of the
+// The alert numbers of the rules (of the library's systems and of the option families'
+// systems), the entries of alert.001 and the registry table of the
 // README are the same set; every explanation fits its 25 columns.
 TEST(LibraryLint, AlertRegistryMatchesTheRulesAndTheReadme) {
+    std::vector<DefaultSystem> systems = librarySystems();
+    std::vector<std::string> faults;
+    for (FamilySystem& f : allFamilySystems(faults)) systems.push_back(std::move(f.system));
+    EXPECT_TRUE(faults.empty()) << faults.front();
     std::set<int> used;
-    for (const DefaultSystem& d : librarySystems()) {
+    for (const DefaultSystem& d : systems) {
         const std::set<int> numbers = alertNumbersUsed(d);
         used.insert(numbers.begin(), numbers.end());
     }
