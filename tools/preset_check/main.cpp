@@ -1,8 +1,8 @@
 // The library's pre-defined systems bid by the engine's tables on all four seats.
 //
-//   check_presets reach <preset> [deals] [module...]
+//   check_presets reach <preset | option file> [deals] [module...]
 //       generates the system (0 the default options, 1-14 the manager's pre-defined
-//       settings), bids `deals` random deals (2000) and prints every rule line of its
+//       settings, or the options of a file SYKOPT.<code>), bids `deals` random deals (2000) and prints every rule line of its
 //       modules (of the named modules only, when given) that no call chose.
 //   check_presets table [deals] [level] [preset...]
 //       for each preset (all 14 by default): the first-seat opening rate of hands inside
@@ -59,11 +59,24 @@ compiler::SystemOptions optionsOf(int preset) {
     return options;
 }
 
+// An option file SYKOPT.<code> that "reach" reads in place of a preset's options.
+std::filesystem::path gOptionFile;
+
 // Generates the system into a folder of its own under the temporary folder.
 bool generate(System& s) {
     s.options = optionsOf(s.preset);
     s.name = s.preset == 0 ? "default options"
                            : std::string(manager::PresetTable()[std::size_t(s.preset - 1)].name);
+    if (!gOptionFile.empty()) {
+        const std::string file = gOptionFile.filename().string();
+        compiler::RaisesByApproach raises;
+        if (!compiler::LoadSystemOptions(gOptionFile.parent_path(),
+                                         file.substr(file.find('.') + 1), s.options, raises)) {
+            std::fprintf(stderr, "cannot read the options of %s\n", gOptionFile.c_str());
+            return false;
+        }
+        s.name = gOptionFile.string();
+    }
     s.code = "P" + std::to_string(s.preset);
     s.folder = std::filesystem::temp_directory_path() /
                ("check_presets_" + std::to_string(getpid()) + "_" + s.code);
@@ -256,7 +269,7 @@ int table(int deals, int level, const std::vector<int>& presets) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: check_presets reach <preset> [deals] [module...]\n"
+                 "usage: check_presets reach <preset | option file SYKOPT.xyz> [deals] [module...]\n"
                  "       check_presets table [deals] [level] [preset...]\n");
     return 2;
 }
@@ -267,7 +280,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
     if (command == "reach" && argc >= 3) {
-        const int preset = std::atoi(argv[2]);
+        const std::string which = argv[2];
+        if (which.find_first_not_of("0123456789") != std::string::npos) gOptionFile = which;
+        const int preset = gOptionFile.empty() ? std::atoi(argv[2]) : 0;
         if (preset < 0 || preset > manager::kPresetCount) return usage();
         const int deals = argc > 3 ? std::atoi(argv[3]) : 2000;
         std::set<std::string> only;
