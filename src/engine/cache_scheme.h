@@ -6,8 +6,8 @@
 // entry of an older generation counts as empty, so emptying a cache is one step, and only
 // when the 8-bit generation wraps are the tags of every entry rewritten. The two ways of an
 // index lie side by side, so a look-up touches one block of memory; memory of all zeros is
-// a cache of empty entries (generation 0 is never current), so a cache needs no writing
-// before its first use.
+// a cache of empty entries (generation 0 is never current, and a cache's own count of
+// emptyings starts at zero), so a cache needs no writing before its first use.
 #pragma once
 
 #include <array>
@@ -32,6 +32,20 @@ std::uint32_t knowledgeWord(const std::array<std::uint8_t, 4>& suits);
 std::uint32_t positionHash(const PositionKey& key, std::uint32_t knowledge);
 std::uint16_t foldHash(std::uint32_t h);
 
+// A position of the search as a cache stores it: in every suit the cards lie at indices 0 to
+// n-1, each held by one seat, so a card is its seat's two bits, the suits' cards one after the
+// other from clubs (SeatLow holds bit 0 of every seat number, SeatHigh bit 1), and the four
+// suit lengths, a nibble each, tell where each suit's cards begin. The SuitKnowledge [3] flags
+// (0 or 1) take a nibble each above the lengths.
+struct PackedPosition {
+    std::uint64_t SeatLow = 0;
+    std::uint64_t SeatHigh = 0;
+    std::uint32_t Shape = 0;  // lengths in bits 0-15, knowledge in bits 16-31
+
+    bool operator==(const PackedPosition&) const = default;
+};
+PackedPosition packPosition(const SuitSeatMasks& holding, const std::array<std::uint8_t, 4>& knowledge);
+
 template <typename Entry>
 struct TwoWayCache {
     // The two ways of one index.
@@ -40,9 +54,11 @@ struct TwoWayCache {
         Entry second;
     };
     std::array<Slot, kCacheWaySize> slots;
-    std::uint8_t generation = 1;  // entries of other generations are empty
+    std::uint8_t emptied = 0;  // emptyings since the last wrap: zeroed memory is generation 1
 
-    bool holds(const Entry& e) const { return !e.isEmpty() && e.Generation == generation; }
+    // Entries of other generations are empty.
+    std::uint8_t generation() const { return static_cast<std::uint8_t>(emptied + 1); }
+    bool holds(const Entry& e) const { return !e.isEmpty() && e.Generation == generation(); }
 
     // Asks the processor to bring the slot of `index` in ahead of a look-up; no effect on
     // what the cache holds.
@@ -54,8 +70,8 @@ struct TwoWayCache {
     }
 
     void makeEmpty() {
-        if (++generation != 0) return;
-        generation = 1;
+        if (++emptied != 0xFF) return;
+        emptied = 0;
         for (Slot& slot : slots) {
             slot.first.makeEmpty();
             slot.first.Generation = 0;
@@ -85,7 +101,7 @@ struct TwoWayCache {
         ++counters[kMisses];
         if (holds(a)) b = a;
         a = key;
-        a.Generation = generation;
+        a.Generation = generation();
         *entered = &a;
         return nullptr;
     }

@@ -15,29 +15,30 @@ std::uint32_t word(const std::array<std::uint8_t, 4>& bytes) {
 
 HplayEntry keyOf(const PositionInput& in, const AnalysisContext& ctx) {
     HplayEntry key;
+    key.setPosition(packPosition(in.PaHolding, ctx.s.SuitKnowledge[3]));
     key.Leader = in.PaLeader;
     key.Strain = in.PaStrain;
     key.Side = in.PaSide;
     key.ViewRotated = ctx.viewRotated;
-    key.Key = makePositionKey(in.PaHolding);
     key.Trumps = in.PaTrumps;
     key.Limits = in.PaLimits;
-    key.Knowledge = knowledgeWord(ctx.s.SuitKnowledge[3]);
     key.DiscardWinner = in.PaDiscardWinner;
     key.DiscardSuit = in.PaDiscardSuit;
     key.Declarer = ctx.s.Contract.Declarer;
     return key;
 }
 
-std::uint16_t hplayIndex(const HplayEntry& key) {
+// The index hashes the full holdings.
+std::uint16_t hplayIndex(const PositionInput& in, const AnalysisContext& ctx) {
     const std::uint32_t h =
-        positionHash(key.Key, key.Knowledge) ^ (word(key.Trumps) << 1) ^ (word(key.Limits) << 5);
-    unsigned y = key.Leader;
-    y = (y << 3) ^ key.Strain;
-    y = (y << 1) ^ key.Side;
-    y = (y << 1) ^ key.ViewRotated;
-    y = (y << 3) ^ key.DiscardWinner;
-    y = (y << 3) ^ key.DiscardSuit;
+        positionHash(makePositionKey(in.PaHolding), knowledgeWord(ctx.s.SuitKnowledge[3])) ^
+        (word(in.PaTrumps) << 1) ^ (word(in.PaLimits) << 5);
+    unsigned y = in.PaLeader;
+    y = (y << 3) ^ in.PaStrain;
+    y = (y << 1) ^ in.PaSide;
+    y = (y << 1) ^ ctx.viewRotated;
+    y = (y << 3) ^ in.PaDiscardWinner;
+    y = (y << 3) ^ in.PaDiscardSuit;
     return static_cast<std::uint16_t>(foldHash(h) ^ y);
 }
 
@@ -67,14 +68,14 @@ PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext
 }
 
 void PrefetchPositionAnalysis(const PositionInput& in, const AnalysisContext& context) {
-    context.caches.Hplay.prefetch(hplayIndex(keyOf(in, context)));
+    context.caches.Hplay.prefetch(hplayIndex(in, context));
 }
 
 PositionSummary PositionAnalysis(PositionInput& in, const AnalysisContext& context) {
     const HplayEntry key = keyOf(in, context);
     HplayEntry* entered = nullptr;
     if (const HplayEntry* hit =
-            context.caches.Hplay.lookup(hplayIndex(key), key, context.s.SearchCacheOff,
+            context.caches.Hplay.lookup(hplayIndex(in, context), key, context.s.SearchCacheOff,
                                         context.s.CacheCounters[kHplay], &entered)) {
         return hit->Summary;
     }

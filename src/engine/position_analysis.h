@@ -64,16 +64,17 @@ struct PositionSummary {
     bool operator==(const PositionSummary&) const = default;
 };
 
-// HPLAY entry: the key, then the summary.
-struct alignas(64) HplayEntry {
+// HPLAY entry: the key, then the summary. The position is packed (PackedPosition).
+struct alignas(32) HplayEntry {
+    std::uint64_t SeatLow = 0;
+    std::uint64_t SeatHigh = 0;
+    std::uint32_t Shape = 0;
     std::uint8_t Leader = 0xFF;  // with Strain, the tag (0FFFFh: empty)
     std::uint8_t Strain = 0xFF;
     std::uint8_t Side = 0;
     std::uint8_t ViewRotated = 0;
-    PositionKey Key{};
     std::array<std::uint8_t, 4> Trumps{};
     std::array<std::uint8_t, 4> Limits{};
-    std::uint32_t Knowledge = 0;
     std::uint8_t DiscardWinner = 0;
     std::uint8_t DiscardSuit = 0;
     std::uint8_t Declarer = 0;
@@ -82,14 +83,20 @@ struct alignas(64) HplayEntry {
 
     bool isEmpty() const { return Leader == 0xFF && Strain == 0xFF; }
     void makeEmpty() { Leader = Strain = 0xFF; }
+    void setPosition(const PackedPosition& p) {
+        SeatLow = p.SeatLow;
+        SeatHigh = p.SeatHigh;
+        Shape = p.Shape;
+    }
     bool sameKey(const HplayEntry& k) const {
-        return Leader == k.Leader && Strain == k.Strain && Side == k.Side &&
-               ViewRotated == k.ViewRotated && Key == k.Key && Trumps == k.Trumps &&
-               Limits == k.Limits && Knowledge == k.Knowledge && DiscardWinner == k.DiscardWinner &&
-               DiscardSuit == k.DiscardSuit && Declarer == k.Declarer;
+        return SeatLow == k.SeatLow && SeatHigh == k.SeatHigh && Shape == k.Shape &&
+               Leader == k.Leader && Strain == k.Strain && Side == k.Side &&
+               ViewRotated == k.ViewRotated && Trumps == k.Trumps && Limits == k.Limits &&
+               DiscardWinner == k.DiscardWinner && DiscardSuit == k.DiscardSuit &&
+               Declarer == k.Declarer;
     }
 };
-static_assert(sizeof(HplayEntry) <= 128);
+static_assert(sizeof(HplayEntry) == 96);
 
 // What an analysis reads besides its input: the search state (root seat and leader, the
 // contract, SuitKnowledge, ShownOut, SearchCacheOff and the counters), the caches, whether the

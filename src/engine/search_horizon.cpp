@@ -90,11 +90,11 @@ void TrickSearch::splayLookup() {
         key.NextLeader = n.Leader;
         key.Leader = t.Leader;
         key.Strain = t.Strain;
-        key.Key = makePositionKey(n.Holding);
-        key.Knowledge = knowledgeWord(s.SuitKnowledge[3]);
-        const auto index =
-            static_cast<std::uint16_t>(foldHash(positionHash(key.Key, key.Knowledge)) ^
-                                       (n.Leader << 14) ^ t.Leader ^ t.Strain);
+        key.setPosition(packPosition(n.Holding, s.SuitKnowledge[3]));
+        const std::uint32_t hash =
+            positionHash(makePositionKey(n.Holding), knowledgeWord(s.SuitKnowledge[3]));
+        const auto index = static_cast<std::uint16_t>(foldHash(hash) ^ (n.Leader << 14) ^
+                                                      t.Leader ^ t.Strain);
         const SplayEntry* hit =
             caches.Splay.lookup(index, key, s.SearchCacheOff, s.CacheCounters[kSplay], &entered);
         if (hit) {

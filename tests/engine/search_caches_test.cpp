@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "engine/search_fixtures.h"
 #include "support/random_endings.h"
@@ -19,7 +20,7 @@ SplayEntry splayKey(int nextLeader, std::uint32_t word) {
     key.NextLeader = static_cast<std::uint8_t>(nextLeader);
     key.Leader = 0;
     key.Strain = 4;
-    key.Key[0] = word;
+    key.SeatLow = word;
     return key;
 }
 
@@ -72,7 +73,7 @@ TEST_F(TwoWayCacheTest, ZeroedMemoryHoldsNothing) {
     std::memset(static_cast<void*>(&zero), 0, sizeof zero);
     for (int round = 0; round < 300; ++round) {
         zeroed->makeEmpty();
-        ASSERT_NE(zeroed->generation, 0);
+        ASSERT_NE(zeroed->generation(), 0);
         ASSERT_FALSE(zeroed->holds(zeroed->slots[7].first));
         ASSERT_EQ(zeroed->lookup(9, zero, false, counters, &entered), nullptr);
         ASSERT_NE(zeroed->lookup(9, zero, false, counters, &entered), nullptr);
@@ -178,15 +179,63 @@ namespace quorvel::engine {
 namespace {
 
 // Every cache is two fixed ways of 65536 entries reached through a 16-bit index: the block
-// (about 78 megabytes) cannot grow, whatever the searches do.
+// (about 48 megabytes) cannot grow, whatever the searches do. The two ways of a search
+// position's index share one 64-byte line.
 TEST(SearchCaches, FixedBlock) {
     static_assert(std::is_same_v<decltype(suitCacheIndex(SuitInput{})), std::uint16_t>);
-    static_assert(sizeof(TwoWayCache<SplayEntry>::slots) == kCacheWaySize * 2 * 48);
-    static_assert(sizeof(TwoWayCache<TrickCacheEntry>::slots) == kCacheWaySize * 2 * 64);
+    static_assert(sizeof(TwoWayCache<SplayEntry>::Slot) == 64);
+    static_assert(alignof(TwoWayCache<SplayEntry>::Slot) == 64);
+    static_assert(sizeof(TwoWayCache<TrickCacheEntry>::Slot) == 64);
+    static_assert(alignof(TwoWayCache<TrickCacheEntry>::Slot) == 64);
     static_assert(sizeof(TwoWayCache<SuitCacheEntry>::slots) == kCacheWaySize * 2 * 64);
-    static_assert(sizeof(TwoWayCache<HplayEntry>::slots) == kCacheWaySize * 2 * 128);
-    EXPECT_LT(sizeof(SearchCaches), std::size_t{80} << 20);
-    EXPECT_GT(sizeof(SearchCaches), std::size_t{77} << 20);
+    static_assert(sizeof(TwoWayCache<HplayEntry>::slots) == kCacheWaySize * 2 * 96);
+    EXPECT_LT(sizeof(SearchCaches), std::size_t{49} << 20);
+    EXPECT_GT(sizeof(SearchCaches), std::size_t{47} << 20);
+}
+
+// The packed position tells positions apart exactly as the full holdings do: random
+// endings and full deals with cards moved between seats, lengths changed and knowledge
+// flags set, compared pairwise.
+TEST(SearchCaches, PackedPositionsDifferExactlyWhenHoldingsDo) {
+    std::mt19937 random(4242);
+    struct Position {
+        SuitSeatMasks holding;
+        std::array<std::uint8_t, 4> knowledge;
+    };
+    std::vector<Position> positions;
+    for (int i = 0; i < 60; ++i) {
+        const int cards = 1 + i % 13;
+        const test::Ending e = i % 13 == 12 ? test::randomFullEnding(random)
+                                            : test::randomEnding(random, cards);
+        SearchState s;
+        ASSERT_TRUE(PrepareSearch(s, PlayLevels{}, test::setupOf(e)).ok());
+        Position p{s.trick.Holding, {}};
+        positions.push_back(p);
+        // The same with the top card of a suit given to the next seat round, and with a
+        // knowledge flag set.
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int seat = 0; seat < 4; ++seat) {
+                if (!(p.holding[suit][seat] & 1)) continue;
+                Position q = p;
+                q.holding[suit][seat] &= ~1;
+                q.holding[suit][(seat + 1) % 4] |= 1;
+                positions.push_back(q);
+            }
+        }
+        Position k = p;
+        k.knowledge[i % 4] = 1;
+        positions.push_back(k);
+    }
+    for (std::size_t a = 0; a < positions.size(); ++a) {
+        for (std::size_t b = 0; b < positions.size(); ++b) {
+            const Position& x = positions[a];
+            const Position& y = positions[b];
+            const bool same = x.holding == y.holding && x.knowledge == y.knowledge;
+            ASSERT_EQ(packPosition(x.holding, x.knowledge) == packPosition(y.holding, y.knowledge),
+                      same)
+                << a << " " << b;
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The library's pre-defined systems bid by the engine's tables on all four seats.
 //
-//   check_presets reach <preset | option file> [deals] [module...]
+//   check_presets reach <preset> [deals] [module...]
 //       generates the system (0 the default options, 1-14 the manager's pre-defined
-//       settings, or the options of a file SYKOPT.<code>), bids `deals` random deals (2000) and prints every rule line of its
+//       settings, or an option file DIR/SYKOPT.<code> of any other options), bids `deals` random deals (2000) and prints every rule line of its
 //       modules (of the named modules only, when given) that no call chose.
 //   check_presets table [deals] [level] [preset...]
 //       for each preset (all 14 by default): the first-seat opening rate of hands inside
@@ -44,6 +44,7 @@ const std::filesystem::path kLibrary = QUORVEL_LIBRARY_DIR;
 
 struct System {
     int preset = 0;
+    std::filesystem::path optionFile;  // SYKOPT.<code> in place of a preset, when not empty
     std::string name;
     compiler::SystemOptions options;
     std::filesystem::path folder;
@@ -59,23 +60,21 @@ compiler::SystemOptions optionsOf(int preset) {
     return options;
 }
 
-// An option file SYKOPT.<code> that "reach" reads in place of a preset's options.
-std::filesystem::path gOptionFile;
-
 // Generates the system into a folder of its own under the temporary folder.
 bool generate(System& s) {
     s.options = optionsOf(s.preset);
     s.name = s.preset == 0 ? "default options"
                            : std::string(manager::PresetTable()[std::size_t(s.preset - 1)].name);
-    if (!gOptionFile.empty()) {
-        const std::string file = gOptionFile.filename().string();
+    if (!s.optionFile.empty()) {
+        const std::string file = s.optionFile.filename().string();
         compiler::RaisesByApproach raises;
-        if (!compiler::LoadSystemOptions(gOptionFile.parent_path(),
-                                         file.substr(file.find('.') + 1), s.options, raises)) {
-            std::fprintf(stderr, "cannot read the options of %s\n", gOptionFile.c_str());
+        const Status loaded = compiler::LoadSystemOptions(
+            s.optionFile.parent_path(), file.substr(file.find('.') + 1), s.options, raises);
+        if (!loaded) {
+            std::fprintf(stderr, "%s\n", loaded.error().message.c_str());
             return false;
         }
-        s.name = gOptionFile.string();
+        s.name = s.optionFile.string();
     }
     s.code = "P" + std::to_string(s.preset);
     s.folder = std::filesystem::temp_directory_path() /
@@ -153,9 +152,11 @@ std::set<std::pair<std::string, std::array<std::uint16_t, 10>>> reachedRules(Sys
     return hits;
 }
 
-int reach(int preset, int deals, const std::set<std::string>& only) {
+int reach(int preset, const std::string& optionFile, int deals,
+          const std::set<std::string>& only) {
     System s;
     s.preset = preset;
+    s.optionFile = optionFile;
     if (!generate(s)) return 1;
     engine::ResetEngineState();
     engine::resetEngineOptions();
@@ -269,7 +270,7 @@ int table(int deals, int level, const std::vector<int>& presets) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: check_presets reach <preset | option file SYKOPT.xyz> [deals] [module...]\n"
+                 "usage: check_presets reach <preset | DIR/SYKOPT.XYZ> [deals] [module...]\n"
                  "       check_presets table [deals] [level] [preset...]\n");
     return 2;
 }
@@ -280,14 +281,14 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
     if (command == "reach" && argc >= 3) {
-        const std::string which = argv[2];
-        if (which.find_first_not_of("0123456789") != std::string::npos) gOptionFile = which;
-        const int preset = gOptionFile.empty() ? std::atoi(argv[2]) : 0;
+        const std::string system = argv[2];
+        const bool file = system.find("SYKOPT.") != std::string::npos;
+        const int preset = file ? 0 : std::atoi(argv[2]);
         if (preset < 0 || preset > manager::kPresetCount) return usage();
         const int deals = argc > 3 ? std::atoi(argv[3]) : 2000;
         std::set<std::string> only;
         for (int i = 4; i < argc; ++i) only.insert(argv[i]);
-        return reach(preset, deals, only);
+        return reach(preset, file ? system : "", deals, only);
     }
     if (command == "table") {
         const int deals = argc > 2 ? std::atoi(argv[2]) : 500;
