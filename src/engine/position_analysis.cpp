@@ -241,13 +241,23 @@ void PositionAnalyzer::perSuitPass() {
     delayedTotal = 0;
     dependentTotal = 0;
     topTricksTotal = 0;
-    // The four look-ups' memory is fetched together; a suit whose input changes on the way
-    // only loses its head start.
-    if (!ctx.s.SearchCacheOff) {
-        for (int suit = 3; suit >= 0; --suit) PrefetchSuitAnalysis(suitInput(suit), caches.WlTable);
+    // The four look-ups' memory is fetched together. A suit's input changes on the way only
+    // through the trumps and ruff allowances the suits before it use up: while those stay
+    // as they were, the input made for the fetch serves.
+    const bool prefetched = !ctx.s.SearchCacheOff;
+    std::array<SuitInput, 4> inputs;
+    if (prefetched) {
+        for (int suit = 3; suit >= 0; --suit) {
+            inputs[suit] = suitInput(suit);
+            PrefetchSuitAnalysis(inputs[suit], caches.WlTable);
+        }
     }
+    const std::array<int, 4> startTrumps = passTrumps;
+    const std::array<int, 2> startAllowance = passAllowance;
     for (int suit = 3; suit >= 0; --suit) {
-        SuitInput input = suitInput(suit);
+        SuitInput input = prefetched && passTrumps == startTrumps && passAllowance == startAllowance
+                              ? inputs[suit]
+                              : suitInput(suit);
         SuitOutput result = analyse(input);
         if (suitStrain() && suit == in.PaStrain) {
             // First trump phase: the trump tricks by the times the lead is lost.
