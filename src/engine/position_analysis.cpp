@@ -161,8 +161,8 @@ void PositionAnalyzer::trumpPrePass() {
     }
 }
 
-SuitOutput PositionAnalyzer::analyse(SuitInput& input) {
-    return SuitAnalysis(input, caches.WlTable, ctx.s.SearchCacheOff != 0,
+SuitOutput PositionAnalyzer::analyse(SuitInput& input, std::uint16_t index) {
+    return SuitAnalysis(input, index, caches.WlTable, ctx.s.SearchCacheOff != 0,
                         ctx.s.CacheCounters[kWlTable]);
 }
 
@@ -246,19 +246,21 @@ void PositionAnalyzer::perSuitPass() {
     // as they were, the input made for the fetch serves.
     const bool prefetched = !ctx.s.SearchCacheOff;
     std::array<SuitInput, 4> inputs;
+    std::array<std::uint16_t, 4> indices{};
     if (prefetched) {
         for (int suit = 3; suit >= 0; --suit) {
             inputs[suit] = suitInput(suit);
-            PrefetchSuitAnalysis(inputs[suit], caches.WlTable);
+            indices[suit] = suitCacheIndex(inputs[suit]);
+            caches.WlTable.prefetch(indices[suit]);
         }
     }
     const std::array<int, 4> startTrumps = passTrumps;
     const std::array<int, 2> startAllowance = passAllowance;
     for (int suit = 3; suit >= 0; --suit) {
-        SuitInput input = prefetched && passTrumps == startTrumps && passAllowance == startAllowance
-                              ? inputs[suit]
-                              : suitInput(suit);
-        SuitOutput result = analyse(input);
+        const bool same =
+            prefetched && passTrumps == startTrumps && passAllowance == startAllowance;
+        SuitInput input = same ? inputs[suit] : suitInput(suit);
+        SuitOutput result = analyse(input, same ? indices[suit] : suitCacheIndex(input));
         if (suitStrain() && suit == in.PaStrain) {
             // First trump phase: the trump tricks by the times the lead is lost.
             trumpWinners = result.Tricks;
@@ -380,7 +382,7 @@ void PositionAnalyzer::secondTrumpPhase() {
     }
     for (int seat = 0; seat < 4; ++seat) si.TrumpCounts[seat] = si.SuitCount[seat];
     const SuitInput reduced = si;
-    SuitOutput result = analyse(si);
+    SuitOutput result = analyse(si, suitCacheIndex(si));
     result.Tricks = narrow(result.Tricks + result.Chance);
     result.Chance = 0;
     for (int hand = 0; hand < 2; ++hand) {

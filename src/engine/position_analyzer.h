@@ -58,7 +58,7 @@ private:
     void adjustSuit(int suit, SuitOutput& result);
     void secondTrumpPhase();
     void addToTotals(int suit);
-    SuitOutput analyse(SuitInput& input);
+    SuitOutput analyse(SuitInput& input, std::uint16_t index);
 
     // Reconciliation (position_passes.cpp).
     void ruffEntries(int suit);
