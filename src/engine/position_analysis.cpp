@@ -256,9 +256,14 @@ void PositionAnalyzer::perSuitPass() {
     }
     const std::array<int, 4> startTrumps = passTrumps;
     const std::array<int, 2> startAllowance = passAllowance;
+    const auto unchanged = [&] {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (passTrumps[seat] != startTrumps[seat]) return false;
+        }
+        return passAllowance[0] == startAllowance[0] && passAllowance[1] == startAllowance[1];
+    };
     for (int suit = 3; suit >= 0; --suit) {
-        const bool same =
-            prefetched && passTrumps == startTrumps && passAllowance == startAllowance;
+        const bool same = prefetched && unchanged();
         SuitInput input = same ? inputs[suit] : suitInput(suit);
         SuitOutput result = analyse(input, same ? indices[suit] : suitCacheIndex(input));
         if (suitStrain() && suit == in.PaStrain) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/cache_scheme.h"
@@ -88,10 +89,14 @@ struct alignas(32) HplayEntry {
         SeatHigh = p.SeatHigh;
         Shape = p.Shape;
     }
+    // The byte arrays are compared as whole words: this runs for every analysis.
     bool sameKey(const HplayEntry& k) const {
+        using U32 = std::uint32_t;
         return SeatLow == k.SeatLow && SeatHigh == k.SeatHigh && Shape == k.Shape &&
                Leader == k.Leader && Strain == k.Strain && Side == k.Side &&
-               ViewRotated == k.ViewRotated && Trumps == k.Trumps && Limits == k.Limits &&
+               ViewRotated == k.ViewRotated &&
+               std::bit_cast<U32>(Trumps) == std::bit_cast<U32>(k.Trumps) &&
+               std::bit_cast<U32>(Limits) == std::bit_cast<U32>(k.Limits) &&
                DiscardWinner == k.DiscardWinner && DiscardSuit == k.DiscardSuit &&
                Declarer == k.Declarer;
     }
