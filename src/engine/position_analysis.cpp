@@ -13,9 +13,10 @@ std::uint32_t word(const std::array<std::uint8_t, 4>& bytes) {
            (std::uint32_t{bytes[3]} << 24);
 }
 
-HplayEntry keyOf(const PositionInput& in, const AnalysisContext& ctx) {
+HplayEntry keyOf(const PositionInput& in, const HplayPosition& position,
+                 const AnalysisContext& ctx) {
     HplayEntry key;
-    key.setPosition(packPosition(in.PaHolding, ctx.s.SuitKnowledge[3]));
+    key.setPosition(position.packed);
     key.Leader = in.PaLeader;
     key.Strain = in.PaStrain;
     key.Side = in.PaSide;
@@ -28,11 +29,10 @@ HplayEntry keyOf(const PositionInput& in, const AnalysisContext& ctx) {
     return key;
 }
 
-// The index hashes the full holdings.
-std::uint16_t hplayIndex(const PositionInput& in, const AnalysisContext& ctx) {
+std::uint16_t hplayIndex(const PositionInput& in, const HplayPosition& position,
+                         const AnalysisContext& ctx) {
     const std::uint32_t h =
-        positionHash(makePositionKey(in.PaHolding), knowledgeWord(ctx.s.SuitKnowledge[3])) ^
-        (word(in.PaTrumps) << 1) ^ (word(in.PaLimits) << 5);
+        position.hash ^ (word(in.PaTrumps) << 1) ^ (word(in.PaLimits) << 5);
     unsigned y = in.PaLeader;
     y = (y << 3) ^ in.PaStrain;
     y = (y << 1) ^ in.PaSide;
@@ -67,16 +67,28 @@ PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext
     return PositionAnalyzer(in, context).run();
 }
 
-void PrefetchPositionAnalysis(const PositionInput& in, const AnalysisContext& context) {
-    context.caches.Hplay.prefetch(hplayIndex(in, context));
+HplayPosition hplayPositionOf(const SuitSeatMasks& holding, const AnalysisContext& context) {
+    const auto& knowledge = context.s.SuitKnowledge[3];
+    return {packPosition(holding, knowledge),
+            positionHash(makePositionKey(holding), knowledgeWord(knowledge))};
+}
+
+void PrefetchPositionAnalysis(const PositionInput& in, const HplayPosition& position,
+                              const AnalysisContext& context) {
+    context.caches.Hplay.prefetch(hplayIndex(in, position, context));
 }
 
 PositionSummary PositionAnalysis(PositionInput& in, const AnalysisContext& context) {
-    const HplayEntry key = keyOf(in, context);
+    return PositionAnalysis(in, hplayPositionOf(in.PaHolding, context), context);
+}
+
+PositionSummary PositionAnalysis(PositionInput& in, const HplayPosition& position,
+                                 const AnalysisContext& context) {
+    const HplayEntry key = keyOf(in, position, context);
     HplayEntry* entered = nullptr;
-    if (const HplayEntry* hit =
-            context.caches.Hplay.lookup(hplayIndex(in, context), key, context.s.SearchCacheOff,
-                                        context.s.CacheCounters[kHplay], &entered)) {
+    if (const HplayEntry* hit = context.caches.Hplay.lookup(
+            hplayIndex(in, position, context), key, context.s.SearchCacheOff,
+            context.s.CacheCounters[kHplay], &entered)) {
         return hit->Summary;
     }
     const PositionSummary summary = AnalysePositionUncached(in, context);
