@@ -64,6 +64,8 @@ void responseSymbols(Symbols& s, const GeneratorSettings& g, const SystemOptions
     if (g.MajorRaisesCode != 9) s.pick(g.TwoNTRebidOneOverOneCode, 1, {"LNG3N", "NAT3N"});
     s.pick(g.MajorRaisesCode, 7, {"2NJAC", "2NSTN", "ART3N"});
     s.pick(g.MinorRaisesCode, 2, {"MILIM", "MIINV"});
+    if (g.MinorRaisesCode == 1) s.add("MIFRC");
+    s.pick(g.MajorRaisesCode, 4, {"VSWIS", "TSWIS"});
     if (g.OneNTRebidFollowUpCode != 3) s.add("NCBS");
     s.add(g.ThreeBidsCode == 2 || g.ThreeBidsCode == 3 ? "3LNV" : "3SNV");
     s.add(g.ThreeBidsCode == 3 ? "3LVL" : "3SVL");
@@ -98,6 +100,10 @@ void competitiveSymbols(Symbols& s, const GeneratorSettings& g, const SystemOpti
     s.add(o.NegativeDouble == 1 ? "DBNEG" : "DBPEN");
     s.add(o.WeakJumpShift == 1 ? "WJSC" : "SJSC");
     s.add(g.ResponsiveDoubleCode == 1 ? "NRDBL" : "RDBL");
+    // Support doubles and sandwich notrump change calls of groups that modules shared by
+    // every system hold; the module list alone cannot tell them.
+    if (g.SupportDoubleCode == 2) s.add("SUPDB");
+    if (g.SandwichNotrumpCode == 2) s.add("SNDNT");
 }
 
 }  // namespace

@@ -45,10 +45,17 @@ void scoreFinishedBoard() {
     scoring::BoardResult();
 }
 
+// The One Hand Manager replays the board: every call and card comes from it, so a tick
+// still armed from a replayed call or card must not make the computer act.
+bool managerReplaying() {
+    return game::Config.OneHandPlay == 1 && Glob.LinkGivenAction == 1;
+}
+
 void stepAuction() {
     // Under a link the other seats' calls come from the link: a tick left from the last
     // board must not make a call for them.
     if (game::Config.OneHandPlay != 0 && Glob.NextCallerKind != 0) return;
+    if (managerReplaying()) return;
     if (Glob.ReviewHandRecords == 1 || Glob.FollowHandRecords == 1) {
         Glob.CurrentCall = recordedCallAtSlot();
     }
@@ -66,7 +73,7 @@ void nextPlayAction() {
                Glob.NextPlayerKind != 4 && Glob.PlayOffRecord == 0) {
         Glob.CurrentCard = recordedCardAtSlot();
         game::PlayDriver();
-    } else if (Glob.NextPlayerKind == 0) {
+    } else if (Glob.NextPlayerKind == 0 && !managerReplaying()) {
         game::PlayDriver();
     } else if (Glob.NextPlayerKind == 4) {
         scoreFinishedBoard();

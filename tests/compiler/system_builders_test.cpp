@@ -174,6 +174,31 @@ TEST(ConditionSymbols, DefaultsAndEdges) {
     EXPECT_EQ(build(o).symbols, split("5H, 5S, 1N3CN, WK1N, 3LNV, AGR, JOWK, JRPRE, NGHES"));
 }
 
+// The options whose calls sit in modules every system shares carry symbols of their own,
+// one for each choice, and none of them is in the default list.
+TEST(ConditionSymbols, SharedModulesTellTheOptionsApart) {
+    const struct {
+        void (*set)(SystemOptions&);
+        const char* present;
+        const char* absent;
+    } cases[] = {
+        {[](SystemOptions& o) { o.MinorRaises = 1; }, "MIFRC", "MILIM"},
+        {[](SystemOptions& o) { o.MinorRaises = 3; }, "MIINV", "MIFRC"},
+        {[](SystemOptions& o) { o.MajorRaises = 4; }, "VSWIS", "TSWIS"},
+        {[](SystemOptions& o) { o.MajorRaises = 5; }, "TSWIS", "VSWIS"},
+        {[](SystemOptions& o) { o.SupportDouble = 1; }, "SUPDB", "SNDNT"},
+        {[](SystemOptions& o) { o.SandwichNotrump = 1; }, "SNDNT", "SUPDB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present);
+        SystemOptions o = defaults();
+        c.set(o);
+        const auto symbols = build(o).symbols;
+        EXPECT_NE(std::find(symbols.begin(), symbols.end(), c.present), symbols.end());
+        EXPECT_EQ(std::find(symbols.begin(), symbols.end(), c.absent), symbols.end());
+    }
+}
+
 TEST(ModuleList, DefaultNaturalSystem) {
     const auto modules = build(defaults()).modules;
     EXPECT_EQ(

@@ -33,14 +33,28 @@ TEST(LibraryLint, ReportsUndeclaredContinuationAndEmptyGroup) {
     EXPECT_EQ(faults.front(), "OP.002: empty group ##");
 }
 
+// The alert numbers of every rule line of the folder, whatever symbol it is compiled for:
+// the option families beside the presets have entries of their own.
+std::set<int> alertNumbersOfEveryRule() {
+    std::set<int> used;
+    for (const auto& entry : std::filesystem::directory_iterator(moduleFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "alert.001" || name == "README.md") continue;
+        for (const std::string& raw : fileLines(entry.path())) {
+            const compiler::ModuleLine line = compiler::readModuleLine(raw);
+            if (line.columns.size() < 15 || line.col(8) == '*') continue;
+            if ((line.col(8) == '#' && line.col(9) == '#') || line.col(9) == '>') continue;
+            const std::string alt = game::TrimBlanks(line.columns.substr(12, 3));
+            if (!alt.empty() && alt != "0") used.insert(std::stoi(alt));
+        }
+    }
+    return used;
+}
+
 // The alert numbers of the rules, the entries of alert.001 and the registry table of the
 // README are the same set; every explanation fits its 25 columns.
 TEST(LibraryLint, AlertRegistryMatchesTheRulesAndTheReadme) {
-    std::set<int> used;
-    for (const DefaultSystem& d : librarySystems()) {
-        const std::set<int> numbers = alertNumbersUsed(d);
-        used.insert(numbers.begin(), numbers.end());
-    }
+    const std::set<int> used = alertNumbersOfEveryRule();
     std::set<int> inFile;
     for (const auto& [number, lines] : alertFileEntries()) {
         SCOPED_TRACE("entry " + std::to_string(number));

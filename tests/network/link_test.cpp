@@ -8,6 +8,7 @@
 #include "network/link_board.h"
 #include "network/network_services.h"
 #include "network/table_manager.h"
+#include "table/game_step.h"
 
 namespace quorvel::network {
 namespace {
@@ -218,6 +219,52 @@ TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Glob.SeatToAct, 2);
     EXPECT_EQ(sent, "");
+    Links = silentLinkHooks();
+}
+
+// While the One Hand Manager replays the play every card comes from it: the computer's
+// tick that was armed by the replayed lead must not play dummy's card before the
+// manager gives it (it played a stale card, refused as an illegal play).
+TEST_F(LinkBoardTest, AReplayedPlayWaitsForTheManagersCardsEvenWhenATickFires) {
+    static std::string sent;
+    sent.clear();
+    Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
+    Config.OneHandPlay = 1;
+    Config.PlayLevel = 1;
+    Net.SocketConnected = 1;
+    Glob.GamePhase = -1;
+    const auto feed = [](const std::string& text) {
+        sent.clear();
+        TableManagerReceived(text + "\r\n");
+    };
+    const auto ticks = [] {
+        for (int i = 0; i < 50 && game::test::Log.timer1 >= 0; ++i) table::GameStep();
+    };
+    feed("NORTH SEATED");
+    feed("TEAMS : N/S : \"A\" E/W : \"B\"");
+    feed("BOARD NUMBER 1. DEALER NORTH. NEITHER VULNERABLE\r\n"
+         "NORTH'S CARDS : S AKQJT. H AKQ. D AK. C 432.");
+    sent.clear();
+    ticks();
+    ASSERT_EQ(sent.rfind("NORTH BIDS ", 0), 0u) << sent;
+    feed(sent.substr(0, sent.find("\r\n")));  // the echo releases the reply
+    for (const char* pass : {"EAST PASSES", "SOUTH PASSES", "WEST PASSES"}) feed(pass);
+    ASSERT_NE(sent.find("Contract "), std::string::npos) << sent;
+    ASSERT_EQ(Glob.Declarer, 0);
+    feed("LET'S START PLAY");
+    feed("START REPLAY");
+    EXPECT_EQ(sent, "NORTH ready for EAST's card to trick 1\r\n");
+    feed("EAST PLAYS 3S");
+    EXPECT_EQ(sent, "NORTH ready for dummy\r\n");
+    feed("DUMMY'S CARDS : S 987. H JT9. D QJT9. C AKQ.");
+    EXPECT_EQ(sent, "NORTH ready for SOUTH's card to trick 1\r\n");
+    sent.clear();
+    ticks();
+    EXPECT_EQ(sent, "");
+    EXPECT_EQ(Glob.CardInTrick, 2);
+    feed("SOUTH PLAYS 9S");
+    EXPECT_EQ(sent, "NORTH ready for WEST's card to trick 1\r\n");
+    EXPECT_EQ(Glob.CardInTrick, 3);
     Links = silentLinkHooks();
 }
 

@@ -572,12 +572,20 @@ std::string runAtManager(LoopbackManager& manager, const std::string& linkSettin
            program.state() == QProcess::Running) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
+    // A program that ended on its own before the manager finished is reported with how it ended.
+    std::string ending;
+    if (program.state() != QProcess::Running && !manager.finished()) {
+        ending = "\n[the program ended: " +
+                 std::string(program.exitStatus() == QProcess::CrashExit ? "crashed" : "exit code ") +
+                 (program.exitStatus() == QProcess::CrashExit ? "" : std::to_string(program.exitCode())) +
+                 "]\n" + program.readAllStandardError().toStdString();
+    }
     program.kill();
     program.waitForFinished(5000);
     std::ifstream logFile(root.path() / "prog" / "QVSocket.Log", std::ios::binary);
     std::stringstream log;
     log << logFile.rdbuf();
-    return log.str();
+    return log.str() + ending;
 }
 
 class TableManagerProcess : public ::testing::TestWithParam<bool> {};

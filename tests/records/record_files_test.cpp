@@ -14,6 +14,7 @@
 #include "records/pbn_game_reader.h"
 #include "records/pbn_reader.h"
 #include "records/record_saves.h"
+#include "records/sheet_header.h"
 #include "support/test_support.h"
 
 namespace quorvel::records {
@@ -491,8 +492,12 @@ TEST_F(RecordFiles, ViewedRecordsOfAReviewedFileAreTheFilesOwn) {
     const std::vector<int> second{2};
     EXPECT_EQ(viewedRecordsText(second), "<Hand Record>\r\nsecond\r\n");
     Glob.ReviewHandRecords = 0;
+    // Both texts carry the time they were made: one fixed time, so that a second that
+    // passes between them changes nothing.
+    const DateTimeSource clock = setDateTimeSource([] { return std::string("2026/12/13 06:13:06"); });
     const std::vector<int> first{1};
     EXPECT_EQ(viewedRecordsText(first), sessionRecordText(1));
+    setDateTimeSource(clock);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 //
 //   check_presets reach <preset> [deals] [module...]
 //       generates the system (0 the default options, 1-14 the manager's pre-defined
-//       settings), bids `deals` random deals (2000) and prints every rule line of its
+//       settings, or an option file DIR/SYKOPT.<code> of any other options), bids `deals` random deals (2000) and prints every rule line of its
 //       modules (of the named modules only, when given) that no call chose.
 //   check_presets table [deals] [level] [preset...]
 //       for each preset (all 14 by default): the first-seat opening rate of hands inside
@@ -44,6 +44,7 @@ const std::filesystem::path kLibrary = QUORVEL_LIBRARY_DIR;
 
 struct System {
     int preset = 0;
+    std::filesystem::path optionFile;  // SYKOPT.<code> in place of a preset, when not empty
     std::string name;
     compiler::SystemOptions options;
     std::filesystem::path folder;
@@ -64,6 +65,17 @@ bool generate(System& s) {
     s.options = optionsOf(s.preset);
     s.name = s.preset == 0 ? "default options"
                            : std::string(manager::PresetTable()[std::size_t(s.preset - 1)].name);
+    if (!s.optionFile.empty()) {
+        const std::string file = s.optionFile.filename().string();
+        compiler::RaisesByApproach raises;
+        const Status loaded = compiler::LoadSystemOptions(
+            s.optionFile.parent_path(), file.substr(file.find('.') + 1), s.options, raises);
+        if (!loaded) {
+            std::fprintf(stderr, "%s\n", loaded.error().message.c_str());
+            return false;
+        }
+        s.name = s.optionFile.string();
+    }
     s.code = "P" + std::to_string(s.preset);
     s.folder = std::filesystem::temp_directory_path() /
                ("check_presets_" + std::to_string(getpid()) + "_" + s.code);
@@ -140,9 +152,11 @@ std::set<std::pair<std::string, std::array<std::uint16_t, 10>>> reachedRules(Sys
     return hits;
 }
 
-int reach(int preset, int deals, const std::set<std::string>& only) {
+int reach(int preset, const std::string& optionFile, int deals,
+          const std::set<std::string>& only) {
     System s;
     s.preset = preset;
+    s.optionFile = optionFile;
     if (!generate(s)) return 1;
     engine::ResetEngineState();
     engine::resetEngineOptions();
@@ -256,7 +270,7 @@ int table(int deals, int level, const std::vector<int>& presets) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: check_presets reach <preset> [deals] [module...]\n"
+                 "usage: check_presets reach <preset | DIR/SYKOPT.XYZ> [deals] [module...]\n"
                  "       check_presets table [deals] [level] [preset...]\n");
     return 2;
 }
@@ -267,12 +281,14 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
     if (command == "reach" && argc >= 3) {
-        const int preset = std::atoi(argv[2]);
+        const std::string system = argv[2];
+        const bool file = system.find("SYKOPT.") != std::string::npos;
+        const int preset = file ? 0 : std::atoi(argv[2]);
         if (preset < 0 || preset > manager::kPresetCount) return usage();
         const int deals = argc > 3 ? std::atoi(argv[3]) : 2000;
         std::set<std::string> only;
         for (int i = 4; i < argc; ++i) only.insert(argv[i]);
-        return reach(preset, deals, only);
+        return reach(preset, file ? system : "", deals, only);
     }
     if (command == "table") {
         const int deals = argc > 2 ? std::atoi(argv[2]) : 500;
