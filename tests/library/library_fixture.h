@@ -141,21 +141,6 @@ inline std::vector<FamilySystem> familySystems(const std::filesystem::path& file
     return systems;
 }
 
-// The systems of every "*.systems" file in the library's test data.
-inline std::vector<FamilySystem> allFamilySystems(std::vector<std::string>& faults) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(testData("library"))) {
-        if (entry.path().extension() == ".systems") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    std::vector<FamilySystem> systems;
-    for (const auto& file : files) {
-        auto some = familySystems(file, faults);
-        systems.insert(systems.end(), some.begin(), some.end());
-    }
-    return systems;
-}
-
 // The default system compiled into a temporary folder, once for the whole test program.
 struct CompiledDefault {
     TempFolder folder;
