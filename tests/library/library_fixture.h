@@ -2,10 +2,13 @@
 // and symbols, and one compilation of the default system per test program.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/module_compiler.h"
@@ -14,6 +17,7 @@
 #include "compiler/option_translation.h"
 #include "compiler/system_generation.h"
 #include "compiler/system_options.h"
+#include "game/text_routines.h"
 #include "manager/pre_defined_settings.h"
 #include "support/test_support.h"
 
@@ -82,6 +86,73 @@ inline std::vector<DefaultSystem> librarySystems() {
     std::vector<DefaultSystem> systems = {defaultSystem()};
     for (const int preset : kGeneratingPresets) systems.push_back(presetSystem(preset));
     for (const int base : kGeneratingBases) systems.push_back(strongClubSystem(base));
+    return systems;
+}
+
+// A system of an option family beyond the presets, with the file of its hand-made deals
+// (relative to the test data folder).
+struct FamilySystem {
+    DefaultSystem system;
+    std::string deals;
+};
+
+// The systems a "*.systems" file of the test data lists, one a line: name | the options
+// that differ from the defaults, as Field=value | the deal file. Lines that cannot be read
+// (a field without three parts, an unknown option, a value outside its range) go to
+// `faults`.
+inline std::vector<FamilySystem> familySystems(const std::filesystem::path& file,
+                                               std::vector<std::string>& faults) {
+    std::vector<FamilySystem> systems;
+    int number = 0;
+    for (const std::string& raw : fileLines(file)) {
+        ++number;
+        const std::string line = game::TrimBlanks(raw);
+        if (line.empty() || line[0] == '#') continue;
+        const std::string where = file.filename().string() + " line " + std::to_string(number);
+        std::vector<std::string> fields;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, '|');) fields.push_back(game::TrimBlanks(field));
+        if (fields.size() != 3 || fields[0].empty() || fields[2].empty()) {
+            faults.push_back(where + ": not name | options | deals");
+            continue;
+        }
+        compiler::SystemOptions options;
+        compiler::RaisesByApproach raises;
+        compiler::SetDefaultOptions(options, raises);
+        std::stringstream settings(fields[1]);
+        bool ok = true;
+        for (std::string setting; settings >> setting;) {
+            const std::size_t eq = setting.find('=');
+            const auto& all = compiler::optionFields();
+            const auto f = std::find_if(all.begin(), all.end(), [&](const compiler::OptionField& o) {
+                return eq != std::string::npos && setting.compare(0, eq, o.name) == 0 &&
+                       std::string_view(o.name).size() == eq;
+            });
+            const int value = f == all.end() ? 0 : std::atoi(setting.c_str() + eq + 1);
+            if (f == all.end() || value < f->min || value > f->max) {
+                faults.push_back(where + ": " + setting);
+                ok = false;
+                continue;
+            }
+            options.*(f->field) = value;
+        }
+        if (ok) systems.push_back({systemOf(fields[0], options), "library/" + fields[2]});
+    }
+    return systems;
+}
+
+// The systems of every "*.systems" file in the library's test data.
+inline std::vector<FamilySystem> allFamilySystems(std::vector<std::string>& faults) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(testData("library"))) {
+        if (entry.path().extension() == ".systems") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<FamilySystem> systems;
+    for (const auto& file : files) {
+        auto some = familySystems(file, faults);
+        systems.insert(systems.end(), some.begin(), some.end());
+    }
     return systems;
 }
 

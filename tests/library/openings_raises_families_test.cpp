@@ -22,9 +22,11 @@ struct Family {
 
 const Family kFamilies[] = {
     {"minor", [](compiler::SystemOptions& o) { o.MajorRaises = 7, o.MinorRaises = 3; }},
+    {"minor_forcing", [](compiler::SystemOptions& o) { o.MajorRaises = 1, o.MinorRaises = 1; }},
     {"swiss_trump", [](compiler::SystemOptions& o) { o.GeneralApproach = 2, o.MajorRaises = 5; }},
     {"swiss_value", [](compiler::SystemOptions& o) { o.GeneralApproach = 4, o.MajorRaises = 4; }},
     {"art3n", [](compiler::SystemOptions& o) { o.MajorRaises = 9; }},
+    {"nat3n", [](compiler::SystemOptions& o) { o.TwoNTRebidOneOverOne = 2; }},
     {"roman", [](compiler::SystemOptions& o) { o.TwoBids = 3; }},
     {"benjamin", [](compiler::SystemOptions& o) { o.TwoBids = 5, o.TwoNTResponses = 2; }},
     {"positive",
@@ -32,6 +34,8 @@ const Family kFamilies[] = {
     {"acol3n", [](compiler::SystemOptions& o) { o.ThreeNTOpening = 3; }},
     {"ogust2d", [](compiler::SystemOptions& o) { o.TwoBids = 2; }},
     {"weak610", [](compiler::SystemOptions& o) { o.TwoBids = 2, o.WeakTwoRange = 3; }},
+    {"feature_nf", [](compiler::SystemOptions& o) { o.TwoBids = 2, o.WeakTwoTwoNT = 2; }},
+    {"ogust_forcing", [](compiler::SystemOptions& o) { o.TwoBids = 2, o.WeakTwoNewSuit = 2; }},
     {"competitive",
      [](compiler::SystemOptions& o) {
          o.SupportDouble = 1, o.SandwichNotrump = 1, o.PreemptiveJumpRaise = 1;
