@@ -23,14 +23,34 @@ inline constexpr int kCacheWaySize = 65536;
 // NextHolding read as eight 32-bit words: suit 0 North-South, suit 0 East-West, suit 1
 // North-South ... (North or East in the low half, South or West in the high half).
 using PositionKey = std::array<std::uint32_t, 8>;
-PositionKey makePositionKey(const SuitSeatMasks& holding);
+
+inline PositionKey makePositionKey(const SuitSeatMasks& holding) {
+    PositionKey key{};
+    for (int suit = 0; suit < 4; ++suit) {
+        key[2 * suit] = holding[suit][North] | (std::uint32_t{holding[suit][South]} << 16);
+        key[2 * suit + 1] = holding[suit][East] | (std::uint32_t{holding[suit][West]} << 16);
+    }
+    return key;
+}
 
 // SuitKnowledge [3] as one word, clubs in the low byte.
-std::uint32_t knowledgeWord(const std::array<std::uint8_t, 4>& suits);
+inline std::uint32_t knowledgeWord(const std::array<std::uint8_t, 4>& suits) {
+    return suits[0] | (std::uint32_t{suits[1]} << 8) | (std::uint32_t{suits[2]} << 16) |
+           (std::uint32_t{suits[3]} << 24);
+}
 
 // The 32-bit hash of a position and its 16-bit fold.
-std::uint32_t positionHash(const PositionKey& key, std::uint32_t knowledge);
-std::uint16_t foldHash(std::uint32_t h);
+inline std::uint32_t positionHash(const PositionKey& key, std::uint32_t knowledge) {
+    std::uint32_t h = key[0];
+    for (int word : {2, 4, 6, 1, 3, 5, 7}) h = (h << 1) ^ key[word];
+    return h ^ knowledge;
+}
+
+inline std::uint16_t foldHash(std::uint32_t h) {
+    const std::uint32_t high = h >> 16;
+    const std::uint32_t swapped = ((high & 0xFF) << 8) | (high >> 8);
+    return static_cast<std::uint16_t>((h & 0xFFFF) ^ swapped);
+}
 
 // A position of the search as a cache stores it: in every suit the cards lie at indices 0 to
 // n-1, each held by one seat, so a card is its seat's two bits, the suits' cards one after the

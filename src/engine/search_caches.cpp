@@ -3,53 +3,34 @@
 
 #include <sys/mman.h>
 
+#include <bit>
 #include <new>
 
 namespace quorvel::engine {
-
-PositionKey makePositionKey(const SuitSeatMasks& holding) {
-    PositionKey key{};
-    for (int suit = 0; suit < 4; ++suit) {
-        key[2 * suit] = holding[suit][North] | (std::uint32_t{holding[suit][South]} << 16);
-        key[2 * suit + 1] = holding[suit][East] | (std::uint32_t{holding[suit][West]} << 16);
-    }
-    return key;
-}
-
-std::uint32_t knowledgeWord(const std::array<std::uint8_t, 4>& suits) {
-    return suits[0] | (std::uint32_t{suits[1]} << 8) | (std::uint32_t{suits[2]} << 16) |
-           (std::uint32_t{suits[3]} << 24);
-}
 
 PackedPosition packPosition(const SuitSeatMasks& holding,
                             const std::array<std::uint8_t, 4>& knowledge) {
     PackedPosition p;
     int offset = 0;
-    for (int suit = 0; suit < 4; ++suit) {
-        const auto& m = holding[suit];
-        const std::uint64_t low = m[1] | m[3];  // seats 1 and 3
-        const std::uint64_t high = m[2] | m[3];
-        p.SeatLow |= low << offset;
-        p.SeatHigh |= high << offset;
+    const auto suit = [&](int index) {
+        const auto& m = holding[index];
+        p.SeatLow |= std::uint64_t(m[1] | m[3]) << offset;  // seats 1 and 3
+        p.SeatHigh |= std::uint64_t(m[2] | m[3]) << offset;
         // The suit's cards fill indices 0 to length - 1.
         const int length = std::bit_width(unsigned(m[0] | m[1] | m[2] | m[3]));
-        p.Shape |= std::uint32_t(length) << (4 * suit);
-        p.Shape |= std::uint32_t(knowledge[suit] & 0x0F) << (16 + 4 * suit);
+        p.Shape |= std::uint32_t(length) << (4 * index);
         offset += length;
-    }
+    };
+    suit(0);
+    suit(1);
+    suit(2);
+    suit(3);
+    // The knowledge bytes' low nibbles side by side.
+    std::uint32_t flags = knowledgeWord(knowledge) & 0x0F0F0F0F;
+    flags = (flags | (flags >> 4)) & 0x00FF00FF;
+    flags = (flags | (flags >> 8)) & 0x0000FFFF;
+    p.Shape |= flags << 16;
     return p;
-}
-
-std::uint32_t positionHash(const PositionKey& key, std::uint32_t knowledge) {
-    std::uint32_t h = key[0];
-    for (int word : {2, 4, 6, 1, 3, 5, 7}) h = (h << 1) ^ key[word];
-    return h ^ knowledge;
-}
-
-std::uint16_t foldHash(std::uint32_t h) {
-    const std::uint32_t high = h >> 16;
-    const std::uint32_t swapped = ((high & 0xFF) << 8) | (high >> 8);
-    return static_cast<std::uint16_t>((h & 0xFFFF) ^ swapped);
 }
 
 SearchCaches& searchCaches() {
