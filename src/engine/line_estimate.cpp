@@ -59,11 +59,12 @@ EstimateRecord LineEstimator::run() {
     a.side = sideOf(in.Leader) ^ (in.LineMode > 0 ? 1 : 0);
     b.side = 1 - a.side;
     // Both sides' position analyses are looked up in HPLAY: their memory is fetched together.
+    hplay = hplayPositionOf(in.Holding, ctx.analysis);
     for (const SideWork* w : {&a, &b}) {
         EstimateInput sets = in;
         sets.TrumpSetA = setA;
         sets.TrumpSetB = setB;
-        PrefetchPositionAnalysis(positionOf(sets, w->side), ctx.analysis);
+        PrefetchPositionAnalysis(positionOf(sets, w->side), hplay, ctx.analysis);
     }
     analyseSide(0);
     analyseSide(1);
@@ -131,7 +132,7 @@ void LineEstimator::analyseSide(int selector) {
     sets.TrumpSetA = setA;
     sets.TrumpSetB = setB;
     PositionInput position = positionOf(sets, w.side);
-    PositionSummary sum = PositionAnalysis(position, ctx.analysis);
+    PositionSummary sum = PositionAnalysis(position, hplay, ctx.analysis);
     const bool adjusted =
         w.side == 0 ? (in.Leader >= 2 || in.LineMode > 0) : (in.Leader <= 1 || in.LineMode > 0);
     if (suitStrain() && adjusted) singleTrumpAdjust(w, sum);

@@ -74,6 +74,7 @@ private:
     EstimateContext& ctx;
     std::array<std::uint8_t, 4> setA{};
     std::array<std::uint8_t, 4> setB{};
+    HplayPosition hplay;  // the holdings' part of both sides' HPLAY keys
     SideWork a;  // analysed by selector 0: the leader's side (the other when LineMode > 0)
     SideWork b;
     int tricksLeft = 0;

@@ -13,9 +13,10 @@ std::uint32_t word(const std::array<std::uint8_t, 4>& bytes) {
            (std::uint32_t{bytes[3]} << 24);
 }
 
-HplayEntry keyOf(const PositionInput& in, const AnalysisContext& ctx) {
+HplayEntry keyOf(const PositionInput& in, const HplayPosition& position,
+                 const AnalysisContext& ctx) {
     HplayEntry key;
-    key.setPosition(packPosition(in.PaHolding, ctx.s.SuitKnowledge[3]));
+    key.setPosition(position.packed);
     key.Leader = in.PaLeader;
     key.Strain = in.PaStrain;
     key.Side = in.PaSide;
@@ -28,11 +29,10 @@ HplayEntry keyOf(const PositionInput& in, const AnalysisContext& ctx) {
     return key;
 }
 
-// The index hashes the full holdings.
-std::uint16_t hplayIndex(const PositionInput& in, const AnalysisContext& ctx) {
+std::uint16_t hplayIndex(const PositionInput& in, const HplayPosition& position,
+                         const AnalysisContext& ctx) {
     const std::uint32_t h =
-        positionHash(makePositionKey(in.PaHolding), knowledgeWord(ctx.s.SuitKnowledge[3])) ^
-        (word(in.PaTrumps) << 1) ^ (word(in.PaLimits) << 5);
+        position.hash ^ (word(in.PaTrumps) << 1) ^ (word(in.PaLimits) << 5);
     unsigned y = in.PaLeader;
     y = (y << 3) ^ in.PaStrain;
     y = (y << 1) ^ in.PaSide;
@@ -67,16 +67,28 @@ PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext
     return PositionAnalyzer(in, context).run();
 }
 
-void PrefetchPositionAnalysis(const PositionInput& in, const AnalysisContext& context) {
-    context.caches.Hplay.prefetch(hplayIndex(in, context));
+HplayPosition hplayPositionOf(const SuitSeatMasks& holding, const AnalysisContext& context) {
+    const auto& knowledge = context.s.SuitKnowledge[3];
+    return {packPosition(holding, knowledge),
+            positionHash(makePositionKey(holding), knowledgeWord(knowledge))};
+}
+
+void PrefetchPositionAnalysis(const PositionInput& in, const HplayPosition& position,
+                              const AnalysisContext& context) {
+    context.caches.Hplay.prefetch(hplayIndex(in, position, context));
 }
 
 PositionSummary PositionAnalysis(PositionInput& in, const AnalysisContext& context) {
-    const HplayEntry key = keyOf(in, context);
+    return PositionAnalysis(in, hplayPositionOf(in.PaHolding, context), context);
+}
+
+PositionSummary PositionAnalysis(PositionInput& in, const HplayPosition& position,
+                                 const AnalysisContext& context) {
+    const HplayEntry key = keyOf(in, position, context);
     HplayEntry* entered = nullptr;
-    if (const HplayEntry* hit =
-            context.caches.Hplay.lookup(hplayIndex(in, context), key, context.s.SearchCacheOff,
-                                        context.s.CacheCounters[kHplay], &entered)) {
+    if (const HplayEntry* hit = context.caches.Hplay.lookup(
+            hplayIndex(in, position, context), key, context.s.SearchCacheOff,
+            context.s.CacheCounters[kHplay], &entered)) {
         return hit->Summary;
     }
     const PositionSummary summary = AnalysePositionUncached(in, context);
@@ -161,8 +173,8 @@ void PositionAnalyzer::trumpPrePass() {
     }
 }
 
-SuitOutput PositionAnalyzer::analyse(SuitInput& input) {
-    return SuitAnalysis(input, caches.WlTable, ctx.s.SearchCacheOff != 0,
+SuitOutput PositionAnalyzer::analyse(SuitInput& input, std::uint16_t index) {
+    return SuitAnalysis(input, index, caches.WlTable, ctx.s.SearchCacheOff != 0,
                         ctx.s.CacheCounters[kWlTable]);
 }
 
@@ -241,14 +253,31 @@ void PositionAnalyzer::perSuitPass() {
     delayedTotal = 0;
     dependentTotal = 0;
     topTricksTotal = 0;
-    // The four look-ups' memory is fetched together; a suit whose input changes on the way
-    // only loses its head start.
-    if (!ctx.s.SearchCacheOff) {
-        for (int suit = 3; suit >= 0; --suit) PrefetchSuitAnalysis(suitInput(suit), caches.WlTable);
+    // The four look-ups' memory is fetched together. A suit's input changes on the way only
+    // through the trumps and ruff allowances the suits before it use up: while those stay
+    // as they were, the input made for the fetch serves.
+    const bool prefetched = !ctx.s.SearchCacheOff;
+    std::array<SuitInput, 4> inputs;
+    std::array<std::uint16_t, 4> indices{};
+    if (prefetched) {
+        for (int suit = 3; suit >= 0; --suit) {
+            inputs[suit] = suitInput(suit);
+            indices[suit] = suitCacheIndex(inputs[suit]);
+            caches.WlTable.prefetch(indices[suit]);
+        }
     }
+    const std::array<int, 4> startTrumps = passTrumps;
+    const std::array<int, 2> startAllowance = passAllowance;
+    const auto unchanged = [&] {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (passTrumps[seat] != startTrumps[seat]) return false;
+        }
+        return passAllowance[0] == startAllowance[0] && passAllowance[1] == startAllowance[1];
+    };
     for (int suit = 3; suit >= 0; --suit) {
-        SuitInput input = suitInput(suit);
-        SuitOutput result = analyse(input);
+        const bool same = prefetched && unchanged();
+        SuitInput input = same ? inputs[suit] : suitInput(suit);
+        SuitOutput result = analyse(input, same ? indices[suit] : suitCacheIndex(input));
         if (suitStrain() && suit == in.PaStrain) {
             // First trump phase: the trump tricks by the times the lead is lost.
             trumpWinners = result.Tricks;
@@ -370,7 +399,7 @@ void PositionAnalyzer::secondTrumpPhase() {
     }
     for (int seat = 0; seat < 4; ++seat) si.TrumpCounts[seat] = si.SuitCount[seat];
     const SuitInput reduced = si;
-    SuitOutput result = analyse(si);
+    SuitOutput result = analyse(si, suitCacheIndex(si));
     result.Tricks = narrow(result.Tricks + result.Chance);
     result.Chance = 0;
     for (int hand = 0; hand < 2; ++hand) {

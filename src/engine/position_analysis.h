@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/cache_scheme.h"
@@ -88,10 +89,14 @@ struct alignas(32) HplayEntry {
         SeatHigh = p.SeatHigh;
         Shape = p.Shape;
     }
+    // The byte arrays are compared as whole words: this runs for every analysis.
     bool sameKey(const HplayEntry& k) const {
+        using U32 = std::uint32_t;
         return SeatLow == k.SeatLow && SeatHigh == k.SeatHigh && Shape == k.Shape &&
                Leader == k.Leader && Strain == k.Strain && Side == k.Side &&
-               ViewRotated == k.ViewRotated && Trumps == k.Trumps && Limits == k.Limits &&
+               ViewRotated == k.ViewRotated &&
+               std::bit_cast<U32>(Trumps) == std::bit_cast<U32>(k.Trumps) &&
+               std::bit_cast<U32>(Limits) == std::bit_cast<U32>(k.Limits) &&
                DiscardWinner == k.DiscardWinner && DiscardSuit == k.DiscardSuit &&
                Declarer == k.Declarer;
     }
@@ -111,11 +116,23 @@ struct AnalysisContext {
 // Turning a position to the other side's chair: new seat i takes old seat kTurn [i].
 inline constexpr std::array<int, 4> kTurn = {2, 3, 1, 0};
 
+// The position's part of an HPLAY key and of its index: the same for both sides' analyses
+// of one position, so a caller analysing both makes it once.
+struct HplayPosition {
+    PackedPosition packed;
+    std::uint32_t hash = 0;  // positionHash of the holdings and the knowledge word
+};
+HplayPosition hplayPositionOf(const SuitSeatMasks& holding, const AnalysisContext& context);
+
 // Analyses `in` for its side. When PaSide is 1 the input is turned first and stays turned.
+// `position` is hplayPositionOf (in.PaHolding).
+PositionSummary PositionAnalysis(PositionInput& in, const HplayPosition& position,
+                                 const AnalysisContext& context);
 PositionSummary PositionAnalysis(PositionInput& in, const AnalysisContext& context);
 
 // Brings the HPLAY slot of `in` towards the processor ahead of its look-up.
-void PrefetchPositionAnalysis(const PositionInput& in, const AnalysisContext& context);
+void PrefetchPositionAnalysis(const PositionInput& in, const HplayPosition& position,
+                              const AnalysisContext& context);
 
 // The same without the HPLAY cache.
 PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext& context);

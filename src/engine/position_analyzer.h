@@ -21,6 +21,26 @@ struct SuitRecord {
     std::array<int, 2> Moved{};  // entries the ruffs of the suit gave back, for the next pass
 };
 
+// The four records' winners and entries by hand and their shared winners, summed once for
+// the steps that read them suit after suit without changing them.
+struct RecordTotals {
+    std::array<int, 2> winners{};
+    std::array<int, 2> entries{};
+    int shared = 0;
+};
+
+inline RecordTotals totalsOf(const std::array<SuitRecord, 4>& records) {
+    RecordTotals t;
+    for (const SuitRecord& record : records) {
+        for (int hand = 0; hand < 2; ++hand) {
+            t.winners[hand] += record.r.Winners[hand];
+            t.entries[hand] += record.r.EntriesUsed[hand];
+        }
+        t.shared += record.r.SharedWinners;
+    }
+    return t;
+}
+
 class PositionAnalyzer {
 public:
     PositionAnalyzer(PositionInput& in, const AnalysisContext& context)
@@ -38,7 +58,7 @@ private:
     void adjustSuit(int suit, SuitOutput& result);
     void secondTrumpPhase();
     void addToTotals(int suit);
-    SuitOutput analyse(SuitInput& input);
+    SuitOutput analyse(SuitInput& input, std::uint16_t index);
 
     // Reconciliation (position_passes.cpp).
     void ruffEntries(int suit);
@@ -62,7 +82,7 @@ private:
 
     // Summary (position_summary.cpp).
     PositionSummary summarise();
-    void spareEntries(int suit, std::array<int, 2>& spare);
+    void spareEntries(int suit, const RecordTotals& totals, std::array<int, 2>& spare);
     void entryNeeds(int suit, const std::array<int, 2>& spare, PositionSummary& sum);
     void trumpTricks(PositionSummary& sum);
 
@@ -123,12 +143,6 @@ inline int winnersOf(const std::array<SuitRecord, 4>& records, int hand) {
 inline int sharedOf(const std::array<SuitRecord, 4>& records) {
     int total = 0;
     for (const SuitRecord& record : records) total += record.r.SharedWinners;
-    return total;
-}
-
-inline int entriesOf(const std::array<SuitRecord, 4>& records, int hand) {
-    int total = 0;
-    for (const SuitRecord& record : records) total += record.r.EntriesUsed[hand];
     return total;
 }
 

@@ -19,12 +19,14 @@ std::int8_t narrow(int value) {
 bool PositionAnalyzer::perSuitEntries() {
     bool changed = false;
     const int s = shorterTrumpHand(trumpLength(0), trumpLength(1));
+    // The loop caps tricks and takes entries back; the winners stay as they are.
+    const RecordTotals totals = totalsOf(records);
     for (int i = 3; i >= 0; --i) {
         const int x = order[i];
         SuitOutput& r = records[x].r;
-        std::array<int, 2> otherW{winnersOf(records, 0) - r.Winners[0],
-                                  winnersOf(records, 1) - r.Winners[1]};
-        int otherShared = sharedOf(records) - r.SharedWinners;
+        std::array<int, 2> otherW{totals.winners[0] - r.Winners[0],
+                                  totals.winners[1] - r.Winners[1]};
+        int otherShared = totals.shared - r.SharedWinners;
         if (suitStrain() && x != in.PaStrain) {
             const std::array<bool, 2> has{trumpLength(2) > 0, trumpLength(3) > 0};
             int m = smallerEffectiveLength(x, has);
@@ -54,7 +56,7 @@ bool PositionAnalyzer::perSuitEntries() {
                     for (int h = 0; h < 2; ++h) {
                         const bool allRuffed =
                             ruffTrumps[h] == trumpLength(h) &&
-                            winnersOf(records, h) + sharedOf(records) <= ruffTrumps[h];
+                            totals.winners[h] + totals.shared <= ruffTrumps[h];
                         const bool partnerOut =
                             in.PaLength[x][1 - h] == 0 ||
                             (in.PaHolding[x][1 - h] == 1 && in.PaLength[x][h] >= 2);
@@ -104,13 +106,13 @@ bool PositionAnalyzer::perSuitEntries() {
 // Step 4: the entries all suits use against all the winners; a shortage lowers the ruffs of
 // the other hand and takes entries back.
 bool PositionAnalyzer::entryCheck() {
-    std::array<int, 2> entries{}, winners{}, moved{};
+    const RecordTotals totals = totalsOf(records);
+    std::array<int, 2> entries = totals.entries, winners{}, moved{};
     for (int h = 0; h < 2; ++h) {
-        entries[h] = entriesOf(records, h);
-        winners[h] = winnersOf(records, h) + entryFlagsTotal[h];
+        winners[h] = totals.winners[h] + entryFlagsTotal[h];
         for (const SuitRecord& record : records) moved[h] += record.Moved[h];
     }
-    const int shared = sharedOf(records);
+    const int shared = totals.shared;
     bool changed = false;
     for (int h = 0; h < 2; ++h) {
         const int o = 1 - h;

@@ -32,9 +32,11 @@ PositionSummary PositionAnalyzer::summarise() {
                 : 0;
     }
     int chances = 0;
+    // The entry needs give up length tricks only; the winners and entries stay as they are.
+    const RecordTotals totals = totalsOf(records);
     for (int suit = 3; suit >= 0; --suit) {
         std::array<int, 2> spare{};
-        spareEntries(suit, spare);
+        spareEntries(suit, totals, spare);
         entryNeeds(suit, spare, sum);
         const SuitOutput& r = records[suit].r;
         const bool trumpSuit = suitStrain() && suit == in.PaStrain;
@@ -113,7 +115,8 @@ PositionSummary PositionAnalyzer::summarise() {
 }
 
 // Step 1: the entries each hand has to spare for this suit once the others are served.
-void PositionAnalyzer::spareEntries(int suit, std::array<int, 2>& spare) {
+void PositionAnalyzer::spareEntries(int suit, const RecordTotals& totals,
+                                    std::array<int, 2>& spare) {
     const int declarerSide = sideOf(ctx.s.Contract.Declarer);
     if (sideOf(ctx.s.RootSeat) == declarerSide && sideOf(ctx.s.RootLeader) == declarerSide &&
         !declarerSideAnalysed()) {
@@ -154,22 +157,11 @@ void PositionAnalyzer::spareEntries(int suit, std::array<int, 2>& spare) {
         }
     }
     const SuitOutput& r = records[suit].r;
-    const int shared = [&] {
-        int total = 0;
-        for (const SuitRecord& record : records) total += record.r.SharedWinners;
-        return total;
-    }();
     for (int h = 0; h < 2; ++h) {
-        int winners = 0;
-        int entries = 0;
-        for (const SuitRecord& record : records) {
-            winners += record.r.Winners[h];
-            entries += record.r.EntriesUsed[h];
-        }
-        spare[h] =
-            std::max(winners + shared + secondRunTrump[h] -
-                         (r.Winners[h] + r.SharedWinners + r.EntryFlags[h]) - lost[h] - entries,
-                     0);
+        spare[h] = std::max(totals.winners[h] + totals.shared + secondRunTrump[h] -
+                                (r.Winners[h] + r.SharedWinners + r.EntryFlags[h]) - lost[h] -
+                                totals.entries[h],
+                            0);
     }
 }
 

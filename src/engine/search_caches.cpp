@@ -31,7 +31,8 @@ PackedPosition packPosition(const SuitSeatMasks& holding,
         const std::uint64_t high = m[2] | m[3];
         p.SeatLow |= low << offset;
         p.SeatHigh |= high << offset;
-        const int length = std::popcount(unsigned(m[0] | m[1] | m[2] | m[3]));
+        // The suit's cards fill indices 0 to length - 1.
+        const int length = std::bit_width(unsigned(m[0] | m[1] | m[2] | m[3]));
         p.Shape |= std::uint32_t(length) << (4 * suit);
         p.Shape |= std::uint32_t(knowledge[suit] & 0x0F) << (16 + 4 * suit);
         offset += length;

@@ -71,8 +71,8 @@ SuitOutput AnalyseSuitUncached(SuitInput& in) {
     return out;
 }
 
-SuitOutput SuitAnalysis(SuitInput& in, TwoWayCache<SuitCacheEntry>& cache, bool lookupsOff,
-                        std::array<std::uint32_t, 3>& counters) {
+SuitOutput SuitAnalysis(SuitInput& in, std::uint16_t index, TwoWayCache<SuitCacheEntry>& cache,
+                        bool lookupsOff, std::array<std::uint32_t, 3>& counters) {
     SuitCacheEntry key;
     key.SuitMask = in.SuitMask;
     key.SeatTrumps = in.SeatTrumps;
@@ -85,7 +85,7 @@ SuitOutput SuitAnalysis(SuitInput& in, TwoWayCache<SuitCacheEntry>& cache, bool 
     key.OppTopTrumpOnly = in.OppTopTrumpOnly;
     SuitCacheEntry* entered = nullptr;
     if (const SuitCacheEntry* hit =
-            cache.lookup(suitCacheIndex(in), key, lookupsOff, counters, &entered)) {
+            cache.lookup(index, key, lookupsOff, counters, &entered)) {
         return hit->Output;
     }
     const SuitOutput out = AnalyseSuitUncached(in);

@@ -117,15 +117,11 @@ static_assert(sizeof(SuitCacheEntry) == 64);
 // The WLTABLE index of an input.
 std::uint16_t suitCacheIndex(const SuitInput& in);
 
-// Brings the WLTABLE slot of `in` towards the processor ahead of its look-up.
-inline void PrefetchSuitAnalysis(const SuitInput& in, const TwoWayCache<SuitCacheEntry>& cache) {
-    cache.prefetch(suitCacheIndex(in));
-}
-
 // Analyses the suit of `in` (which it changes while it plays rounds, unless the answer comes
-// from WLTABLE). `counters` are the cache's first-way hits, second-way hits and misses.
-SuitOutput SuitAnalysis(SuitInput& in, TwoWayCache<SuitCacheEntry>& cache, bool lookupsOff,
-                        std::array<std::uint32_t, 3>& counters);
+// from WLTABLE at `index`, which is suitCacheIndex (in)). `counters` are the cache's
+// first-way hits, second-way hits and misses.
+SuitOutput SuitAnalysis(SuitInput& in, std::uint16_t index, TwoWayCache<SuitCacheEntry>& cache,
+                        bool lookupsOff, std::array<std::uint32_t, 3>& counters);
 
 // The same without the cache.
 SuitOutput AnalyseSuitUncached(SuitInput& in);

@@ -1,8 +1,8 @@
 // Random option vectors as the manager's option form can set them (fixed seed, the form's
-// enable rules respected) and the two strong-club bases: every system whose modules the
-// library holds generates without error, passes the library's lint and bids fixed deals
-// legally on all four seats. The test records how many vectors generate and how many of
-// the module names the rules can produce were compiled by a generated system.
+// enable rules respected) and the two strong-club bases: the library holds every module each
+// names, and each generates without error, passes the library's lint and bids fixed deals
+// legally on all four seats. Between them the systems compile every module name the rules
+// can produce.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -66,8 +66,9 @@ TEST_F(OptionVectorTest, HeldSystemsGenerateLintCleanAndBidLegally) {
     std::set<std::string> compiled;
     int generating = 0;
     for (const test::DefaultSystem& d : systems) {
-        if (!libraryHolds(d)) continue;
         SCOPED_TRACE(d.name);
+        EXPECT_TRUE(libraryHolds(d));
+        if (!libraryHolds(d)) continue;
         ++generating;
         const auto faults = test::lintFaults(d);
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
@@ -97,7 +98,9 @@ TEST_F(OptionVectorTest, HeldSystemsGenerateLintCleanAndBidLegally) {
                 "names the library lacks:%s\n",
                 generating, static_cast<int>(systems.size()), covered, held,
                 compiler::AllModuleNames().size(), missing.c_str());
-    EXPECT_GT(generating, 0);
+    EXPECT_EQ(generating, static_cast<int>(systems.size()));
+    EXPECT_EQ(held, static_cast<int>(compiler::AllModuleNames().size())) << "missing:" << missing;
+    EXPECT_EQ(covered, static_cast<int>(compiler::AllModuleNames().size()));
 }
 
 }  // namespace

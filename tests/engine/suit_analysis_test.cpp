@@ -195,7 +195,7 @@ TEST(SuitAnalysisCache, StoredResultServesCallsWithAtLeastItsEntries) {
     std::array<std::uint32_t, 3> counters{};
     const Holding unblock{{"A", "KQJT", "9876", "5432"}};  // uses one entry of hand 1
     SuitInput first = inputOf(unblock);
-    const SuitOutput stored = SuitAnalysis(first, cache, false, counters);
+    const SuitOutput stored = SuitAnalysis(first, suitCacheIndex(first), cache, false, counters);
     struct Row {
         std::array<int, 2> entries;
         bool hit;
@@ -207,7 +207,7 @@ TEST(SuitAnalysisCache, StoredResultServesCallsWithAtLeastItsEntries) {
         h.entries = row.entries;
         SuitInput in = inputOf(h);
         const std::uint32_t hits = counters[0] + counters[1];
-        const SuitOutput out = SuitAnalysis(in, cache, false, counters);
+        const SuitOutput out = SuitAnalysis(in, suitCacheIndex(in), cache, false, counters);
         EXPECT_EQ(counters[0] + counters[1] > hits, row.hit);
         if (row.hit) {
             EXPECT_EQ(out, stored);

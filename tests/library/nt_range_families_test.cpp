@@ -2,11 +2,14 @@
 // section of tests/data/library/nt_range_families.txt names one set of 1NT options on top
 // of the defaults; its system generates, passes the library's lint, bids its hand-made
 // deals as written (by the engine's tables, both sides on the same system) and a hundred
-// fixed random deals legally to the end.
+// fixed random deals legally to the end. Together the sections compile every 1NT response
+// module the option form can choose.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
+#include "compiler/module_list.h"
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "library/library_fixture.h"
@@ -85,6 +88,7 @@ TEST(NotrumpRangeFamilies, EachOptionSetGeneratesAndBidsItsAuctions) {
     std::vector<std::string> faults;
     const auto sections = readSections(faults);
     ASSERT_TRUE(faults.empty()) << faults.front();
+    std::set<std::string> compiled;
     int deals = 0;
     for (const Section& s : sections) {
         SCOPED_TRACE("nt_range_families.txt line " + std::to_string(s.line) + ": " + s.heading);
@@ -105,8 +109,14 @@ TEST(NotrumpRangeFamilies, EachOptionSetGeneratesAndBidsItsAuctions) {
             ++deals;
         }
         EXPECT_EQ(bidRandomDeals(bidding, 100, 1517, [](auto&&...) {}), "");
+        compiled.insert(d.modules.begin(), d.modules.end());
     }
-    EXPECT_GE(deals, 20);
+    std::string uncompiled;
+    for (const std::string& name : compiler::AllModuleNames()) {
+        if (name.rfind("1N3", 0) == 0 && !compiled.count(name)) uncompiled += " " + name;
+    }
+    EXPECT_EQ(uncompiled, "") << "1NT response modules no section compiles";
+    EXPECT_GE(deals, 40);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct Family {
 
 const Family kFamilies[] = {
     {"minor", [](compiler::SystemOptions& o) { o.MajorRaises = 7, o.MinorRaises = 3; }},
+    {"minor_forcing", [](compiler::SystemOptions& o) { o.MajorRaises = 1, o.MinorRaises = 1; }},
     {"swiss_trump", [](compiler::SystemOptions& o) { o.GeneralApproach = 2, o.MajorRaises = 5; }},
     {"swiss_value", [](compiler::SystemOptions& o) { o.GeneralApproach = 4, o.MajorRaises = 4; }},
     {"art3n", [](compiler::SystemOptions& o) { o.MajorRaises = 9; }},
