@@ -53,6 +53,10 @@ LinkHooks silentLinkHooks() {
     return h;
 }
 
+bool OneHandManagerReplaying() {
+    return Config.OneHandPlay == 1 && Glob.LinkGivenAction == 1;
+}
+
 namespace {
 
 LineFramer framer;
@@ -65,11 +69,6 @@ bool draining = false;
 
 bool oneHand() {
     return Config.OneHandPlay == 1;
-}
-
-// LinkReplay: the One Hand Manager replays the board; every call and card is given.
-bool replaying() {
-    return oneHand() && Glob.LinkGivenAction == 1;
 }
 
 bool monitor() {
@@ -257,7 +256,7 @@ void startPlay(std::string_view line) {
     game::setStepVisible(StepControl::ButtonBorder, false);
     game::UpdateMenuStates();
     game::NewPlay();
-    if (g.NextPlayerKind == 1 || replaying()) {
+    if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
@@ -323,7 +322,7 @@ void auctionLine(std::string_view line) {
         refuseLine(line, "Unexpected line");
         return;
     }
-    if (oneHand() && seat == (g.YourSeat & 3) && !replaying()) {
+    if (oneHand() && seat == (g.YourSeat & 3) && !OneHandManagerReplaying()) {
         echoed(line);
         return;
     }
@@ -333,7 +332,7 @@ void auctionLine(std::string_view line) {
         return;
     }
     const int actor = seat == 4 ? g.SeatToAct & 3 : seat;
-    if ((g.NextCallerKind != 1 && !(replaying() && g.NextCallerKind != 4)) ||
+    if ((g.NextCallerKind != 1 && !(OneHandManagerReplaying() && g.NextCallerKind != 4)) ||
         actor != (g.SeatToAct & 3)) {
         refuseLine(line, "Call out of turn");
         return;
@@ -370,7 +369,7 @@ void dummyLine(std::string_view line) {
         return;
     }
     g.WaitingForDummy = 2;
-    if (g.NextPlayerKind == 1 || replaying()) {
+    if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
         SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
                              "'s card to trick " + std::to_string(g.TrickNumber));
         Hooks.ShowHands();
@@ -396,7 +395,7 @@ void playLine(std::string_view line) {
     }
     if (contains(line, " TO LEAD")) {
         // During a replay every card is given: the computer must not play.
-        if (replaying()) return;
+        if (OneHandManagerReplaying()) return;
         Hooks.armTimer1(5);
         game::setStatusText("");
         return;
@@ -407,7 +406,7 @@ void playLine(std::string_view line) {
         refuseLine(line, "Unexpected line");
         return;
     }
-    if (oneHand() && !replaying() && seat != 4 && programsCard(seat)) {
+    if (oneHand() && !OneHandManagerReplaying() && seat != 4 && programsCard(seat)) {
         echoed(line);
         return;
     }
@@ -417,7 +416,7 @@ void playLine(std::string_view line) {
         return;
     }
     const int actor = seat == 4 ? g.SeatToPlay & 3 : seat;
-    if ((g.NextPlayerKind != 1 && !(replaying() && g.NextPlayerKind != 4)) ||
+    if ((g.NextPlayerKind != 1 && !(OneHandManagerReplaying() && g.NextPlayerKind != 4)) ||
         actor != (g.SeatToPlay & 3) || g.WaitingForDummy == 1) {
         refuseLine(line, "Card out of turn");
         return;
@@ -486,13 +485,13 @@ void echoed(std::string_view line) {
 void sendCurrentReply() {
     auto& g = Glob;
     if (g.GamePhase == 1 && g.NextCallerKind != 4) {
-        if (g.NextCallerKind == 1 || replaying()) {
+        if (g.NextCallerKind == 1 || OneHandManagerReplaying()) {
             SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToAct) + "'s bid");
         } else {
             Hooks.armTimer1(5);
         }
     } else if (g.GamePhase == 2 && g.NextPlayerKind != 4 && g.WaitingForDummy != 1) {
-        if (g.NextPlayerKind == 1 || replaying()) {
+        if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
             SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber));
         } else {
@@ -546,7 +545,7 @@ void startReplay(std::string_view line) {
 }
 
 void endReplay(std::string_view line) {
-    if (!replaying()) {
+    if (!OneHandManagerReplaying()) {
         refuseLine(line, "End of a replay that did not start");
         return;
     }

@@ -42,6 +42,8 @@ void Timer4Timer();
 void HandleTableManagerLine(std::string_view line);
 // One line of the One Hand Manager (upper case, blanks trimmed).
 void HandleOneHandManagerLine(std::string_view line);
+// The One Hand Manager replays the board: every call and card is given by it.
+bool OneHandManagerReplaying();
 
 // Bid explanations of the Olympus dialogue: the acting seat's ranges narrowed.
 void ParseBidExplanation(std::string_view line);

@@ -14,6 +14,7 @@
 #include "game/qvglob.h"
 #include "game/session_flow.h"
 #include "game/table_hooks.h"
+#include "network/table_manager.h"
 #include "scoring/board_result_state.h"
 #include "scoring/seat_routines.h"
 #include "game/output_words.h"
@@ -45,17 +46,13 @@ void scoreFinishedBoard() {
     scoring::BoardResult();
 }
 
-// The One Hand Manager replays the board: every call and card comes from it, so a tick
-// still armed from a replayed call or card must not make the computer act.
-bool managerReplaying() {
-    return game::Config.OneHandPlay == 1 && Glob.LinkGivenAction == 1;
-}
-
 void stepAuction() {
     // Under a link the other seats' calls come from the link: a tick left from the last
     // board must not make a call for them.
     if (game::Config.OneHandPlay != 0 && Glob.NextCallerKind != 0) return;
-    if (managerReplaying()) return;
+    // While the One Hand Manager replays the board every call comes from it: a tick still
+    // armed from a replayed call must not make the computer act.
+    if (network::OneHandManagerReplaying()) return;
     if (Glob.ReviewHandRecords == 1 || Glob.FollowHandRecords == 1) {
         Glob.CurrentCall = recordedCallAtSlot();
     }
@@ -64,7 +61,8 @@ void stepAuction() {
 
 // The next card of the play, or the scoring once it is over: a recorded card in Review
 // Hand Records, and in Follow Hand Records for the computer's seats until the play leaves
-// the record; the computer's card; nothing while a human is to play.
+// the record; the computer's card (none while the One Hand Manager replays the play);
+// nothing while a human is to play.
 void nextPlayAction() {
     if (Glob.ReviewHandRecords == 1 && Glob.NextPlayerKind != 4) {
         Glob.CurrentCard = recordedCardAtSlot();
@@ -73,7 +71,7 @@ void nextPlayAction() {
                Glob.NextPlayerKind != 4 && Glob.PlayOffRecord == 0) {
         Glob.CurrentCard = recordedCardAtSlot();
         game::PlayDriver();
-    } else if (Glob.NextPlayerKind == 0 && !managerReplaying()) {
+    } else if (Glob.NextPlayerKind == 0 && !network::OneHandManagerReplaying()) {
         game::PlayDriver();
     } else if (Glob.NextPlayerKind == 4) {
         scoreFinishedBoard();
