@@ -20,6 +20,7 @@
 
 #include "compiler/call_codes.h"
 #include "compiler/module_line.h"
+#include "game/text_routines.h"
 
 namespace {
 
@@ -50,14 +51,12 @@ struct Failure {
     std::string text;
 };
 
+// The lines of a module file, read as the compiler reads them; none when it cannot be read.
 std::vector<std::string> readLines(const fs::path& path) {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
+    auto file = game::TextFileReader::open(path);
+    if (!file) return lines;
+    while (!file.value().atEnd()) lines.push_back(file.value().readLine());
     return lines;
 }
 
