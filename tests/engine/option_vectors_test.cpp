@@ -67,8 +67,9 @@ TEST_F(OptionVectorTest, HeldSystemsGenerateLintCleanAndBidLegally) {
     int generating = 0;
     for (const test::DefaultSystem& d : systems) {
         SCOPED_TRACE(d.name);
-        EXPECT_TRUE(libraryHolds(d));
-        if (!libraryHolds(d)) continue;
+        const bool holds = libraryHolds(d);
+        EXPECT_TRUE(holds);
+        if (!holds) continue;
         ++generating;
         const auto faults = test::lintFaults(d);
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
