@@ -2,6 +2,7 @@
 // and the per-suit pass with its second trump phase. The reconciliation after each pass is in
 // position_passes.cpp, the summary in position_summary.cpp.
 #include <algorithm>
+#include <limits>
 
 #include "engine/position_analyzer.h"
 
@@ -105,6 +106,7 @@ PositionSummary PositionAnalyzer::run() {
     onLeadSideMark = rootOurs && !declarerSideAnalysed() ? 0 : 1;
     for (SuitRecord& record : records) record.NextLeadCode = firstLeadCode;
     if (suitStrain() && in.PaLimits[0] != kNoLimits) trumpPrePass();
+    prepareSuitInputs();
     for (;;) {
         perSuitPass();
         if (!passControl(afterPass())) break;
@@ -178,36 +180,56 @@ SuitOutput PositionAnalyzer::analyse(SuitInput& input, std::uint16_t index) {
                         ctx.s.CacheCounters[kWlTable]);
 }
 
-SuitInput PositionAnalyzer::suitInput(int suit) {
-    SuitInput si;
-    si.SuitLength = in.PaSuitCount[suit];
-    si.SuitCount = in.PaLength[suit];
-    si.SuitMask = in.PaHolding[suit];
-    const bool trumpSuit = suitStrain() && suit == in.PaStrain;
+// The holdings, trump lengths, risk marks and allowance caps of each suit: none of them
+// changes from pass to pass.
+void PositionAnalyzer::prepareSuitInputs() {
+    std::array<std::uint8_t, 4> trumpCounts{};
     for (int seat = 0; seat < 4; ++seat) {
-        si.TrumpCounts[seat] = static_cast<std::uint8_t>(trumpLength(seat));
+        trumpCounts[seat] = static_cast<std::uint8_t>(trumpLength(seat));
     }
-    if (trumpSuit) {
-        si.IsTrump = 1;
-    } else if (suitStrain()) {
+    for (int suit = 0; suit < 4; ++suit) {
+        SuitInput& si = fixedInputs[suit];
+        si.SuitLength = in.PaSuitCount[suit];
+        si.SuitCount = in.PaLength[suit];
+        si.SuitMask = in.PaHolding[suit];
+        si.TrumpCounts = trumpCounts;
+        si.IsTrump = suitStrain() && suit == in.PaStrain ? 1 : 0;
+        const bool shownOut =
+            ctx.s.ShownOut[suit][realSeat(0)] != 0 || ctx.s.ShownOut[suit][realSeat(1)] != 0;
+        const std::uint8_t risk = shownOut ? 0 : onLeadSideMark;
+        si.RiskMark = {risk, risk};
+        si.OppTopTrumpOnly = oppTopTrumpOnly;
+        for (int hand = 0; hand < 2; ++hand) {
+            int limit = std::numeric_limits<int>::max();
+            // Over an opponent void with a higher trump the allowance is what partner's
+            // length leaves.
+            const int opp = hand + 2;
+            if (suitStrain() && !si.IsTrump) {
+                const auto& trumps = in.PaHolding[in.PaStrain];
+                if (in.PaLength[suit][hand] == 0 && in.PaLength[suit][opp] == 0 &&
+                    trumps[hand] && trumps[opp]) {
+                    const int oppTop = std::countr_zero(unsigned(trumps[opp]));
+                    if (oppTop != 0 && oppTop < std::countr_zero(unsigned(trumps[hand]))) {
+                        limit = std::max(in.PaLength[suit][1 - hand] - 1, 0);
+                    }
+                }
+            }
+            allowanceLimit[suit][hand] = limit;
+        }
+    }
+}
+
+SuitInput PositionAnalyzer::suitInput(int suit) {
+    SuitInput si = fixedInputs[suit];
+    const bool trumpSuit = si.IsTrump != 0;
+    if (!trumpSuit && suitStrain()) {
         for (int seat = 0; seat < 4; ++seat) {
             int trumps = passTrumps[seat];
             if (seat < 2) trumps = std::min(trumps, ruffCap[seat]);
             si.SeatTrumps[seat] = static_cast<std::uint8_t>(std::clamp(trumps, 0, 0x7F));
         }
         for (int hand = 0; hand < 2; ++hand) {
-            int cap = passAllowance[hand];
-            // Over an opponent void with a higher trump the allowance is what partner's
-            // length leaves.
-            const int opp = hand + 2;
-            const auto& trumps = in.PaHolding[in.PaStrain];
-            if (in.PaLength[suit][hand] == 0 && in.PaLength[suit][opp] == 0 && trumps[hand] &&
-                trumps[opp]) {
-                const int oppTop = std::countr_zero(unsigned(trumps[opp]));
-                if (oppTop != 0 && oppTop < std::countr_zero(unsigned(trumps[hand]))) {
-                    cap = std::min(cap, std::max(in.PaLength[suit][1 - hand] - 1, 0));
-                }
-            }
+            const int cap = std::min(passAllowance[hand], allowanceLimit[suit][hand]);
             si.RuffAllowance[hand] = static_cast<std::uint8_t>(std::max(cap, 0));
         }
     }
@@ -233,11 +255,6 @@ SuitInput PositionAnalyzer::suitInput(int suit) {
         }
     }
     si.LeadCode = lead;
-    const bool shownOut =
-        ctx.s.ShownOut[suit][realSeat(0)] != 0 || ctx.s.ShownOut[suit][realSeat(1)] != 0;
-    const std::uint8_t risk = shownOut ? 0 : onLeadSideMark;
-    si.RiskMark = {risk, risk};
-    si.OppTopTrumpOnly = oppTopTrumpOnly;
     return si;
 }
 

@@ -53,6 +53,7 @@ private:
     void turn();
     void trumpPrePass();
     void perSuitPass();
+    void prepareSuitInputs();
     SuitInput suitInput(int suit);
     void keepSuit(int suit, const SuitOutput& result, const SuitInput& input);
     void adjustSuit(int suit, SuitOutput& result);
@@ -102,6 +103,10 @@ private:
     std::array<int, 4> seatMap{0, 1, 2, 3};  // real seat of each seat of the analysis
 
     std::array<SuitRecord, 4> records;
+    // The parts of each suit's input that stay the same through the passes, and the cap on
+    // each hand's ruff allowance the suit's holdings set.
+    std::array<SuitInput, 4> fixedInputs;
+    std::array<std::array<int, 2>, 4> allowanceLimit{};
     std::array<int, 2> allowance{};  // ruff allowances of the trump pre-pass
     std::uint8_t oppTopTrumpOnly = 0;
     std::uint8_t firstLeadCode = kOpponentsLead;
