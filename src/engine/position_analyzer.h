@@ -54,7 +54,7 @@ private:
     void trumpPrePass();
     void perSuitPass();
     void prepareSuitInputs();
-    SuitInput suitInput(int suit);
+    void makeSuitInput(int suit, SuitInput& si) const;
     void keepSuit(int suit, const SuitOutput& result, const SuitInput& input);
     void adjustSuit(int suit, SuitOutput& result);
     void secondTrumpPhase();
@@ -107,6 +107,9 @@ private:
     // each hand's ruff allowance the suit's holdings set.
     std::array<SuitInput, 4> fixedInputs;
     std::array<std::array<int, 2>, 4> allowanceLimit{};
+    // The inputs and WLTABLE indices a pass makes ahead to fetch the four look-ups' memory.
+    std::array<SuitInput, 4> passInputs;
+    std::array<std::uint16_t, 4> passIndices{};
     std::array<int, 2> allowance{};  // ruff allowances of the trump pre-pass
     std::uint8_t oppTopTrumpOnly = 0;
     std::uint8_t firstLeadCode = kOpponentsLead;
