@@ -1,7 +1,8 @@
 // The options subsystem's commands in the running main program (offscreen): the Level
 // dialog's level on the status line, Set Contract starting the play of the board, Select
 // Board starting the chosen board, the Bidding Information and Next Bidding Rules windows
-// following the auction, and Save Option Settings writing QV.INI.
+// following the auction, the Bidding menu's viewers made once when first asked for, and
+// Save Option Settings writing QV.INI.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -51,6 +52,29 @@ TEST_F(OptionCommandsTest, LevelChosenInTheDialogIsOnTheStatusLine) {
     // Save Option Settings writes the level into QV.INI.
     menuItem("SaveOptionSettingCmd")->trigger();
     EXPECT_NE(root.read("prog/QV.INI").find("PlayLevel=7"), std::string::npos);
+}
+
+TEST_F(OptionCommandsTest, ViewersAreMadeOnFirstUseAndShownAgainAfterwards) {
+    startSession();
+    const std::pair<const char*, const char*> viewers[] = {
+        {"ConventionCardCmd", "TFormConv"},
+        {"SummaryCmd", "TFormSumm"},
+        {"BiddingSystemBrowserCmd", "TFormBrow"},
+        {"BiddingInformationBoxCmd", "TFormInfo"},
+    };
+    QWidget* main = game::Windows.main.get();
+    for (const auto& [command, window] : viewers) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(main->findChild<QWidget*>(window), nullptr) << "nothing before it is asked for";
+        menuItem(command)->trigger();
+        auto* shown = main->findChild<QWidget*>(window);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        shown->close();
+        menuItem(command)->trigger();
+        EXPECT_EQ(main->findChildren<QWidget*>(window).size(), 1);
+        EXPECT_TRUE(shown->isVisible()) << "the same window comes back";
+    }
 }
 
 TEST_F(OptionCommandsTest, SetContractPlaysTheBoardFromTheContract) {

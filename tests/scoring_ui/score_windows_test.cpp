@@ -146,7 +146,7 @@ TEST_F(ScoreWindows, TheScoreMenuOpensTheSheetsOfTheSessionKind) {
     table::Display.DesktopClass = 1;
     trigger("PrivateScoreCmd");
     EXPECT_TRUE(Sheets.P4->isVisible());
-    EXPECT_FALSE(Sheets.P2->isVisible());
+    EXPECT_EQ(Sheets.P2, nullptr) << "a sheet is made when first shown";
     EXPECT_EQ(Sheets.P4->LabelTotalIMPB->text(), " 22 -  0");
     Sheets.P4->close();
     table::Display.DesktopClass = 0;
@@ -167,7 +167,7 @@ TEST_F(ScoreWindows, TheScoreMenuOpensTheSheetsOfTheSessionKind) {
     trigger("TravelingScoreCmd");
     EXPECT_EQ(g_boxes, std::vector<std::string>{"Current board is not finished."});
     EXPECT_EQ(g_sounds, std::vector<int>{5});
-    EXPECT_FALSE(Sheets.T1->isVisible());
+    EXPECT_EQ(Sheets.T1, nullptr);
     Glob.BoardNumber = 1;
     trigger("TravelingScoreCmd");
     EXPECT_TRUE(Sheets.T1->isVisible());

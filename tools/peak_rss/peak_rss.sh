@@ -7,7 +7,8 @@
 #   tools/peak_rss/peak_rss.sh [installation tree] [options]
 #   build/tools/peak_rss.sh [options]     (on the tree beside it, build/Quorvel)
 #     --timeout S   give up after S seconds (default 600)
-#     --keep DIR    keep the copied tree, logs and screenshots in DIR (default: removed)
+#     --keep DIR    keep the copied tree, logs, screenshots and the full memory maps
+#                   (rest.smaps, end.smaps) in DIR (default: removed)
 #     --shots       save a screenshot at each stage (needs ImageMagick's import)
 # It builds nothing: build first (cmake --build build), then run it on build/Quorvel.
 # Exit status 0 when the board was scored and the program exited, 1 otherwise.
@@ -25,7 +26,7 @@ while (($#)); do
     --timeout) timeout="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
     --shots) shots=1; shift ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) tree="$1"; shift ;;
   esac
 done
@@ -166,6 +167,7 @@ sleep 3
 alive || fail "Qv13 ended at start-up"
 shot rest
 memory_map "at rest" | tee "$work/rest.txt"
+cp "/proc/$qv_pid/smaps" "$work/rest.smaps"
 
 # NewSession > Practice > Automatic Deal by its menu keys.
 xdotool windowfocus --sync "$main" 2>/dev/null || true
@@ -204,6 +206,7 @@ while [ -z "$scored" ]; do
 done
 shot scored
 memory_map "board scored after $steps steps" | tee "$work/end.txt"
+cp "/proc/$qv_pid/smaps" "$work/end.smaps"
 
 # Close the score and leave by NewSession > Exit.
 xdotool key --window "$scored" Escape 2>/dev/null || true

@@ -84,6 +84,14 @@ bool runDialog(Args... args) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The Bidding menu's viewers are made on first use: the convention card alone holds several
+// megabytes of widgets that most sessions never show.
+template <class Window, class... Args>
+Window* madeOnUse(QPointer<Window>& window, Args... args) {
+    if (!window && mainWindow) window = new Window(mainWindow.data(), args...);
+    return window.data();
+}
+
 void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
     if (auto* action = window.findChild<QAction*>(name)) {
         QObject::connect(action, &QAction::triggered, &window, handler);
@@ -157,27 +165,34 @@ void DebugModeCmdClick() {
 }
 
 void ConventionCardCmdClick() {
-    if (Glob.BusyFlag > 0 || !cardWindow) return;
-    cardWindow->hide();
-    showToolWindow(cardWindow);
+    if (Glob.BusyFlag > 0) return;
+    TFormConv* card = madeOnUse(cardWindow, mainProgramViewerContext);
+    if (!card) return;
+    card->hide();
+    showToolWindow(card);
 }
 
 void SummaryCmdClick() {
-    if (Glob.BusyFlag > 0 || !summaryWindow) return;
-    summaryWindow->hide();
-    showToolWindow(summaryWindow);
+    if (Glob.BusyFlag > 0) return;
+    TFormSumm* summary = madeOnUse(summaryWindow, mainProgramViewerContext);
+    if (!summary) return;
+    summary->hide();
+    showToolWindow(summary);
 }
 
 void BiddingSystemBrowserCmdClick() {
-    if (Glob.BusyFlag == 0 && browserWindow) showToolWindow(browserWindow);
+    if (Glob.BusyFlag > 0) return;
+    if (TFormBrow* browser = madeOnUse(browserWindow)) showToolWindow(browser);
 }
 
 void HowtoChangeBiddingSystemCmdClick() {
     platform::openHelp(game::Texts.HelpFilePath, "::/qv0120.html");
 }
 
+// The window reads the table's rows when shown and follows them while it exists.
 void BiddingInformationBoxCmdClick() {
-    if (Glob.BusyFlag == 0 && infoWindow) showToolWindow(infoWindow);
+    if (Glob.BusyFlag > 0) return;
+    if (TFormInfo* info = madeOnUse(infoWindow)) showToolWindow(info);
 }
 
 // The board starts again from the contract set: the auction is skipped.
@@ -262,12 +277,9 @@ void ConnectOptionCommands(table::TFormMain& window) {
         });
     }
     if (auto* debug = window.findChild<QAction*>("DebugModeCmd")) debug->setCheckable(true);
-    infoWindow = new TFormInfo(&window);
+    // These two keep what the auction and the play write to them while hidden.
     rulesWindow = new TFormNbid(&window);
     debugWindow = new TFormdebg(&window);
-    cardWindow = new TFormConv(&window, mainProgramViewerContext);
-    summaryWindow = new TFormSumm(&window, mainProgramViewerContext);
-    browserWindow = new TFormBrow(&window);
     game::setOptionWindowHooks({[](int mode) {
                                     if (rulesWindow) rulesWindow->RuleListing(mode);
                                 },

@@ -40,7 +40,8 @@ class TFormBrow;
 
 // Connects the menu items of `window` and creates the windows they show.
 void ConnectOptionCommands(table::TFormMain& window);
-// The Bidding Information window (nothing before ConnectOptionCommands).
+// The Bidding Information window and the bidding-system browser, made when first shown
+// (nothing before).
 TFormInfo* BiddingInformationWindow();
 TFormBrow* BrowserWindow();
 

@@ -13,6 +13,16 @@ ScoreSheetWindows Sheets;
 
 namespace {
 
+// The owner of the sheets, and each sheet made when it is first shown: a refill (show 0)
+// reaches only sheets that exist, since it only refreshes what is on the screen.
+QPointer<QWidget> sheetOwner;
+
+template <class Sheet>
+Sheet* sheetToFill(QPointer<Sheet>& sheet, int show) {
+    if (!sheet && show == 1 && sheetOwner) sheet = new Sheet(sheetOwner.data());
+    return sheet.data();
+}
+
 const std::vector<int> kPrivateWidths = {49, 24, 1, 54, 14, 24, 24, 54, 1, 89};
 const std::vector<int> kTeamWidths = {49, 24, 1, 54, 14, 24, 24, 54, 1, 54, 14, 24, 24, 54, 1, 59};
 const std::vector<int> kThreeTeamWidths = {49, 24, 1, 54, 14, 24, 24, 54, 1,  54, 14, 24,
@@ -294,39 +304,32 @@ void TFormScR1::fill(int show) {
 }
 
 void CreateScoreSheets(QWidget* main) {
-    Sheets.P1 = new TFormScP1(main);
-    Sheets.P2 = new TFormScP2(main);
-    Sheets.P3 = new TFormScP3(main);
-    Sheets.P4 = new TFormScP4(main);
-    Sheets.O1 = new TFormScO1(main);
-    Sheets.T1 = new TFormScT1(main);
-    Sheets.R1 = new TFormScR1(main);
-    Sheets.O2 = new TFormScO2(main);
+    sheetOwner = main;
 }
 
 void FillPrivateScore(int show) {
-    if (Sheets.P1) Sheets.P1->fill(show);
+    if (TFormScP1* sheet = sheetToFill(Sheets.P1, show)) sheet->fill(show);
 }
 void FillPrivateScoreA(int show) {
-    if (Sheets.P2) Sheets.P2->fill(show);
+    if (TFormScP2* sheet = sheetToFill(Sheets.P2, show)) sheet->fill(show);
 }
 void FillPrivateScoreB(int show) {
-    if (Sheets.P3) Sheets.P3->fill(show);
+    if (TFormScP3* sheet = sheetToFill(Sheets.P3, show)) sheet->fill(show);
 }
 void FillPrivateScore3(int show) {
-    if (Sheets.P4) Sheets.P4->fill(show);
+    if (TFormScP4* sheet = sheetToFill(Sheets.P4, show)) sheet->fill(show);
 }
 void FillTravelingScore(int show) {
-    if (Sheets.T1) Sheets.T1->fill(show);
+    if (TFormScT1* sheet = sheetToFill(Sheets.T1, show)) sheet->fill(show);
 }
 void FillRankingSheet(int show) {
-    if (Sheets.R1) Sheets.R1->fill(show);
+    if (TFormScR1* sheet = sheetToFill(Sheets.R1, show)) sheet->fill(show);
 }
 void FillOriginalScoreTeams(int show) {
-    if (Sheets.O1) Sheets.O1->fill(show);
+    if (TFormScO1* sheet = sheetToFill(Sheets.O1, show)) sheet->fill(show);
 }
 void FillOriginalScorePairs(int show) {
-    if (Sheets.O2) Sheets.O2->fill(show);
+    if (TFormScO2* sheet = sheetToFill(Sheets.O2, show)) sheet->fill(show);
 }
 
 }  // namespace quorvel::scoring

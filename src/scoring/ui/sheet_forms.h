@@ -1,5 +1,5 @@
 // The eight score sheets of the main program and their fill entries. Each sheet is created
-// once at start-up as a window of its own beside the main window and lives until the end;
+// when first shown, as a window of its own beside the main window, and lives until the end;
 // Close hides it. A fill entry rebuilds the sheet from the session (show 1 then shows it,
 // 0 only refills it); the scoring of a board refills the visible sheets of its session.
 #pragma once
@@ -131,7 +131,7 @@ private:
     std::optional<std::string> m_total;  // what LabelTotal shows
 };
 
-// The sheets of the running program (null before start-up and after the end).
+// The sheets of the running program (null until first shown and after the end).
 struct ScoreSheetWindows {
     QPointer<TFormScP1> P1;
     QPointer<TFormScP2> P2;
@@ -144,7 +144,7 @@ struct ScoreSheetWindows {
 };
 extern ScoreSheetWindows Sheets;
 
-// Creates the eight sheets as windows owned by `main`.
+// Makes `main` the owner of the sheets, which are created when first shown.
 void CreateScoreSheets(QWidget* main);
 
 // The fill entries (1 fill and show, 0 fill only).
