@@ -60,14 +60,15 @@ EstimateRecord LineEstimator::run() {
     b.side = 1 - a.side;
     // Both sides' position analyses are looked up in HPLAY: their memory is fetched together.
     hplay = hplayPositionOf(in.Holding, ctx.analysis);
-    for (const SideWork* w : {&a, &b}) {
-        EstimateInput sets = in;
-        sets.TrumpSetA = setA;
-        sets.TrumpSetB = setB;
-        PrefetchPositionAnalysis(positionOf(sets, w->side), hplay, ctx.analysis);
+    EstimateInput sets = in;
+    sets.TrumpSetA = setA;
+    sets.TrumpSetB = setB;
+    std::array<PositionInput, 2> positions{positionOf(sets, a.side), positionOf(sets, b.side)};
+    for (const PositionInput& position : positions) {
+        PrefetchPositionAnalysis(position, hplay, ctx.analysis);
     }
-    analyseSide(0);
-    analyseSide(1);
+    analyseSide(a, positions[0]);
+    analyseSide(b, positions[1]);
     adjustTrumps();
     capToTricksLeft();
     pessimism();
@@ -126,12 +127,7 @@ void LineEstimator::normaliseTrumpSets() {
     }
 }
 
-void LineEstimator::analyseSide(int selector) {
-    SideWork& w = selector == 0 ? a : b;
-    EstimateInput sets = in;
-    sets.TrumpSetA = setA;
-    sets.TrumpSetB = setB;
-    PositionInput position = positionOf(sets, w.side);
+void LineEstimator::analyseSide(SideWork& w, PositionInput& position) {
     PositionSummary sum = PositionAnalysis(position, hplay, ctx.analysis);
     const bool adjusted =
         w.side == 0 ? (in.Leader >= 2 || in.LineMode > 0) : (in.Leader <= 1 || in.LineMode > 0);

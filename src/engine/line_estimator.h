@@ -45,7 +45,9 @@ public:
 private:
     // line_estimate.cpp
     void normaliseTrumpSets();
-    void analyseSide(int selector);
+    // The analysis of w's side on `position` (positionOf the line with the normalised
+    // trump sets), which it turns.
+    void analyseSide(SideWork& w, PositionInput& position);
     void singleTrumpAdjust(SideWork& w, PositionSummary& sum);
     void adjustTrumps();
     void capToTricksLeft();
@@ -75,7 +77,7 @@ private:
     std::array<std::uint8_t, 4> setA{};
     std::array<std::uint8_t, 4> setB{};
     HplayPosition hplay;  // the holdings' part of both sides' HPLAY keys
-    SideWork a;  // analysed by selector 0: the leader's side (the other when LineMode > 0)
+    SideWork a;  // analysed first: the leader's side (the other when LineMode > 0)
     SideWork b;
     int tricksLeft = 0;
     int originalTricksLeft = 0;

@@ -2,6 +2,8 @@
 // and the per-suit pass with its second trump phase. The reconciliation after each pass is in
 // position_passes.cpp, the summary in position_summary.cpp.
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 #include "engine/position_analyzer.h"
 
@@ -105,6 +107,7 @@ PositionSummary PositionAnalyzer::run() {
     onLeadSideMark = rootOurs && !declarerSideAnalysed() ? 0 : 1;
     for (SuitRecord& record : records) record.NextLeadCode = firstLeadCode;
     if (suitStrain() && in.PaLimits[0] != kNoLimits) trumpPrePass();
+    prepareSuitInputs();
     for (;;) {
         perSuitPass();
         if (!passControl(afterPass())) break;
@@ -178,67 +181,92 @@ SuitOutput PositionAnalyzer::analyse(SuitInput& input, std::uint16_t index) {
                         ctx.s.CacheCounters[kWlTable]);
 }
 
-SuitInput PositionAnalyzer::suitInput(int suit) {
-    SuitInput si;
-    si.SuitLength = in.PaSuitCount[suit];
-    si.SuitCount = in.PaLength[suit];
-    si.SuitMask = in.PaHolding[suit];
-    const bool trumpSuit = suitStrain() && suit == in.PaStrain;
+// The holdings, trump lengths, risk marks and allowance caps of each suit: none of them
+// changes from pass to pass.
+void PositionAnalyzer::prepareSuitInputs() {
+    std::array<std::uint8_t, 4> trumpCounts{};
     for (int seat = 0; seat < 4; ++seat) {
-        si.TrumpCounts[seat] = static_cast<std::uint8_t>(trumpLength(seat));
+        trumpCounts[seat] = static_cast<std::uint8_t>(trumpLength(seat));
     }
-    if (trumpSuit) {
-        si.IsTrump = 1;
-    } else if (suitStrain()) {
-        for (int seat = 0; seat < 4; ++seat) {
-            int trumps = passTrumps[seat];
-            if (seat < 2) trumps = std::min(trumps, ruffCap[seat]);
-            si.SeatTrumps[seat] = static_cast<std::uint8_t>(std::clamp(trumps, 0, 0x7F));
-        }
+    for (int suit = 0; suit < 4; ++suit) {
+        SuitInput& si = fixedInputs[suit];
+        si.SuitLength = in.PaSuitCount[suit];
+        si.SuitCount = in.PaLength[suit];
+        si.SuitMask = in.PaHolding[suit];
+        si.TrumpCounts = trumpCounts;
+        si.IsTrump = suitStrain() && suit == in.PaStrain ? 1 : 0;
+        const bool shownOut =
+            ctx.s.ShownOut[suit][realSeat(0)] != 0 || ctx.s.ShownOut[suit][realSeat(1)] != 0;
+        const std::uint8_t risk = shownOut ? 0 : onLeadSideMark;
+        si.RiskMark = {risk, risk};
+        si.OppTopTrumpOnly = oppTopTrumpOnly;
         for (int hand = 0; hand < 2; ++hand) {
-            int cap = passAllowance[hand];
+            int limit = std::numeric_limits<int>::max();
             // Over an opponent void with a higher trump the allowance is what partner's
             // length leaves.
             const int opp = hand + 2;
-            const auto& trumps = in.PaHolding[in.PaStrain];
-            if (in.PaLength[suit][hand] == 0 && in.PaLength[suit][opp] == 0 && trumps[hand] &&
-                trumps[opp]) {
-                const int oppTop = std::countr_zero(unsigned(trumps[opp]));
-                if (oppTop != 0 && oppTop < std::countr_zero(unsigned(trumps[hand]))) {
-                    cap = std::min(cap, std::max(in.PaLength[suit][1 - hand] - 1, 0));
+            if (suitStrain() && !si.IsTrump) {
+                const auto& trumps = in.PaHolding[in.PaStrain];
+                if (in.PaLength[suit][hand] == 0 && in.PaLength[suit][opp] == 0 &&
+                    trumps[hand] && trumps[opp]) {
+                    const int oppTop = std::countr_zero(unsigned(trumps[opp]));
+                    if (oppTop != 0 && oppTop < std::countr_zero(unsigned(trumps[hand]))) {
+                        limit = std::max(in.PaLength[suit][1 - hand] - 1, 0);
+                    }
                 }
             }
-            si.RuffAllowance[hand] = static_cast<std::uint8_t>(std::max(cap, 0));
+            allowanceLimit[suit][hand] = limit;
         }
     }
+}
+
+// The input of a suit in this pass. Each byte array is stored as one word: SuitAnalysis
+// reads them as words at once, and a word read over separate byte writes stalls.
+void PositionAnalyzer::makeSuitInput(int suit, SuitInput& si) const {
+    using Bytes2 = std::array<std::uint8_t, 2>;
+    using Bytes4 = std::array<std::uint8_t, 4>;
+    si = fixedInputs[suit];
+    const bool trumpSuit = si.IsTrump != 0;
     const SuitRecord& record = records[suit];
     std::uint8_t lead = firstLeadCode;
+    bool sideRuffs = true;
     if (pass == 0) {
         si.Entries = {10, 10};
     } else {
+        std::array<unsigned, 2> entries{};
         for (int hand = 0; hand < 2; ++hand) {
-            int entries = std::max(record.r.EntriesUsed[hand] + record.EntryBonus[hand], 0) +
-                          record.Moved[hand];
-            if (trumpSuit) entries = std::max(entries, savedTrumpEntries[hand]);
-            si.Entries[hand] = static_cast<std::uint8_t>(std::clamp(entries, 0, 255));
+            int e = std::max(record.r.EntriesUsed[hand] + record.EntryBonus[hand], 0) +
+                    record.Moved[hand];
+            if (trumpSuit) e = std::max(e, savedTrumpEntries[hand]);
+            entries[hand] = static_cast<unsigned>(std::clamp(e, 0, 255));
         }
+        si.Entries = std::bit_cast<Bytes2>(static_cast<std::uint16_t>(entries[0] | entries[1] << 8));
         lead = record.NextLeadCode;
         if (lead == 6) {
             if (record.r.EntriesUsed[0] + record.r.EntriesUsed[1] > 0) {
                 lead = kOpponentsLead;
             } else {
                 lead = firstLeadCode;
-                si.SeatTrumps[0] = si.SeatTrumps[1] = 0;
+                sideRuffs = false;
             }
         }
     }
     si.LeadCode = lead;
-    const bool shownOut =
-        ctx.s.ShownOut[suit][realSeat(0)] != 0 || ctx.s.ShownOut[suit][realSeat(1)] != 0;
-    const std::uint8_t risk = shownOut ? 0 : onLeadSideMark;
-    si.RiskMark = {risk, risk};
-    si.OppTopTrumpOnly = oppTopTrumpOnly;
-    return si;
+    if (trumpSuit || !suitStrain()) return;
+    std::uint32_t seatTrumps = 0;
+    for (int seat = sideRuffs ? 0 : 2; seat < 4; ++seat) {
+        int trumps = passTrumps[seat];
+        if (seat < 2) trumps = std::min(trumps, ruffCap[seat]);
+        seatTrumps |= static_cast<std::uint32_t>(std::clamp(trumps, 0, 0x7F)) << (8 * seat);
+    }
+    si.SeatTrumps = std::bit_cast<Bytes4>(seatTrumps);
+    std::array<unsigned, 2> allowance{};
+    for (int hand = 0; hand < 2; ++hand) {
+        const int cap = std::min(passAllowance[hand], allowanceLimit[suit][hand]);
+        allowance[hand] = static_cast<unsigned>(std::max(cap, 0));
+    }
+    si.RuffAllowance =
+        std::bit_cast<Bytes2>(static_cast<std::uint16_t>(allowance[0] | allowance[1] << 8));
 }
 
 void PositionAnalyzer::perSuitPass() {
@@ -257,11 +285,11 @@ void PositionAnalyzer::perSuitPass() {
     // through the trumps and ruff allowances the suits before it use up: while those stay
     // as they were, the input made for the fetch serves.
     const bool prefetched = !ctx.s.SearchCacheOff;
-    std::array<SuitInput, 4> inputs;
-    std::array<std::uint16_t, 4> indices{};
+    std::array<SuitInput, 4>& inputs = passInputs;
+    std::array<std::uint16_t, 4>& indices = passIndices;
     if (prefetched) {
         for (int suit = 3; suit >= 0; --suit) {
-            inputs[suit] = suitInput(suit);
+            makeSuitInput(suit, inputs[suit]);
             indices[suit] = suitCacheIndex(inputs[suit]);
             caches.WlTable.prefetch(indices[suit]);
         }
@@ -275,13 +303,19 @@ void PositionAnalyzer::perSuitPass() {
         return passAllowance[0] == startAllowance[0] && passAllowance[1] == startAllowance[1];
     };
     for (int suit = 3; suit >= 0; --suit) {
-        const bool same = prefetched && unchanged();
-        SuitInput input = same ? inputs[suit] : suitInput(suit);
-        SuitOutput result = analyse(input, same ? indices[suit] : suitCacheIndex(input));
+        SuitInput& input = inputs[suit];
+        std::uint16_t index = indices[suit];
+        if (!prefetched || !unchanged()) {
+            makeSuitInput(suit, input);
+            index = suitCacheIndex(input);
+        }
+        // The analysis plays its rounds on the input.
+        const std::uint8_t leadCode = input.LeadCode;
+        SuitOutput result = analyse(input, index);
         if (suitStrain() && suit == in.PaStrain) {
             // First trump phase: the trump tricks by the times the lead is lost.
             trumpWinners = result.Tricks;
-            if (trumpWinners == 0 && input.LeadCode == kOpponentsLead && result.Chance >= 1) {
+            if (trumpWinners == 0 && leadCode == kOpponentsLead && result.Chance >= 1) {
                 trumpWinners = result.Chance - 1;
             }
             trumpByLoss = {result.Tricks + result.Chance, result.LengthTricks, result.DelayedTricks,
@@ -372,7 +406,8 @@ void PositionAnalyzer::addToTotals(int suit) {
 // high ruffs from the top, the rest from the bottom.
 void PositionAnalyzer::secondTrumpPhase() {
     const int t = in.PaStrain;
-    SuitInput si = suitInput(t);
+    SuitInput si;
+    makeSuitInput(t, si);
     for (int hand = 0; hand < 2; ++hand) {
         const int ruffs =
             std::min(ruffTrumps[hand] + ruffChancesTotal[hand], int{in.PaTrumps[hand]});

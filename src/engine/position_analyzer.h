@@ -53,7 +53,8 @@ private:
     void turn();
     void trumpPrePass();
     void perSuitPass();
-    SuitInput suitInput(int suit);
+    void prepareSuitInputs();
+    void makeSuitInput(int suit, SuitInput& si) const;
     void keepSuit(int suit, const SuitOutput& result, const SuitInput& input);
     void adjustSuit(int suit, SuitOutput& result);
     void secondTrumpPhase();
@@ -102,6 +103,13 @@ private:
     std::array<int, 4> seatMap{0, 1, 2, 3};  // real seat of each seat of the analysis
 
     std::array<SuitRecord, 4> records;
+    // The parts of each suit's input that stay the same through the passes, and the cap on
+    // each hand's ruff allowance the suit's holdings set.
+    std::array<SuitInput, 4> fixedInputs;
+    std::array<std::array<int, 2>, 4> allowanceLimit{};
+    // The inputs and WLTABLE indices a pass makes ahead to fetch the four look-ups' memory.
+    std::array<SuitInput, 4> passInputs;
+    std::array<std::uint16_t, 4> passIndices{};
     std::array<int, 2> allowance{};  // ruff allowances of the trump pre-pass
     std::uint8_t oppTopTrumpOnly = 0;
     std::uint8_t firstLeadCode = kOpponentsLead;

@@ -24,22 +24,25 @@ SuitRuns SuitTopTricks(const SuitInput& in) {
     r.OurStart.fill(n);
     r.TheirStart.fill(n);
     if (n == 0) return r;
-    const std::uint16_t ours = in.SuitMask[0] | in.SuitMask[1];
+    // The cards of each kind among the n still out; a run is the kind's unbroken bits.
+    const unsigned all = (1u << n) - 1;
+    const unsigned ours = (in.SuitMask[0] | in.SuitMask[1]) & all;
+    const unsigned theirs = ~ours & all;
     const bool oursFirst = ours & 1;
     int ourIndex = oursFirst ? 0 : 1;
     int theirIndex = oursFirst ? 1 : 0;
     bool kindIsOurs = oursFirst;
     for (int i = 0; i < n;) {
         const int start = i;
-        std::uint16_t run = 0;
-        while (i < n && (((ours >> i) & 1) != 0) == kindIsOurs) run |= BitOfRank(i++);
+        const int runLength = std::countr_one((kindIsOurs ? ours : theirs) >> start);
+        i += runLength;
         int& index = kindIsOurs ? ourIndex : theirIndex;
         auto& length = kindIsOurs ? r.OurRun : r.TheirRun;
         auto& starts = kindIsOurs ? r.OurStart : r.TheirStart;
         auto& masks = kindIsOurs ? r.OurRunMask : r.TheirRunMask;
-        length[index] = i - start;
+        length[index] = runLength;
         starts[index] = start;
-        masks[index] = run;
+        masks[index] = static_cast<std::uint16_t>(AboveRank(runLength) << start);
         ++index;
         // The walk stops after the third run of the kind that started.
         if (kindIsOurs == oursFirst && index == 3) break;
