@@ -117,14 +117,22 @@ void createForms() {
     gauge(50);
     Windows.reviewAuction = std::make_unique<table::TDilgVauc>(Windows.main.get());
     Windows.reviewPlay = std::make_unique<table::TDilgVpla>(Windows.main.get());
-    Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
-    Windows.restrictedDeal =
-        std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
     Windows.handRecords =
         std::make_unique<records::TFormHrec>(table::Display.ScreenClass, Windows.main.get());
     gauge(60);
     scoring::CreateScoreForms(Windows.main.get());
     gauge(70);
+}
+
+// The Restricted Deal dialog and its Advanced dialog, made when first asked for: their
+// hundred-odd fields hold memory that a session of automatic deals never needs.
+TDilgCnd1* restrictedDealDialog() {
+    if (!Windows.restrictedDeal && Windows.main) {
+        Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
+        Windows.restrictedDeal =
+            std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
+    }
+    return Windows.restrictedDeal.get();
 }
 
 // Step 10 and the wiring of the window to game control.
@@ -139,7 +147,7 @@ bool layOutMainWindow() {
         return false;
     }
     table::InstallTableHooks();
-    InstallDialogHooks(Windows.main.get(), Windows.restrictedDeal.get());
+    InstallDialogHooks(Windows.main.get(), restrictedDealDialog);
     table::ConnectTableInput(*Windows.main);
     table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
                                Windows.reviewPlay.get());
