@@ -173,6 +173,14 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     ASSERT_NE(Glob.Declarer, 5) << "the user's bid stands at least";
     EXPECT_TRUE(Controls.PlayStartBtn->isVisible());
     EXPECT_FALSE(enabled("HintCmd")) << "the Start Play button waits";
+    // Review Auction shows its dialog, the same one each time.
+    for (int time = 0; time < 2; ++time) {
+        Windows.main->findChild<QAction*>("ReviewAuctionCmd")->trigger();
+    }
+    const auto reviews = Windows.main->findChildren<table::TDilgVauc*>();
+    ASSERT_EQ(reviews.size(), 1);
+    EXPECT_TRUE(reviews[0]->isVisible());
+    reviews[0]->close();
 
     // The play: the user's cards by clicks, one refused.
     click(Controls.PlayStartBtn);
@@ -296,7 +304,7 @@ TEST_P(StartupErrorTest, AMissingSystemFileStopsTheProgram) {
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].text.toStdString(), Glob.StartupErrorText);
     EXPECT_NE(boxes[0].text.toStdString().find(GetParam()), std::string::npos);
-    EXPECT_FALSE(Windows.reviewAuction) << "no further form is created";
+    EXPECT_FALSE(Windows.handRecords) << "no further form is created";
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 8);
 }

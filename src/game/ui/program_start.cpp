@@ -115,8 +115,6 @@ void createForms() {
     gauge(40);
     Windows.wav->FormCreate();
     gauge(50);
-    Windows.reviewAuction = std::make_unique<table::TDilgVauc>(Windows.main.get());
-    Windows.reviewPlay = std::make_unique<table::TDilgVpla>(Windows.main.get());
     Windows.handRecords =
         std::make_unique<records::TFormHrec>(table::Display.ScreenClass, Windows.main.get());
     gauge(60);
@@ -149,8 +147,7 @@ bool layOutMainWindow() {
     table::InstallTableHooks();
     InstallDialogHooks(Windows.main.get(), restrictedDealDialog);
     table::ConnectTableInput(*Windows.main);
-    table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
-                               Windows.reviewPlay.get());
+    table::ConnectMenuCommands(*Windows.main);
     table::ConnectActionCommands(*Windows.main);
     records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
@@ -203,8 +200,6 @@ void ReleaseProgramWindows() {
     Windows.handRecords.reset();
     Windows.restrictedDeal.reset();
     Windows.advancedOptions.reset();
-    Windows.reviewPlay.reset();
-    Windows.reviewAuction.reset();
     Windows.wav.reset();
     Windows.main.reset();
     table::Controls = table::MainWindowControls{};
