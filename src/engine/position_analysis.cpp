@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <type_traits>
 
 #include "engine/position_analyzer.h"
 
@@ -121,18 +122,22 @@ bool PositionAnalyzer::declarerSideAnalysed() const {
 
 // The other side's chair: new seat i is old seat kTurn [i], the order of play unchanged.
 void PositionAnalyzer::turn() {
-    const PositionInput old = in;
-    const std::array<int, 4> oldMap = seatMap;
+    const auto turned = [](const auto& old) {
+        return std::remove_cvref_t<decltype(old)>{old[kTurn[0]], old[kTurn[1]], old[kTurn[2]],
+                                                  old[kTurn[3]]};
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        in.PaLength[suit] = turned(in.PaLength[suit]);
+        in.PaHolding[suit] = turned(in.PaHolding[suit]);
+    }
+    in.PaTrumps = turned(in.PaTrumps);
+    in.PaLimits = turned(in.PaLimits);
+    seatMap = turned(seatMap);
     for (int seat = 0; seat < 4; ++seat) {
-        const int from = kTurn[seat];
-        for (int suit = 0; suit < 4; ++suit) {
-            in.PaLength[suit][seat] = old.PaLength[suit][from];
-            in.PaHolding[suit][seat] = old.PaHolding[suit][from];
+        if (in.PaLeader == kTurn[seat]) {
+            in.PaLeader = static_cast<std::uint8_t>(seat);
+            break;
         }
-        in.PaTrumps[seat] = old.PaTrumps[from];
-        in.PaLimits[seat] = old.PaLimits[from];
-        seatMap[seat] = oldMap[from];
-        if (old.PaLeader == from) in.PaLeader = static_cast<std::uint8_t>(seat);
     }
 }
 
