@@ -258,11 +258,13 @@ void PositionAnalyzer::makeSuitInput(int suit, SuitInput& si) const {
     }
     si.LeadCode = lead;
     if (trumpSuit || !suitStrain()) return;
-    std::uint32_t seatTrumps = 0;
-    for (int seat = sideRuffs ? 0 : 2; seat < 4; ++seat) {
-        int trumps = passTrumps[seat];
-        if (seat < 2) trumps = std::min(trumps, ruffCap[seat]);
-        seatTrumps |= static_cast<std::uint32_t>(std::clamp(trumps, 0, 0x7F)) << (8 * seat);
+    const auto byte = [](int trumps) {
+        return static_cast<std::uint32_t>(std::clamp(trumps, 0, 0x7F));
+    };
+    std::uint32_t seatTrumps = byte(passTrumps[2]) << 16 | byte(passTrumps[3]) << 24;
+    if (sideRuffs) {
+        seatTrumps |= byte(std::min(passTrumps[0], ruffCap[0])) |
+                      byte(std::min(passTrumps[1], ruffCap[1])) << 8;
     }
     si.SeatTrumps = std::bit_cast<Bytes4>(seatTrumps);
     std::array<unsigned, 2> allowance{};
