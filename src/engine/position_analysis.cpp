@@ -468,13 +468,4 @@ void PositionAnalyzer::cap(int suit, int c) {
     r.Tricks = narrow(c);
 }
 
-int PositionAnalyzer::smallerEffectiveLength(int suit,
-                                             const std::array<bool, 2>& oppHasTrumps) const {
-    int smallest = 13;
-    for (int i = 0; i < 2; ++i) {
-        if (oppHasTrumps[i]) smallest = std::min<int>(smallest, in.PaLength[suit][2 + i]);
-    }
-    return smallest;
-}
-
 }  // namespace quorvel::engine
