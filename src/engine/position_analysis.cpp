@@ -49,20 +49,6 @@ std::int8_t narrow(int value) {
     return static_cast<std::int8_t>(value);
 }
 
-// Removes the cards of `cards` (relative ranks) from the four holdings of a suit.
-void removeCards(SuitInput& suit, std::uint16_t cards) {
-    for (int index = 12; index >= 0; --index) {
-        if (!(cards & BitOfRank(index))) continue;
-        for (int seat = 0; seat < 4; ++seat) {
-            std::uint16_t& m = suit.SuitMask[seat];
-            if (m & BitOfRank(index)) {
-                --suit.SuitCount[seat];
-                --suit.SuitLength;
-            }
-            m = static_cast<std::uint16_t>((m & AboveRank(index)) | ((m >> 1) & BelowRank(index)));
-        }
-    }
-}
 
 }  // namespace
 
@@ -437,7 +423,7 @@ void PositionAnalyzer::secondTrumpPhase() {
             cards |= card;
             left &= ~card;
         }
-        removeCards(si, cards);
+        RemoveCards(si, cards);
     }
     for (int seat = 0; seat < 4; ++seat) si.TrumpCounts[seat] = si.SuitCount[seat];
     const SuitInput reduced = si;

@@ -47,6 +47,22 @@ SuitRuns SuitTopTricks(const SuitInput& in) {
     return r;
 }
 
+// From the lowest card up: a removal moves only the cards below it.
+void RemoveCards(SuitInput& suit, std::uint16_t cards) {
+    for (unsigned left = cards & AboveRank(13); left != 0;) {
+        const int index = std::bit_width(left) - 1;
+        left &= ~unsigned{BitOfRank(index)};
+        for (int seat = 0; seat < 4; ++seat) {
+            std::uint16_t& m = suit.SuitMask[seat];
+            if (m & BitOfRank(index)) {
+                --suit.SuitCount[seat];
+                --suit.SuitLength;
+            }
+            m = static_cast<std::uint16_t>((m & AboveRank(index)) | ((m >> 1) & BelowRank(index)));
+        }
+    }
+}
+
 SuitOutput AnalyseSuitUncached(SuitInput& in) {
     SuitOutput out;
     SuitAnalyzer(in, out).run();
@@ -297,18 +313,7 @@ void SuitAnalyzer::endRuleRisky() {
 
 void SuitAnalyzer::rerun() {
     if (roundsPlayed > 0) {
-        for (int index = 12; index >= 0; --index) {
-            if (!(played & BitOfRank(index))) continue;
-            for (int seat = 0; seat < 4; ++seat) {
-                std::uint16_t& m = in.SuitMask[seat];
-                if (m & BitOfRank(index)) {
-                    --in.SuitCount[seat];
-                    --in.SuitLength;
-                }
-                m = static_cast<std::uint16_t>((m & AboveRank(index)) |
-                                               ((m >> 1) & BelowRank(index)));
-            }
-        }
+        RemoveCards(in, played);
         oppRuffAfter -= roundsPlayed;
         longLen = std::max(longLen - roundsPlayed, 0);
         shortLen = std::max(shortLen - roundsPlayed, 0);

@@ -81,6 +81,10 @@ struct SuitRuns {
 // SuitTopTricks on the side's two holdings (SuitMask [0] and [1]).
 SuitRuns SuitTopTricks(const SuitInput& in);
 
+// Removes the cards of `cards` (relative ranks) from the four holdings of a suit, the cards
+// below each moving up.
+void RemoveCards(SuitInput& suit, std::uint16_t cards);
+
 // WLTABLE entry: the key (with the entries the result used), then the result.
 struct alignas(64) SuitCacheEntry {
     std::array<std::uint16_t, 4> SuitMask{0xFFFF, 0, 0, 0};  // first word 0FFFFh: empty
