@@ -28,19 +28,13 @@ SideView viewFor(const CompareContext& c) {
     return {c.A.OtherSide, c.A.LeadSide, c.B.OtherSide, c.B.LeadSide, cs.OtherDiff, cs.LeadDiff};
 }
 
-// Higher of two values wins: KeepA when A's is higher, PreferB when B's is.
-LineChoice higherWins(int a, int b) {
-    if (a > b) return LineChoice::KeepA;
-    if (b > a) return LineChoice::PreferB;
-    return LineChoice::Undecided;
-}
 LineChoice lowerWins(int a, int b) {
-    return higherWins(b, a);
+    return HigherWins(b, a);
 }
 
 // A positive difference (A minus B) keeps A.
 LineChoice byDiff(int diff) {
-    return higherWins(diff, 0);
+    return HigherWins(diff, 0);
 }
 
 int plain(const SideScore& x) {
@@ -50,14 +44,14 @@ int plain(const SideScore& x) {
 // T2: the last tie-breaks.
 LineChoice tieBreak2(CompareContext& c, const SideView& v) {
     c.s.compare.Dominates = 0;
-    LineChoice r = c.playerOnDeclarerSide ? higherWins(v.myA.Value, v.myB.Value)
+    LineChoice r = c.playerOnDeclarerSide ? HigherWins(v.myA.Value, v.myB.Value)
                                           : lowerWins(v.theirA.Value, v.theirB.Value);
     if (r == LineChoice::Undecided) r = lowerWins(v.myA.Risks(), v.myB.Risks());
-    if (r == LineChoice::Undecided) r = higherWins(v.theirA.Risks(), v.theirB.Risks());
+    if (r == LineChoice::Undecided) r = HigherWins(v.theirA.Risks(), v.theirB.Risks());
     if (r == LineChoice::Undecided) r = lowerWins(v.theirA.Potential(), v.theirB.Potential());
     if (r == LineChoice::Undecided && c.A.Ruffed != 1 && c.B.Ruffed != 1 &&
         c.playerOnDeclarerSide) {
-        r = higherWins(v.myA.EntryShort(), v.myB.EntryShort());
+        r = HigherWins(v.myA.EntryShort(), v.myB.EntryShort());
     }
     if (r != LineChoice::Undecided) return r;
     return v.myB.Potential() > v.myA.Potential() ? LineChoice::PreferB : LineChoice::KeepA;
@@ -66,8 +60,8 @@ LineChoice tieBreak2(CompareContext& c, const SideView& v) {
 // T1: plain tricks before trump tricks, then T2.
 LineChoice tieBreak1(CompareContext& c, const SideView& v) {
     c.s.compare.Dominates = 0;
-    LineChoice r = higherWins(plain(v.myA), plain(v.myB));
-    if (r == LineChoice::Undecided) r = higherWins(v.myA.Tricks, v.myB.Tricks);
+    LineChoice r = HigherWins(plain(v.myA), plain(v.myB));
+    if (r == LineChoice::Undecided) r = HigherWins(v.myA.Tricks, v.myB.Tricks);
     if (r == LineChoice::Undecided) r = lowerWins(plain(v.theirA), plain(v.theirB));
     if (r == LineChoice::Undecided) r = lowerWins(v.theirA.Tricks, v.theirB.Tricks);
     return r != LineChoice::Undecided ? r : tieBreak2(c, v);
@@ -85,8 +79,8 @@ LineChoice trumpsOnBothSides(CompareContext& c, const SideView& v) {
         if (b < a && v.theirDiff >= 0) return LineChoice::PreferB;
         if (a < b && v.theirDiff <= 0) return LineChoice::KeepA;
     }
-    if (r == LineChoice::Undecided) r = higherWins(v.myA.Tricks, v.myB.Tricks);
-    if (r == LineChoice::Undecided) r = higherWins(plain(v.myA), plain(v.myB));
+    if (r == LineChoice::Undecided) r = HigherWins(v.myA.Tricks, v.myB.Tricks);
+    if (r == LineChoice::Undecided) r = HigherWins(plain(v.myA), plain(v.myB));
     if (r == LineChoice::Undecided) r = byDiff(-v.theirDiff);
     return r != LineChoice::Undecided ? r : tieBreak2(c, v);
 }
@@ -104,27 +98,6 @@ LineChoice trickValueProcedure(CompareContext& c) {
         if (r == LineChoice::Undecided) r = byDiff(v.myDiff);
     }
     return r != LineChoice::Undecided ? r : tieBreak1(c, v);
-}
-
-// Step 3: trick values only, with trump tricks as the tie-breaks.
-LineChoice plainComparison(const CompareContext& c) {
-    const SearchResult& A = c.A;
-    const SearchResult& B = c.B;
-    LineChoice r;
-    if (c.s.compare.CompareForOtherSide == 0) {
-        r = higherWins(A.LeadSide.Value, B.LeadSide.Value);
-        if (r == LineChoice::Undecided)
-            r = lowerWins(A.LeadSide.TrumpTricks, B.LeadSide.TrumpTricks);
-        if (r == LineChoice::Undecided)
-            r = higherWins(A.OtherSide.TrumpTricks, B.OtherSide.TrumpTricks);
-    } else {
-        r = lowerWins(A.LeadSide.Value, B.LeadSide.Value);
-        if (r == LineChoice::Undecided)
-            r = lowerWins(A.OtherSide.TrumpTricks, B.OtherSide.TrumpTricks);
-        if (r == LineChoice::Undecided)
-            r = higherWins(A.LeadSide.TrumpTricks, B.LeadSide.TrumpTricks);
-    }
-    return r;
 }
 
 // One side's difference A minus B in Value plus Extra; a declaring side's Extra difference
@@ -170,7 +143,8 @@ void finish(CompareContext& c, LineChoice choice) {
 
 }  // namespace
 
-void CompareLines(SearchState& s, const PlayParameters& params, SearchResult& A, SearchResult& B) {
+void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResult& A,
+                        SearchResult& B) {
     CompareState& cs = s.compare;
     const TrickState& t = s.trick;
 
@@ -194,7 +168,7 @@ void CompareLines(SearchState& s, const PlayParameters& params, SearchResult& A,
     // Step 3. Below the root ply of an endgame only trick values count.
     const bool atRootPly = s.Depth == 1 && t.Ply == s.RootPly;
     if (!atRootPly && s.RootTricksLeft <= params.EndgameThreshold) {
-        if (plainComparison(c) == LineChoice::PreferB) {
+        if (CompareTrickValues(cs, A, B) == LineChoice::PreferB) {
             cs.NewIsBetter = 1;
             if (cs.CompareMode == 2) std::swap(A, B);
         }

@@ -4,6 +4,8 @@
 // the card-play preference chain (line_preferences.h) where that applies.
 #pragma once
 
+#include <utility>
+
 #include "engine/play_levels.h"
 #include "engine/search_state.h"
 
@@ -27,9 +29,56 @@ struct CompareContext {
     bool keepDominates = false;
 };
 
+// Higher of two values wins: KeepA when A's is higher, PreferB when B's is.
+inline LineChoice HigherWins(int a, int b) {
+    if (a > b) return LineChoice::KeepA;
+    if (b > a) return LineChoice::PreferB;
+    return LineChoice::Undecided;
+}
+
+// Trick values only, with trump tricks as the tie-breaks, for the side CompareForOtherSide
+// names: the comparison below the root ply of an endgame.
+inline LineChoice CompareTrickValues(const CompareState& cs, const SearchResult& A,
+                                     const SearchResult& B) {
+    LineChoice r;
+    if (cs.CompareForOtherSide == 0) {
+        r = HigherWins(A.LeadSide.Value, B.LeadSide.Value);
+        if (r == LineChoice::Undecided)
+            r = HigherWins(B.LeadSide.TrumpTricks, A.LeadSide.TrumpTricks);
+        if (r == LineChoice::Undecided)
+            r = HigherWins(A.OtherSide.TrumpTricks, B.OtherSide.TrumpTricks);
+    } else {
+        r = HigherWins(B.LeadSide.Value, A.LeadSide.Value);
+        if (r == LineChoice::Undecided)
+            r = HigherWins(B.OtherSide.TrumpTricks, A.OtherSide.TrumpTricks);
+        if (r == LineChoice::Undecided)
+            r = HigherWins(A.LeadSide.TrumpTricks, B.LeadSide.TrumpTricks);
+    }
+    return r;
+}
+
+// CompareLines for every case; see below.
+void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResult& A,
+                        SearchResult& B);
+
 // Compares A (stored) with B (new) under s.compare's CompareMode and CompareForOtherSide,
 // for the ply s.trick.Ply. Leaves NewIsBetter, Dominates, LeadDiff and OtherDiff in
-// s.compare; with CompareMode 2 a better B is exchanged with A.
-void CompareLines(SearchState& s, const PlayParameters& params, SearchResult& A, SearchResult& B);
+// s.compare; with CompareMode 2 a better B is exchanged with A. Below the root trick of an
+// endgame, where the search makes most of its comparisons, only trick values count and an
+// empty stored record is always replaced: that case is decided here, without a call.
+inline void CompareLines(SearchState& s, const PlayParameters& params, SearchResult& A,
+                         SearchResult& B) {
+    if (s.Depth < 2 || s.RootTricksLeft > params.EndgameThreshold) {
+        return CompareLinesInFull(s, params, A, B);
+    }
+    CompareState& cs = s.compare;
+    cs.NewIsBetter = 0;
+    cs.Dominates = 1;
+    cs.PenaltyA = 0;
+    cs.PenaltyB = 0;
+    if (!A.empty() && CompareTrickValues(cs, A, B) != LineChoice::PreferB) return;
+    cs.NewIsBetter = 1;
+    if (cs.CompareMode == 2) std::swap(A, B);
+}
 
 }  // namespace quorvel::engine

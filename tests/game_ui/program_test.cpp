@@ -1,12 +1,14 @@
 // The main program through its window on Qt's offscreen platform: start-up with the
 // default systems, a Practice board bid and played with clicks (one card refused), scored,
-// the next board started, and the menus and action buttons at each phase; start-up errors
-// stop the program with their box and exit code 8.
+// the next board started, and the menus and action buttons at each phase; the Restricted
+// Deal dialog made on first use and kept; start-up errors stop the program with their box
+// and exit code 8.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -19,9 +21,11 @@
 #include "game/qvglob.h"
 #include "game/startup.h"
 #include "game/ui/program_start.h"
+#include "game/ui/restricted_deal_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "scoring/ui/form_sc.h"
+#include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "table/ui/form_main.h"
@@ -41,6 +45,11 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
+        // A program closed by an earlier test of this process asked the application to quit,
+        // which ends every event loop at once, a dialog's too: a short run of the
+        // application's own loop clears that.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         platform::installQtYieldHook();
         claims.start();
         resetGlob();
@@ -164,6 +173,14 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     ASSERT_NE(Glob.Declarer, 5) << "the user's bid stands at least";
     EXPECT_TRUE(Controls.PlayStartBtn->isVisible());
     EXPECT_FALSE(enabled("HintCmd")) << "the Start Play button waits";
+    // Review Auction shows its dialog, the same one each time.
+    for (int time = 0; time < 2; ++time) {
+        Windows.main->findChild<QAction*>("ReviewAuctionCmd")->trigger();
+    }
+    const auto reviews = Windows.main->findChildren<table::TDilgVauc*>();
+    ASSERT_EQ(reviews.size(), 1);
+    EXPECT_TRUE(reviews[0]->isVisible());
+    reviews[0]->close();
 
     // The play: the user's cards by clicks, one refused.
     click(Controls.PlayStartBtn);
@@ -237,6 +254,32 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     EXPECT_TRUE(waitFor([] { return userToCall() || auctionOver(); }));
 }
 
+TEST_F(ProgramTest, TheRestrictedDealDialogIsMadeOnFirstUseAndKeepsWhatWasChosen) {
+    ASSERT_TRUE(startUp());
+    EXPECT_FALSE(Windows.restrictedDeal) << "nothing before it is asked for";
+    QAction* restricted = Windows.main->findChild<QAction*>("DealConditionally1");
+    test::ModalScript script;
+    script.then("TDilgCnd1", [](QWidget* dialog) {
+        static_cast<TDilgCnd1*>(dialog)->SpinEdit1->setValue(2);
+        dialog->findChild<QPushButton*>("BitBtn1")->click();
+    });
+    restricted->trigger();
+    ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
+    EXPECT_EQ(Glob.BoardCount, 2);
+    QWidget* first = Windows.restrictedDeal.get();
+    ASSERT_NE(first, nullptr);
+    int shownBoards = 0;
+    test::ModalScript again;  // a script acts once on a given dialog
+    again.then("TDilgCnd1", [&](QWidget* dialog) {
+        EXPECT_EQ(dialog, first) << "the same dialog each time";
+        shownBoards = static_cast<TDilgCnd1*>(dialog)->SpinEdit1->value();
+        dialog->findChild<QPushButton*>("BitBtn2")->click();
+    });
+    restricted->trigger();
+    ASSERT_TRUE(waitFor([&] { return again.done(); })) << again.pending();
+    EXPECT_EQ(shownBoards, 2);
+}
+
 TEST_F(ProgramTest, ACloseWhileTheProgramWaitsIsDeferredUntilTheWaitEnds) {
     ASSERT_TRUE(startUp());
     ++Glob.BusyFlag;  // a wait inside the program's own work, as the engine's yield
@@ -261,7 +304,7 @@ TEST_P(StartupErrorTest, AMissingSystemFileStopsTheProgram) {
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].text.toStdString(), Glob.StartupErrorText);
     EXPECT_NE(boxes[0].text.toStdString().find(GetParam()), std::string::npos);
-    EXPECT_FALSE(Windows.reviewAuction) << "no further form is created";
+    EXPECT_FALSE(Windows.handRecords) << "no further form is created";
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 8);
 }

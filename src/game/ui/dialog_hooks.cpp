@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 
 #include "game/qvglob.h"
@@ -16,7 +17,7 @@ namespace quorvel::game {
 namespace {
 
 QWidget* owner = nullptr;
-TDilgCnd1* restrictedDealDialog = nullptr;
+std::function<TDilgCnd1*()> restrictedDealDialog;
 std::unique_ptr<TDilgDeal> progress;
 
 bool askClaimOrConcession(const std::array<std::string, 3>& lines) {
@@ -33,8 +34,9 @@ std::string chooseOpeningLead() {
 }
 
 bool showRestrictedDealDialog() {
-    if (!restrictedDealDialog) return false;
-    restrictedDealDialog->exec();
+    TDilgCnd1* dialog = restrictedDealDialog ? restrictedDealDialog() : nullptr;
+    if (!dialog) return false;
+    dialog->exec();
     return Glob.DialogResult == 1;
 }
 
@@ -63,9 +65,9 @@ void showDealCompleted(const std::array<std::string, 2>& results) {
 
 }  // namespace
 
-void InstallDialogHooks(QWidget* mainWindow, TDilgCnd1* restrictedDeal) {
+void InstallDialogHooks(QWidget* mainWindow, std::function<TDilgCnd1*()> restrictedDeal) {
     owner = mainWindow;
-    restrictedDealDialog = restrictedDeal;
+    restrictedDealDialog = std::move(restrictedDeal);
     Hooks.askClaimOrConcession = askClaimOrConcession;
     Hooks.chooseOpeningLead = chooseOpeningLead;
     Hooks.showRestrictedDealDialog = showRestrictedDealDialog;

@@ -115,16 +115,22 @@ void createForms() {
     gauge(40);
     Windows.wav->FormCreate();
     gauge(50);
-    Windows.reviewAuction = std::make_unique<table::TDilgVauc>(Windows.main.get());
-    Windows.reviewPlay = std::make_unique<table::TDilgVpla>(Windows.main.get());
-    Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
-    Windows.restrictedDeal =
-        std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
     Windows.handRecords =
         std::make_unique<records::TFormHrec>(table::Display.ScreenClass, Windows.main.get());
     gauge(60);
     scoring::CreateScoreForms(Windows.main.get());
     gauge(70);
+}
+
+// The Restricted Deal dialog and its Advanced dialog, made when first asked for: their
+// hundred-odd fields hold memory that a session of automatic deals never needs.
+TDilgCnd1* restrictedDealDialog() {
+    if (!Windows.restrictedDeal && Windows.main) {
+        Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
+        Windows.restrictedDeal =
+            std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
+    }
+    return Windows.restrictedDeal.get();
 }
 
 // Step 10 and the wiring of the window to game control.
@@ -139,10 +145,9 @@ bool layOutMainWindow() {
         return false;
     }
     table::InstallTableHooks();
-    InstallDialogHooks(Windows.main.get(), Windows.restrictedDeal.get());
+    InstallDialogHooks(Windows.main.get(), restrictedDealDialog);
     table::ConnectTableInput(*Windows.main);
-    table::ConnectMenuCommands(*Windows.main, Windows.reviewAuction.get(),
-                               Windows.reviewPlay.get());
+    table::ConnectMenuCommands(*Windows.main);
     table::ConnectActionCommands(*Windows.main);
     records::InstallSystemDateTime();
     records::ConnectPrinterSetupCommand(*Windows.main);
@@ -195,8 +200,6 @@ void ReleaseProgramWindows() {
     Windows.handRecords.reset();
     Windows.restrictedDeal.reset();
     Windows.advancedOptions.reset();
-    Windows.reviewPlay.reset();
-    Windows.reviewAuction.reset();
     Windows.wav.reset();
     Windows.main.reset();
     table::Controls = table::MainWindowControls{};

@@ -15,8 +15,6 @@ class TFormHrec;
 
 namespace quorvel::table {
 class TDilgOInf;
-class TDilgVauc;
-class TDilgVpla;
 class TFormMain;
 class TFormWav;
 }  // namespace quorvel::table
@@ -31,8 +29,6 @@ class TFormOpen;
 struct ProgramWindows {
     std::unique_ptr<table::TFormMain> main;
     std::unique_ptr<table::TFormWav> wav;
-    std::unique_ptr<table::TDilgVauc> reviewAuction;
-    std::unique_ptr<table::TDilgVpla> reviewPlay;
     std::unique_ptr<TDilgCnd2> advancedOptions;
     std::unique_ptr<TDilgCnd1> restrictedDeal;
     std::unique_ptr<table::TDilgOInf> welcome;

@@ -34,6 +34,7 @@ namespace {
 using game::Glob;
 
 QPointer<TFormAnim> g_window;
+QPointer<QWidget> g_owner;  // the main window, which owns the replay window once it is made
 ReplayDelay g_delay = game::DelayWithMessages;
 
 constexpr int kClientWidth = 611;
@@ -430,11 +431,12 @@ void TFormAnim::PrintButtonClick() {
 }
 
 TFormAnim* ReplayWindow() {
+    if (!g_window && g_owner) g_window = new TFormAnim(g_owner.data());
     return g_window.data();
 }
 
 void CreateReplayWindow(QWidget* mainWindow) {
-    g_window = new TFormAnim(mainWindow);
+    g_owner = mainWindow;
 }
 
 ReplayDelay setReplayDelay(ReplayDelay delay) {

@@ -74,7 +74,8 @@ private:
     bool m_running = false;
 };
 
-// The window of the running program (none before it is created).
+// The window of the running program, made when first asked for (none before
+// CreateReplayWindow names its owner, or after the owner is gone).
 TFormAnim* ReplayWindow();
 void CreateReplayWindow(QWidget* mainWindow);
 

@@ -2,6 +2,7 @@
 #include "table/ui/session_commands.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include "engine/engine_options.h"
 #include "game/config.h"
@@ -45,17 +46,25 @@ void onButton(std::size_t index, void (*handler)()) {
     });
 }
 
-TDilgVauc* reviewAuctionDialog = nullptr;
-TDilgVpla* reviewPlayDialog = nullptr;
+// The review dialogs, made over the main window when first shown (they fill themselves
+// whenever they are shown).
+QPointer<TFormMain> mainWindow;
+QPointer<TDilgVauc> reviewAuctionDialog;
+QPointer<TDilgVpla> reviewPlayDialog;
+
+template <class Dialog>
+void showReview(QPointer<Dialog>& dialog) {
+    if (Glob.BusyFlag > 0) return;
+    if (!dialog && mainWindow) dialog = new Dialog(mainWindow.data());
+    if (dialog) ShowReviewDialog(dialog.data());
+}
 
 void reviewAuction() {
-    if (Glob.BusyFlag > 0 || !reviewAuctionDialog) return;
-    ShowReviewDialog(reviewAuctionDialog);
+    showReview(reviewAuctionDialog);
 }
 
 void reviewPlay() {
-    if (Glob.BusyFlag > 0 || !reviewPlayDialog) return;
-    ShowReviewDialog(reviewPlayDialog);
+    showReview(reviewPlayDialog);
 }
 
 void claimCommand() {
@@ -84,9 +93,8 @@ void DealConditionally1Click() {
     setPracticeTactics();
 }
 
-void ConnectMenuCommands(TFormMain& window, TDilgVauc* reviewAuction_, TDilgVpla* reviewPlay_) {
-    reviewAuctionDialog = reviewAuction_;
-    reviewPlayDialog = reviewPlay_;
+void ConnectMenuCommands(TFormMain& window) {
+    mainWindow = &window;
     onTriggered(window, "DealAutomatically1", DealAutomatically1Click);
     onTriggered(window, "DealConditionally1", DealConditionally1Click);
     if (auto* exit = window.findChild<QAction*>("ExitCmd")) {

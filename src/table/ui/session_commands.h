@@ -6,12 +6,10 @@
 namespace quorvel::table {
 
 class TFormMain;
-class TDilgVauc;
-class TDilgVpla;
 
 void DealAutomatically1Click();
 void DealConditionally1Click();
 
-void ConnectMenuCommands(TFormMain& window, TDilgVauc* reviewAuction, TDilgVpla* reviewPlay);
+void ConnectMenuCommands(TFormMain& window);
 
 }  // namespace quorvel::table
