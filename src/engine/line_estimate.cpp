@@ -59,7 +59,7 @@ EstimateRecord LineEstimator::run() {
     a.side = sideOf(in.Leader) ^ (in.LineMode > 0 ? 1 : 0);
     b.side = 1 - a.side;
     // Both sides' position analyses are looked up in HPLAY: their memory is fetched together.
-    hplay = hplayPositionOf(in.Holding, ctx.analysis);
+    hplay = ctx.position ? *ctx.position : hplayPositionOf(in.Holding, ctx.analysis);
     EstimateInput sets = in;
     sets.TrumpSetA = setA;
     sets.TrumpSetB = setB;

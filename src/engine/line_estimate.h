@@ -36,6 +36,7 @@ struct EstimateContext {
     AnalysisContext analysis;
     int nextLeader = 0;
     const TrickState* rootTrick = nullptr;
+    const HplayPosition* position = nullptr;  // hplayPositionOf the line's holdings, if known
 };
 
 EstimateRecord EstimateBothSides(const EstimateInput& in, EstimateContext& context);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <type_traits>
 
 #include "engine/position_analyzer.h"
 
@@ -48,20 +49,6 @@ std::int8_t narrow(int value) {
     return static_cast<std::int8_t>(value);
 }
 
-// Removes the cards of `cards` (relative ranks) from the four holdings of a suit.
-void removeCards(SuitInput& suit, std::uint16_t cards) {
-    for (int index = 12; index >= 0; --index) {
-        if (!(cards & BitOfRank(index))) continue;
-        for (int seat = 0; seat < 4; ++seat) {
-            std::uint16_t& m = suit.SuitMask[seat];
-            if (m & BitOfRank(index)) {
-                --suit.SuitCount[seat];
-                --suit.SuitLength;
-            }
-            m = static_cast<std::uint16_t>((m & AboveRank(index)) | ((m >> 1) & BelowRank(index)));
-        }
-    }
-}
 
 }  // namespace
 
@@ -121,18 +108,22 @@ bool PositionAnalyzer::declarerSideAnalysed() const {
 
 // The other side's chair: new seat i is old seat kTurn [i], the order of play unchanged.
 void PositionAnalyzer::turn() {
-    const PositionInput old = in;
-    const std::array<int, 4> oldMap = seatMap;
+    const auto turned = [](const auto& old) {
+        return std::remove_cvref_t<decltype(old)>{old[kTurn[0]], old[kTurn[1]], old[kTurn[2]],
+                                                  old[kTurn[3]]};
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        in.PaLength[suit] = turned(in.PaLength[suit]);
+        in.PaHolding[suit] = turned(in.PaHolding[suit]);
+    }
+    in.PaTrumps = turned(in.PaTrumps);
+    in.PaLimits = turned(in.PaLimits);
+    seatMap = turned(seatMap);
     for (int seat = 0; seat < 4; ++seat) {
-        const int from = kTurn[seat];
-        for (int suit = 0; suit < 4; ++suit) {
-            in.PaLength[suit][seat] = old.PaLength[suit][from];
-            in.PaHolding[suit][seat] = old.PaHolding[suit][from];
+        if (in.PaLeader == kTurn[seat]) {
+            in.PaLeader = static_cast<std::uint8_t>(seat);
+            break;
         }
-        in.PaTrumps[seat] = old.PaTrumps[from];
-        in.PaLimits[seat] = old.PaLimits[from];
-        seatMap[seat] = oldMap[from];
-        if (old.PaLeader == from) in.PaLeader = static_cast<std::uint8_t>(seat);
     }
 }
 
@@ -253,11 +244,13 @@ void PositionAnalyzer::makeSuitInput(int suit, SuitInput& si) const {
     }
     si.LeadCode = lead;
     if (trumpSuit || !suitStrain()) return;
-    std::uint32_t seatTrumps = 0;
-    for (int seat = sideRuffs ? 0 : 2; seat < 4; ++seat) {
-        int trumps = passTrumps[seat];
-        if (seat < 2) trumps = std::min(trumps, ruffCap[seat]);
-        seatTrumps |= static_cast<std::uint32_t>(std::clamp(trumps, 0, 0x7F)) << (8 * seat);
+    const auto byte = [](int trumps) {
+        return static_cast<std::uint32_t>(std::clamp(trumps, 0, 0x7F));
+    };
+    std::uint32_t seatTrumps = byte(passTrumps[2]) << 16 | byte(passTrumps[3]) << 24;
+    if (sideRuffs) {
+        seatTrumps |= byte(std::min(passTrumps[0], ruffCap[0])) |
+                      byte(std::min(passTrumps[1], ruffCap[1])) << 8;
     }
     si.SeatTrumps = std::bit_cast<Bytes4>(seatTrumps);
     std::array<unsigned, 2> allowance{};
@@ -430,7 +423,7 @@ void PositionAnalyzer::secondTrumpPhase() {
             cards |= card;
             left &= ~card;
         }
-        removeCards(si, cards);
+        RemoveCards(si, cards);
     }
     for (int seat = 0; seat < 4; ++seat) si.TrumpCounts[seat] = si.SuitCount[seat];
     const SuitInput reduced = si;
@@ -459,15 +452,6 @@ void PositionAnalyzer::cap(int suit, int c) {
     if (r.Tricks <= c) return;
     r.Chance = narrow(r.Chance + r.Tricks - c);
     r.Tricks = narrow(c);
-}
-
-int PositionAnalyzer::smallerEffectiveLength(int suit,
-                                             const std::array<bool, 2>& oppHasTrumps) const {
-    int smallest = 13;
-    for (int i = 0; i < 2; ++i) {
-        if (oppHasTrumps[i]) smallest = std::min<int>(smallest, in.PaLength[suit][2 + i]);
-    }
-    return smallest;
 }
 
 }  // namespace quorvel::engine

@@ -95,7 +95,14 @@ private:
     int realSeat(int seat) const { return seatMap[seat]; }
     // Caps the suit's Tricks at c, the excess moving to its Chance.
     void cap(int suit, int c);
-    int smallerEffectiveLength(int suit, const std::array<bool, 2>& oppHasTrumps) const;
+    // The shorter holding of the suit among the opponents with trumps (13 when neither has).
+    int smallerEffectiveLength(int suit, const std::array<bool, 2>& oppHasTrumps) const {
+        int smallest = 13;
+        for (int i = 0; i < 2; ++i) {
+            if (oppHasTrumps[i]) smallest = std::min<int>(smallest, in.PaLength[suit][2 + i]);
+        }
+        return smallest;
+    }
 
     PositionInput& in;
     const AnalysisContext& ctx;

@@ -87,18 +87,20 @@ void PositionAnalyzer::orderSuits() {
 // Step 2: a hand's entry flag in one suit pays for a block in another.
 void PositionAnalyzer::entryBonuses() {
     entryFlagsTotal = {0, 0};
+    // The suits blocked for each hand; the bonuses below change no block.
+    std::array<int, 2> blocked{};
     for (SuitRecord& record : records) {
         record.EntryBonus = {0, 0};
-        for (int hand = 0; hand < 2; ++hand) entryFlagsTotal[hand] += record.r.EntryFlags[hand];
+        for (int hand = 0; hand < 2; ++hand) {
+            entryFlagsTotal[hand] += record.r.EntryFlags[hand];
+            blocked[hand] += record.r.BlockFlags[hand] != 0;
+        }
     }
     for (int x = 0; x < 4; ++x) {
         for (int hand = 0; hand < 2; ++hand) {
             SuitOutput& r = records[x].r;
             if (r.EntryFlags[hand] == 0) continue;
-            bool blockedElsewhere = false;
-            for (int y = 0; y < 4; ++y) {
-                if (y != x && records[y].r.BlockFlags[hand] != 0) blockedElsewhere = true;
-            }
+            const bool blockedElsewhere = blocked[hand] - (r.BlockFlags[hand] != 0) > 0;
             if (!blockedElsewhere) continue;
             ++records[x].EntryBonus[hand];
             --r.EntriesUsed[hand];

@@ -34,9 +34,14 @@ PositionSummary PositionAnalyzer::summarise() {
     int chances = 0;
     // The entry needs give up length tricks only; the winners and entries stay as they are.
     const RecordTotals totals = totalsOf(records);
+    // With the search made from declarer's side on lead, the other side spares two entries
+    // everywhere.
+    const int declarerSide = sideOf(ctx.s.Contract.Declarer);
+    const bool twoSpare = sideOf(ctx.s.RootSeat) == declarerSide &&
+                          sideOf(ctx.s.RootLeader) == declarerSide && !declarerSideAnalysed();
     for (int suit = 3; suit >= 0; --suit) {
-        std::array<int, 2> spare{};
-        spareEntries(suit, totals, spare);
+        std::array<int, 2> spare{2, 2};
+        if (!twoSpare) spareEntries(suit, totals, spare);
         entryNeeds(suit, spare, sum);
         const SuitOutput& r = records[suit].r;
         const bool trumpSuit = suitStrain() && suit == in.PaStrain;
@@ -117,12 +122,6 @@ PositionSummary PositionAnalyzer::summarise() {
 // Step 1: the entries each hand has to spare for this suit once the others are served.
 void PositionAnalyzer::spareEntries(int suit, const RecordTotals& totals,
                                     std::array<int, 2>& spare) {
-    const int declarerSide = sideOf(ctx.s.Contract.Declarer);
-    if (sideOf(ctx.s.RootSeat) == declarerSide && sideOf(ctx.s.RootLeader) == declarerSide &&
-        !declarerSideAnalysed()) {
-        spare = {2, 2};
-        return;
-    }
     std::array<int, 2> lost{};
     if (suitStrain()) {
         const std::array<bool, 2> has{trumpLength(2) > 0, trumpLength(3) > 0};

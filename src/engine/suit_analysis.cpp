@@ -12,10 +12,6 @@ namespace {
 // more than any suit needs and only guards against a cycle.
 constexpr int kMaxSteps = 256;
 
-std::uint16_t swapBytes(std::uint16_t w) {
-    return static_cast<std::uint16_t>((w << 8) | (w >> 8));
-}
-
 }  // namespace
 
 SuitRuns SuitTopTricks(const SuitInput& in) {
@@ -51,21 +47,20 @@ SuitRuns SuitTopTricks(const SuitInput& in) {
     return r;
 }
 
-std::uint16_t suitCacheIndex(const SuitInput& in) {
-    std::uint16_t a = swapBytes(in.SuitMask[0]);
-    a = static_cast<std::uint16_t>((a & 0xFF00) | ((a << 3) & 0x00FF));
-    a ^= in.SuitMask[1] ^ swapBytes(in.SuitMask[2]);
-    const unsigned lead = std::min<unsigned>(in.LeadCode, 2);
-    const unsigned e0 = std::min<unsigned>(in.Entries[0], 7);
-    const unsigned e1 = std::min<unsigned>(in.Entries[1], 7);
-    const unsigned d = ((e1 << 8) | ((e0 << 5) & 0xFF)) | (lead << 11);
-    a ^= static_cast<std::uint16_t>(d << 3);
-    unsigned t = 0;
-    for (int seat = 3; seat >= 0; --seat) t = (t << 3) | (in.SeatTrumps[seat] & 7u);
-    a ^= static_cast<std::uint16_t>(t);
-    const unsigned allowance = in.RuffAllowance[0] | (unsigned{in.RuffAllowance[1]} << 8);
-    a ^= static_cast<std::uint16_t>((allowance & 0x0707) << 5);
-    return a;
+// From the lowest card up: a removal moves only the cards below it.
+void RemoveCards(SuitInput& suit, std::uint16_t cards) {
+    for (unsigned left = cards & AboveRank(13); left != 0;) {
+        const int index = std::bit_width(left) - 1;
+        left &= ~unsigned{BitOfRank(index)};
+        for (int seat = 0; seat < 4; ++seat) {
+            std::uint16_t& m = suit.SuitMask[seat];
+            if (m & BitOfRank(index)) {
+                --suit.SuitCount[seat];
+                --suit.SuitLength;
+            }
+            m = static_cast<std::uint16_t>((m & AboveRank(index)) | ((m >> 1) & BelowRank(index)));
+        }
+    }
 }
 
 SuitOutput AnalyseSuitUncached(SuitInput& in) {
@@ -318,18 +313,7 @@ void SuitAnalyzer::endRuleRisky() {
 
 void SuitAnalyzer::rerun() {
     if (roundsPlayed > 0) {
-        for (int index = 12; index >= 0; --index) {
-            if (!(played & BitOfRank(index))) continue;
-            for (int seat = 0; seat < 4; ++seat) {
-                std::uint16_t& m = in.SuitMask[seat];
-                if (m & BitOfRank(index)) {
-                    --in.SuitCount[seat];
-                    --in.SuitLength;
-                }
-                m = static_cast<std::uint16_t>((m & AboveRank(index)) |
-                                               ((m >> 1) & BelowRank(index)));
-            }
-        }
+        RemoveCards(in, played);
         oppRuffAfter -= roundsPlayed;
         longLen = std::max(longLen - roundsPlayed, 0);
         shortLen = std::max(shortLen - roundsPlayed, 0);

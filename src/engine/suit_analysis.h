@@ -9,6 +9,7 @@
 // highest card still out in the suit).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -80,6 +81,10 @@ struct SuitRuns {
 // SuitTopTricks on the side's two holdings (SuitMask [0] and [1]).
 SuitRuns SuitTopTricks(const SuitInput& in);
 
+// Removes the cards of `cards` (relative ranks) from the four holdings of a suit, the cards
+// below each moving up.
+void RemoveCards(SuitInput& suit, std::uint16_t cards);
+
 // WLTABLE entry: the key (with the entries the result used), then the result.
 struct alignas(64) SuitCacheEntry {
     std::array<std::uint16_t, 4> SuitMask{0xFFFF, 0, 0, 0};  // first word 0FFFFh: empty
@@ -114,8 +119,28 @@ struct alignas(64) SuitCacheEntry {
 };
 static_assert(sizeof(SuitCacheEntry) == 64);
 
-// The WLTABLE index of an input.
-std::uint16_t suitCacheIndex(const SuitInput& in);
+// The WLTABLE index of an input. Inline: the position analysis makes one for every suit
+// of every pass.
+inline std::uint16_t suitCacheIndex(const SuitInput& in) {
+    const auto swapBytes = [](std::uint16_t w) {
+        return static_cast<std::uint16_t>((w << 8) | (w >> 8));
+    };
+    std::uint16_t a = swapBytes(in.SuitMask[0]);
+    a = static_cast<std::uint16_t>((a & 0xFF00) | ((a << 3) & 0x00FF));
+    a ^= in.SuitMask[1] ^ swapBytes(in.SuitMask[2]);
+    const unsigned lead = std::min<unsigned>(in.LeadCode, 2);
+    const unsigned e0 = std::min<unsigned>(in.Entries[0], 7);
+    const unsigned e1 = std::min<unsigned>(in.Entries[1], 7);
+    const unsigned d = ((e1 << 8) | ((e0 << 5) & 0xFF)) | (lead << 11);
+    a ^= static_cast<std::uint16_t>(d << 3);
+    // The low three bits of each seat's trumps, seat 0 lowest.
+    const std::uint32_t w = std::bit_cast<std::uint32_t>(in.SeatTrumps) & 0x07070707u;
+    const unsigned t = (w & 0x7) | ((w >> 5) & 0x38) | ((w >> 10) & 0x1C0) | ((w >> 15) & 0xE00);
+    a ^= static_cast<std::uint16_t>(t);
+    const unsigned allowance = in.RuffAllowance[0] | (unsigned{in.RuffAllowance[1]} << 8);
+    a ^= static_cast<std::uint16_t>((allowance & 0x0707) << 5);
+    return a;
+}
 
 // Analyses the suit of `in` (which it changes while it plays rounds, unless the answer comes
 // from WLTABLE at `index`, which is suitCacheIndex (in)). `counters` are the cache's

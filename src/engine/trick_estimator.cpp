@@ -118,14 +118,24 @@ PositionSummary TrickEstimator::analyse(const EstimateInput& position, int side,
     line.Limits = limits;
     PositionInput input = positionOf(line, side);
     const AnalysisContext context{s, caches, viewRotated, realSeat};
-    return PositionAnalysis(input, context);
+    return PositionAnalysis(input, hplayOf(line.Holding), context);
 }
 
 EstimateRecord TrickEstimator::estimate(const EstimateInput& line) {
     EstimateContext context{{s, caches, viewRotated, realSeat},
                             s.next.Leader,
-                            s.Depth == 1 ? &s.trick : &s.TrickFrames[0]};
+                            s.Depth == 1 ? &s.trick : &s.TrickFrames[0],
+                            &hplayOf(line.Holding)};
     return EstimateBothSides(line, context);
+}
+
+const HplayPosition& TrickEstimator::hplayOf(const SuitSeatMasks& holding) {
+    if (!lastKnown || holding != lastHolding) {
+        lastHolding = holding;
+        lastPosition = hplayPositionOf(holding, {s, caches, viewRotated, realSeat});
+        lastKnown = true;
+    }
+    return lastPosition;
 }
 
 void KeepBetterLine(EstimateRecord& kept, const EstimateRecord& line) {

@@ -61,6 +61,8 @@ private:
     bool declarerSideOfInterest() const;
     int theirTrumpTricks(int slot, int flag) const;
     void setView(int interestSide);
+    // hplayPositionOf `holding`: the lines of one estimate share a few holdings.
+    const HplayPosition& hplayOf(const SuitSeatMasks& holding);
 
     SearchState& s;
     SearchCaches& caches;
@@ -69,6 +71,9 @@ private:
     EstimateInput view;  // turned so that the side of interest sits in seats 0 and 1
     std::uint8_t viewRotated = 0;
     std::array<std::uint8_t, 4> realSeat{0, 1, 2, 3};
+    SuitSeatMasks lastHolding{};
+    HplayPosition lastPosition;
+    bool lastKnown = false;
     int groupControl = 0;
     int lineControl = 0;
 };

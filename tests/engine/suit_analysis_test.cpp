@@ -189,6 +189,27 @@ TEST(SuitTopTricks, RunsAlternateFromTheTop) {
     EXPECT_EQ(r.TheirRunMask[2], 0b10000);
 }
 
+// Removing cards leaves the holdings, lengths and count a suit dealt without them has.
+TEST(RemoveCards, LeavesTheSuitDealtWithoutThem) {
+    struct Row {
+        const char* removed;
+        Holding after;
+    };
+    const Holding before{{"AQ9", "J7", "KT", "8"}};
+    for (const Row& row : {Row{"AT", {{"Q9", "J7", "K", "8"}}}, Row{"87", {{"AQ9", "J", "KT", ""}}},
+                           Row{"", before}, Row{"AKQJT987", {{"", "", "", ""}}}}) {
+        SCOPED_TRACE(row.removed);
+        SuitInput in = inputOf(before);
+        std::uint16_t all = 0;
+        for (const char* hand : before.hands) all |= ranks(hand);
+        RemoveCards(in, relativeHolding(ranks(row.removed), all));
+        const SuitInput expected = inputOf(row.after);
+        EXPECT_EQ(in.SuitMask, expected.SuitMask);
+        EXPECT_EQ(in.SuitCount, expected.SuitCount);
+        EXPECT_EQ(in.SuitLength, expected.SuitLength);
+    }
+}
+
 TEST(SuitAnalysisCache, StoredResultServesCallsWithAtLeastItsEntries) {
     auto& cache = searchCaches().WlTable;
     cache.makeEmpty();
@@ -241,6 +262,16 @@ TEST(SuitAnalysisCache, IndexCapsLeadAndEntries) {
     EXPECT_EQ(suitCacheIndex(a), suitCacheIndex(b));
     b.Entries = {6, 7};
     EXPECT_NE(suitCacheIndex(a), suitCacheIndex(b));
+    // Each seat's trumps count by their low three bits, so every seat must reach the index.
+    b = a;
+    a.SeatTrumps = {1, 2, 3, 4};
+    b.SeatTrumps = {9, 10, 11, 12};
+    EXPECT_EQ(suitCacheIndex(a), suitCacheIndex(b));
+    for (int seat = 0; seat < 4; ++seat) {
+        b.SeatTrumps = a.SeatTrumps;
+        ++b.SeatTrumps[seat];
+        EXPECT_NE(suitCacheIndex(a), suitCacheIndex(b)) << seat;
+    }
 }
 
 // Over many random suits: every analysis ends, its counts stay in range, and a length entry
