@@ -2,7 +2,6 @@
 // (the side compared for) and "their" side; comparing for the other side swaps the two.
 #include "engine/line_compare.h"
 
-#include <utility>
 
 #include "engine/line_preferences.h"
 
@@ -138,7 +137,7 @@ void finish(CompareContext& c, LineChoice choice) {
         cs.Dominates = 0;
     }
     cs.NewIsBetter = 1;
-    if (cs.CompareMode == 2) std::swap(c.A, c.B);
+    if (cs.CompareMode == 2) ExchangeRecords(c.A, c.B);
 }
 
 }  // namespace
@@ -170,7 +169,7 @@ void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResu
     if (!atRootPly && s.RootTricksLeft <= params.EndgameThreshold) {
         if (CompareTrickValues(cs, A, B) == LineChoice::PreferB) {
             cs.NewIsBetter = 1;
-            if (cs.CompareMode == 2) std::swap(A, B);
+            if (cs.CompareMode == 2) ExchangeRecords(A, B);
         }
         return;
     }

@@ -4,7 +4,6 @@
 // the card-play preference chain (line_preferences.h) where that applies.
 #pragma once
 
-#include <utility>
 
 #include "engine/play_levels.h"
 #include "engine/search_state.h"
@@ -78,7 +77,7 @@ inline void CompareLines(SearchState& s, const PlayParameters& params, SearchRes
     cs.PenaltyB = 0;
     if (!A.empty() && CompareTrickValues(cs, A, B) != LineChoice::PreferB) return;
     cs.NewIsBetter = 1;
-    if (cs.CompareMode == 2) std::swap(A, B);
+    if (cs.CompareMode == 2) ExchangeRecords(A, B);
 }
 
 }  // namespace quorvel::engine

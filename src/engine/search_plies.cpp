@@ -349,7 +349,7 @@ void TrickSearch::playerIsVoid(int ply, int seat) {
 void TrickSearch::compare(SearchResult& a, SearchResult& b, int ply, int mode) {
     const std::uint8_t savedPly = t.Ply;
     t.Ply = static_cast<std::uint8_t>(ply);
-    s.compare.CompareForOtherSide = static_cast<std::uint8_t>(ply % 2);
+    s.compare.CompareForOtherSide = static_cast<std::uint8_t>(ply & 1);
     s.compare.CompareMode = static_cast<std::uint8_t>(mode);
     s.compare.ThirdHandGuess = ply == 2 ? t.ThirdHandGuess : 0;
     CompareLines(s, params, a, b);

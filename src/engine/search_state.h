@@ -11,8 +11,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <utility>
+#include <cstring>
 
 #include "engine/encodings.h"
 
@@ -81,11 +83,25 @@ struct SearchResult {
         r.LeadSide.Value = 0xFF;
         return r;
     }
-    // The two side scores as seen from the other side.
-    void exchangeSides() { std::swap(LeadSide, OtherSide); }
+    // The two side scores as seen from the other side: the first 8 bytes' halves change
+    // places.
+    void exchangeSides() {
+        std::uint64_t sides;
+        std::memcpy(&sides, &LeadSide, sizeof sides);
+        sides = std::rotl(sides, 32);
+        std::memcpy(&LeadSide, &sides, sizeof sides);
+    }
     bool operator==(const SearchResult&) const = default;
 };
-static_assert(sizeof(SearchResult) == 16);
+static_assert(sizeof(SearchResult) == 16 && offsetof(SearchResult, OtherSide) == 4);
+
+// Exchanges two records whole, as the comparisons do many times a search.
+inline void ExchangeRecords(SearchResult& a, SearchResult& b) {
+    unsigned char held[sizeof(SearchResult)];
+    std::memcpy(held, &a, sizeof held);
+    std::memcpy(&a, &b, sizeof held);
+    std::memcpy(&b, held, sizeof held);
+}
 
 // The first 8 bytes of the fourth hand's best line of a trick, handed to the next trick as
 // its cut-off bound, with the trump byte (1 after a trump lead, else the trick's Ruffed).
