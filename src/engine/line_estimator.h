@@ -77,7 +77,7 @@ private:
     std::array<std::uint8_t, 4> setA{};
     std::array<std::uint8_t, 4> setB{};
     HplayPosition hplay;  // the holdings' part of both sides' HPLAY keys
-    SideWork a;  // analysed first: the leader's side (the other when LineMode > 0)
+    SideWork a;           // analysed first: the leader's side (the other when LineMode > 0)
     SideWork b;
     int tricksLeft = 0;
     int originalTricksLeft = 0;

@@ -34,8 +34,7 @@ HplayEntry keyOf(const PositionInput& in, const HplayPosition& position,
 
 std::uint16_t hplayIndex(const PositionInput& in, const HplayPosition& position,
                          const AnalysisContext& ctx) {
-    const std::uint32_t h =
-        position.hash ^ (word(in.PaTrumps) << 1) ^ (word(in.PaLimits) << 5);
+    const std::uint32_t h = position.hash ^ (word(in.PaTrumps) << 1) ^ (word(in.PaLimits) << 5);
     unsigned y = in.PaLeader;
     y = (y << 3) ^ in.PaStrain;
     y = (y << 1) ^ in.PaSide;
@@ -48,7 +47,6 @@ std::uint16_t hplayIndex(const PositionInput& in, const HplayPosition& position,
 std::int8_t narrow(int value) {
     return static_cast<std::int8_t>(value);
 }
-
 
 }  // namespace
 
@@ -198,8 +196,8 @@ void PositionAnalyzer::prepareSuitInputs() {
             const int opp = hand + 2;
             if (suitStrain() && !si.IsTrump) {
                 const auto& trumps = in.PaHolding[in.PaStrain];
-                if (in.PaLength[suit][hand] == 0 && in.PaLength[suit][opp] == 0 &&
-                    trumps[hand] && trumps[opp]) {
+                if (in.PaLength[suit][hand] == 0 && in.PaLength[suit][opp] == 0 && trumps[hand] &&
+                    trumps[opp]) {
                     const int oppTop = std::countr_zero(unsigned(trumps[opp]));
                     if (oppTop != 0 && oppTop < std::countr_zero(unsigned(trumps[hand]))) {
                         limit = std::max(in.PaLength[suit][1 - hand] - 1, 0);
@@ -231,7 +229,8 @@ void PositionAnalyzer::makeSuitInput(int suit, SuitInput& si) const {
             if (trumpSuit) e = std::max(e, savedTrumpEntries[hand]);
             entries[hand] = static_cast<unsigned>(std::clamp(e, 0, 255));
         }
-        si.Entries = std::bit_cast<Bytes2>(static_cast<std::uint16_t>(entries[0] | entries[1] << 8));
+        si.Entries =
+            std::bit_cast<Bytes2>(static_cast<std::uint16_t>(entries[0] | entries[1] << 8));
         lead = record.NextLeadCode;
         if (lead == 6) {
             if (record.r.EntriesUsed[0] + record.r.EntriesUsed[1] > 0) {
