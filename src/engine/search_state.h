@@ -89,7 +89,7 @@ struct SearchResult {
         std::uint64_t sides;
         std::memcpy(&sides, &LeadSide, sizeof sides);
         sides = std::rotl(sides, 32);
-        std::memcpy(&LeadSide, &sides, sizeof sides);
+        std::memcpy(static_cast<void*>(&LeadSide), &sides, sizeof sides);
     }
     bool operator==(const SearchResult&) const = default;
 };
