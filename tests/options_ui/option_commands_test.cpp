@@ -20,6 +20,7 @@
 #include "options/ui/play_dialogs.h"
 #include "options/ui/small_dialogs.h"
 #include "support/modal_script.h"
+#include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
 
 namespace quorvel::options {
@@ -88,6 +89,8 @@ TEST_F(OptionCommandsTest, SetContractPlaysTheBoardFromTheContract) {
         dialog->SuitRadioGroup->item(2)->click();
         dialog->DeclarerRadioGroup->item(1)->click();
         dialog->BitBtn1->click();
+        // The computer's next call comes before the dialog has closed.
+        table::GameStep();
     });
     menuItem("SetContractCmd")->trigger();
     ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();

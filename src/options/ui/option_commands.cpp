@@ -195,12 +195,16 @@ void BiddingInformationBoxCmdClick() {
     if (TFormInfo* info = madeOnUse(infoWindow)) showToolWindow(info);
 }
 
-// The board starts again from the contract set: the auction is skipped.
+// The board starts again from the contract set: the auction is skipped. The computer's
+// calls go on while the dialog is open, and one may come after OK and before the dialog has
+// closed, so the choice is written again once the game step is stopped.
 void SetContractCmdClick() {
-    if (Glob.BusyFlag > 0) return;
-    if (!runDialog<TDilgCont>()) return;
+    if (Glob.BusyFlag > 0 || !mainWindow) return;
+    TDilgCont dialog(mainWindow.data());
+    if (dialog.exec() != QDialog::Accepted) return;
     game::QVglob& g = Glob;
     Hooks.stopTimer1();
+    dialog.applyChoice();
     g.WorkingHands = g.DealtHands;
     g.ContractGiven = 1;
     g.GamePhase = 1;

@@ -114,6 +114,11 @@ void TDilgCont::FormShow() {
 
 void TDilgCont::BitBtn1Click() {
     Glob.DialogAccepted = 1;
+    applyChoice();
+    accept();
+}
+
+void TDilgCont::applyChoice() {
     if (PassOutCheckBox->isChecked()) {
         Glob.Declarer = 5;
         Glob.ContractText = "P.O.";
@@ -126,7 +131,6 @@ void TDilgCont::BitBtn1Click() {
         Glob.Declarer = std::max(DeclarerRadioGroup->itemIndex(), 0);
         Glob.ContractText = contract;
     }
-    accept();
 }
 
 // ---- Select Board, View Closed Room Play ----

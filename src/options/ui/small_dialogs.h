@@ -36,6 +36,8 @@ public:
 
     void FormShow();
     void BitBtn1Click();
+    // Writes the contract and declarer chosen into the game state.
+    void applyChoice();
 
 private:
     void boxRule();
