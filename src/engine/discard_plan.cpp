@@ -114,10 +114,7 @@ DiscardPlan ChooseDiscardPlan(int flag, int side, const std::array<int, 4>& coun
     int discards = p.Length[d][best.hand] - best.kept;
     while (discards-- > 0 && p.Holding[d][best.hand]) {
         const int index = std::bit_width(unsigned(p.Holding[d][best.hand])) - 1;
-        for (auto& holding : p.Holding[d]) {
-            holding = static_cast<std::uint16_t>((holding & AboveRank(index)) |
-                                                 ((holding >> 1) & BelowRank(index)));
-        }
+        for (auto& holding : p.Holding[d]) holding = CloseUpRank(holding, index);
         --p.Length[d][best.hand];
         --p.SuitCount[d];
     }

@@ -30,6 +30,10 @@ constexpr std::uint16_t AboveRank(int k) {
 constexpr std::uint16_t BelowRank(int k) {
     return static_cast<std::uint16_t>(0x0FFFu & ~((1u << k) - 1));
 }
+// `holding` without the card of index k, the cards below it moved up one index.
+constexpr std::uint16_t CloseUpRank(std::uint16_t holding, int k) {
+    return static_cast<std::uint16_t>((holding & AboveRank(k)) | ((holding >> 1) & BelowRank(k)));
+}
 
 // TrickOrderByLeader [leader][ply]: the seat that plays at each ply of a trick.
 inline constexpr const std::array<std::array<int, 4>, 4>& TrickOrderByLeader = PlayOrder;

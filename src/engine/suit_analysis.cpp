@@ -58,7 +58,7 @@ void RemoveCards(SuitInput& suit, std::uint16_t cards) {
                 --suit.SuitCount[seat];
                 --suit.SuitLength;
             }
-            m = static_cast<std::uint16_t>((m & AboveRank(index)) | ((m >> 1) & BelowRank(index)));
+            m = CloseUpRank(m, index);
         }
     }
 }
@@ -82,8 +82,7 @@ SuitOutput SuitAnalysis(SuitInput& in, std::uint16_t index, TwoWayCache<SuitCach
     key.TrumpCounts = in.TrumpCounts;
     key.OppTopTrumpOnly = in.OppTopTrumpOnly;
     SuitCacheEntry* entered = nullptr;
-    if (const SuitCacheEntry* hit =
-            cache.lookup(index, key, lookupsOff, counters, &entered)) {
+    if (const SuitCacheEntry* hit = cache.lookup(index, key, lookupsOff, counters, &entered)) {
         return hit->Output;
     }
     const SuitOutput out = AnalyseSuitUncached(in);

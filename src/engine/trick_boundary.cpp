@@ -251,10 +251,7 @@ void RemoveTrick(const TrickState& t, NextPosition& n) {
         for (int other = 0; other < seat; ++other) {
             if (t.CardSuit[other] == suit && ranks[other] > k) --ranks[other];
         }
-        for (auto& holding : n.Holding[suit]) {
-            holding = static_cast<std::uint16_t>((holding & AboveRank(k)) |
-                                                 ((holding >> 1) & BelowRank(k)));
-        }
+        for (auto& holding : n.Holding[suit]) holding = CloseUpRank(holding, k);
         --n.Length[suit][seat];
         --n.SuitCount[suit];
     }
