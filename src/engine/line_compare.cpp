@@ -2,7 +2,6 @@
 // (the side compared for) and "their" side; comparing for the other side swaps the two.
 #include "engine/line_compare.h"
 
-
 #include "engine/line_preferences.h"
 
 namespace quorvel::engine {
@@ -136,8 +135,7 @@ void finish(CompareContext& c, LineChoice choice) {
     if (closeAtRoot && !c.ledSuitMarker && !(topTrumps && controlA != 1 && controlB == 1)) {
         cs.Dominates = 0;
     }
-    cs.NewIsBetter = 1;
-    if (cs.CompareMode == 2) ExchangeRecords(c.A, c.B);
+    PreferNewRecord(cs, c.A, c.B);
 }
 
 }  // namespace
@@ -147,11 +145,7 @@ void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResu
     CompareState& cs = s.compare;
     const TrickState& t = s.trick;
 
-    // Step 1. Reset.
-    cs.NewIsBetter = 0;
-    cs.Dominates = 1;
-    cs.PenaltyA = 0;
-    cs.PenaltyB = 0;
+    // Step 1, the reset, is CompareLines's.
     const int player = TrickOrderByLeader[t.Leader][t.Ply];
     CompareContext c{s,
                      params,
@@ -167,10 +161,7 @@ void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResu
     // Step 3. Below the root ply of an endgame only trick values count.
     const bool atRootPly = s.Depth == 1 && t.Ply == s.RootPly;
     if (!atRootPly && s.RootTricksLeft <= params.EndgameThreshold) {
-        if (CompareTrickValues(cs, A, B) == LineChoice::PreferB) {
-            cs.NewIsBetter = 1;
-            if (cs.CompareMode == 2) ExchangeRecords(A, B);
-        }
+        if (CompareTrickValues(cs, A, B) == LineChoice::PreferB) PreferNewRecord(cs, A, B);
         return;
     }
 

@@ -4,7 +4,6 @@
 // the card-play preference chain (line_preferences.h) where that applies.
 #pragma once
 
-
 #include "engine/play_levels.h"
 #include "engine/search_state.h"
 
@@ -56,7 +55,13 @@ inline LineChoice CompareTrickValues(const CompareState& cs, const SearchResult&
     return r;
 }
 
-// CompareLines for every case; see below.
+// The new record is the better: NewIsBetter, and with CompareMode 2 the records exchanged.
+inline void PreferNewRecord(CompareState& cs, SearchResult& A, SearchResult& B) {
+    cs.NewIsBetter = 1;
+    if (cs.CompareMode == 2) ExchangeRecords(A, B);
+}
+
+// CompareLines for every case, after its reset; see below.
 void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResult& A,
                         SearchResult& B);
 
@@ -67,17 +72,17 @@ void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResu
 // empty stored record is always replaced: that case is decided here, without a call.
 inline void CompareLines(SearchState& s, const PlayParameters& params, SearchResult& A,
                          SearchResult& B) {
-    if (s.Depth < 2 || s.RootTricksLeft > params.EndgameThreshold) {
-        return CompareLinesInFull(s, params, A, B);
-    }
     CompareState& cs = s.compare;
     cs.NewIsBetter = 0;
     cs.Dominates = 1;
     cs.PenaltyA = 0;
     cs.PenaltyB = 0;
-    if (!A.empty() && CompareTrickValues(cs, A, B) != LineChoice::PreferB) return;
-    cs.NewIsBetter = 1;
-    if (cs.CompareMode == 2) ExchangeRecords(A, B);
+    if (s.Depth < 2 || s.RootTricksLeft > params.EndgameThreshold) {
+        return CompareLinesInFull(s, params, A, B);
+    }
+    if (A.empty() || CompareTrickValues(cs, A, B) == LineChoice::PreferB) {
+        PreferNewRecord(cs, A, B);
+    }
 }
 
 }  // namespace quorvel::engine
