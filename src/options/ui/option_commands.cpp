@@ -23,6 +23,7 @@
 #include "options/ui/small_dialogs.h"
 #include "options/ui/system_viewers.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/made_on_use.h"
 #include "scoring/ui/form_sc.h"
 #include "table/display_state.h"
 #include "table/file_sessions.h"
@@ -82,14 +83,6 @@ bool runDialog(Args... args) {
     if (!mainWindow) return false;
     Dialog dialog(mainWindow.data(), args...);
     return dialog.exec() == QDialog::Accepted;
-}
-
-// The Bidding menu's viewers are made on first use: the convention card alone holds several
-// megabytes of widgets that most sessions never show.
-template <class Window, class... Args>
-Window* madeOnUse(QPointer<Window>& window, Args... args) {
-    if (!window && mainWindow) window = new Window(mainWindow.data(), args...);
-    return window.data();
 }
 
 void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
@@ -164,9 +157,11 @@ void DebugModeCmdClick() {
     if (Glob.DebugModeFlag == 1 && debugWindow) showToolWindow(debugWindow);
 }
 
+// The Bidding menu's viewers are made on first use: the convention card alone holds several
+// megabytes of widgets that most sessions never show.
 void ConventionCardCmdClick() {
     if (Glob.BusyFlag > 0) return;
-    TFormConv* card = madeOnUse(cardWindow, mainProgramViewerContext);
+    TFormConv* card = platform::madeOnUse(cardWindow, mainWindow.data(), mainProgramViewerContext);
     if (!card) return;
     card->hide();
     showToolWindow(card);
@@ -174,7 +169,8 @@ void ConventionCardCmdClick() {
 
 void SummaryCmdClick() {
     if (Glob.BusyFlag > 0) return;
-    TFormSumm* summary = madeOnUse(summaryWindow, mainProgramViewerContext);
+    TFormSumm* summary =
+        platform::madeOnUse(summaryWindow, mainWindow.data(), mainProgramViewerContext);
     if (!summary) return;
     summary->hide();
     showToolWindow(summary);
@@ -182,7 +178,8 @@ void SummaryCmdClick() {
 
 void BiddingSystemBrowserCmdClick() {
     if (Glob.BusyFlag > 0) return;
-    if (TFormBrow* browser = madeOnUse(browserWindow)) showToolWindow(browser);
+    if (TFormBrow* browser = platform::madeOnUse(browserWindow, mainWindow.data()))
+        showToolWindow(browser);
 }
 
 void HowtoChangeBiddingSystemCmdClick() {
@@ -192,7 +189,7 @@ void HowtoChangeBiddingSystemCmdClick() {
 // The window reads the table's rows when shown and follows them while it exists.
 void BiddingInformationBoxCmdClick() {
     if (Glob.BusyFlag > 0) return;
-    if (TFormInfo* info = madeOnUse(infoWindow)) showToolWindow(info);
+    if (TFormInfo* info = platform::madeOnUse(infoWindow, mainWindow.data())) showToolWindow(info);
 }
 
 // The board starts again from the contract set: the auction is skipped. The computer's

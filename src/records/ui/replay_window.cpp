@@ -19,6 +19,7 @@
 #include "game/text_routines.h"
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
+#include "platform/ui/made_on_use.h"
 #include "records/hand_record_writer.h"
 #include "records/symbol_language.h"
 #include "records/ui/printer_text.h"
@@ -431,8 +432,7 @@ void TFormAnim::PrintButtonClick() {
 }
 
 TFormAnim* ReplayWindow() {
-    if (!g_window && g_owner) g_window = new TFormAnim(g_owner.data());
-    return g_window.data();
+    return platform::madeOnUse(g_window, g_owner.data());
 }
 
 void CreateReplayWindow(QWidget* mainWindow) {

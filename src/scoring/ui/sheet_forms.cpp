@@ -6,6 +6,7 @@
 
 #include "game/neighbour_services.h"
 #include "game/qvglob.h"
+#include "platform/ui/made_on_use.h"
 
 namespace quorvel::scoring {
 
@@ -19,8 +20,7 @@ QPointer<QWidget> sheetOwner;
 
 template <class Sheet>
 Sheet* sheetToFill(QPointer<Sheet>& sheet, int show) {
-    if (!sheet && show == 1 && sheetOwner) sheet = new Sheet(sheetOwner.data());
-    return sheet.data();
+    return show == 1 ? platform::madeOnUse(sheet, sheetOwner.data()) : sheet.data();
 }
 
 const std::vector<int> kPrivateWidths = {49, 24, 1, 54, 14, 24, 24, 54, 1, 89};

@@ -11,6 +11,7 @@
 #include "game/qvglob.h"
 #include "game/session_flow.h"
 #include "game/user_claims.h"
+#include "platform/ui/made_on_use.h"
 #include "table/file_sessions.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -55,8 +56,7 @@ QPointer<TDilgVpla> reviewPlayDialog;
 template <class Dialog>
 void showReview(QPointer<Dialog>& dialog) {
     if (Glob.BusyFlag > 0) return;
-    if (!dialog && mainWindow) dialog = new Dialog(mainWindow.data());
-    if (dialog) ShowReviewDialog(dialog.data());
+    if (Dialog* shown = platform::madeOnUse(dialog, mainWindow.data())) ShowReviewDialog(shown);
 }
 
 void reviewAuction() {
