@@ -35,10 +35,6 @@ LineChoice byDiff(int diff) {
     return HigherWins(diff, 0);
 }
 
-int plain(const SideScore& x) {
-    return x.Tricks - x.TrumpTricks;
-}
-
 // T2: the last tie-breaks.
 LineChoice tieBreak2(CompareContext& c, const SideView& v) {
     c.s.compare.Dominates = 0;
@@ -58,9 +54,9 @@ LineChoice tieBreak2(CompareContext& c, const SideView& v) {
 // T1: plain tricks before trump tricks, then T2.
 LineChoice tieBreak1(CompareContext& c, const SideView& v) {
     c.s.compare.Dominates = 0;
-    LineChoice r = HigherWins(plain(v.myA), plain(v.myB));
+    LineChoice r = HigherWins(v.myA.PlainTricks(), v.myB.PlainTricks());
     if (r == LineChoice::Undecided) r = HigherWins(v.myA.Tricks, v.myB.Tricks);
-    if (r == LineChoice::Undecided) r = lowerWins(plain(v.theirA), plain(v.theirB));
+    if (r == LineChoice::Undecided) r = lowerWins(v.theirA.PlainTricks(), v.theirB.PlainTricks());
     if (r == LineChoice::Undecided) r = lowerWins(v.theirA.Tricks, v.theirB.Tricks);
     return r != LineChoice::Undecided ? r : tieBreak2(c, v);
 }
@@ -72,13 +68,13 @@ LineChoice trumpsOnBothSides(CompareContext& c, const SideView& v) {
     LineChoice r = byDiff(v.myDiff);
     if (r == LineChoice::Undecided) r = lowerWins(v.theirA.Tricks, v.myDiff + v.theirB.Tricks);
     if (r == LineChoice::Undecided) {
-        const int a = plain(v.theirA);
-        const int b = plain(v.theirB);
+        const int a = v.theirA.PlainTricks();
+        const int b = v.theirB.PlainTricks();
         if (b < a && v.theirDiff >= 0) return LineChoice::PreferB;
         if (a < b && v.theirDiff <= 0) return LineChoice::KeepA;
     }
     if (r == LineChoice::Undecided) r = HigherWins(v.myA.Tricks, v.myB.Tricks);
-    if (r == LineChoice::Undecided) r = HigherWins(plain(v.myA), plain(v.myB));
+    if (r == LineChoice::Undecided) r = HigherWins(v.myA.PlainTricks(), v.myB.PlainTricks());
     if (r == LineChoice::Undecided) r = byDiff(-v.theirDiff);
     return r != LineChoice::Undecided ? r : tieBreak2(c, v);
 }

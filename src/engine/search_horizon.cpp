@@ -17,10 +17,6 @@ int chanceDifference(const SideScore& x, const SideScore& y) {
     return d + x.Value - y.Value;
 }
 
-int plain(const SideScore& s) {
-    return s.Tricks - s.TrumpTricks;
-}
-
 // The tests of BetterEstimate for "my" side; +1 prefers X, -1 Y.
 int preferFor(const SideScore& myX, const SideScore& theirX, const SideScore& myY,
               const SideScore& theirY, int myDiff, int theirDiff) {
@@ -28,9 +24,9 @@ int preferFor(const SideScore& myX, const SideScore& theirX, const SideScore& my
     if (theirDiff > 0 && myX.Tricks < myY.Tricks) return -1;
     auto order = [](int a, int b) { return a > b ? 1 : a < b ? -1 : 0; };
     if (int r = order(myDiff + theirY.Tricks, theirX.Tricks)) return r;
-    if (int r = order(myDiff + theirY.Tricks - theirY.TrumpTricks, plain(theirX))) return r;
+    if (int r = order(myDiff + theirY.PlainTricks(), theirX.PlainTricks())) return r;
     if (int r = order(myX.Tricks, myY.Tricks)) return r;
-    if (int r = order(plain(myX), plain(myY))) return r;
+    if (int r = order(myX.PlainTricks(), myY.PlainTricks())) return r;
     if (myDiff > 0) return 1;
     if (myDiff < 0) return -1;
     return theirDiff >= 0 ? -1 : 1;

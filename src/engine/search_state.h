@@ -55,6 +55,7 @@ struct SideScore {
     int Surplus() const { return (Chances >> 4) & 3; }
     int EntryShort() const { return (Chances >> 6) & 3; }
     int Potential() const { return Value + Extra() + Surplus(); }
+    int PlainTricks() const { return Tricks - TrumpTricks; }  // tricks won without a trump
     void setRisks(int risks) {
         Chances = static_cast<std::uint8_t>((Chances & ~0x0C) | ((risks & 3) << 2));
     }
