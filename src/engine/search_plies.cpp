@@ -58,10 +58,11 @@ void TrickSearch::searchTricks() {
 }
 
 // Tries `pick` when there is one and moves `start` past it; true when a cut-off ends the ply.
-bool TrickSearch::tryPick(int ply, int seat, int suit, const Pick& pick, int& start) {
+template <int Ply>
+bool TrickSearch::tryPick(int seat, int suit, const Pick& pick, int& start) {
     if (!pick) return false;
     start = pick.start;
-    tryCard(ply, seat, suit, pick.rank);
+    tryCard<Ply>(seat, suit, pick.rank);
     return s.CutOff;
 }
 
@@ -86,11 +87,11 @@ void TrickSearch::leadPly() {
         if (t.Holding[suit][leader] == 0) continue;
         int start = 0;
         const Pick first = nextTopCard(leader, suit, 0);
-        if (tryPick(0, leader, suit, first, start)) return;
+        if (tryPick<0>(leader, suit, first, start)) return;
         if (first && secondTop) {
-            if (tryPick(0, leader, suit, nextTopCard(leader, suit, start), start)) return;
+            if (tryPick<0>(leader, suit, nextTopCard(leader, suit, start), start)) return;
         }
-        if (tryPick(0, leader, suit, lowestCard(leader, suit, start), start)) return;
+        if (tryPick<0>(leader, suit, lowestCard(leader, suit, start), start)) return;
     }
 }
 
@@ -110,8 +111,8 @@ void TrickSearch::secondHandPly() {
         !s.ShownOut[t.Strain][y]) {
         t.SecondKnownTrump = 0;
     }
-    if (t.Holding[led][seat] == 0) return playerIsVoid(1, seat);
-    if (t.StartPly == 1) return rootPlayerFollows(1, seat, led);
+    if (t.Holding[led][seat] == 0) return playerIsVoid<1>(seat);
+    if (t.StartPly == 1) return rootPlayerFollows<1>(seat, led);
     secondHandFollows(seat, led);
 }
 
@@ -133,8 +134,8 @@ void TrickSearch::thirdHandPly() {
         !s.ShownOut[t.Strain][x]) {
         t.ThirdKnownTrump = 0;
     }
-    if (t.Holding[led][seat] == 0) return playerIsVoid(2, seat);
-    if (t.StartPly == 2) return rootPlayerFollows(2, seat, led);
+    if (t.Holding[led][seat] == 0) return playerIsVoid<2>(seat);
+    if (t.StartPly == 2) return rootPlayerFollows<2>(seat, led);
     thirdHandFollows(seat, led);
 }
 
@@ -143,18 +144,19 @@ void TrickSearch::fourthHandPly() {
     if (t.StartPly == 3 && s.Depth == 1) clearRootAlternatives();
     const int seat = seatAt(3);
     const int led = ledSuit();
-    if (t.Holding[led][seat] == 0) return playerIsVoid(3, seat);
-    if (t.StartPly == 3) return rootPlayerFollows(3, seat, led);
+    if (t.Holding[led][seat] == 0) return playerIsVoid<3>(seat);
+    if (t.StartPly == 3) return rootPlayerFollows<3>(seat, led);
     fourthHandFollows(seat, led);
 }
 
 // The root player following suit: every top candidate, the cheapest winner, the lowest card.
 // Third hand tries each card as a guess when it cannot know the cards that matter.
-void TrickSearch::rootPlayerFollows(int ply, int seat, int suit) {
-    const bool guess = ply == 2 && t.ThirdKnownLed == 0;
+template <int Ply>
+void TrickSearch::rootPlayerFollows(int seat, int suit) {
+    const bool guess = Ply == 2 && t.ThirdKnownLed == 0;
     auto tryGuessing = [&](const Pick& pick, int& start) {
         t.ThirdHandGuess = guess;
-        const bool cut = tryPick(ply, seat, suit, pick, start);
+        const bool cut = tryPick<Ply>(seat, suit, pick, start);
         t.ThirdHandGuess = 0;
         return cut;
     };
@@ -162,7 +164,7 @@ void TrickSearch::rootPlayerFollows(int ply, int seat, int suit) {
     for (Pick top = nextTopCard(seat, suit, 0); top; top = nextTopCard(seat, suit, start)) {
         if (tryGuessing(top, start)) return;
     }
-    if (tryGuessing(cheapestWinner(ply, seat, suit, start, false), start)) return;
+    if (tryGuessing(cheapestWinner(Ply, seat, suit, start, false), start)) return;
     tryGuessing(lowestCard(seat, suit, start), start);
 }
 
@@ -193,27 +195,27 @@ void TrickSearch::secondHandFollows(int seat, int suit) {
             }
             if (lowOnly) {
                 start = top.rank;
-                tryPick(1, seat, suit, lowestCard(seat, suit, start), start);
+                tryPick<1>(seat, suit, lowestCard(seat, suit, start), start);
                 return;
             }
         }
         // Step 3: the top card, and a second one above the led card.
-        if (tryPick(1, seat, suit, top, start)) return;
+        if (tryPick<1>(seat, suit, top, start)) return;
         const Pick second = nextTopCard(seat, suit, start);
         if (second && second.rank > ledRank) {
             start = second.rank;
-            tryPick(1, seat, suit, lowestCard(seat, suit, start), start);
+            tryPick<1>(seat, suit, lowestCard(seat, suit, start), start);
             return;
         }
-        if (tryPick(1, seat, suit, second, start)) return;
+        if (tryPick<1>(seat, suit, second, start)) return;
     }
     // Step 4.
-    if (tryPick(1, seat, suit, cheapestWinner(1, seat, suit, start, false), start)) return;
+    if (tryPick<1>(seat, suit, cheapestWinner(1, seat, suit, start, false), start)) return;
     if (!(t.BothTrumps && s.RootTricksLeft > params.EndgameThreshold)) {
-        if (tryPick(1, seat, suit, cheapestOvertake(seat, suit, start), start)) return;
+        if (tryPick<1>(seat, suit, cheapestOvertake(seat, suit, start), start)) return;
     }
     // Step 5.
-    tryPick(1, seat, suit, lowestCard(seat, suit, start), start);
+    tryPick<1>(seat, suit, lowestCard(seat, suit, start), start);
 }
 
 void TrickSearch::thirdHandFollows(int seat, int suit) {
@@ -229,7 +231,7 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
     bool afterThirdB = false;  // the card of step 3b was tried
     const Pick top = nextTopCard(seat, suit, 0);
     if (top && beatsTrick(top.rank)) {
-        if (tryPick(2, seat, suit, top, start)) return;
+        if (tryPick<2>(seat, suit, top, start)) return;
     } else if (top) {
         const int k = top.rank;
         const int leaderLength = t.Length[suit][t.Leader];
@@ -239,7 +241,7 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
         if (t.Length[suit][seat] == 2) {
             if (leaderLength < 2) {
             } else if (t.Length[suit][second] <= 1 && t.Length[suit][seatAt(3)] <= 1) {
-                if (tryPick(2, seat, suit, top, start)) return;
+                if (tryPick<2>(seat, suit, top, start)) return;
             } else if (leaderHolding & BitOfRank(k + 1)) {
                 tryTop = leaderHasNothingAbove || k > ledRank;
             }
@@ -250,14 +252,14 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
             }
         }
         if (tryTop) {
-            if (tryPick(2, seat, suit, top, start)) return;
+            if (tryPick<2>(seat, suit, top, start)) return;
             afterThirdB = true;
         }
     }
     // Step 3.
     if (!afterThirdB) {
         const Pick winner = cheapestWinner(2, seat, suit, start, false);
-        if (tryPick(2, seat, suit, winner, start)) return;
+        if (tryPick<2>(seat, suit, winner, start)) return;
         afterThirdB = bool(winner);
     }
     // Step 3b: with trumps on both sides a side-suit trick goes straight to the low card.
@@ -266,13 +268,13 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
         // Step 4.
         const Pick next = nextTopCard(seat, suit, start);
         if (next && beatsTrick(next.rank)) {
-            if (tryPick(2, seat, suit, next, start)) return;
+            if (tryPick<2>(seat, suit, next, start)) return;
         } else if (next) {
             start = next.rank;
         }
     }
     // Step 5.
-    tryPick(2, seat, suit, lowestCard(seat, suit, start), start);
+    tryPick<2>(seat, suit, lowestCard(seat, suit, start), start);
 }
 
 void TrickSearch::fourthHandFollows(int seat, int suit) {
@@ -287,7 +289,7 @@ void TrickSearch::fourthHandFollows(int seat, int suit) {
         if (t.CardRank[second] != higher && higher > 0) {
             const std::uint16_t above = AboveRank(higher);
             if ((t.Holding[suit][seat] & above) == above) {
-                if (tryPick(3, seat, suit, nextTopCard(seat, suit, 0), start)) return;
+                if (tryPick<3>(seat, suit, nextTopCard(seat, suit, 0), start)) return;
                 toStep3 = true;
             }
         }
@@ -303,33 +305,34 @@ void TrickSearch::fourthHandFollows(int seat, int suit) {
             } else if (secondHolding & BitOfRank(k + 1)) {
                 tryTop = !(secondHolding & AboveRank(k + 1)) || k > t.CardRank[second];
             }
-            if (tryTop && tryPick(3, seat, suit, top, start)) return;
+            if (tryTop && tryPick<3>(seat, suit, top, start)) return;
         }
     }
     // Step 3.
-    if (tryPick(3, seat, suit, cheapestWinner(3, seat, suit, start, false), start)) return;
-    tryPick(3, seat, suit, lowestCard(seat, suit, start), start);
+    if (tryPick<3>(seat, suit, cheapestWinner(3, seat, suit, start, false), start)) return;
+    tryPick<3>(seat, suit, lowestCard(seat, suit, start), start);
 }
 
 // A player void in the led suit: ruffs (top trump, cheapest sure ruff or the next top trump,
 // lowest trump) and the lowest card of each side suit, a doubleton's top card in some cases.
-void TrickSearch::playerIsVoid(int ply, int seat) {
+template <int Ply>
+void TrickSearch::playerIsVoid(int seat) {
     for (int suit = 3; suit >= 0; --suit) {
         if (t.Holding[suit][seat] == 0) continue;
         int start = 0;
         if (suit == t.Strain) {
-            if (!isRootPly(ply)) {
+            if (!isRootPly(Ply)) {
                 const Pick top = nextTopCard(seat, suit, 0);
-                if (tryPick(ply, seat, suit, top, start)) return;
-                const Pick ruff = cheapestWinner(ply, seat, suit, start, true);
+                if (tryPick<Ply>(seat, suit, top, start)) return;
+                const Pick ruff = cheapestWinner(Ply, seat, suit, start, true);
                 const Pick next = ruff ? ruff : nextTopCard(seat, suit, start);
-                if (tryPick(ply, seat, suit, next, start)) return;
+                if (tryPick<Ply>(seat, suit, next, start)) return;
             } else {
                 for (Pick top = nextTopCard(seat, suit, 0); top;
                      top = nextTopCard(seat, suit, start)) {
-                    if (tryPick(ply, seat, suit, top, start)) return;
+                    if (tryPick<Ply>(seat, suit, top, start)) return;
                 }
-                if (tryPick(ply, seat, suit, cheapestWinner(ply, seat, suit, start, false),
+                if (tryPick<Ply>(seat, suit, cheapestWinner(Ply, seat, suit, start, false),
                             start)) {
                     return;
                 }
@@ -337,12 +340,12 @@ void TrickSearch::playerIsVoid(int ply, int seat) {
         } else if (t.Length[suit][seat] == 2) {
             const Pick top = nextTopCard(seat, suit, 0);
             if (top && (top.rank == 0 || t.StartPly != 0)) {
-                if (tryPick(ply, seat, suit, top, start)) return;
+                if (tryPick<Ply>(seat, suit, top, start)) return;
             } else if (top) {
                 start = top.rank;
             }
         }
-        if (tryPick(ply, seat, suit, lowestCard(seat, suit, start), start)) return;
+        if (tryPick<Ply>(seat, suit, lowestCard(seat, suit, start), start)) return;
     }
 }
 
@@ -356,39 +359,36 @@ void TrickSearch::compare(SearchResult& a, SearchResult& b, int ply, int mode) {
     t.Ply = savedPly;
 }
 
-void TrickSearch::tryCard(int ply, int seat, int suit, int rank) {
+template <int Ply>
+void TrickSearch::tryCard(int seat, int suit, int rank) {
     ++s.Nodes;
     // Step 1.
-    if (ply == 0) s.CutOff = false;
-    const bool rootPly = isRootPly(ply);
+    if constexpr (Ply == 0) s.CutOff = false;
+    const bool rootPly = isRootPly(Ply);
     if (rootPly && s.SecondPass && s.rootStats.Cards[suit * 13 + rank].Mark == 0) return;
 
     // Steps 2 and 3: play the card and search on.
     t.CardSuit[seat] = static_cast<std::uint8_t>(suit);
     t.CardRank[seat] = static_cast<std::uint8_t>(rank);
     SearchResult* child;
-    if (ply < 3) {
-        t.Ply = static_cast<std::uint8_t>(ply + 1);
-        switch (ply) {
-            case 0:
-                secondHandPly();
-                break;
-            case 1:
-                thirdHandPly();
-                break;
-            default:
-                fourthHandPly();
-                break;
+    if constexpr (Ply < 3) {
+        t.Ply = static_cast<std::uint8_t>(Ply + 1);
+        if constexpr (Ply == 0) {
+            secondHandPly();
+        } else if constexpr (Ply == 1) {
+            thirdHandPly();
+        } else {
+            fourthHandPly();
         }
-        child = &t.PlyBest[ply + 1];
+        child = &t.PlyBest[Ply + 1];
     } else {
         trickBoundaryNode();
         child = &t.BoundaryResult;
     }
-    t.Ply = static_cast<std::uint8_t>(ply);
+    t.Ply = static_cast<std::uint8_t>(Ply);
 
     // Step 4.
-    if (rootPly && params.Level != 0) updateRootCardStats(ply, suit, rank, *child);
+    if (rootPly && params.Level != 0) updateRootCardStats(Ply, suit, rank, *child);
 
     // Step 5: a reply refuted this card.
     if (s.CutOff) {
@@ -399,42 +399,43 @@ void TrickSearch::tryCard(int ply, int seat, int suit, int rank) {
     // Step 6.
     child->Suit = static_cast<std::uint8_t>(suit);
     child->Rank = static_cast<std::uint8_t>(rank);
-    compare(t.PlyBest[ply], *child, ply, 2);
+    compare(t.PlyBest[Ply], *child, Ply, 2);
     const bool improved = s.compare.NewIsBetter;
 
     // Steps 7 and 8.
-    if (ply == 0 && s.Depth == 1) markEqualSideSuitLead(*child);
-    if (rootPly) return keepRootAlternative(ply, *child);
+    if (Ply == 0 && s.Depth == 1) markEqualSideSuitLead(*child);
+    if (rootPly) return keepRootAlternative(Ply, *child);
 
     // Step 9.
     if (!improved) return;
-    if (ply == 0) {
+    if constexpr (Ply == 0) {
         if (s.Depth >= 2) testCrossTrickCutOff();
     } else {
-        testCutOff(ply);
+        testCutOff<Ply>();
     }
 }
 
-// Within a trick: the reply found at `ply` is already no better for the player before it
+// Within a trick: the reply found at `Ply` is already no better for the player before it
 // than that player's best line so far, so the card being tried there is refuted.
-void TrickSearch::testCutOff(int ply) {
+template <int Ply>
+void TrickSearch::testCutOff() {
     // The root player's candidates are always searched to their exact result.
-    if (ply == 1 && s.Depth < 2) return;
-    if (ply == 2 && t.StartPly != 0) return;
-    if (ply == 3 && t.StartPly > 1) return;
-    SearchResult& bound = t.PlyBest[ply - 1];
+    if (Ply == 1 && s.Depth < 2) return;
+    if (Ply == 2 && t.StartPly != 0) return;
+    if (Ply == 3 && t.StartPly > 1) return;
+    SearchResult& bound = t.PlyBest[Ply - 1];
     if (bound.empty()) return;
-    const int previousSeat = seatAt(ply - 1);
+    const int previousSeat = seatAt(Ply - 1);
     const int trying = t.CardSuit[previousSeat];
     const int tryingRank = t.CardRank[previousSeat];
     if (bound.Suit == trying && bound.Rank == tryingRank) return;
 
-    SearchResult& reply = t.PlyBest[ply];
+    SearchResult& reply = t.PlyBest[Ply];
     const std::uint8_t savedSuit = reply.Suit;
     const std::uint8_t savedRank = reply.Rank;
     reply.Suit = static_cast<std::uint8_t>(trying);
     reply.Rank = static_cast<std::uint8_t>(tryingRank);
-    compare(bound, reply, ply - 1, 0);
+    compare(bound, reply, Ply - 1, 0);
     reply.Suit = savedSuit;
     reply.Rank = savedRank;
     const bool valuesEqual = bound.LeadSide.Value == reply.LeadSide.Value &&

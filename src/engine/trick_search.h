@@ -36,14 +36,21 @@ private:
     void secondHandPly();
     void thirdHandPly();
     void fourthHandPly();
-    void rootPlayerFollows(int ply, int seat, int suit);
+    // The routines of one ply take it as a template argument, so that each ply's tries are
+    // compiled without the tests that belong to the other plies.
+    template <int Ply>
+    void rootPlayerFollows(int seat, int suit);
     void secondHandFollows(int seat, int suit);
     void thirdHandFollows(int seat, int suit);
     void fourthHandFollows(int seat, int suit);
-    void playerIsVoid(int ply, int seat);
-    bool tryPick(int ply, int seat, int suit, const Pick& pick, int& start);
-    void tryCard(int ply, int seat, int suit, int rank);
-    void testCutOff(int ply);
+    template <int Ply>
+    void playerIsVoid(int seat);
+    template <int Ply>
+    bool tryPick(int seat, int suit, const Pick& pick, int& start);
+    template <int Ply>
+    void tryCard(int seat, int suit, int rank);
+    template <int Ply>
+    void testCutOff();
     void testCrossTrickCutOff();
     void compare(SearchResult& a, SearchResult& b, int ply, int mode);
     bool isRootPly(int ply) const { return s.Depth == 1 && ply == s.RootPly; }
