@@ -1,37 +1,11 @@
-// The search caches' block, its hash and its emptying.
+// The search caches' block and its emptying.
 #include "engine/search_caches.h"
 
 #include <sys/mman.h>
 
-#include <bit>
 #include <new>
 
 namespace quorvel::engine {
-
-PackedPosition packPosition(const SuitSeatMasks& holding,
-                            const std::array<std::uint8_t, 4>& knowledge) {
-    PackedPosition p;
-    int offset = 0;
-    const auto suit = [&](int index) {
-        const auto& m = holding[index];
-        p.SeatLow |= std::uint64_t(m[1] | m[3]) << offset;  // seats 1 and 3
-        p.SeatHigh |= std::uint64_t(m[2] | m[3]) << offset;
-        // The suit's cards fill indices 0 to length - 1.
-        const int length = std::bit_width(unsigned(m[0] | m[1] | m[2] | m[3]));
-        p.Shape |= std::uint32_t(length) << (4 * index);
-        offset += length;
-    };
-    suit(0);
-    suit(1);
-    suit(2);
-    suit(3);
-    // The knowledge bytes' low nibbles side by side.
-    std::uint32_t flags = knowledgeWord(knowledge) & 0x0F0F0F0F;
-    flags = (flags | (flags >> 4)) & 0x00FF00FF;
-    flags = (flags | (flags >> 8)) & 0x0000FFFF;
-    p.Shape |= flags << 16;
-    return p;
-}
 
 SearchCaches& searchCaches() {
     // Fresh memory from the system reads as zeros, which is a block of empty caches (see

@@ -239,24 +239,6 @@ void TrickSearch::setBlockFlags(int winner, bool ruffed) {
     result.Flags = BlockPattern(input(t.CardSuit[root], root), BlockMode::RootSuit) != 0 ? 1 : 0;
 }
 
-void RemoveTrick(const TrickState& t, NextPosition& n) {
-    n.SuitCount = t.SuitCount;
-    n.Length = t.Length;
-    n.Holding = t.Holding;
-    std::array<int, 4> ranks;
-    for (int seat = 0; seat < 4; ++seat) ranks[seat] = t.CardRank[seat];
-    for (int seat = 3; seat >= 0; --seat) {
-        const int suit = t.CardSuit[seat];
-        const int k = ranks[seat];
-        for (int other = 0; other < seat; ++other) {
-            if (t.CardSuit[other] == suit && ranks[other] > k) --ranks[other];
-        }
-        for (auto& holding : n.Holding[suit]) holding = CloseUpRank(holding, k);
-        --n.Length[suit][seat];
-        --n.SuitCount[suit];
-    }
-}
-
 // The thirteenth trick, decided from the one card each seat holds: the highest trump when
 // trumps are left, else the highest card of the suit the next leader holds.
 void TrickSearch::lastTrickResult() {

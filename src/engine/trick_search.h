@@ -66,13 +66,13 @@ private:
 
     // Trick boundary.
     void trickBoundaryNode();
-    void completeTrick();
+    [[gnu::always_inline]] inline void completeTrick();
     void setBlockFlags(int winner, bool ruffed);
     void lastTrickResult();
-    void addTrickJustPlayed();
+    [[gnu::always_inline]] inline void addTrickJustPlayed();
     void riskRule();
     void splayLookup();
-    bool lookUpTrickCache(TrickCacheEntry** entered);
+    [[gnu::always_inline]] inline bool lookUpTrickCache(TrickCacheEntry** entered);
     void searchNextTrick(TrickCacheEntry* entered);
 
     SearchState& s;
@@ -82,8 +82,25 @@ private:
 };
 
 // The position after the trick of `t`: its four cards removed, the lower cards of their
-// suits moved up so that each suit again occupies indices 0 to SuitCount - 1.
-void RemoveTrick(const TrickState& t, NextPosition& next);
+// suits moved up so that each suit again occupies indices 0 to SuitCount - 1. Inline: every
+// trick of the search passes through it.
+[[gnu::always_inline]] inline void RemoveTrick(const TrickState& t, NextPosition& n) {
+    n.SuitCount = t.SuitCount;
+    n.Length = t.Length;
+    n.Holding = t.Holding;
+    std::array<int, 4> ranks;
+    for (int seat = 0; seat < 4; ++seat) ranks[seat] = t.CardRank[seat];
+    for (int seat = 3; seat >= 0; --seat) {
+        const int suit = t.CardSuit[seat];
+        const int k = ranks[seat];
+        for (int other = 0; other < seat; ++other) {
+            if (t.CardSuit[other] == suit && ranks[other] > k) --ranks[other];
+        }
+        for (auto& holding : n.Holding[suit]) holding = CloseUpRank(holding, k);
+        --n.Length[suit][seat];
+        --n.SuitCount[suit];
+    }
+}
 
 // BlockPattern: whether a partnership's holdings leave a suit blocked (first mode: 1, -1 or 0
 // for the led suit) or tie the root player's suit (second mode: 1 or 0).
