@@ -93,8 +93,9 @@ private:
     for (int seat = 3; seat >= 0; --seat) {
         const int suit = t.CardSuit[seat];
         const int k = ranks[seat];
+        // Without branches: whether a card lies below the one removed is seldom foreseeable.
         for (int other = 0; other < seat; ++other) {
-            if (t.CardSuit[other] == suit && ranks[other] > k) --ranks[other];
+            ranks[other] -= (t.CardSuit[other] == suit) & (ranks[other] > k);
         }
         for (auto& holding : n.Holding[suit]) holding = CloseUpRank(holding, k);
         --n.Length[suit][seat];
