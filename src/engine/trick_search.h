@@ -66,6 +66,7 @@ private:
 
     // Trick boundary.
     void trickBoundaryNode();
+    // The steps every trick passes through are inlined into trickBoundaryNode.
     [[gnu::always_inline]] inline void completeTrick();
     void setBlockFlags(int winner, bool ruffed);
     void lastTrickResult();
