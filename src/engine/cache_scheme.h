@@ -90,6 +90,17 @@ inline PackedPosition packPosition(const SuitSeatMasks& holding,
     return p;
 }
 
+// A position as the caches key it: packed, and its hash with the knowledge word.
+struct HashedPosition {
+    PackedPosition packed;
+    std::uint32_t hash = 0;  // positionHash of the holdings and the knowledge word
+};
+inline HashedPosition hashedPosition(const SuitSeatMasks& holding,
+                                     const std::array<std::uint8_t, 4>& knowledge) {
+    return {packPosition(holding, knowledge),
+            positionHash(makePositionKey(holding), knowledgeWord(knowledge))};
+}
+
 template <typename Entry>
 struct TwoWayCache {
     // The two ways of one index.

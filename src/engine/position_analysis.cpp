@@ -55,9 +55,7 @@ PositionSummary AnalysePositionUncached(PositionInput& in, const AnalysisContext
 }
 
 HplayPosition hplayPositionOf(const SuitSeatMasks& holding, const AnalysisContext& context) {
-    const auto& knowledge = context.s.SuitKnowledge[3];
-    return {packPosition(holding, knowledge),
-            positionHash(makePositionKey(holding), knowledgeWord(knowledge))};
+    return hashedPosition(holding, context.s.SuitKnowledge[3]);
 }
 
 void PrefetchPositionAnalysis(const PositionInput& in, const HplayPosition& position,

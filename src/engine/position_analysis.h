@@ -118,10 +118,7 @@ inline constexpr std::array<int, 4> kTurn = {2, 3, 1, 0};
 
 // The position's part of an HPLAY key and of its index: the same for both sides' analyses
 // of one position, so a caller analysing both makes it once.
-struct HplayPosition {
-    PackedPosition packed;
-    std::uint32_t hash = 0;  // positionHash of the holdings and the knowledge word
-};
+using HplayPosition = HashedPosition;
 HplayPosition hplayPositionOf(const SuitSeatMasks& holding, const AnalysisContext& context);
 
 // Analyses `in` for its side. When PaSide is 1 the input is turned first and stays turned.

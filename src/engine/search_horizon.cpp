@@ -86,9 +86,9 @@ void TrickSearch::splayLookup() {
         key.NextLeader = n.Leader;
         key.Leader = t.Leader;
         key.Strain = t.Strain;
-        key.setPosition(packPosition(n.Holding, s.SuitKnowledge[3]));
-        const std::uint32_t hash =
-            positionHash(makePositionKey(n.Holding), knowledgeWord(s.SuitKnowledge[3]));
+        const HashedPosition position = hashedPosition(n.Holding, s.SuitKnowledge[3]);
+        key.setPosition(position.packed);
+        const std::uint32_t hash = position.hash;
         const auto index = static_cast<std::uint16_t>(foldHash(hash) ^ (n.Leader << 14) ^
                                                       t.Leader ^ t.Strain);
         const SplayEntry* hit =

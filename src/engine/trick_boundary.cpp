@@ -64,9 +64,9 @@ bool TrickSearch::lookUpTrickCache(TrickCacheEntry** entered) {
     TrickCacheEntry key;
     key.NextLeader = s.next.Leader;
     key.Strain = t.Strain;
-    key.setPosition(packPosition(s.next.Holding, s.SuitKnowledge[3]));
-    std::uint32_t h =
-        positionHash(makePositionKey(s.next.Holding), knowledgeWord(s.SuitKnowledge[3]));
+    const HashedPosition position = hashedPosition(s.next.Holding, s.SuitKnowledge[3]);
+    key.setPosition(position.packed);
+    std::uint32_t h = position.hash;
     if (t.TricksLeft > 3) {
         // The value depends on the bound the next trick is searched under.
         key.Bound = {s.BoundOut.LeadSide, s.BoundOut.OtherSide};
