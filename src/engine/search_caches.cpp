@@ -38,6 +38,7 @@ void EmptySearchCaches(unsigned which) {
     if (which & kWlTableCache) caches.WlTable.makeEmpty();
     if (which & kTrickCachesT7toT12) {
         for (auto& cache : caches.Trick) cache.makeEmpty();
+        for (auto& cache : caches.ShortTrick) cache.makeEmpty();
     }
 }
 

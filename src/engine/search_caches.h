@@ -42,9 +42,8 @@ struct alignas(32) SplayEntry {
 static_assert(sizeof(SplayEntry) == 32);
 
 // T7 to T12: the value of the next trick's best line, seen from the next leader's side.
-// T7 to T10 also key on the cut-off bound the next trick was searched under; T11 and T12
-// are given an empty bound, so it never tells two of their entries apart. The positions have
-// at most 7 cards a hand, so the seats of their 28 cards fit one word: bit 0 of each seat
+// T7 to T10 also key on the cut-off bound the next trick was searched under. Their positions
+// have at most 6 cards a hand, so the seats of their cards fit one word: bit 0 of each seat
 // number in the low half, bit 1 in the high half.
 struct alignas(32) TrickCacheEntry {
     std::uint64_t Seats = 0;
@@ -69,13 +68,46 @@ struct alignas(32) TrickCacheEntry {
 };
 static_assert(sizeof(TrickCacheEntry) == 32);
 
-inline constexpr int kTrickCaches = 6;  // T7 .. T12
+// T11 and T12 hold positions of at most three cards a hand, searched without a bound, so
+// their entries keep only the position and the tag: 16 bytes, and an index's two ways share
+// half a line, which halves the memory their many look-ups reach.
+struct alignas(16) ShortTrickCacheEntry {
+    // The seats of the position's 12 cards at most (bit 0 of each seat number in bits 0-11,
+    // bit 1 in bits 12-23) and the four knowledge flags, which are 0 or 1, in bits 24-27.
+    std::uint32_t Seats = 0;
+    std::uint16_t Lengths = 0;  // the suit lengths, a nibble each, clubs lowest
+    std::uint8_t Tag = 0xFF;    // NextLeader in the high nibble, Strain in the low
+    std::uint8_t Generation = 0;
+    std::array<SideScore, 2> Result{};
+
+    bool isEmpty() const { return Tag == 0xFF; }
+    void makeEmpty() { Tag = 0xFF; }
+    void setTag(int nextLeader, int strain) {
+        Tag = static_cast<std::uint8_t>(nextLeader << 4 | strain);
+    }
+    void setPosition(const PackedPosition& p) {
+        const std::uint32_t flags = p.Shape >> 16;  // a nibble a suit
+        const std::uint32_t bits =
+            (flags & 1) | (flags >> 3 & 2) | (flags >> 6 & 4) | (flags >> 9 & 8);
+        Seats = static_cast<std::uint32_t>(p.SeatLow | p.SeatHigh << 12) | bits << 24;
+        Lengths = static_cast<std::uint16_t>(p.Shape);
+    }
+    bool sameKey(const ShortTrickCacheEntry& k) const {
+        return Seats == k.Seats && Lengths == k.Lengths && Tag == k.Tag;
+    }
+};
+static_assert(sizeof(ShortTrickCacheEntry) == 16);
+
+inline constexpr int kTrickCaches = 6;       // T7 .. T12
+inline constexpr int kBoundTrickCaches = 4;  // T7 .. T10, keyed on the bound
 
 struct SearchCaches {
     TwoWayCache<SuitCacheEntry> WlTable;
     TwoWayCache<HplayEntry> Hplay;
     TwoWayCache<SplayEntry> Splay;
-    std::array<TwoWayCache<TrickCacheEntry>, kTrickCaches> Trick;  // [0] = T7 .. [5] = T12
+    std::array<TwoWayCache<TrickCacheEntry>, kBoundTrickCaches> Trick;  // [0] = T7 .. [3] = T10
+    std::array<TwoWayCache<ShortTrickCacheEntry>, kTrickCaches - kBoundTrickCaches>
+        ShortTrick;  // [0] = T11, [1] = T12
 };
 
 // The block is made from zeroed memory without running a constructor.

@@ -35,7 +35,7 @@ void TrickSearch::trickBoundaryNode() {
     }
 
     // Step 4.
-    TrickCacheEntry* entered = nullptr;
+    EnteredResult* entered = nullptr;
     if (s.RootTricksLeft <= params.EndgameThreshold && s.Depth >= 2 && t.TricksLeft >= 2 &&
         t.TricksLeft <= 7) {
         if (lookUpTrickCache(&entered)) return addTrickJustPlayed();
@@ -58,36 +58,51 @@ void TrickSearch::trickBoundaryNode() {
 }
 
 // The per-trick cache of the position after this trick (T7 for 7 tricks left .. T12 for 2).
-bool TrickSearch::lookUpTrickCache(TrickCacheEntry** entered) {
+bool TrickSearch::lookUpTrickCache(EnteredResult** entered) {
     const int cache = 7 - t.TricksLeft;
     if (t.TricksLeft == 2) ++s.BRANCH;
-    TrickCacheEntry key;
-    key.NextLeader = s.next.Leader;
-    key.Strain = t.Strain;
     const HashedPosition position = hashedPosition(s.next.Holding, s.SuitKnowledge[3]);
-    key.setPosition(position.packed);
-    std::uint32_t h = position.hash;
+    const int nextLeader = s.next.Leader;
+    auto& counters = s.CacheCounters[kT7 + cache];
+    const std::array<SideScore, 2>* hit = nullptr;
     if (t.TricksLeft > 3) {
+        TrickCacheEntry key;
+        key.NextLeader = static_cast<std::uint8_t>(nextLeader);
+        key.Strain = t.Strain;
+        key.setPosition(position.packed);
         // The value depends on the bound the next trick is searched under.
         key.Bound = {s.BoundOut.LeadSide, s.BoundOut.OtherSide};
         key.BoundTrumpByte = s.BoundOut.TrumpByte;
         const std::uint32_t first = std::bit_cast<std::uint32_t>(s.BoundOut.LeadSide);
         const std::uint32_t last = std::bit_cast<std::uint32_t>(s.BoundOut.OtherSide);
-        h ^= ((first << 4) ^ s.BoundOut.TrumpByte) ^ last;
+        const std::uint32_t h = position.hash ^ ((first << 4) ^ s.BoundOut.TrumpByte) ^ last;
+        const auto index = static_cast<std::uint16_t>(foldHash(h) ^ (nextLeader << 14));
+        TrickCacheEntry* e = nullptr;
+        const TrickCacheEntry* found =
+            caches.Trick[cache].lookup(index, key, s.SearchCacheOff, counters, &e);
+        if (found) hit = &found->Result;
+        if (e) *entered = &e->Result;
+    } else {
+        ShortTrickCacheEntry key;
+        key.setTag(nextLeader, t.Strain);
+        key.setPosition(position.packed);
+        const auto index = static_cast<std::uint16_t>(foldHash(position.hash) ^ (nextLeader << 14));
+        ShortTrickCacheEntry* e = nullptr;
+        const ShortTrickCacheEntry* found = caches.ShortTrick[cache - kBoundTrickCaches].lookup(
+            index, key, s.SearchCacheOff, counters, &e);
+        if (found) hit = &found->Result;
+        if (e) *entered = &e->Result;
     }
-    const auto index = static_cast<std::uint16_t>(foldHash(h) ^ (s.next.Leader << 14));
-    const TrickCacheEntry* hit = caches.Trick[cache].lookup(index, key, s.SearchCacheOff,
-                                                            s.CacheCounters[kT7 + cache], entered);
     if (!hit) return false;
     SearchResult& result = t.BoundaryResult;
-    result.LeadSide = hit->Result[0];
-    result.OtherSide = hit->Result[1];
-    if (!sameSide(s.next.Leader, t.Leader)) result.exchangeSides();
+    result.LeadSide = (*hit)[0];
+    result.OtherSide = (*hit)[1];
+    if (!sameSide(nextLeader, t.Leader)) result.exchangeSides();
     return true;
 }
 
 // Searches the next trick one level deeper, saving and restoring this level's state.
-void TrickSearch::searchNextTrick(TrickCacheEntry* entered) {
+void TrickSearch::searchNextTrick(EnteredResult* entered) {
     const int level = s.Depth;
     const int nextLeader = s.next.Leader;
     s.TrickFrames[level - 1] = t;
@@ -106,7 +121,7 @@ void TrickSearch::searchNextTrick(TrickCacheEntry* entered) {
 
     // Step 7.
     const SearchResult nextBest = t.PlyBest[0];
-    if (entered) entered->Result = {nextBest.LeadSide, nextBest.OtherSide};
+    if (entered) *entered = {nextBest.LeadSide, nextBest.OtherSide};
 
     // Step 8.
     t = s.TrickFrames[level - 1];

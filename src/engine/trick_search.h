@@ -73,8 +73,10 @@ private:
     [[gnu::always_inline]] inline void addTrickJustPlayed();
     void riskRule();
     void splayLookup();
-    [[gnu::always_inline]] inline bool lookUpTrickCache(TrickCacheEntry** entered);
-    void searchNextTrick(TrickCacheEntry* entered);
+    // The result part of the entry a missed look-up entered, written once the trick is searched.
+    using EnteredResult = std::array<SideScore, 2>;
+    [[gnu::always_inline]] inline bool lookUpTrickCache(EnteredResult** entered);
+    void searchNextTrick(EnteredResult* entered);
 
     SearchState& s;
     TrickState& t;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -179,18 +180,28 @@ namespace quorvel::engine {
 namespace {
 
 // Every cache is two fixed ways of 65536 entries reached through a 16-bit index: the block
-// (about 48 megabytes) cannot grow, whatever the searches do. The two ways of a search
-// position's index share one 64-byte line.
+// (about 44 megabytes) cannot grow, whatever the searches do. The two ways of a search
+// position's index share one 64-byte line, or half of one in T11 and T12.
 TEST(SearchCaches, FixedBlock) {
     static_assert(std::is_same_v<decltype(suitCacheIndex(SuitInput{})), std::uint16_t>);
     static_assert(sizeof(TwoWayCache<SplayEntry>::Slot) == 64);
     static_assert(alignof(TwoWayCache<SplayEntry>::Slot) == 64);
     static_assert(sizeof(TwoWayCache<TrickCacheEntry>::Slot) == 64);
     static_assert(alignof(TwoWayCache<TrickCacheEntry>::Slot) == 64);
+    static_assert(sizeof(TwoWayCache<ShortTrickCacheEntry>::Slot) == 32);
+    static_assert(alignof(TwoWayCache<ShortTrickCacheEntry>::Slot) == 32);
     static_assert(sizeof(TwoWayCache<SuitCacheEntry>::slots) == kCacheWaySize * 2 * 64);
     static_assert(sizeof(TwoWayCache<HplayEntry>::slots) == kCacheWaySize * 2 * 96);
-    EXPECT_LT(sizeof(SearchCaches), std::size_t{49} << 20);
-    EXPECT_GT(sizeof(SearchCaches), std::size_t{47} << 20);
+    EXPECT_LT(sizeof(SearchCaches), std::size_t{45} << 20);
+    EXPECT_GT(sizeof(SearchCaches), std::size_t{43} << 20);
+}
+
+int cardCount(const SuitSeatMasks& holding) {
+    int cards = 0;
+    for (const auto& suit : holding) {
+        for (std::uint16_t mask : suit) cards += std::popcount(mask);
+    }
+    return cards;
 }
 
 // The packed position tells positions apart exactly as the full holdings do: random
@@ -231,9 +242,17 @@ TEST(SearchCaches, PackedPositionsDifferExactlyWhenHoldingsDo) {
             const Position& x = positions[a];
             const Position& y = positions[b];
             const bool same = x.holding == y.holding && x.knowledge == y.knowledge;
-            ASSERT_EQ(packPosition(x.holding, x.knowledge) == packPosition(y.holding, y.knowledge),
-                      same)
-                << a << " " << b;
+            const PackedPosition px = packPosition(x.holding, x.knowledge);
+            const PackedPosition py = packPosition(y.holding, y.knowledge);
+            ASSERT_EQ(px == py, same) << a << " " << b;
+            // The short entries of T11 and T12 keep positions of up to three cards a hand.
+            if (cardCount(x.holding) <= 12 && cardCount(y.holding) <= 12) {
+                ShortTrickCacheEntry ex;
+                ShortTrickCacheEntry ey;
+                ex.setPosition(px);
+                ey.setPosition(py);
+                ASSERT_EQ(ex.sameKey(ey), same) << a << " " << b;
+            }
         }
     }
 }
