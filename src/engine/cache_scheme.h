@@ -65,29 +65,51 @@ struct PackedPosition {
 
     bool operator==(const PackedPosition&) const = default;
 };
+// SuitKnowledge [3] as the caches key it: the word the hash takes in, and the flags' nibbles
+// side by side in the high half of the packed Shape. A search's knowledge stays the same
+// throughout, so the search makes this once.
+struct KnowledgeKey {
+    std::uint32_t word = 0;
+    std::uint32_t shape = 0;
+};
+inline KnowledgeKey knowledgeKey(const std::array<std::uint8_t, 4>& knowledge) {
+    const std::uint32_t word = knowledgeWord(knowledge);
+    std::uint32_t flags = word & 0x0F0F0F0F;
+    flags = (flags | (flags >> 4)) & 0x00FF00FF;
+    flags = (flags | (flags >> 8)) & 0x0000FFFF;
+    return {word, flags << 16};
+}
+
+// The packed position of `holding`, whose suits hold `suitCount` cards each.
 inline PackedPosition packPosition(const SuitSeatMasks& holding,
-                                   const std::array<std::uint8_t, 4>& knowledge) {
+                                   const std::array<std::uint8_t, 4>& suitCount,
+                                   const KnowledgeKey& knowledge) {
     PackedPosition p;
     int offset = 0;
     const auto suit = [&](int index) {
         const auto& m = holding[index];
         p.SeatLow |= std::uint64_t(m[1] | m[3]) << offset;  // seats 1 and 3
         p.SeatHigh |= std::uint64_t(m[2] | m[3]) << offset;
-        // The suit's cards fill indices 0 to length - 1.
-        const int length = std::bit_width(unsigned(m[0] | m[1] | m[2] | m[3]));
-        p.Shape |= std::uint32_t(length) << (4 * index);
-        offset += length;
+        p.Shape |= std::uint32_t(suitCount[index]) << (4 * index);
+        offset += suitCount[index];
     };
     suit(0);
     suit(1);
     suit(2);
     suit(3);
-    // The knowledge bytes' low nibbles side by side.
-    std::uint32_t flags = knowledgeWord(knowledge) & 0x0F0F0F0F;
-    flags = (flags | (flags >> 4)) & 0x00FF00FF;
-    flags = (flags | (flags >> 8)) & 0x0000FFFF;
-    p.Shape |= flags << 16;
+    p.Shape |= knowledge.shape;
     return p;
+}
+
+// The same, counting each suit's cards: they fill indices 0 to length - 1.
+inline PackedPosition packPosition(const SuitSeatMasks& holding,
+                                   const std::array<std::uint8_t, 4>& knowledge) {
+    std::array<std::uint8_t, 4> suitCount;
+    for (int suit = 0; suit < 4; ++suit) {
+        const auto& m = holding[suit];
+        suitCount[suit] = static_cast<std::uint8_t>(std::bit_width(unsigned(m[0] | m[1] | m[2] | m[3])));
+    }
+    return packPosition(holding, suitCount, knowledgeKey(knowledge));
 }
 
 // A position as the caches key it: packed, and its hash with the knowledge word.
@@ -95,6 +117,12 @@ struct HashedPosition {
     PackedPosition packed;
     std::uint32_t hash = 0;  // positionHash of the holdings and the knowledge word
 };
+inline HashedPosition hashedPosition(const SuitSeatMasks& holding,
+                                     const std::array<std::uint8_t, 4>& suitCount,
+                                     const KnowledgeKey& knowledge) {
+    return {packPosition(holding, suitCount, knowledge),
+            positionHash(makePositionKey(holding), knowledge.word)};
+}
 inline HashedPosition hashedPosition(const SuitSeatMasks& holding,
                                      const std::array<std::uint8_t, 4>& knowledge) {
     return {packPosition(holding, knowledge),

@@ -86,7 +86,7 @@ void TrickSearch::splayLookup() {
         key.NextLeader = n.Leader;
         key.Leader = t.Leader;
         key.Strain = t.Strain;
-        const HashedPosition position = hashedPosition(n.Holding, s.SuitKnowledge[3]);
+        const HashedPosition position = hashedPosition(n.Holding, n.SuitCount, knowledge);
         key.setPosition(position.packed);
         const std::uint32_t hash = position.hash;
         const auto index = static_cast<std::uint16_t>(foldHash(hash) ^ (n.Leader << 14) ^

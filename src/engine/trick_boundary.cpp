@@ -61,7 +61,7 @@ void TrickSearch::trickBoundaryNode() {
 bool TrickSearch::lookUpTrickCache(EnteredResult** entered) {
     const int cache = 7 - t.TricksLeft;
     if (t.TricksLeft == 2) ++s.BRANCH;
-    const HashedPosition position = hashedPosition(s.next.Holding, s.SuitKnowledge[3]);
+    const HashedPosition position = hashedPosition(s.next.Holding, s.next.SuitCount, knowledge);
     const int nextLeader = s.next.Leader;
     auto& counters = s.CacheCounters[kT7 + cache];
     const std::array<SideScore, 2>* hit = nullptr;

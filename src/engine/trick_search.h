@@ -20,7 +20,11 @@ struct Pick {
 class TrickSearch {
 public:
     TrickSearch(SearchState& s, const PlayLevels& levels, SearchCaches& caches)
-        : s(s), t(s.trick), params(levels.Parameters), caches(caches) {}
+        : s(s),
+          t(s.trick),
+          params(levels.Parameters),
+          caches(caches),
+          knowledge(knowledgeKey(s.SuitKnowledge[3])) {}
 
     void searchTricks();
 
@@ -82,6 +86,7 @@ private:
     TrickState& t;
     const PlayParameters& params;
     SearchCaches& caches;
+    const KnowledgeKey knowledge;  // SuitKnowledge [3], which no search changes
 };
 
 // The position after the trick of `t`: its four cards removed, the lower cards of their
