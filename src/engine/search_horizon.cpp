@@ -2,6 +2,7 @@
 #include "engine/search_horizon.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/search_caches.h"
 #include "engine/trick_search.h"
@@ -74,8 +75,7 @@ void TrickSearch::splayLookup() {
     const NextPosition& n = s.next;
     // Step 1.
     if (n.TricksLeft == 0) {
-        result.LeadSide = {};
-        result.OtherSide = {};
+        result.setSides(0);
         return;
     }
     // Steps 2 to 4.
@@ -94,16 +94,15 @@ void TrickSearch::splayLookup() {
         const SplayEntry* hit =
             caches.Splay.lookup(index, key, s.SearchCacheOff, s.CacheCounters[kSplay], &entered);
         if (hit) {
-            result.LeadSide = hit->Result[0];
-            result.OtherSide = hit->Result[1];
+            result.setSides(SidesWord(hit->Result[0], hit->Result[1]));
             return;
         }
     }
     // Steps 5 and 6.
     const EstimateRecord best = HorizonEstimate(s, caches);
-    result.LeadSide = best.LeadSide;
-    result.OtherSide = best.OtherSide;
-    if (!sameSide(n.Leader, t.Leader)) result.exchangeSides();
+    std::uint64_t sides = SidesWord(best.LeadSide, best.OtherSide);
+    if (!sameSide(n.Leader, t.Leader)) sides = std::rotl(sides, 32);
+    result.setSides(sides);
     if (entered) entered->Result = {result.LeadSide, result.OtherSide};
 }
 

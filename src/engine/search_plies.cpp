@@ -396,9 +396,11 @@ void TrickSearch::tryCard(int seat, int suit, int rank) {
         return;
     }
 
-    // Step 6.
-    child->Suit = static_cast<std::uint8_t>(suit);
-    child->Rank = static_cast<std::uint8_t>(rank);
+    // Step 6 (the trick boundary's record already names fourth hand's card).
+    if constexpr (Ply < 3) {
+        child->Suit = static_cast<std::uint8_t>(suit);
+        child->Rank = static_cast<std::uint8_t>(rank);
+    }
     compare(t.PlyBest[Ply], *child, Ply, 2);
     const bool improved = s.compare.NewIsBetter;
 

@@ -63,6 +63,12 @@ struct SideScore {
 };
 static_assert(sizeof(SideScore) == 4);
 
+// Two side scores as one word, the first in the low half.
+inline std::uint64_t SidesWord(const SideScore& first, const SideScore& second) {
+    return std::bit_cast<std::uint32_t>(first) |
+           std::uint64_t{std::bit_cast<std::uint32_t>(second)} << 32;
+}
+
 // Bits of SearchResult::Flags.
 inline constexpr std::uint8_t kFlagSuitBlocked = 0x01;  // root player's suit left blocked
 inline constexpr std::uint8_t kFlagRootRisk = 0x04;     // a risk taken in the root trick
@@ -88,24 +94,47 @@ struct SearchResult {
         r.LeadSide.Value = 0xFF;
         return r;
     }
+    // The two side scores as one word, LeadSide in the low half. The trick boundary writes a
+    // record in two whole words (the sides and the rest), so that reading the record whole
+    // just after, as the comparisons do, takes the words straight from the writes.
+    std::uint64_t sides() const {
+        std::uint64_t word;
+        std::memcpy(&word, &LeadSide, sizeof word);
+        return word;
+    }
+    void setSides(std::uint64_t word) {
+        std::memcpy(static_cast<void*>(&LeadSide), &word, sizeof word);
+    }
+    // Bytes 8 to 15 as one word, BlockEffect in the low byte.
+    void setRest(std::uint64_t word) {
+        std::memcpy(static_cast<void*>(&BlockEffect), &word, sizeof word);
+    }
     // The two side scores as seen from the other side: the first 8 bytes' halves change
     // places.
-    void exchangeSides() {
-        std::uint64_t sides;
-        std::memcpy(&sides, &LeadSide, sizeof sides);
-        sides = std::rotl(sides, 32);
-        std::memcpy(static_cast<void*>(&LeadSide), &sides, sizeof sides);
-    }
+    void exchangeSides() { setSides(std::rotl(sides(), 32)); }
     bool operator==(const SearchResult&) const = default;
 };
 static_assert(sizeof(SearchResult) == 16 && offsetof(SearchResult, OtherSide) == 4);
+static_assert(offsetof(SearchResult, BlockEffect) == 8 && offsetof(SearchResult, Suit) == 12 &&
+              offsetof(SearchResult, Flags) == 15);
 
-// Exchanges two records whole, as the comparisons do many times a search.
+// Exchanges two records whole, as the comparisons do many times a search: in the two words
+// the trick boundary writes them in. The empty asm statement keeps each word in a register of
+// its own. Otherwise the compiler reads a record as one 16-byte load, and such a load cannot
+// take its bytes from two separate writes still on their way to memory: it waits for them.
 inline void ExchangeRecords(SearchResult& a, SearchResult& b) {
-    unsigned char held[sizeof(SearchResult)];
-    std::memcpy(held, &a, sizeof held);
-    std::memcpy(&a, &b, sizeof held);
-    std::memcpy(&b, held, sizeof held);
+    char* const x = reinterpret_cast<char*>(&a);
+    char* const y = reinterpret_cast<char*>(&b);
+    std::uint64_t x0, x1, y0, y1;
+    std::memcpy(&x0, x, 8);
+    std::memcpy(&x1, x + 8, 8);
+    std::memcpy(&y0, y, 8);
+    std::memcpy(&y1, y + 8, 8);
+    asm("" : "+r"(x0), "+r"(x1), "+r"(y0), "+r"(y1));
+    std::memcpy(x, &y0, 8);
+    std::memcpy(x + 8, &y1, 8);
+    std::memcpy(y, &x0, 8);
+    std::memcpy(y + 8, &x1, 8);
 }
 
 // The first 8 bytes of the fourth hand's best line of a trick, handed to the next trick as

@@ -47,8 +47,7 @@ void TrickSearch::trickBoundaryNode() {
         return addTrickJustPlayed();
     }
     if (t.TricksLeft == 0) {
-        result.LeadSide = {};
-        result.OtherSide = {};
+        result.setSides(0);
         return addTrickJustPlayed();
     }
 
@@ -94,10 +93,8 @@ bool TrickSearch::lookUpTrickCache(EnteredResult** entered) {
         if (e) *entered = &e->Result;
     }
     if (!hit) return false;
-    SearchResult& result = t.BoundaryResult;
-    result.LeadSide = (*hit)[0];
-    result.OtherSide = (*hit)[1];
-    if (!sameSide(nextLeader, t.Leader)) result.exchangeSides();
+    const std::uint64_t sides = SidesWord((*hit)[0], (*hit)[1]);
+    t.BoundaryResult.setSides(sameSide(nextLeader, t.Leader) ? sides : std::rotl(sides, 32));
     return true;
 }
 
@@ -126,9 +123,8 @@ void TrickSearch::searchNextTrick(EnteredResult* entered) {
     // Step 8.
     t = s.TrickFrames[level - 1];
     SearchResult& result = t.BoundaryResult;
-    result.LeadSide = nextBest.LeadSide;
-    result.OtherSide = nextBest.OtherSide;
-    if (!sameSide(t.Leader, nextLeader)) result.exchangeSides();
+    const std::uint64_t sides = nextBest.sides();
+    result.setSides(sameSide(t.Leader, nextLeader) ? sides : std::rotl(sides, 32));
     if (level == 1) {
         const int rootOfTrick = seatAt(t.StartPly);
         if (sameSide(rootOfTrick, nextLeader) && nextBest.TrumpControl != 0) {
@@ -142,17 +138,17 @@ void TrickSearch::searchNextTrick(EnteredResult* entered) {
 void TrickSearch::addTrickJustPlayed() {
     SearchResult& result = t.BoundaryResult;
     if (!result.empty()) {
-        const int won = result.LeaderWon;
-        result.LeadSide.Value += won;
-        result.LeadSide.Tricks += won;
-        result.OtherSide.Value += 1 - won;
-        result.OtherSide.Tricks += 1 - won;
+        // Value and Tricks (bytes 0 and 1 of a side) and TrumpTricks (byte 2) in one addition
+        // to the sides' word: none of them comes near a byte's limit.
+        const std::uint64_t won = result.LeaderWon;
+        const std::uint64_t lost = 1 - won;
+        std::uint64_t add = won * 0x0101 | (lost * 0x0101) << 32;
         if (ledSuit() == t.Strain) {
-            result.LeadSide.TrumpTricks += won;
-            result.OtherSide.TrumpTricks += 1 - won;
+            add |= won << 16 | lost << 48;
         } else {
-            (won ? result.LeadSide : result.OtherSide).TrumpTricks += result.Ruffed;
+            add |= std::uint64_t{result.Ruffed} << (won ? 16 : 48);
         }
+        result.setSides(result.sides() + add);
     }
     // Step 10.
     riskRule();
@@ -160,7 +156,6 @@ void TrickSearch::addTrickJustPlayed() {
 
 void TrickSearch::completeTrick() {
     SearchResult& result = t.BoundaryResult;
-    result = SearchResult{};
     const int led = ledSuit();
     const bool sideSuitLed = led != t.Strain;
 
@@ -179,26 +174,32 @@ void TrickSearch::completeTrick() {
             if (bestSuit != t.Strain || rank < t.CardRank[best]) best = seat;
         }
     }
-    result.Winner = static_cast<std::uint8_t>(best);
-    result.LeaderWon = sameSide(best, t.Leader);
-    result.Ruffed = ruffed;
     s.next.Leader = static_cast<std::uint8_t>(best);
 
-    // Step 2.
-    if (s.Depth == 1) setBlockFlags(best, ruffed);
-
     // Step 3: who holds the longer trumps after a trump lead.
+    std::uint64_t trumpControl = 0;
     if (s.Depth <= 2 && t.BothTrumps && !sideSuitLed) {
         const auto& trumps = t.Length[t.Strain];
         const int ours = std::max(trumps[North], trumps[South]);
         const int theirs = std::max(trumps[East], trumps[West]);
         const int leaderSide = sideOf(t.Leader);
         if (ours == theirs) {
-            result.TrumpControl = 2;
+            trumpControl = 2;
         } else {
-            result.TrumpControl = (ours > theirs) == (leaderSide == 0) ? 1 : 0;
+            trumpControl = (ours > theirs) == (leaderSide == 0) ? 1 : 0;
         }
     }
+
+    // The new record in two words (see SearchResult::setSides): no score yet; TrumpControl,
+    // LeaderWon, Winner, fourth hand's card (Suit and Rank) and Ruffed.
+    const int fourth = seatAt(3);
+    result.setSides(0);
+    result.setRest(trumpControl << 8 | std::uint64_t{sameSide(best, t.Leader)} << 16 |
+                   std::uint64_t(best) << 24 | std::uint64_t{t.CardSuit[fourth]} << 32 |
+                   std::uint64_t{t.CardRank[fourth]} << 40 | std::uint64_t{ruffed} << 48);
+
+    // Step 2.
+    if (s.Depth == 1) setBlockFlags(best, ruffed);
 
     // Step 4.
     RemoveTrick(t, s.next);
@@ -270,10 +271,9 @@ void TrickSearch::lastTrickResult() {
     for (int seat = 0; seat < 4; ++seat) {
         if (n.Holding[suit][seat] & 1) winner = seat;
     }
-    SideScore won{1, 1, static_cast<std::uint8_t>(suit == t.Strain ? 1 : 0), 0};
-    SearchResult& result = t.BoundaryResult;
-    result.LeadSide = sameSide(winner, t.Leader) ? won : SideScore{};
-    result.OtherSide = sameSide(winner, t.Leader) ? SideScore{} : won;
+    // One trick, a trump trick when a trump took it, to the side of the winner.
+    const std::uint64_t won = 0x0101 | std::uint64_t{suit == t.Strain} << 16;
+    t.BoundaryResult.setSides(sameSide(winner, t.Leader) ? won : won << 32);
 }
 
 }  // namespace quorvel::engine
