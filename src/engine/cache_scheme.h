@@ -101,15 +101,20 @@ inline PackedPosition packPosition(const SuitSeatMasks& holding,
     return p;
 }
 
-// The same, counting each suit's cards: they fill indices 0 to length - 1.
-inline PackedPosition packPosition(const SuitSeatMasks& holding,
-                                   const std::array<std::uint8_t, 4>& knowledge) {
-    std::array<std::uint8_t, 4> suitCount;
+// The cards of each suit of `holding`: they fill indices 0 to length - 1.
+inline std::array<std::uint8_t, 4> suitCounts(const SuitSeatMasks& holding) {
+    std::array<std::uint8_t, 4> counts;
     for (int suit = 0; suit < 4; ++suit) {
         const auto& m = holding[suit];
-        suitCount[suit] = static_cast<std::uint8_t>(std::bit_width(unsigned(m[0] | m[1] | m[2] | m[3])));
+        counts[suit] = static_cast<std::uint8_t>(std::bit_width(unsigned(m[0] | m[1] | m[2] | m[3])));
     }
-    return packPosition(holding, suitCount, knowledgeKey(knowledge));
+    return counts;
+}
+
+// The same, counting each suit's cards.
+inline PackedPosition packPosition(const SuitSeatMasks& holding,
+                                   const std::array<std::uint8_t, 4>& knowledge) {
+    return packPosition(holding, suitCounts(holding), knowledgeKey(knowledge));
 }
 
 // A position as the caches key it: packed, and its hash with the knowledge word.
@@ -125,8 +130,7 @@ inline HashedPosition hashedPosition(const SuitSeatMasks& holding,
 }
 inline HashedPosition hashedPosition(const SuitSeatMasks& holding,
                                      const std::array<std::uint8_t, 4>& knowledge) {
-    return {packPosition(holding, knowledge),
-            positionHash(makePositionKey(holding), knowledgeWord(knowledge))};
+    return hashedPosition(holding, suitCounts(holding), knowledgeKey(knowledge));
 }
 
 template <typename Entry>

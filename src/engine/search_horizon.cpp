@@ -2,7 +2,6 @@
 #include "engine/search_horizon.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/search_caches.h"
 #include "engine/trick_search.h"
@@ -100,9 +99,7 @@ void TrickSearch::splayLookup() {
     }
     // Steps 5 and 6.
     const EstimateRecord best = HorizonEstimate(s, caches);
-    std::uint64_t sides = SidesWord(best.LeadSide, best.OtherSide);
-    if (!sameSide(n.Leader, t.Leader)) sides = std::rotl(sides, 32);
-    result.setSides(sides);
+    setBoundarySides(SidesWord(best.LeadSide, best.OtherSide), n.Leader);
     if (entered) entered->Result = {result.LeadSide, result.OtherSide};
 }
 

@@ -109,9 +109,6 @@ struct SearchResult {
     void setRest(std::uint64_t word) {
         std::memcpy(static_cast<void*>(&BlockEffect), &word, sizeof word);
     }
-    // The two side scores as seen from the other side: the first 8 bytes' halves change
-    // places.
-    void exchangeSides() { setSides(std::rotl(sides(), 32)); }
     bool operator==(const SearchResult&) const = default;
 };
 static_assert(sizeof(SearchResult) == 16 && offsetof(SearchResult, OtherSide) == 4);

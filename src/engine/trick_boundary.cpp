@@ -93,8 +93,7 @@ bool TrickSearch::lookUpTrickCache(EnteredResult** entered) {
         if (e) *entered = &e->Result;
     }
     if (!hit) return false;
-    const std::uint64_t sides = SidesWord((*hit)[0], (*hit)[1]);
-    t.BoundaryResult.setSides(sameSide(nextLeader, t.Leader) ? sides : std::rotl(sides, 32));
+    setBoundarySides(SidesWord((*hit)[0], (*hit)[1]), nextLeader);
     return true;
 }
 
@@ -123,8 +122,7 @@ void TrickSearch::searchNextTrick(EnteredResult* entered) {
     // Step 8.
     t = s.TrickFrames[level - 1];
     SearchResult& result = t.BoundaryResult;
-    const std::uint64_t sides = nextBest.sides();
-    result.setSides(sameSide(t.Leader, nextLeader) ? sides : std::rotl(sides, 32));
+    setBoundarySides(nextBest.sides(), nextLeader);
     if (level == 1) {
         const int rootOfTrick = seatAt(t.StartPly);
         if (sameSide(rootOfTrick, nextLeader) && nextBest.TrumpControl != 0) {

@@ -4,6 +4,9 @@
 // and the horizon (search_horizon.cpp). Private to the search.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/play_levels.h"
 #include "engine/search_caches.h"
 #include "engine/search_state.h"
@@ -77,6 +80,12 @@ private:
     [[gnu::always_inline]] inline void addTrickJustPlayed();
     void riskRule();
     void splayLookup();
+    // Writes side scores seen from the side of the next trick's leader (a SidesWord) into the
+    // boundary's record, where they are seen from the side of this trick's leader: the two
+    // halves change places when the other side leads next.
+    void setBoundarySides(std::uint64_t sides, int nextLeader) {
+        t.BoundaryResult.setSides(sameSide(nextLeader, t.Leader) ? sides : std::rotl(sides, 32));
+    }
     // The result part of the entry a missed look-up entered, written once the trick is searched.
     using EnteredResult = std::array<SideScore, 2>;
     [[gnu::always_inline]] inline bool lookUpTrickCache(EnteredResult** entered);
