@@ -167,31 +167,36 @@ std::string setName(const StagedSet& set) {
     return set.kind == StagedKind::Tables ? "the user tables" : "system " + set.code;
 }
 
-// One set's leftovers; a line saying what was done, or nothing.
+// One set's leftovers; a line saying what was done, or nothing. A commit or undo folder
+// without its manifest has reached its last step: it only goes.
 std::string recoverSet(const StagedSet& set) {
-    const fs::path commit = set.stage("commit");
-    const fs::path undo = set.stage("undo");
+    struct Leftover {
+        const char* step;
+        std::optional<Failure> (*finish)(const StagedSet&, const std::vector<std::string>&);
+        const char* whose;
+        const char* done;
+    };
+    static constexpr Leftover kLeftovers[] = {
+        {"commit", finishCommit, "The new files of ", " were moved in."},
+        {"undo", undoCommit, "The earlier files of ", " were put back."},
+    };
     std::string done;
-    if (present(commit)) {
-        const auto names = readManifest(commit);
-        const auto failed = names ? finishCommit(set, *names) : std::nullopt;
-        if (!names) {
+    for (const Leftover& l : kLeftovers) {
+        const fs::path work = set.stage(l.step);
+        if (!present(work)) continue;
+        const auto names = readManifest(work);
+        std::optional<Failure> failed;
+        if (names) {
+            failed = l.finish(set, *names);
+        } else {
             removeFolder(set.stage("old"));
-            removeFolder(commit);
+            removeFolder(work);
         }
-        done = failed ? "The new files of " + setName(set) + " could not all be moved in (" +
-                            failed->name + ": " + std::strerror(failed->err) + ")."
-                      : "The new files of " + setName(set) + " were moved in.";
-    } else if (present(undo)) {
-        const auto names = readManifest(undo);
-        const auto failed = names ? undoCommit(set, *names) : std::nullopt;
-        if (!names) {
-            removeFolder(set.stage("old"));
-            removeFolder(undo);
-        }
-        done = failed ? "The earlier files of " + setName(set) + " could not all be put back (" +
-                            failed->name + ": " + std::strerror(failed->err) + ")."
-                      : "The earlier files of " + setName(set) + " were put back.";
+        done = l.whose + setName(set) +
+               (failed ? " could not all be moved (" + failed->name + ": " +
+                             std::strerror(failed->err) + ")."
+                       : std::string(l.done));
+        break;
     }
     const fs::path staging = set.stage("new");
     if (present(staging) && removeFolder(staging) == 0 && done.empty()) {
