@@ -13,6 +13,7 @@
 #include "game/text_routines.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 #include "records/deal_set.h"
 
 namespace quorvel::records {
@@ -221,6 +222,7 @@ void TDilgFop1::AppendBtnClick() {
 SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent) {
     while (true) {
         TDilgFop1 dialog(kind, lastFileName, parent);
+        platform::placeWindow(&dialog, parent);
         dialog.exec();
         const int result = dialog.saveResult();
         if (result <= 0) return {};

@@ -17,6 +17,7 @@
 #include "game/qvglob.h"
 #include "platform/text_codec.h"
 #include "records/sheet_header.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::records {
 
@@ -126,7 +127,7 @@ void TDilgSess::showEvent(QShowEvent* event) {
     FormShow();
     adjustSize();
     QDialog::showEvent(event);
-    if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+    platform::placeWindow(this, parentWidget());
 }
 
 void TDilgSess::FormShow() {
