@@ -21,11 +21,14 @@
 #include "records/deal_set.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/pbn_info_dialog.h"
+#include "records/ui/printer_text.h"
 #include "records/ui/save_hands_dialog.h"
 #include "records/ui/save_records_dialog.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
 #include "records/ui/this_session_dialog.h"
+#include "scoring/ui/score_sheet_form.h"
+#include "scoring/ui/sheet_forms.h"
 #include "support/modal_script.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -495,6 +498,56 @@ TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComment
     EXPECT_EQ(std::vector<std::string>(Glob.CommentLines.begin(),
                                        Glob.CommentLines.begin() + Glob.CommentLineCount),
               comments);
+}
+
+// A hand file whose name holds letters beyond ASCII: saved and loaded under that name,
+// shown in About This Session as the file system gives it, and written into a saved sheet's
+// "[File]" line in the sheet's Windows-1252, every letter it can hold kept ("?" for the
+// others); a printed sheet shows the whole name.
+TEST_F(RecordSessionsTest, FileNamesBeyondAsciiAreShownAsOnDiskAndKeptInSheets) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    const std::string name = "Spiel_\u00fcbung_\u65e5\u672c.hnd";
+    const fs::path hands = root.path() / "MyHands" / name;
+    fs::create_directories(hands.parent_path());
+    script.then("TDilgSvHn", checkBoards({1, 2}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(hands));
+    run("SaveHandsCmd");
+    ASSERT_TRUE(fs::exists(hands));
+
+    script.then("FileDialog", fileName(hands));
+    run("Loadhandfromfile1");
+    ASSERT_EQ(Glob.SessionFileName, hands.string());
+    QString shown;
+    script.then("TDilgSess", [&](QWidget* w) {
+        shown = static_cast<records::TDilgSess*>(w)->Label5->text();
+        static_cast<records::TDilgSess*>(w)->BitBtn2->click();
+    });
+    run("AboutThisSessionCmd");
+    EXPECT_EQ(shown, QString::fromStdString(hands.string()));
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("Spiel_\u00fcbung_\u65e5\u672c.hnd")));
+
+    const fs::path list = root.path() / "MyHands" / "score.txt";
+    script.then("TDilgFop1", newFile()).then("FileDialog", fileName(list));
+    menuItem("PrivateScoreCmd")->trigger();
+    scoring::Sheets.P1->FileButton->click();
+    EXPECT_TRUE(script.done()) << script.pending();
+    const std::string saved = root.read("MyHands/score.txt");
+    const std::string folder = (root.path() / "MyHands").string();
+    EXPECT_NE(saved.find("\r\n[File] " + folder + "/Spiel_\xFC" "bung_??.hnd\r\n"),
+              std::string::npos)
+        << saved;
+
+    printTo(root.path() / "score.pdf");
+    std::vector<std::string> printed;
+    records::setPrintJobObserver([&](const records::PrinterText& out) { printed = out.transcript(); });
+    scoring::Sheets.P1->PrintButton->click();
+    records::setPrintDialogTestHook({});
+    records::setPrintJobObserver({});
+    EXPECT_NE(std::find(printed.begin(), printed.end(),
+                        std::string(records::kPrintIndent) + "[File] " + hands.string()),
+              printed.end());
 }
 
 TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {
