@@ -550,6 +550,31 @@ TEST_F(RecordSessionsTest, FileNamesBeyondAsciiAreShownAsOnDiskAndKeptInSheets) 
               printed.end());
 }
 
+// A save that cannot be written says which file and why, offers the Save dialog again, and
+// keeps the Save Hands dialog open with its boards chosen.
+TEST_F(RecordSessionsTest, AFailedSaveNamesTheFileAndLeavesTheDialogOpen) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    const fs::path nowhere = root.path() / "MyHands" / "no such folder" / "x.hnd";
+    bool stillChosen = false;
+    script.then("TDilgSvHn", checkBoards({2}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(nowhere))
+        .then("TDilgFop1", [](QWidget* w) { static_cast<records::TDilgFop1*>(w)->BitBtn2->click(); })
+        .then("TDilgSvHn", [&](QWidget* w) {
+            auto* dialog = static_cast<records::TDilgSvHn*>(w);
+            stillChosen = dialog->BoardBoxes[1]->isChecked();
+            dialog->BitBtn2->click();
+        });
+    run("SaveHandsCmd");
+    EXPECT_TRUE(stillChosen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "Cannot write " + nowhere.string() + ": No such file or directory");
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
 TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {
     ASSERT_TRUE(startUp());
     menuItem("DealAutomatically1")->trigger();
@@ -566,6 +591,14 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
               "Current board is not finished.\nAre you sure to start a new session?");
     EXPECT_EQ(Glob.GamePhase, 1) << "the board goes on";
     EXPECT_EQ(Glob.BoardNumber, 1);
+    // Select Board starts no session: its question says what it does.
+    boxes.clear();
+    menuItem("SelectBoardCmd")->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "Current board is not finished.\nAre you sure to leave it for another board?");
+    EXPECT_EQ(Glob.GamePhase, 1);
+    boxes.clear();
 
     // Leaving for a faulty file: the reader's box, and the board is still there.
     leaveBoard = true;
@@ -575,7 +608,10 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     script.then("FileDialog", fileName(faulty));
     run("Loadhandfromfile1");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_TRUE(boxes[1].text.startsWith("Hand file format error."));
+    EXPECT_TRUE(boxes[1].text.startsWith(QString::fromStdString(
+        "Hand file format error.\n" + faulty.string() + ", line 1:\n[        01     NONE    N")))
+        << "the box names the file, the line and the fault: " << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.endsWith("]\nVulnerability error."));
     EXPECT_EQ(Glob.GamePhase, 1);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals, deals);
