@@ -334,16 +334,23 @@ void whoPlaysNext() {
         Hooks.armTimer1(5);
         return;
     }
-    if (g.TrickNumber == 13 && linkMode() == 0) {
-        g.NextPlayerKind = 0;
-    } else {
-        const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
-        g.NextPlayerKind = g.SeatKinds[seat & 3];
-    }
+    g.NextPlayerKind = KindOfNextPlayer();
     // Within a trick the turn marker follows the seat to play (and puts the card cursor on
     // the user's hand); at a trick's first card the game step shows it.
     if (g.CardInTrick > 1 && !silent()) Hooks.ShowTurnMarker();
 }
+
+}  // namespace
+
+int KindOfNextPlayer() {
+    const QVglob& g = Glob;
+    if (g.TrickNumber > 13) return 4;
+    if (g.TrickNumber == 13 && linkMode() == 0) return 0;
+    const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
+    return g.SeatKinds[seat & 3];
+}
+
+namespace {
 
 void linkStepsAfterCard(bool given) {
     QVglob& g = Glob;

@@ -15,6 +15,10 @@ namespace quorvel::game {
 void NewPlay();
 void PlayDriver();
 
+// The SeatKinds value of the card due next: declarer's when dummy is to play, the
+// computer's (0) for every seat in trick 13 unless a link is active, 4 once the play is over.
+int KindOfNextPlayer();
+
 // The play record of a board ended by a claim (kind 1) or concession (2) at the current
 // trick and card: the missing cards " - " and the words across the first unplayed trick.
 void CompletePlayRecordAfterClaim(int kind);
