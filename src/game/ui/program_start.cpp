@@ -95,9 +95,10 @@ void connectClose(table::TFormMain& window) {
     });
 }
 
-// Steps 5 to 9: the forms in their order, the gauge between the groups. Forms of
-// subsystems still to come (the animation, the bidding-information, summary, message-board,
-// hand-record, score and viewer windows) join their group when they exist.
+// Steps 5 to 9: the forms in their order, the gauge between the groups. The viewer and
+// bidding-information windows are made when first shown, the message board and the rule
+// and debug windows with the commands that show them (ConnectOptionCommands,
+// ConnectNetworkCommands).
 void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
