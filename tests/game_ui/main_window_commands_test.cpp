@@ -1,9 +1,12 @@
 // Every menu command and action button of the main window, walked through the game's
 // phases (no session, a board ready, the auction, the play, the board scored): each item's
 // enabled state is the rules' for that phase, each has a handler, and the view and tools
-// commands have their effect. The Tools menu starts the real programs of the build.
+// commands have their effect. The Tools menu starts the real programs of the build. The
+// robot pipe's copy connects its Table Manager socket without asking for the address.
 #include <QMenu>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <csignal>
 #include <set>
 
@@ -172,6 +175,36 @@ TEST_F(MainWindowCommandsTest, ToolsStartTheProgramsOfTheInstallation) {
     // Programs outside the installation start nothing and say nothing.
     EXPECT_EQ(table::StartToolProgram("CardSelection1"), 0);
     EXPECT_EQ(table::StartToolProgram("InstallTournamentData1"), 0);
+}
+
+// A copy run by the robot pipe (no pipe here to answer it) has its Table Manager socket too.
+class PipeCopyTest : public test::ProgramFixture {
+protected:
+    PipeCopyTest() {
+        test::qtApplication();  // the server's events need the application first
+        manager.listen(QHostAddress::LocalHost);
+    }
+    std::string options() const override {
+        return ProgramFixture::options() +
+               "[OneHand/Table Manager]\r\nOneHandPlay=3\r\nServerIPAddress=127.0.0.1\r\n"
+               "SocketPortNo=" + std::to_string(manager.serverPort()) + "\r\n";
+    }
+    QTcpServer manager;
+};
+
+TEST_F(PipeCopyTest, ConnectOpensTheTableManagerSocketWithoutAskingAndDisconnectClosesIt) {
+    ASSERT_TRUE(manager.isListening());
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(enabled("ConnectCmd"));
+    EXPECT_FALSE(enabled("DisconnectCmd"));
+    menuItem("ConnectCmd")->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no address dialog";
+    ASSERT_TRUE(waitFor([&] { return manager.hasPendingConnections(); }));
+    QTcpSocket* link = manager.nextPendingConnection();
+    ASSERT_TRUE(waitFor([&] { return !enabled("ConnectCmd") && enabled("DisconnectCmd"); }));
+    menuItem("DisconnectCmd")->trigger();
+    ASSERT_TRUE(waitFor([&] { return link->state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(waitFor([&] { return enabled("ConnectCmd"); }));
 }
 
 }  // namespace
