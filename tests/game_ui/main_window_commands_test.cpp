@@ -1,7 +1,8 @@
 // Every menu command and action button of the main window, walked through the game's
 // phases (no session, a board ready, the auction, the play, the board scored): each item's
 // enabled state is the rules' for that phase, each has a handler, and the view and tools
-// commands have their effect. The Tools menu starts the real programs of the build. The
+// commands have their effect. The Tools menu starts the real programs of the build; every
+// help command and Help button opens its page of the installed help. The
 // robot pipe's copy connects its Table Manager socket without asking for the address.
 #include <QMenu>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include "game/config.h"
 #include "game/menu_states.h"
 #include "program_fixture.h"
+#include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "table/ui/action_commands.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/menu_table.h"
@@ -157,6 +160,75 @@ TEST_F(MainWindowCommandsTest, ViewCommandsAndShortcuts) {
     menuItem("ManualContentsCmd")->trigger();
     menuItem("QuickStartCmd")->trigger();
     EXPECT_EQ(boxes.size(), before);
+}
+
+TEST_F(MainWindowCommandsTest, EveryHelpCommandAndHelpButtonOpensItsPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    ASSERT_TRUE(startUp());
+    const std::pair<const char*, const char*> items[] = {
+        {"ManualContentsCmd", "toppage"},      {"QuickStartCmd", "st0010"},
+        {"ChangingBiddingSystemCmd", "st0020"}, {"NetworkPlayCmd", "qv0030"},
+        {"TroubleshootingCmd", "mi0125"},      {"UpdatedModulesCmd", "mi0120"},
+        {"PurchasingCmd", "mi0100"},           {"HowtoChangeBiddingSystemCmd", "st0020"},
+    };
+    for (const auto& [item, topic] : items) {
+        menuItem(item)->trigger();
+        EXPECT_EQ(pages.takeTopic(), topic) << item;
+    }
+
+    const auto helpOf = [](QWidget* w) -> QPushButton* {
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (b->text() == "&Help") return b;
+        }
+        return nullptr;
+    };
+    const auto helpAndClose = [&](QWidget* w) {
+        QPushButton* help = helpOf(w);
+        ASSERT_NE(help, nullptr) << w->objectName().toStdString();
+        help->click();
+        static_cast<QDialog*>(w)->reject();
+    };
+    const struct {
+        const char* command;
+        const char* dialog;
+        const char* topic;
+    } dialogs[] = {
+        {"PlayerModeCmd", "TDilgPmod", "qv0110"},      {"LevelCmd", "TDilgLevl", "qv0110"},
+        {"SignalsCmd", "TDilgSign", "qv0110"},         {"OthersCmd", "TDilgOthr", "qv0110"},
+        {"NetworkSettingsCmd", "TDilgNets", "qv0130"}, {"DealConditionally1", "TDilgCnd1", "qv0050"},
+    };
+    for (const auto& d : dialogs) {
+        test::ModalScript script;
+        script.then(d.dialog, helpAndClose);
+        menuItem(d.command)->trigger();
+        EXPECT_TRUE(script.done()) << script.pending();
+        EXPECT_EQ(pages.takeTopic(), d.topic) << d.dialog;
+    }
+    test::ModalScript advanced;
+    advanced.then("TDilgCnd1", [&](QWidget* w) { w->findChild<QPushButton*>("BitBtn3")->click(); })
+        .then("TDilgCnd2", helpAndClose)
+        .then("TDilgCnd1", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    menuItem("DealConditionally1")->trigger();
+    EXPECT_TRUE(advanced.done()) << advanced.pending();
+    EXPECT_EQ(pages.takeTopic(), "qv0050") << "Advanced Options";
+
+    const std::pair<const char*, const char*> windows[] = {
+        {"BiddingInformationBoxCmd", "qv0090"},
+        {"NextBiddingRulesCmd", "qv0095"},
+        {"BiddingSystemBrowserCmd", "qv0100"},
+    };
+    for (const auto& [command, topic] : windows) {
+        menuItem(command)->trigger();
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top != Windows.main.get() && helpOf(top)) window = top;
+        }
+        ASSERT_NE(window, nullptr) << command;
+        helpOf(window)->click();
+        window->close();
+        EXPECT_EQ(pages.takeTopic(), topic) << command;
+    }
 }
 
 TEST_F(MainWindowCommandsTest, ToolsStartTheProgramsOfTheInstallation) {

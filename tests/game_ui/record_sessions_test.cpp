@@ -18,7 +18,6 @@
 #include "game/code_tables.h"
 #include "game/messages.h"
 #include "program_fixture.h"
-#include "platform/ui/help_opener.h"
 #include "records/deal_set.h"
 #include "records/record_saves.h"
 #include "records/ui/hand_records_window.h"
@@ -29,6 +28,7 @@
 #include "records/ui/sheet_printing.h"
 #include "records/ui/this_session_dialog.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
 
@@ -502,11 +502,8 @@ TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComment
 // A record file with a guide page beside it: the Guide button opens the page at the board
 // as the file numbers it, About This Session's Guide opens the page whole.
 TEST_F(RecordSessionsTest, TheGuideButtonOpensTheBoardInTheGuidePage) {
-    std::vector<QUrl> opened;
-    const platform::DesktopOpener previous = platform::setDesktopOpener([&](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    });
+    test::OpenedPages pages;
+    const std::vector<QUrl>& opened = pages.urls;
     ASSERT_TRUE(startUp());
     menuItem("DealAutomatically1")->trigger();
     playBoardByComputer();
@@ -539,7 +536,6 @@ TEST_F(RecordSessionsTest, TheGuideButtonOpensTheBoardInTheGuidePage) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].toLocalFile(), opened[0].toLocalFile());
     EXPECT_FALSE(opened[1].hasFragment());
-    platform::setDesktopOpener(previous);
 }
 
 TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {
