@@ -1,10 +1,9 @@
 #include "platform/ui/help_opener.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QString>
-#include <fstream>
+#include <QTemporaryFile>
 #include <system_error>
 
 #include "platform/file_paths.h"
@@ -30,18 +29,20 @@ bool isPage(const QUrl& url) {
 }
 
 // The desktop's opener of local files forgets a fragment ("#Board_3") on the way to the
-// browser; a small page that forwards to the whole address keeps it.
+// browser; a small page that forwards to the whole address keeps it. The page is removed
+// when the program ends.
 QUrl forwardingPage(const QUrl& target) {
-    const QString address = QString::fromUtf8(target.toEncoded()).toHtmlEscaped();
-    const QString path = QDir::temp().filePath(
-        QString("quorvel-page-%1.html").arg(QCoreApplication::applicationPid()));
-    std::ofstream page(path.toStdString(), std::ios::binary | std::ios::trunc);
-    page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
-         << "<meta http-equiv=\"refresh\" content=\"0; url=" << address.toStdString() << "\">"
-         << "<title>Quorvel</title></head>\n<body><p><a href=\"" << address.toStdString()
-         << "\">" << address.toStdString() << "</a></p></body></html>\n";
-    page.close();
-    return page ? QUrl::fromLocalFile(path) : target;
+    static QTemporaryFile page(QDir::temp().filePath("quorvel-page-XXXXXX.html"));
+    const QByteArray address = QString::fromUtf8(target.toEncoded()).toHtmlEscaped().toUtf8();
+    const QByteArray html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                            "<meta http-equiv=\"refresh\" content=\"0; url=" + address +
+                            "\"><title>Quorvel</title></head>\n<body><p><a href=\"" + address +
+                            "\">" + address + "</a></p></body></html>\n";
+    if (!page.isOpen() && !page.open()) return target;
+    if (!page.resize(0) || !page.seek(0) || page.write(html) != html.size() || !page.flush()) {
+        return target;
+    }
+    return QUrl::fromLocalFile(page.fileName());
 }
 
 bool openWithDesktop(const QUrl& url) {
