@@ -4,6 +4,7 @@
 
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/message_box.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
@@ -71,6 +72,27 @@ TEST_F(OpenedPages, AFileOpensAtItsFragment) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("/GUIDE.HTM"));
     EXPECT_EQ(opened[0].fragment(), "Board_3");
+}
+
+// Without any program to open pages (no opener on the PATH) the user is told which file was
+// to be shown.
+TEST(DesktopOpener, WithoutAnyProgramABoxNamesThePage) {
+    test::qtApplication();
+    test::TempFolder folder;
+    const std::string page = folder.write("bin/qve/st0010.html", "<html></html>").string();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().string().c_str());
+    std::vector<BoxRecord> boxes;
+    setBoxTestHook([&](const BoxRecord& box) {
+        boxes.push_back(box);
+        return BoxAnswer::Ok;
+    });
+    EXPECT_FALSE(openHelp(folder.path().string() + "/bin/qve.chm", "::/st0010.html"));
+    setBoxTestHook({});
+    qputenv("PATH", path);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Information);
+    EXPECT_TRUE(boxes[0].text.contains(QString::fromStdString(page))) << boxes[0].text.toStdString();
 }
 
 TEST(FontMapping, JapaneseFacesFallBackToTheFreeJapaneseFonts) {
