@@ -1,5 +1,6 @@
 #include "records/ui/this_session_dialog.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,9 +13,9 @@
 #include "game/deal_choices.h"
 #include "game/messages.h"
 #include "game/qvglob.h"
-#include "platform/text_codec.h"
 #include "platform/ui/help_opener.h"
 #include "records/sheet_header.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::records {
 
@@ -124,7 +125,7 @@ void TDilgSess::showEvent(QShowEvent* event) {
     FormShow();
     adjustSize();
     QDialog::showEvent(event);
-    if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+    platform::placeWindow(this, parentWidget());
 }
 
 void TDilgSess::FormShow() {
@@ -141,8 +142,8 @@ void TDilgSess::FormShow() {
     ScoringLabel->setText(g.TeamMethod == 0 ? "( IMPs )" : "( Board-a-Match )");
     BdLabel->setText(boardCountText(g.BoardCount));
 
-    const QString file = QString::fromStdString(
-        platform::decodeText(g.SessionFileName, platform::Codepage::Windows1252));
+    // The file's name as the file system gives it.
+    const QString file = QFile::decodeName(QByteArray::fromStdString(g.SessionFileName));
     Label4->clear();
     if (kind.review || kind.follow || kind.play) {
         Label3->setText("Hand Record File:");
