@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 
 #include "platform/child_process.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/window_placement.h"
 
 namespace quorvel::test {
@@ -91,18 +93,19 @@ inline ::testing::AssertionResult labelFits(const QLabel* label) {
 // Every column of a table shows its header text and the texts of its cells.
 inline ::testing::AssertionResult columnsFit(const QTableWidget* table) {
     const QHeaderView* header = table->horizontalHeader();
-    constexpr int kCellPadding = 6;  // the style's margins around a cell's text
+    const int headerPadding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellPadding = platform::cellTextPadding(table);
     for (int c = 0; c < table->columnCount(); ++c) {
-        const int width = table->columnWidth(c) - kCellPadding;
-        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c); h && header->isVisible()) {
-            auto fits = textFitsWidth(h->text(), header->font(), width);
+        const int width = table->columnWidth(c);
+        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c); h && !header->isHidden()) {
+            auto fits = textFitsWidth(h->text(), header->font(), width - headerPadding);
             if (!fits) return fits << " in header " << c << " of " << table->objectName().toStdString();
         }
         for (int r = 0; r < table->rowCount(); ++r) {
             const QTableWidgetItem* item = table->item(r, c);
             if (!item) continue;
             const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
-            auto fits = textFitsWidth(item->text(), font, width);
+            auto fits = textFitsWidth(item->text(), font, width - cellPadding);
             if (!fits) {
                 return fits << " in cell " << r << "," << c << " of "
                             << table->objectName().toStdString();
