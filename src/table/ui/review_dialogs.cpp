@@ -18,6 +18,7 @@
 #include "game/output_words.h"
 #include "game/qvglob.h"
 #include "game/startup.h"
+#include "platform/ui/window_placement.h"
 #include "table/auction_texts.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -234,6 +235,31 @@ void TDilgCinf::Button2Click() {
     close();
 }
 
+namespace {
+
+// The line of the Welcome text that names the system chosen at first.
+constexpr int kInitialSystemLine = 270;
+
+// That line naming the systems installed for the two sides (code and title, as the
+// convention card names them) in place of the name between its quotes.
+QString initialSystemLine() {
+    QString line = message(kInitialSystemLine);
+    const int open = line.indexOf('\'');
+    const int close = open < 0 ? -1 : line.indexOf('\'', open + 1);
+    if (close < 0) return line;
+    const auto name = [](int side) {
+        const std::string& code = Glob.SystemCodes[static_cast<std::size_t>(side)];
+        const std::string& title = Glob.SystemTitles[static_cast<std::size_t>(side)];
+        return QString::fromStdString(title.empty() ? code : code + " - " + title);
+    };
+    if (Glob.SystemCodes[0].empty()) return line;
+    QString systems = name(0);
+    if (Glob.SystemCodes[1] != Glob.SystemCodes[0]) systems += "' / '" + name(1);
+    return line.replace(open + 1, close - open - 1, systems);
+}
+
+}  // namespace
+
 TDilgOInf::TDilgOInf(QWidget* parent) : QDialog(parent) {
     setObjectName("TDilgOInf");
     setWindowTitle("Welcome");
@@ -286,8 +312,8 @@ void TDilgOInf::showEvent(QShowEvent* event) {
         const QFontMetrics metrics(f);
         int width = 0;
         for (int entry = 269; entry <= 284; ++entry) {
-            width = std::max(width,
-                             metrics.horizontalAdvance(message(entry)) + (entry == 284 ? 24 : 0));
+            const QString text = entry == kInitialSystemLine ? initialSystemLine() : message(entry);
+            width = std::max(width, metrics.horizontalAdvance(text) + (entry == 284 ? 24 : 0));
         }
         return width;
     };
@@ -296,7 +322,7 @@ void TDilgOInf::showEvent(QShowEvent* event) {
     }
     for (int entry = 269; entry <= 283; ++entry) {
         auto* line = findChild<QLabel*>(QString("WelcomeLine%1").arg(entry));
-        line->setText(message(entry));
+        line->setText(entry == kInitialSystemLine ? initialSystemLine() : message(entry));
         QFont lineFont = font;
         lineFont.setBold(entry == 269);
         line->setFont(lineFont);
@@ -304,13 +330,9 @@ void TDilgOInf::showEvent(QShowEvent* event) {
     CheckBox1->setText(message(284));
     CheckBox1->setFont(font);
     adjustSize();
+    // Over the table, below the main window's menu bar.
+    platform::placeWindow(this, parentWidget());
     QDialog::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveRight(std::min(frame.right(), room.right()));
-    frame.moveLeft(std::max(frame.left(), room.left()));
-    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-    frame.moveTop(std::max(frame.top(), room.top()));
-    move(frame.topLeft());
 }
 
 void TDilgOInf::BitBtn1Click() {
