@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/child_process.h"
@@ -77,6 +79,19 @@ inline ::testing::AssertionResult textFitsWidth(const QString& text, const QFont
     if (needed <= width) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" needs " << needed
                                          << " px, has " << width;
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it: 1 for the
+// same colour up to 21 for black on white; text wants 3 at least.
+inline double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A label shows its whole text (one line of it per line, within its contents rectangle).
