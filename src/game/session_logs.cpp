@@ -18,6 +18,7 @@
 #include "game/session_flow.h"
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
+#include "network/network_services.h"
 #include "platform/atomic_file.h"
 #include "records/closed_room.h"
 #include "records/record_files.h"
@@ -265,6 +266,14 @@ void WriteSessionLog() {
     Glob.LogPending = 0;
 }
 
+void WriteLogOfRunningSession() {
+    const QVglob& g = Glob;
+    if (network::Net.NetGuest == 1) return;
+    if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
+        WriteSessionLog();
+    }
+}
+
 std::string teamSessionLogText() {
     static constexpr const char* kMethods[] = {" IMPs          ", " Board-a-Match1", " Board-a-Match2"};
     std::string text = rightAligned(Glob.BoardCount, 2) + kMethods[std::clamp(Glob.TeamMethod, 0, 2)] + "\r\n";
@@ -288,9 +297,11 @@ void WriteTeamSessionLog() {
 }
 
 std::string lastSessionRecordName(int index) {
-    static constexpr const char* kNames[] = {"LASTSESS.REC", "LASTSESSa.REC", "LASTSESSb.REC",
-                                             "LASTSESSc.REC"};
-    return kNames[std::clamp(index, 0, 3)];
+    if (index <= 0) return "LASTSESS.REC";
+    // Beyond the letters there is no name: nothing is written rather than an earlier file
+    // overwritten.
+    if (index > 26) return {};
+    return "LASTSESS" + std::string(1, static_cast<char>('a' + index - 1)) + ".REC";
 }
 
 void SaveLastSession() {
@@ -306,9 +317,15 @@ void SaveLastSession() {
         text += "\r\n";
         records::WriteHandRecord(text, "", b + 1);
     }
-    if (text.empty()) return;
-    (void)platform::writeFileAtomically(
-        std::filesystem::path(DataFolders.ProgramFolder) / lastSessionRecordName(LastSessIndex), text);
+    const std::string name = lastSessionRecordName(LastSessIndex);
+    if (text.empty() || name.empty()) return;
+    (void)platform::writeFileAtomically(std::filesystem::path(DataFolders.ProgramFolder) / name, text);
+}
+
+void NextLastSessionFile() {
+    if (LastSessIndex == 0) LastSessIndex = 1;
+    if (Config.AutomaticRecording == 1) SaveLastSession();
+    ++LastSessIndex;
 }
 
 bool ContinueLastSession() {
