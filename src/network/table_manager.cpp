@@ -522,21 +522,7 @@ void startReplay(std::string_view line) {
         Hooks.HideAllCards();
         ReplayLinkHands();
         // The suit lengths inferred in the play are taken back to those of the auction.
-        if (g.BoardNumber >= 1 && g.BoardNumber <= game::kMaxBoards) {
-            const auto& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
-            if (!kept.rows.empty()) {
-                auto& si = engine::Engine.inference.SeatInference;
-                for (int seat = 0; seat < 4; ++seat) {
-                    for (int suit = 0; suit < 4; ++suit) {
-                        const auto& s = kept.seats[seat];
-                        si.CLenMin[suit][seat] = s.certainLength[suit].min;
-                        si.CLenMax[suit][seat] = s.certainLength[suit].max;
-                        si.WLenMin[suit][seat] = s.probableLength[suit].min;
-                        si.WLenMax[suit][seat] = s.probableLength[suit].max;
-                    }
-                }
-            }
-        }
+        game::RestoreBoardSuitLengths();
         game::NewPlay();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
