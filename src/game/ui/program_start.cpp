@@ -108,9 +108,9 @@ void createForms() {
         Glob.ClosedRoomBoard = board;
         if (Windows.handRecords) records::ShowClosedRoomRecord(*Windows.handRecords);
     });
-    records::setReplayOpener([] {
+    records::setReplayOpener([](records::TFormHrec& list) {
         records::TFormAnim* replay = records::ReplayWindow();
-        return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard);
+        return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard, &list);
     });
     gauge(40);
     Windows.wav->FormCreate();
