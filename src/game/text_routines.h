@@ -65,10 +65,13 @@ public:
     std::string readLine();
     // The length of the longest line and its number (from 1); 0 and 0 for an empty file.
     std::pair<std::size_t, int> longestLine() const;
+    // The lines read so far: the number (from 1) of the line read last.
+    int linesRead() const { return m_linesRead; }
 
 private:
     std::string m_text;
     std::size_t m_next = 0;
+    int m_linesRead = 0;
 };
 
 // The next record of a marked file: mark = column 8 (blank when the line is shorter),
@@ -77,6 +80,7 @@ private:
 struct MarkedRecord {
     char mark = ' ';
     std::string text;
+    int line = 0;  // its line in the file, from 1
 };
 MarkedRecord ReadMarkedRecord(TextFileReader& file);
 

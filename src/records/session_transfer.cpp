@@ -150,12 +150,16 @@ Result<std::vector<HandFileBoard>> mergeSelectedBoards(std::span<const int> sele
 }
 
 Status saveRecordFile(const std::filesystem::path& path, const std::string& bytes) {
-    const Error cannotWrite{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + path.string(),
-                            0};
-    if (path.empty()) return cannotWrite;
+    if (path.empty()) return Error{kStatusCannotWrite, messageText(kCouldNotOpen), 0};
     game::DelayWithMessages(game::Config.IODelay);
-    if (!platform::writeFileAtomically(path, bytes)) return cannotWrite;
+    if (Status saved = platform::writeFileAtomically(path, bytes); !saved) {
+        return cannotWrite(saved.error());
+    }
     return success();
+}
+
+Error cannotWrite(const Error& failure) {
+    return Error{kStatusCannotWrite, failure.message, 0};
 }
 
 }  // namespace quorvel::records::detail

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "engine/engine_state.h"
 #include "game/config.h"
@@ -134,7 +135,8 @@ TEST_F(RecordFiles, HandFileWriteFailures) {
     const Status cannot = WriteHandFile(nowhere, selection({1}), sessionNumbers(), none, 0, false);
     ASSERT_FALSE(cannot);
     EXPECT_EQ(cannot.error().code, kStatusCannotWrite);
-    EXPECT_EQ(cannot.error().message, "Could not open the file.\n" + nowhere.string());
+    EXPECT_EQ(cannot.error().message,
+              "Cannot write " + nowhere.string() + ": No such file or directory");
     EXPECT_FALSE(WriteHandFile("", selection({1}), sessionNumbers(), none, 0, false));
     EXPECT_EQ(HandFileStatus, kStatusCannotWrite);
 }
@@ -425,6 +427,53 @@ TEST_F(RecordFiles, HandRecordsSavedNewAndAddedToAFileOfThirtyOrMore) {
         after.starts_with("*S\xE9"
                           "ance du mardi\r\n"));
     EXPECT_EQ(countRecords(folder.read("SAVEHREC.BAK")), 30) << "comments and old records";
+}
+
+// A save that fails says why, in the system's words: a full disk is no file that could
+// not be opened. The file saved before stays whole.
+TEST_F(RecordFiles, FailedSavesNameTheFileAndTheReason) {
+    record(1, fixtures::playedBoard(21, 31, "4S  ", 1, 4, 620));
+    const std::vector<int> one{1};
+    const auto sessionPath = [&](const char* name) { return folder.path() / name; };
+    struct Case {
+        const char* name;
+        std::function<Status()> save;
+    };
+    const Case cases[] = {
+        {"deals.hnd",
+         [&] { return WriteHandFile(sessionPath("deals.hnd"), selection({1}), sessionNumbers(), none, 0, false); }},
+        {"deals.pbn",
+         [&] { return WritePBNHands(sessionPath("deals.pbn"), selection({1}), sessionNumbers(), false, 0, none); }},
+        {"play.rec", [&] { return SaveHandRecords(sessionPath("play.rec"), false, one, sessionPath("B")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(c.name, "earlier contents\r\n");
+        platform::setFileSyncForTesting([](int) {
+            errno = ENOSPC;
+            return -1;
+        });
+        const Status full = c.save();
+        platform::setFileSyncForTesting(nullptr);
+        ASSERT_FALSE(full);
+        EXPECT_EQ(full.error().code, kStatusCannotWrite);
+        EXPECT_EQ(HandFileStatus, kStatusCannotWrite);
+        EXPECT_EQ(full.error().message,
+                  "Cannot write " + sessionPath(c.name).string() + ": No space left on device");
+        EXPECT_EQ(folder.read(c.name), "earlier contents\r\n");
+    }
+
+    // Records added to a file go through the backup: when it cannot be written, the file
+    // is left as it was and the box says so.
+    const auto old = folder.write("old.rec", recordFile(2));
+    const std::string before = folder.read("old.rec");
+    const auto nowhere = folder.path() / "missing" / "SAVEHREC.BAK";
+    const Status backup = SaveHandRecords(old, true, one, nowhere);
+    ASSERT_FALSE(backup);
+    EXPECT_EQ(backup.error().code, kStatusCannotWrite);
+    EXPECT_EQ(backup.error().message,
+              "Cannot write " + nowhere.string() + ": No such file or directory");
+    EXPECT_EQ(folder.read("old.rec"), before);
 }
 
 TEST_F(RecordFiles, HandRecordsAddedToAPbnFileKeepItsGamesAndNotes) {

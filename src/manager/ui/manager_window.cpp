@@ -16,6 +16,7 @@
 #include <new>
 
 #include "compiler/module_compiler.h"
+#include "compiler/staged_files.h"
 #include "compiler/ui/progress_dialog.h"
 #include "game/output_words.h"
 #include "manager/system_list.h"
@@ -152,6 +153,9 @@ void TFormMain::FormCreate(const std::string& programPath) {
     setWindowTitle("Bidding System Manager");
     QGuiApplication::setApplicationDisplayName("Bidding System Manager");
     m_state.folders = game::deriveDataFolders(programPath);
+    // A generation killed mid-way (here or in another copy) is finished or undone before
+    // the systems are listed.
+    (void)compiler::RecoverStagedFilesIfIdle(m_state.folders.BidsysFolder);
     m_state.config = loadManagerConfig(m_state.folders.ProgramFolder);
     const ManagerConfig& c = m_state.config;
 

@@ -24,6 +24,7 @@
 #include "records/deal_set.h"
 #include "records/record_files.h"
 #include "records/record_saves.h"
+#include "records/session_transfer.h"
 #include "records/ui/printer_text.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
@@ -256,13 +257,16 @@ void SaveClosedRoomRecord(int board, QWidget* parent) {
             ReportRecordError(Error{kStatusTooManyBoards, messageText(kTooManyRecords), 0});
             return;
         }
-        (void)platform::writeFileAtomically(game::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
+        const Status backup =
+            platform::writeFileAtomically(game::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
+        if (!backup) {
+            ReportRecordError(detail::cannotWrite(backup.error()));
+            return;
+        }
     }
     for (const std::string& line : closedRoomRecordLines(board)) text.append(line).append("\r\n");
-    game::DelayWithMessages(game::Config.IODelay);
-    if (const Status saved = platform::writeFileAtomically(target.path, text); !saved) {
-        ReportRecordError(
-            Error{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + target.path.string(), 0});
+    if (const Status saved = detail::saveRecordFile(target.path, text); !saved) {
+        ReportRecordError(saved.error());
     }
 }
 
