@@ -61,6 +61,8 @@ public:
     static TextFileReader fromText(std::string_view text);
 
     bool atEnd() const { return m_next >= m_text.size(); }
+    // The last line has no line end: the file may have been cut short.
+    bool cutShort() const { return !m_text.empty() && m_text.back() != '\n' && m_text.back() != '\r'; }
     // The next line, or an empty text after the end of the file.
     std::string readLine();
     // The length of the longest line and its number (from 1); 0 and 0 for an empty file.

@@ -29,17 +29,25 @@ namespace fs = std::filesystem;
 using namespace quorvel::network;
 
 // The network folder of the run: made once, removed at exit.
-const fs::path& folder() {
-    static const fs::path made = [] {
+struct NetFolder {
+    fs::path path;
+    NetFolder() {
         // In memory where the system has it: the run writes a file for every input.
         std::string pattern = fs::is_directory("/dev/shm") ? "/dev/shm/fuzz_net_XXXXXX"
                                                            : "/tmp/fuzz_net_XXXXXX";
         const char* created = ::mkdtemp(pattern.data());
         if (created == nullptr) std::abort();
-        std::atexit([] { std::error_code ec; fs::remove_all(folder(), ec); });
-        return fs::path(created);
-    }();
-    return made;
+        path = created;
+    }
+    ~NetFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& folder() {
+    static const NetFolder made;
+    return made.path;
 }
 
 }  // namespace

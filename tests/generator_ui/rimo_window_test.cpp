@@ -184,7 +184,7 @@ TEST_F(RimoTest, RefusesAnEmptyTargetAndTheRootAndReportsModuleErrors) {
     w.Edit1->setText(QString::fromStdString(target.string()));
     w.BitBtn4Click();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "Error has been detected.\nError messages are stored in RIMO.LOG");
+    EXPECT_EQ(boxes[1].text, "Error has been detected.\nError messages are stored in rimo.log");
     EXPECT_NE(fileText(target / "rimo.log").find("       XX                      2"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(target / "BIDTBL00.USR"));

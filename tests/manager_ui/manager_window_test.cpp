@@ -22,6 +22,7 @@
 #include "manager/ui/option_form.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "support/window_checks.h"
 
 namespace quorvel::manager {
 namespace {
@@ -79,6 +80,14 @@ protected:
         EXPECT_TRUE(script.done());
     }
 };
+
+TEST_F(ManagerWindowTest, StartedFromTheMainProgramItLeavesItsMenuBarUncovered) {
+    {
+        const test::StartedBy starter(test::kStarterOn800x600);
+        start();
+    }
+    EXPECT_TRUE(test::placedClearOfStarter(window.get(), test::kStarterOn800x600));
+}
 
 TEST_F(ManagerWindowTest, ListsSystemsAndWritesEachSidesChoiceAtOnce) {
     addListedSystem("AB1", "First");

@@ -147,7 +147,9 @@ TEST_F(RecordFiles, HandFileReadFailuresKeepTheSession) {
     const Status missing = ReadHandFile(folder.path() / "nothing.hnd", numbers, true, 0);
     ASSERT_FALSE(missing);
     EXPECT_EQ(HandFileStatus, kStatusCannotOpen);
-    EXPECT_EQ(missing.error().message, "Could not open the file.");
+    EXPECT_EQ(missing.error().message, "Could not open the file.\nCannot open " +
+                                           (folder.path() / "nothing.hnd").string() +
+                                           ": No such file or directory");
 
     const auto faulty =
         folder.write("faulty.hnd", "       *kept comment\n         1      NONE    N\n");
@@ -182,8 +184,17 @@ TEST_F(RecordFiles, EmptyAndBinaryFiles) {
         ASSERT_FALSE(row.status);
         EXPECT_EQ(row.status.error().code, row.code);
     }
-    EXPECT_EQ(rows[0].status.error().message, "Hand file is empty.");
-    EXPECT_EQ(rows[2].status.error().message, "Hand record file is empty.");
+    // Each message names the file.
+    EXPECT_EQ(rows[0].status.error().message, "Hand file is empty.\n" + empty.string());
+    EXPECT_EQ(rows[2].status.error().message, "Hand record file is empty.\n" + empty.string());
+    EXPECT_EQ(rows[5].status.error().message,
+              "This is not a PBN file: it holds no PBN tag such as [Board \"1\"].\n" +
+                  noise.string());
+    // A hand file loaded as PBN is said to be no PBN file, not an empty one.
+    const auto hands = folder.write("deals.pbn", "         1      NONE    N\r\n        AKQ\r\n");
+    EXPECT_EQ(CheckRecordFile(hands, RecordFileKind::Pbn).error().message,
+              "This is not a PBN file: it holds no PBN tag such as [Board \"1\"].\n" +
+                  hands.string());
     EXPECT_EQ(std::memcmp(&deals, &Engine.deals.SessionDeals, sizeof deals), 0);
 }
 
@@ -287,8 +298,8 @@ TEST_F(RecordFiles, PbnReadFailures) {
     const Status read = ReadPBNFile(faulty, numbers, 1, 0);
     ASSERT_FALSE(read);
     EXPECT_EQ(HandFileStatus, kStatusFormatError);
-    EXPECT_EQ(read.error().message,
-              "Hand file format error.\n[[Deal \"N:AK\"]]\nNot enough cards.");
+    EXPECT_EQ(read.error().message, "Hand file format error.\n" + faulty.string() +
+                                        ", line 4:\n[[Deal \"N:AK\"]]\nNot enough cards.");
     EXPECT_EQ(Glob.CommentLineCount, 14);  // the comment and the 13 information lines
     EXPECT_EQ(Glob.CommentLines[1], " Event: Cup");
     EXPECT_EQ(std::memcmp(&deals, &Engine.deals.SessionDeals, sizeof deals), 0);
@@ -297,7 +308,8 @@ TEST_F(RecordFiles, PbnReadFailures) {
     const Status none = ReadPBNFile(empty, numbers, 1, 0);
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().code, kStatusNoBoard);
-    EXPECT_EQ(none.error().message, "Hand file is empty.\nNo [Board] tag was found in the file.");
+    EXPECT_EQ(none.error().message,
+              "Hand file is empty.\n" + empty.string() + ":\nNo [Board] tag was found in the file.");
     EXPECT_EQ(Glob.CommentLineCount, 2);
     EXPECT_EQ(Glob.CommentLines[0], "only a comment");
 }

@@ -98,7 +98,7 @@ void TFormRimo::createControls() {
     inputs->addWidget(
         label(this, "Label10", "          File Names: BIDTBL00.USR, BIDTBL01.USR, .... , BIDTBL63.USR"));
     inputs->addWidget(label(this, "Label9", "      2) Log File"));
-    inputs->addWidget(label(this, "Label8", "          File Name: RIMO.LOG"));
+    inputs->addWidget(label(this, "Label8", QString("          File Name: ") + kUserLogName));
     Label1 = label(this, "Label1", "&Target Folder:");
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -242,7 +242,7 @@ void TFormRimo::BitBtn4Click() {
     }
     DilgGaug->hide();
     if (outcome.CompileFailureText.empty()) {
-        outcome.CompileFailureText = "Error messages are stored in RIMO.LOG";
+        outcome.CompileFailureText = std::string("Error messages are stored in ") + kUserLogName;
     }
     platform::showMessageBox(BoxKind::Error,
                              "Error has been detected.\n" + qtext(outcome.CompileFailureText),

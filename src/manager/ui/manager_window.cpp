@@ -28,6 +28,7 @@
 #include "platform/file_paths.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::manager {
 
@@ -197,6 +198,7 @@ void TFormMain::FormCreate(const std::string& programPath) {
     SelectBtnClick();
     FormResize();
     replacePairNames();
+    platform::placeStartedWindow(this);
 
     if (c.SykTestMode == 1) {
         auto table = compiler::LoadTestModeTable(

@@ -1,6 +1,7 @@
 #include "records/ui/hand_records_window.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "records/closed_room.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
 #include "records/record_saves.h"
@@ -168,7 +170,7 @@ void TFormHrec::FormShow() {
         font.setPixelSize(std::max(slot.height - 3, 6));
         LabelHrec->setFont(font);
         LabelHrec->setText("Hand records of the Closed Room are saved to " +
-                           QString::fromStdString(game::DataFolders.BidsysFolder) + "closed.rec");
+                           QFile::decodeName(closedRecordPath().c_str()));
     }
     LabelHrec->setVisible(note);
     FileButton->setVisible(closedRoomButtons());
