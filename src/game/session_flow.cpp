@@ -93,6 +93,8 @@ void ResetTableDisplay() {
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
     Hooks.HideContract();
+    // No board is under way: the turn marker of the session before goes.
+    Hooks.ShowDealerMarker();
     Hooks.ShowSessionCaption();
     Hooks.ShowBoardPanel();
     Hooks.ShowAuctionDisplay();

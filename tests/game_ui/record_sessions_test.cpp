@@ -690,9 +690,11 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals, deals);
 
     boxes.clear();
+    EXPECT_TRUE(Controls.DealerSide->isVisible()) << "the turn marker of the board under way";
     menuItem("DealAutomatically1")->trigger();
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(Glob.GamePhase, 0) << "a new session";
+    EXPECT_FALSE(Controls.DealerSide->isVisible()) << "no turn marker before the first board";
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ protected:
         // room takes the open room's settings.
         folder.write("prog/QV.INI",
                      "[Options]\r\nPlayLevel=0\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\n"
-                     "ShowInfoQV=0\r\nPlayerMode=0\r\nFixRandom=1\r\n");
+                     "ShowInfoQV=0\r\nPlayerMode=0\r\nFixRandom=1\r\nClaim=0\r\n");
         folder.writeBoards(4, 20240514);
         fs::copy_file(folder.bidsys() / "CLOSED.HND", folder.root() / "match.hnd");
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
