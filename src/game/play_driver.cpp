@@ -75,6 +75,28 @@ void archiveBiddingInfo() {
     }
 }
 
+}  // namespace
+
+void RestoreBoardSuitLengths() {
+    const QVglob& g = Glob;
+    if (g.BoardNumber < 1 || g.BoardNumber > kMaxBoards) return;
+    // NewPlay kept them when the board's play started (its rows may be none: a contract
+    // set without an auction).
+    const BiddingInfoSnapshot& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
+    auto& si = engine::Engine.inference.SeatInference;
+    for (int seat = 0; seat < 4; ++seat) {
+        const auto& s = kept.seats[seat];
+        for (int suit = 0; suit < 4; ++suit) {
+            si.CLenMin[suit][seat] = s.certainLength[suit].min;
+            si.CLenMax[suit][seat] = s.certainLength[suit].max;
+            si.WLenMin[suit][seat] = s.probableLength[suit].min;
+            si.WLenMax[suit][seat] = s.probableLength[suit].max;
+        }
+    }
+}
+
+namespace {
+
 void startPlayInEngine() {
     QVglob& g = Glob;
     int leader = NextSeat[g.Declarer & 3];
