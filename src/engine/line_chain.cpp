@@ -3,6 +3,9 @@
 // the suit declarer establishes, the class of the led suit, next-trick values, tenaces and
 // risk, ruffing partner's winner, tricks won and ruffs, ruffed leads and partner's holding.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 #include "engine/engine_state.h"
 #include "engine/line_chain.h"
@@ -151,25 +154,30 @@ void Chain::computeMarkers() {
 
 LineChoice Chain::run() {
     computeMarkers();
-    int id = 4;
-    for (int guard = 0; guard < 400; ++guard) {
-        const Next n = step(id);
-        if (n.choice != LineChoice::Undecided) return n.choice;
-        if (n.step == kNoSuchStep) return LineChoice::Undecided;
-        id = n.step;
+    Next n = step(4);
+    // Every stage decides or hands on to a step it has not passed, so the chain decides within
+    // as many steps as it has.
+    for (std::size_t steps = 1; n.choice == LineChoice::Undecided; ++steps) {
+        if (steps == std::size(kChainSteps)) missingStep(n.step);
+        n = step(n.step);
     }
-    return LineChoice::Undecided;
+    return n.choice;
 }
 
-Next Chain::nextTrickLead(int mine, int theirs) {
+void Chain::missingStep(int id) const {
+    std::fprintf(stderr, "preference chain: no stage for step %d\n", id);
+    std::abort();
+}
+
+LineChoice Chain::nextTrickLead(int mine, int theirs) {
     const bool na = (NextTrickA & 1) != 0, nb = (NextTrickB & 1) != 0;
-    if (na == nb) return {};
+    if (na == nb) return LineChoice::Undecided;
     if (na) {
         if (!(mine > 0 || theirs < 0)) clear();
-        return keepA();
+        return LineChoice::KeepA;
     }
     if (!(mine < 0 || theirs > 0)) clear();
-    return preferB();
+    return LineChoice::PreferB;
 }
 
 Next Chain::step(int id) {
@@ -189,31 +197,33 @@ Next Chain::step(int id) {
         case 16: return ruffedLeads();
         case 17: return partnersHolding();
         case 18: return trumpPlan(1);
+        case 1806: return trumpPlan(6);
+        case 1807: return trumpPlan(7);
         case 19: set(); return bothTrumps();
         case 1901: return bothTrumps();
         case 20: return unblockRunning();
         case 21: trumpControlEqualise(); return go(22);
         case 22: return oneSuit(1);
+        case 2202: case 2203: case 2204: case 2205: case 2206: case 2207: case 2208:
+        case 2209: case 2210: case 2233: return oneSuit(id - 2200);
         case 23: return discardMarks();
         case 24: return secondHandDefence();
         case 25: return holdingUp();
         case 26: return declarerSecondThird();
         case 27: return trumpLead();
         case 28: return cashingSuit(1);
-        case 29: return go(forOther ? kOtherFinal + 10 : kLeadingFinal + 10);
+        case 2804: case 2831: case 2832: return cashingSuit(id - 2800);
+        case 29: return forOther ? go(kOtherFinal + 10) : go(kLeadingFinal + 10);
+        case kHonourRule: return honourRule();
+        case kDiscardRules: return discardRules(6);
+        case kRuffRules: return ruffRules();
+        case kFullTie: return fullTie();
         default: break;
     }
-    if (id > 1800 && id < 1900) return trumpPlan(id - 1800);
-    if (id > 2200 && id < 2300) return oneSuit(id - 2200);
-    if (id > 2800 && id < 2900) return cashingSuit(id - 2800);
     if (id > kLeadingFinal && id < kOtherFinal) return leadingFinal(id);
     if (id > kOtherFinal && id < 30000) return otherFinal(id);
     if (id > 30000 && id < 40000) return ledSuitRules(id);
-    if (id == kHonourRule) return honourRule();
-    if (id == kDiscardRules) return discardRules(6);
-    if (id == kRuffRules) return ruffRules();
-    if (id == kFullTie) return fullTie();
-    return go(kNoSuchStep);
+    missingStep(id);
 }
 
 // Stage 4: a defender cashing an unsupported ace in a long suit counts one trick worse.
@@ -536,7 +546,7 @@ Next Chain::routeByDifferences() {
     if (cs.LeadDiff != 0) return go(19);
     if (cs.OtherDiff != 0) {
         const SearchResult& worse = cs.OtherDiff > 0 ? A : B;
-        return go(isTrump(worse) ? 18 : 16);
+        return isTrump(worse) ? go(18) : go(16);
     }
     return go(16);
 }

@@ -11,24 +11,6 @@
 
 namespace quorvel::engine {
 
-// A stage's outcome: a decision, or the step to run next.
-struct Next {
-    LineChoice choice = LineChoice::Undecided;
-    int step = 0;
-};
-inline constexpr Next keepA() {
-    return {LineChoice::KeepA, 0};
-}
-inline constexpr Next preferB() {
-    return {LineChoice::PreferB, 0};
-}
-inline constexpr Next go(int step) {
-    return {LineChoice::Undecided, step};
-}
-inline constexpr Next choose(bool b) {
-    return b ? preferB() : keepA();
-}
-
 // Step numbers: the chain's stages are 1-28 (their sub-steps stage*100 + k), the final section
 // for the leading side 10000 + step*10 + sub, the other side's 20000 + ..., the led-suit rules
 // 30000 + ..., the honour, discard and ruff rules 40000 + ..., the full-tie refinements 50000.
@@ -40,8 +22,67 @@ inline constexpr int kHonourRule = 40010;
 inline constexpr int kDiscardRules = 40060;
 inline constexpr int kRuffRules = 40170;
 inline constexpr int kFullTie = 50010;
-// A step number no rule has: the chain gives up and the trick-value procedure decides.
-inline constexpr int kNoSuchStep = 9999;
+
+// Every step a stage can hand on to, in the order of the chain. Chain::step has a stage for
+// each of them and for nothing else.
+inline constexpr int kChainSteps[] = {
+    // Stages 4-29 with the sub-steps of 18, 19, 22 and 28.
+    4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 1806, 1807, 19, 1901, 20, 21, 22,
+    2202, 2203, 2204, 2205, 2206, 2207, 2208, 2209, 2210, 2233, 23, 24, 25, 26, 27, 28, 2804,
+    2831, 2832, 29,
+    // The final section for the leading side, with its closing steps.
+    10010, 10020, 10030, 10040, 10050, 10060, 10070, 10081, 10082, 10083, 10084, 10085, 10086,
+    10090, 10100, 10110, 10113, 10120, 10130, 10132, 10133, 10140, 10150, 10160, 10170, 10180,
+    10190, 10200, 10210, 10220, 10221, 10222, 10230, 10240, 10250, 10260, 10270, 10273, 10280,
+    10290, 10300, 10310, 10320, 10330, 10340, 10342,
+    // The final section for the other side.
+    20010, 20020, 20030, 20040, 20050, 20060, 20070, 20080, 20090, 20100, 20110, 20120, 20130,
+    20140, 20150, 20160, 20170, 20180, 20190, 20200, 20210, 20212, 20213,
+    // The full-tie refinements, which hand the led suit on to its rules.
+    kFullTie,
+    // The led-suit rules of second hand (1-11) and third hand (12-17).
+    30010, 30020, 30030, 30040, 30050, 30060, 30070, 30080, 30090, 30100, 30110, 30120, 30130,
+    30140, 30150, 30160, 30170,
+    // The honour, discard and ruff rules.
+    kHonourRule, kDiscardRules, kRuffRules};
+
+constexpr bool isChainStep(int id) {
+    for (const int step : kChainSteps) {
+        if (step == id) return true;
+    }
+    return false;
+}
+
+// A step a stage hands on to: only a step of kChainSteps can be named, and that is checked
+// when the program is compiled.
+struct Step {
+    consteval Step(int step) : id(step) {
+        if (!isChainStep(step)) throw "not a step of the preference chain";
+    }
+    int id;
+};
+
+// A stage's outcome: a decision, or the step to run next.
+struct Next {
+    LineChoice choice = LineChoice::Undecided;
+    int step = 0;
+};
+inline constexpr Next keepA() {
+    return {LineChoice::KeepA, 0};
+}
+inline constexpr Next preferB() {
+    return {LineChoice::PreferB, 0};
+}
+inline constexpr Next go(Step step) {
+    return {LineChoice::Undecided, step.id};
+}
+inline constexpr Next choose(bool b) {
+    return b ? preferB() : keepA();
+}
+// A decision (KeepA or PreferB) as a stage's outcome.
+inline constexpr Next decided(LineChoice choice) {
+    return {choice, 0};
+}
 
 inline std::uint16_t topN(std::uint16_t h, int n) {
     return static_cast<std::uint16_t>(h & ((1u << n) - 1));
@@ -83,10 +124,13 @@ public:
     int HonourLimit(int suit) const;
     int TenaceSuit(int suit) const;
 
-    // Runs one step: a decision, or the step to run next.
+    // Runs one step of kChainSteps: a decision, or the step to run next.
     Next step(int id);
 
 private:
+    // A step Chain::step has no stage for: it cannot be named (see Step), so reaching it is a
+    // fault of the program, and it stops there.
+    [[noreturn]] void missingStep(int id) const;
 
     // The chain (stages 1-17 in line_preferences.cpp, 18-21 in line_preferences_trumps.cpp,
     // 22-28 in line_preferences_suits.cpp).
@@ -203,7 +247,7 @@ public:
     // When only one line keeps the lead for the next trick (bit 0 of NextTrickA/B), that
     // line; Dominates stays only where it is not behind on the differences `mine` and
     // `theirs`. Undecided when both lines keep the lead or neither does.
-    Next nextTrickLead(int mine, int theirs);
+    LineChoice nextTrickLead(int mine, int theirs);
     void set() { cs.Dominates = 1; }
 
     // Read from the play state and the seat inference.

@@ -9,7 +9,7 @@ namespace quorvel::engine {
 
 // Stage 22 step 4's first case: P won both lines.
 Next Chain::wonBoth() {
-    if (ply == 3) return go(A.Ruffed == 1 ? 2233 : 2203);
+    if (ply == 3) return A.Ruffed == 1 ? go(2233) : go(2203);
     if ((ply == 1 || ply == 2) && !decl && seatAfter(P) == dummy) return go(2203);
     return go(23);
 }
@@ -24,7 +24,7 @@ Next Chain::oneSuit(int sub) {
             if (!oneSuit() || !inLed(A)) return go(23);
             if (!sideWon(A) && !sideWon(B)) return go(2202);
             if (A.Winner == Pp && B.Winner == Pp) {
-                return go(topN(H, 3) == 0x6 && lq == 0 ? 2204 : 2202);
+                return topN(H, 3) == 0x6 && lq == 0 ? go(2204) : go(2202);
             }
             return go(2204);
         }
@@ -79,7 +79,7 @@ Next Chain::oneSuit(int sub) {
         }
         case 4:
             if (A.Winner == P && B.Winner == P) return wonBoth();
-            return go(A.Winner == P ? 2205 : 2208);
+            return A.Winner == P ? go(2205) : go(2208);
         case 5: {
             // Partner's lone honour below P's top cards.
             int q = -1, limit = 0;
@@ -96,7 +96,7 @@ Next Chain::oneSuit(int sub) {
             if (q >= 0) {
                 const int u = std::min(runFrom(H, q + 1), limit);
                 const int end = q + 1 + u;
-                return go(u == limit || (H >> end) == 0 ? 2207 : 2206);
+                return u == limit || (H >> end) == 0 ? go(2207) : go(2206);
             }
             if ((Q == 0x6 && lp >= 3 && has(H, 0)) || (Q == 0xE && lp >= 4 && has(H, 0)) ||
                 (Q == 0xC && lp >= 3 && topN(H, 2) == 0x3)) {
@@ -107,9 +107,9 @@ Next Chain::oneSuit(int sub) {
         case 6: {
             auto oppMore = [&](int n) { return decl ? oppLen(suit) > n : oppLonger(suit) > n; };
             const int top4 = topN(H, 4);
-            if (top4 == 0xD || top4 == 0xB || top4 == 0x7) return go(oppMore(3) ? 2209 : 2207);
-            if (topN(H, 3) == 0x1) return go(oppLonger(suit) > 1 ? 2209 : 2207);
-            return go(oppMore(2) ? 2209 : 2207);
+            if (top4 == 0xD || top4 == 0xB || top4 == 0x7) return oppMore(3) ? go(2209) : go(2207);
+            if (topN(H, 3) == 0x1) return oppLonger(suit) > 1 ? go(2209) : go(2207);
+            return oppMore(2) ? go(2209) : go(2207);
         }
         case 7: {
             if (!valuesEqual() || (ply != 2 && ply != 3)) return go(2208);
@@ -153,9 +153,11 @@ Next Chain::oneSuit(int sub) {
             if (!isTrump(A)) clear();
             return preferB();
         }
-        default:  // 10
+        case 10:
             if (sideWon(A) && sideWon(B)) return wonBoth();
             return go(23);
+        default:
+            missingStep(2200 + sub);
     }
 }
 
@@ -376,7 +378,7 @@ Next Chain::declarerSecondThird() {
     if (ply == 1 && t.BothTrumps && !isTrump(A) && cs.LeadDiff <= 0) clear();
     HonourMask = static_cast<std::uint16_t>((1u << (HonourLimit(suit) + 1)) - 1);
     c.ledSuitMarker = true;
-    return go(ply == 1 ? kSecondHandRules : kThirdHandRules);
+    return ply == 1 ? go(kSecondHandRules) : go(kThirdHandRules);
 }
 
 // Stage 27: trump tricks when trumps are led.
@@ -438,8 +440,8 @@ Next Chain::cashingSuit(int sub) {
         }
         const bool ra = (A.Flags & kFlagRootRisk) != 0, rb = (B.Flags & kFlagRootRisk) != 0;
         if (ra && rb) return finals;
-        if (ra) return go(TenaceSuit(A.Suit) ? 2804 : 2832);
-        if (rb) return go(TenaceSuit(B.Suit) ? 2804 : 2831);
+        if (ra) return TenaceSuit(A.Suit) ? go(2804) : go(2832);
+        if (rb) return TenaceSuit(B.Suit) ? go(2804) : go(2831);
         if (decl) return go(2804);
         auto longest = [&](int suit) {
             return len(suit, P) > len(suit, Pp) && len(suit, P) > len(suit, opp1()) &&
@@ -459,6 +461,7 @@ Next Chain::cashingSuit(int sub) {
         }
         return choose(!forA);
     }
+    if (sub != 4) missingStep(2800 + sub);
     // 4: in the wider sense, A first.
     auto pattern = [&](int suit) {
         const std::uint16_t h = sideHold(suit);

@@ -125,6 +125,7 @@ Next Chain::trumpPlan(int sub) {
         if (!isTrump(B)) clear();
         return keepA();
     }
+    if (sub != 7) missingStep(1800 + sub);
     // 18.7: a plain trump lead against a side suit the side is short in.
     const bool leadA = A.Suit == tr, leadB = B.Suit == tr;
     if (leadA != leadB) {

@@ -59,11 +59,11 @@ Next Chain::closingSteps(int id) {
                 if (d != 0) return choose(d > 0);
                 return go(F(28));
             }
-            if (A.LeadSide.Tricks >= tl) return go(B.LeadSide.Tricks < tl ? F(28) : F(27));
+            if (A.LeadSide.Tricks >= tl) return B.LeadSide.Tricks < tl ? go(F(28)) : go(F(27));
             if (B.LeadSide.Tricks >= tl) return go(F(28));
             const int v = A.LeadSide.Value + A.OtherSide.Value;
             const int w = B.LeadSide.Value + B.OtherSide.Value;
-            if (v <= tl) return go(w > tl ? F(28) : F(26));
+            if (v <= tl) return w > tl ? go(F(28)) : go(F(26));
             if (w <= tl) return go(F(28));
             auto exposed = [&](int suit) {
                 return longer(suit) < oppLonger(suit) && topN(oppHold(suit), 4) == 0x1;
@@ -195,7 +195,7 @@ Next Chain::closingSteps(int id) {
             return go(kFullTie);
         }
         default:
-            return go(kNoSuchStep);
+            missingStep(id);
     }
 }
 

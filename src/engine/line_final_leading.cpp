@@ -84,7 +84,7 @@ Next Chain::leadingFinal(int id) {
                 isTrump(B)) {
                 return go(F(7));
             }
-            if (A.LeadSide.Value >= TL()) return go(decl ? F(6) : F(5));
+            if (A.LeadSide.Value >= TL()) return decl ? go(F(6)) : go(F(5));
             if (t.BothTrumps) return go(F(5));
             const int lp = partnerOf(L);
             if (A.LeaderWon == 1 && B.LeaderWon == 0) {
@@ -140,7 +140,7 @@ Next Chain::leadingFinal(int id) {
             if (TrumpControlA != TrumpControlB && OppTrumpPattern != 2) return go(F(10));
             clear();
             if (s.Depth != 1 || ply != 0) return go(F(10));
-            return go(decl ? F(9) : F(8, 1));
+            return decl ? go(F(9)) : go(F(8, 1));
         }
         case 81:
         case 82:
@@ -255,8 +255,8 @@ Next Chain::leadingFinal(int id) {
         }
         case 160: {  // 16. Third hand's trump control.
             if (ply == 2 && t.BothTrumps && OppTrumpPattern != 1 && decl) {
-                const Next next = nextTrickLead(ld, od);
-                if (next.choice != LineChoice::Undecided) return next;
+                const LineChoice next = nextTrickLead(ld, od);
+                if (next != LineChoice::Undecided) return decided(next);
             }
             return go(F(17));
         }
@@ -320,7 +320,7 @@ Next Chain::leadingFinal(int id) {
             return go(F(22));
         }
         case 220:
-            return go(!t.BothTrumps || OppTrumpPattern == 1 ? F(22, 1) : F(22, 2));
+            return !t.BothTrumps || OppTrumpPattern == 1 ? go(F(22, 1)) : go(F(22, 2));
         case 221:
         case 222: {  // 22. Risks and tricks.
             const int pen = cs.PenaltyB - cs.PenaltyA;
@@ -435,7 +435,7 @@ Next Chain::defendersRootLead(int sub) {
         }
         case 5:
             return unsupportedHonour();
-        default: {  // 6. Dummy fourth.
+        case 6: {  // Dummy fourth.
             if (fourth != dummy || firstTrick() || oneSuit()) return go(F(10));
             auto marked = [&](const SearchResult& x, const SearchResult& y) {
                 const std::uint16_t dh = hold(x.Suit, dummy), q = hold(x.Suit, Pp);
@@ -456,6 +456,8 @@ Next Chain::defendersRootLead(int sub) {
             (void)tr;
             return go(F(10));
         }
+        default:
+            missingStep(F(8, sub));
     }
 }
 

@@ -147,8 +147,8 @@ Next Chain::otherFinal(int id) {
         case 90: {  // 9. Next-trick value.
             if (t.BothTrumps && OppTrumpPattern != 1 && decl && ply == s.RootPly && s.Depth == 1) {
                 // For the other side its own difference is OtherDiff.
-                const Next next = nextTrickLead(od, ld);
-                if (next.choice != LineChoice::Undecided) return next;
+                const LineChoice next = nextTrickLead(od, ld);
+                if (next != LineChoice::Undecided) return decided(next);
             }
             return go(F(10));
         }
@@ -173,9 +173,9 @@ Next Chain::otherFinal(int id) {
             return winningTheTrick();
         case 130: {  // 13. Tricks against the tricks left.
             const int tl = TL();
-            if (t.BothTrumps) return go(ply == s.RootPly && s.Depth == 1 ? F(15) : F(17));
+            if (t.BothTrumps) return ply == s.RootPly && s.Depth == 1 ? go(F(15)) : go(F(17));
             const int aot = A.OtherSide.Tricks, bot = B.OtherSide.Tricks;
-            if (aot >= tl) return go(bot >= tl ? F(15) : F(17));
+            if (aot >= tl) return bot >= tl ? go(F(15)) : go(F(17));
             if (bot >= tl) return go(F(17));
             const int sa = A.LeadSide.Tricks + aot, sb = B.LeadSide.Tricks + bot;
             if (sa > tl && sb > tl) return go(F(15));
@@ -277,7 +277,7 @@ Next Chain::otherFinal(int id) {
             return go(kFullTie);
         }
         default:
-            return go(kNoSuchStep);
+            missingStep(id);
     }
 }
 

@@ -110,8 +110,8 @@ Next Chain::trumpControl() {
     }
     if (TrumpControlA == TrumpControlB) {
         if (decl && ply == 0 && !(oneSuit() && A.Suit == t.Strain)) {
-            const Next next = nextTrickLead(ld, od);
-            if (next.choice != LineChoice::Undecided) return next;
+            const LineChoice next = nextTrickLead(ld, od);
+            if (next != LineChoice::Undecided) return decided(next);
             if ((NextTrickA & 1) != 0 && (NextTrickB & 1) != 0 && valuesEqual()) {
                 auto shorter = [&](int suit) {
                     return std::min(len(suit, opp1()), len(suit, opp2()));
@@ -123,7 +123,7 @@ Next Chain::trumpControl() {
                 }
             }
         }
-        return go(TrumpControlA != 0 ? F(15) : F(13, 2));
+        return TrumpControlA != 0 ? go(F(15)) : go(F(13, 2));
     }
     if (TrumpControlA > TrumpControlB) {
         if (ld < 0 && od >= 0 && ttA < ttB) return clear(), keepA();

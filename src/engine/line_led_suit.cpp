@@ -172,8 +172,10 @@ Next Chain::thirdHandRules(int id) {
             if (B.Rank <= k + marker) return go(kHonourRule);
             return go(S(17));
         }
-        default:
+        case 17:
             return softKeep();
+        default:
+            missingStep(id);
     }
 }
 

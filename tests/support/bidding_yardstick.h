@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/play_levels.h"
 #include "engine/auction_record.h"
@@ -28,6 +29,10 @@ struct BiddingFigures {
     int forcingPasses = 0;
     int passedOut = 0;
     int simulatedCalls = 0;  // calls the tables left to judgement
+    // Boards whose first par contract makes as a game (below slam) or a slam, and those of
+    // them on which the par side reached at least a game, or bid a slam.
+    int parGames = 0, parGamesReached = 0;
+    int parSlams = 0, parSlamsBid = 0;
 
     double impsPerBoard() const { return boards ? double(impsAway) / boards : 0; }
     double gameShare() const { return bigSides ? double(bigSidesGame) / bigSides : 0; }
@@ -66,16 +71,38 @@ inline int ddsStrain(int strain) {
     return strain == engine::Notrump ? 4 : 3 - strain;
 }
 
+inline bool isGame(int level, int strain) {
+    return level >= 5 || (level == 4 && strain >= engine::Hearts) ||
+           (level == 3 && strain == engine::Notrump);
+}
+
 }  // namespace detail
 
 // The figures of one auction of a board, added to `f`.
 inline void scoreAuction(BiddingFigures& f, const Deal& deal, int dealer, int vul,
-                         const ddTableResults& dd, int parScore, const TableBidding& bidding) {
+                         const ddTableResults& dd, const parResultsMaster& par,
+                         const TableBidding& bidding) {
     using namespace engine;
+    const int parScore = par.score;
     int ours = 0;
     const int declarer = bidding.declarer();
     const std::string contract = bidding.contract();
     const bool played = declarer >= 0 && declarer < 4;
+    if (par.number > 0 && par.contracts[0].underTricks == 0) {
+        const contractType& pc = par.contracts[0];
+        const int parStrain = pc.denom == 0 ? Notrump : 4 - pc.denom;
+        const int parSide = pc.seats % 2;  // N, E, S, W, NS, EW: even North-South
+        const bool bySide = played && sideOf(declarer) == parSide;
+        const int level = played ? contract[0] - '0' : 0;
+        const int strain = played ? strainOfLetter(contract[1]) : 0;
+        if (pc.level >= 6) {
+            ++f.parSlams;
+            if (bySide && level >= 6) ++f.parSlamsBid;
+        } else if (detail::isGame(pc.level, parStrain)) {
+            ++f.parGames;
+            if (bySide && detail::isGame(level, strain)) ++f.parGamesReached;
+        }
+    }
     if (played) {
         const int strain = strainOfLetter(contract[1]);
         const int tricks = dd.resTable[detail::ddsStrain(strain)][detail::ddsSeatOf(declarer)];
@@ -90,16 +117,14 @@ inline void scoreAuction(BiddingFigures& f, const Deal& deal, int dealer, int vu
         if (handHcp(deal, 2 * side) + handHcp(deal, 2 * side + 1) < 26) continue;
         ++f.bigSides;
         if (!played || sideOf(declarer) != side) continue;
-        const int level = contract[0] - '0', strain = strainOfLetter(contract[1]);
-        if (level >= 5 || (level == 4 && strain >= Hearts) || (level == 3 && strain == Notrump)) {
-            ++f.bigSidesGame;
-        }
+        if (detail::isGame(contract[0] - '0', strainOfLetter(contract[1]))) ++f.bigSidesGame;
     }
 }
 
 // Bids the board in BoardDeal to its end; false when a call broke the laws or the auction
-// did not end.
-inline bool bidBoard(TableBidding& bidding, BiddingFigures& f, int level, bool passSeam) {
+// did not end. With `record`, each call is appended to it (trimmed, space-separated).
+inline bool bidBoard(TableBidding& bidding, BiddingFigures& f, int level, bool passSeam,
+                     std::string* record = nullptr) {
     using namespace engine;
     if (!bidding.newAuction()) return false;
     LegalityCheck laws;
@@ -115,6 +140,11 @@ inline bool bidBoard(TableBidding& bidding, BiddingFigures& f, int level, bool p
         const BidStep step = bidding.call();
         ++calls;
         const auto call = parseCallText(step.call);
+        if (record) {
+            if (!record->empty()) *record += ' ';
+            *record += trimmedCall(step.call);
+            if (!step.rule) *record += '*';
+        }
         if (step.error != 0 || !call || !laws.accept(seat, *call)) return false;
         if (!step.rule) ++f.simulatedCalls;
         if (call->kind == KindPass && forcingBefore && opened) ++f.forcingPasses;
@@ -125,9 +155,11 @@ inline bool bidBoard(TableBidding& bidding, BiddingFigures& f, int level, bool p
 
 // Bids boards first .. first + count - 1 at play level `level` twice: `seam` with every call
 // the tables leave to judgement a pass (the engine before its judgement was written), and
-// `judged` with the simulation choosing those calls.
+// `judged` with the simulation choosing those calls. `auctions` holds, per board of the
+// judged run, its calls (a call not chosen by a rule marked '*') and the contract.
 struct YardstickRun {
     BiddingFigures seam, judged;
+    std::vector<std::string> auctions;
 };
 
 inline YardstickRun bidYardstick(const std::vector<game::TableBlock>& tables, int first, int count,
@@ -148,11 +180,18 @@ inline YardstickRun bidYardstick(const std::vector<game::TableBlock>& tables, in
         for (BiddingFigures* f : {&run.seam, &run.judged}) {
             setBoard(deal, dealer, vul);
             ++f->boards;
-            if (!bidBoard(bidding, *f, level, f == &run.seam)) {
+            std::string calls;
+            const bool ended =
+                bidBoard(bidding, *f, level, f == &run.seam, f == &run.judged ? &calls : nullptr);
+            if (f == &run.judged) {
+                const std::string end = ended ? trimmedCall(bidding.contract()) : "illegal";
+                run.auctions.push_back(calls + " = " + end);
+            }
+            if (!ended) {
                 ++f->illegal;
                 continue;
             }
-            scoreAuction(*f, deal, dealer, vul, dd, par.score, bidding);
+            scoreAuction(*f, deal, dealer, vul, dd, par, bidding);
         }
     }
     return run;

@@ -1,12 +1,14 @@
 // The default system "ACS" on all four seats over a fixed set of deals.
 //
-//   bid_check <boards> [level] [first]
+//   bid_check <boards> [level] [first] [calls]
 //       bids boards first .. first + boards - 1 (first 0) at play level `level` (1), once
 //       with every call the tables leave to judgement a pass and once with the simulation
 //       choosing it. Prints both sets of figures and exits 1 when a call was illegal or an
-//       auction did not end.
+//       auction did not end. With "calls", also prints each board's auction of the second
+//       run, one line a board ("12: 1S 2H* P ... = 4SS"; '*' marks a call no rule chose).
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
@@ -16,12 +18,13 @@
 int main(int argc, char** argv) {
     using namespace quorvel;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bid_check <boards> [level] [first]\n");
+        std::fprintf(stderr, "usage: bid_check <boards> [level] [first] [calls]\n");
         return 2;
     }
     const int boards = std::atoi(argv[1]);
     const int level = argc > 2 ? std::atoi(argv[2]) : 1;
     const int first = argc > 3 ? std::atoi(argv[3]) : 0;
+    const bool calls = argc > 4 && std::strcmp(argv[4], "calls") == 0;
     engine::ResetEngineState();
     engine::resetEngineOptions();
     auto tables = test::loadSystemTables(test::installRoot() / "bidsys", "ACS");
@@ -37,11 +40,19 @@ int main(int argc, char** argv) {
         std::printf("  IMPs per board from double-dummy par: %.3f\n", f.impsPerBoard());
         std::printf("  sides with 26+ HCP reaching game: %d of %d (%.1f%%)\n", f.bigSidesGame,
                     f.bigSides, 100 * f.gameShare());
+        std::printf("  games reached when par is a game: %d of %d\n", f.parGamesReached,
+                    f.parGames);
+        std::printf("  slams bid when par is a slam: %d of %d\n", f.parSlamsBid, f.parSlams);
         std::printf("  passes while the side's auction is forcing: %d\n", f.forcingPasses);
         std::printf("  passed-out deals: %d (%.1f%%)\n", f.passedOut, 100 * f.passedOutShare());
         std::printf("  calls not chosen by a rule: %d\n", f.simulatedCalls);
     };
     print("pass seam", run.seam);
     print("simulation", run.judged);
+    if (calls) {
+        for (std::size_t i = 0; i < run.auctions.size(); ++i) {
+            std::printf("%d: %s\n", first + static_cast<int>(i), run.auctions[i].c_str());
+        }
+    }
     return run.seam.illegal == 0 && run.judged.illegal == 0 ? 0 : 1;
 }
