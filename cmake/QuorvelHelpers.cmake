@@ -90,6 +90,11 @@ endfunction()
 
 # quorvel_tests(<subsystem> LIBS <target>...): every *_test.cpp of the current folder
 # in one test program, each case registered with CTest. Widgets run offscreen.
+# The test files are compiled in batches of eight, each batch as one file: they share most of
+# their headers and the code made from them, which this compiles once per batch (about half
+# the compile time). So the names a test file declares at namespace scope, in an anonymous
+# namespace too, must differ from those of the other files of its folder, and a file must
+# not rely on what another one declares or "using"s.
 function(quorvel_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
@@ -105,7 +110,8 @@ function(quorvel_tests name)
   else()
     quorvel_precompiled_headers(tests_${name} test)
   endif()
-  set_target_properties(tests_${name} PROPERTIES AUTOMOC ON)
+  set_target_properties(tests_${name} PROPERTIES AUTOMOC ON
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   # Tests read the installation tree (the pre-built bidding systems among others).
   add_dependencies(tests_${name} quorvel_install_tree)
   gtest_discover_tests(tests_${name}
