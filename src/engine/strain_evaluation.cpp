@@ -651,8 +651,11 @@ void StrainTrickCount(int strain, int level) {
     params.Level = 0;
     SearchTricks();
     params.Level = levelByte;
-    J().DefenderTricks = search.outcome.SideTricks;
-    J().DeclarerTricks = search.outcome.OtherSideTricks;
+    // The root line's trick values: the opening leader's side leads the first trick, the
+    // declaring side is the other side.
+    const SearchResult& root = search.trick.PlyBest[0];
+    J().DefenderTricks = root.LeadSide.Value;
+    J().DeclarerTricks = root.OtherSide.Value;
 }
 
 void StrainEvaluation() {

@@ -10,6 +10,7 @@
 
 #include "compiler/alert_file.h"
 #include "compiler/compiled_system.h"
+#include "compiler/staged_files.h"
 #include "compiler/system_files.h"
 #include "engine/engine_state.h"
 #include "game/config.h"
@@ -127,6 +128,11 @@ void commitAlertTexts(int side, const compiler::AlertFile& alert) {
 void AllocBiddingTables(const BiddingSystemHooks& hooks) {
     moveGauge(hooks, 10);
     failStartup(0, {});
+    // A generation killed mid-way leaves its system to be finished or undone: before any
+    // system is read, so that it is read whole, old or new.
+    if (!DataFolders.BidsysFolder.empty()) {
+        (void)compiler::RecoverStagedFilesIfIdle(DataFolders.BidsysFolder);
+    }
     try {
         for (int side = 0; side < 2; ++side) {
             if (!Glob.CurrentTableBlocks[side]) {

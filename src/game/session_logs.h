@@ -6,6 +6,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/result.h"
 
 namespace quorvel::game {
 
@@ -29,8 +32,25 @@ void WriteSessionLog();
 std::string teamSessionLogText();
 void WriteTeamSessionLog();
 
+// One board line of LASTSESS.2LG: both rooms' results.
+struct TeamSessionLine {
+    std::string own;  // "    " for a board not played in the open room
+    int ownDeclarer = 4;
+    int ownTricks = 0;
+    int ownScore = 0;
+    std::string other;
+    int status = 0;  // the closed room's declarer, 5 passed out
+    int otherTricks = 0;
+    int otherScore = 0;
+};
+// The line read, or the reason it is no result line (the Error's message): a contract
+// that is no contract, tricks it cannot take, a declarer digit that is blank or does not
+// fit the contract.
+Result<TeamSessionLine> ParseTeamSessionLine(std::string_view line);
+
 // The hand records of the played boards into the LASTSESS.REC file of LastSessIndex;
-// silently nothing when no board qualifies or the file cannot be written.
+// nothing when no board qualifies; a file that cannot be written is reported (a box, or
+// the status line while a link plays).
 std::string lastSessionRecordName(int index);
 void SaveLastSession();
 

@@ -340,8 +340,10 @@ void Timer5Timer() {
             partialSeen = true;
         }
     }
-    for (int dropped = pipeFramer.takeDropped(); dropped > 0; --dropped)
-        pipeLogLine("<!> Command too long: dropped");
+    for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
+        pipeLogLine("<!> " + std::to_string(run.count) +
+                    (run.count == 1 ? " command" : " commands") + " too long: dropped");
+    }
     if (have) {
         game::setStatusText("");
         pipeLogLine("<R>" + message);

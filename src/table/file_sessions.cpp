@@ -23,8 +23,11 @@ namespace {
 using game::Glob;
 using game::Hooks;
 
-// The entry of the message table that asks whether a new session may replace the board.
+// The entry of the message table that asks whether a new session may replace the board,
+// and the question of Select Board, which leaves the board for another of the session.
 constexpr int kStartNewSessionQuestion = 140;
+constexpr const char* kAnotherBoardQuestion = "Are you sure to leave it for another board?";
+constexpr const char* kAnotherBoardQuestionJapanese = "別のボードに移ってよろしいですか?";
 
 // A file the reader would refuse is reported now, before anything of the running session
 // changes; the reader itself reports only a file that changed in between.
@@ -84,13 +87,15 @@ void recordedResultsToTableA() {
 
 }  // namespace
 
-bool ConfirmLeavingBoard() {
+bool ConfirmLeavingBoard(LeavingFor reason) {
     const bool underWay = Glob.GamePhase == 1 || (Glob.GamePhase == 2 && Glob.NextPlayerKind != 4);
     if (!underWay || Glob.ReviewHandRecords == 1) return true;
     Hooks.PlaySoundIfEnabled(5);
     const auto& texts = game::Texts.MessageTexts;
-    return Hooks.messageBox(platform::BoxKind::Warning,
-                            texts[207] + "\r" + texts[kStartNewSessionQuestion]);
+    const std::string question = reason == LeavingFor::NewSession ? texts[kStartNewSessionQuestion]
+                                 : game::Config.Language == 1 ? kAnotherBoardQuestionJapanese
+                                                               : kAnotherBoardQuestion;
+    return Hooks.messageBox(platform::BoxKind::Warning, texts[207] + "\r" + question);
 }
 
 void ClearTableAfterFailure() {

@@ -132,5 +132,27 @@ TEST_F(BiddingJudgementTest, StrainEvaluationOfCompleteDeals) {
     }
 }
 
+
+// The strain trick count gives the two trick values of the root line (those the search
+// compares, after the risk rule), not the tricks of the line before that deduction. On this
+// deal, 1NT by South at play level 1, the two differ.
+TEST_F(BiddingJudgementTest, TheStrainTrickCountGivesTheRootLinesValues) {
+    const SuitSeatMasks d = {{{0x261, 0x08c, 0xc02, 0x1110},
+                              {0x662, 0x81c, 0x000, 0x1181},
+                              {0x1100, 0x848, 0x217, 0x4a0},
+                              {0x1100, 0x20a, 0xc91, 0x064}}};
+    Engine.deals.WorkDeal.Deal = d;
+    HandFeatures();
+    Engine.auction.EngineAuction.SeatToCall = South;
+    Engine.auction.EngineAuction.CallCount = 0;
+    const std::uint8_t level = Engine.levels.Parameters.Level;
+    StrainTrickCount(Notrump, 1);
+    EXPECT_EQ(Engine.levels.Parameters.Level, level);
+    const SearchResult& root = Engine.search.trick.PlyBest[0];
+    EXPECT_EQ(Engine.judgement.DefenderTricks, root.LeadSide.Value);
+    EXPECT_EQ(Engine.judgement.DeclarerTricks, root.OtherSide.Value);
+    EXPECT_NE(root.LeadSide.Value, root.LeadSide.Tricks) << "the deal no longer tells them apart";
+}
+
 }  // namespace
 }  // namespace quorvel::engine

@@ -87,6 +87,26 @@ TEST_F(BiddingSystemsTest, LoadsBothSidesAndReportsTheGauge) {
     }
 }
 
+// A generation killed after its commit left the new table in its commit folder, the old
+// one in place: start-up finishes the commit before it reads the system, and plays the
+// new table, never a mix.
+TEST_F(BiddingSystemsTest, StartUpFinishesTheCommitOfAKilledGeneration) {
+    std::string fresh = table;
+    fresh[0] = static_cast<char>(fresh[0] ^ 1);  // the new table differs from the old
+    temp.write("bidsys/.syk-TST-commit/BIDTBL00.TST", fresh);
+    temp.write("bidsys/.syk-TST-commit/.manifest", "ALERT.TST\r\nBIDTBL00.TST\r\n");
+    temp.write("bidsys/.syk-TST-old/ALERT.TST", temp.read("bidsys/ALERT.TST"));
+    temp.write("bidsys/.syk-XYZ-new/BIDTBL00.XYZ", "half written");
+    ASSERT_EQ(startUp(), "");
+    EXPECT_EQ(temp.read("bidsys/BIDTBL00.TST"), fresh);
+    const TableBlock& block = *Glob.TableBlocks[0][0];
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), block.begin(),
+                           [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
+    for (const char* left : {".syk-TST-commit", ".syk-TST-old", ".syk-XYZ-new"}) {
+        EXPECT_FALSE(fs::exists(bidsys / left)) << left;
+    }
+}
+
 TEST_F(BiddingSystemsTest, TableCountsComeFromTheAlertHeaders) {
     struct Row {
         const char* header;

@@ -21,11 +21,14 @@
 #include "records/deal_set.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/pbn_info_dialog.h"
+#include "records/ui/printer_text.h"
 #include "records/ui/save_hands_dialog.h"
 #include "records/ui/save_records_dialog.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
 #include "records/ui/this_session_dialog.h"
+#include "scoring/ui/score_sheet_form.h"
+#include "scoring/ui/sheet_forms.h"
 #include "support/modal_script.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -497,6 +500,81 @@ TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComment
               comments);
 }
 
+// A hand file whose name holds letters beyond ASCII: saved and loaded under that name,
+// shown in About This Session as the file system gives it, and written into a saved sheet's
+// "[File]" line in the sheet's Windows-1252, every letter it can hold kept ("?" for the
+// others); a printed sheet shows the whole name.
+TEST_F(RecordSessionsTest, FileNamesBeyondAsciiAreShownAsOnDiskAndKeptInSheets) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    const std::string name = "Spiel_\u00fcbung_\u65e5\u672c.hnd";
+    const fs::path hands = root.path() / "MyHands" / name;
+    fs::create_directories(hands.parent_path());
+    script.then("TDilgSvHn", checkBoards({1, 2}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(hands));
+    run("SaveHandsCmd");
+    ASSERT_TRUE(fs::exists(hands));
+
+    script.then("FileDialog", fileName(hands));
+    run("Loadhandfromfile1");
+    ASSERT_EQ(Glob.SessionFileName, hands.string());
+    QString shown;
+    script.then("TDilgSess", [&](QWidget* w) {
+        shown = static_cast<records::TDilgSess*>(w)->Label5->text();
+        static_cast<records::TDilgSess*>(w)->BitBtn2->click();
+    });
+    run("AboutThisSessionCmd");
+    EXPECT_EQ(shown, QString::fromStdString(hands.string()));
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("Spiel_\u00fcbung_\u65e5\u672c.hnd")));
+
+    const fs::path list = root.path() / "MyHands" / "score.txt";
+    script.then("TDilgFop1", newFile()).then("FileDialog", fileName(list));
+    menuItem("PrivateScoreCmd")->trigger();
+    scoring::Sheets.P1->FileButton->click();
+    EXPECT_TRUE(script.done()) << script.pending();
+    const std::string saved = root.read("MyHands/score.txt");
+    const std::string folder = (root.path() / "MyHands").string();
+    EXPECT_NE(saved.find("\r\n[File] " + folder + "/Spiel_\xFC" "bung_??.hnd\r\n"),
+              std::string::npos)
+        << saved;
+
+    printTo(root.path() / "score.pdf");
+    std::vector<std::string> printed;
+    records::setPrintJobObserver([&](const records::PrinterText& out) { printed = out.transcript(); });
+    scoring::Sheets.P1->PrintButton->click();
+    records::setPrintDialogTestHook({});
+    records::setPrintJobObserver({});
+    EXPECT_NE(std::find(printed.begin(), printed.end(),
+                        std::string(records::kPrintIndent) + "[File] " + hands.string()),
+              printed.end());
+}
+
+// A save that cannot be written says which file and why, offers the Save dialog again, and
+// keeps the Save Hands dialog open with its boards chosen.
+TEST_F(RecordSessionsTest, AFailedSaveNamesTheFileAndLeavesTheDialogOpen) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    const fs::path nowhere = root.path() / "MyHands" / "no such folder" / "x.hnd";
+    bool stillChosen = false;
+    script.then("TDilgSvHn", checkBoards({2}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(nowhere))
+        .then("TDilgFop1", [](QWidget* w) { static_cast<records::TDilgFop1*>(w)->BitBtn2->click(); })
+        .then("TDilgSvHn", [&](QWidget* w) {
+            auto* dialog = static_cast<records::TDilgSvHn*>(w);
+            stillChosen = dialog->BoardBoxes[1]->isChecked();
+            dialog->BitBtn2->click();
+        });
+    run("SaveHandsCmd");
+    EXPECT_TRUE(stillChosen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "Cannot write " + nowhere.string() + ": No such file or directory");
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
 TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {
     ASSERT_TRUE(startUp());
     menuItem("DealAutomatically1")->trigger();
@@ -513,6 +591,14 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
               "Current board is not finished.\nAre you sure to start a new session?");
     EXPECT_EQ(Glob.GamePhase, 1) << "the board goes on";
     EXPECT_EQ(Glob.BoardNumber, 1);
+    // Select Board starts no session: its question says what it does.
+    boxes.clear();
+    menuItem("SelectBoardCmd")->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "Current board is not finished.\nAre you sure to leave it for another board?");
+    EXPECT_EQ(Glob.GamePhase, 1);
+    boxes.clear();
 
     // Leaving for a faulty file: the reader's box, and the board is still there.
     leaveBoard = true;
@@ -522,7 +608,10 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     script.then("FileDialog", fileName(faulty));
     run("Loadhandfromfile1");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_TRUE(boxes[1].text.startsWith("Hand file format error."));
+    EXPECT_TRUE(boxes[1].text.startsWith(QString::fromStdString(
+        "Hand file format error.\n" + faulty.string() + ", line 1:\n[        01     NONE    N")))
+        << "the box names the file, the line and the fault: " << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.endsWith("]\nVulnerability error."));
     EXPECT_EQ(Glob.GamePhase, 1);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals, deals);

@@ -189,7 +189,33 @@ TEST(HandFile, FormatErrors) {
         EXPECT_EQ(message.substr(message.size() - row.reason.size()), row.reason) << message;
     }
     EXPECT_EQ(handFileOf(rows[6].text).boards.error().message,
-              "Hand file format error.\nUnsuspected end of file.");
+              "Hand file format error.\nBoard 1, hearts: Unsuspected end of file.");
+}
+
+// A file cut short names the board and the suit where it ends, shows the line only when
+// it holds something, and calls a short last line without a line end what it is.
+TEST(HandFile, AFileCutShortSaysWhere) {
+    const std::string board1 = oneBoard("         1      NONE    N", kSuitsBySeat);
+    const std::string header2 = "         2      NONE    E\n";
+    const std::string spades = kSuitsBySeat[0] + "\n";
+    const struct Row {
+        const char* name;
+        std::string text, message;
+    } rows[] = {
+        {"cut at the start of a suit line", board1 + header2 + spades + "        ",
+         "Hand file format error.\nBoard 2, hearts: Unsuspected end of file."},
+        {"cut inside a suit line", board1 + header2 + spades + kSuitsBySeat[1].substr(0, 20),
+         "Hand file format error.\n[" + kSuitsBySeat[1].substr(0, 20) +
+             "]\nBoard 2, hearts: Unsuspected end of file."},
+        {"cut after a header", board1 + header2,
+         "Hand file format error.\nBoard 2, spades: Unsuspected end of file."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HandFileParse read = handFileOf(row.text);
+        ASSERT_FALSE(read.boards.ok());
+        EXPECT_EQ(read.boards.error().message, row.message);
+    }
 }
 
 TEST(HandFile, ThirtyThirdBoardEndsTheReading) {

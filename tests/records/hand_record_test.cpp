@@ -120,6 +120,16 @@ TEST(HandRecord, RoundsFourteenAndFifteen) {
     ASSERT_EQ(l.size(), 19u);
     EXPECT_EQ(l[17], std::string(43, ' ') + "P   P   P       ");
     EXPECT_EQ(l[18], "");
+
+    // Calls in round 15 after a blank round 14 stay in round 15 after a write and a read.
+    BoardRecord gap = fixtures::passedOutBoard(1, 1);
+    for (auto& round : gap.auction) round = {"   ", "   ", "   ", "   "};
+    gap.auction[14] = {"P  ", "P  ", "P  ", "P  "};
+    std::string written;
+    WriteHandRecord(written, "", gap, {});
+    const HandRecordParse read = parse("<Hand Record>\r\n\r\n" + written);
+    ASSERT_TRUE(read.records.ok()) << read.records.error().message;
+    EXPECT_EQ(read.records.value()[0].auction, gap.auction);
 }
 
 TEST(HandRecord, TrickMarksAndTenForms) {

@@ -120,7 +120,12 @@ TEST_F(HandRecordsWindowTest, ClosedRoomRecordOfTheAutoPlayer) {
     EXPECT_EQ(window.Memo1->toPlainText(), "<Hand Record>\n Board No. 2");
     window.show();
     EXPECT_TRUE(window.FileButton->isVisible() && window.PrintButton->isVisible());
-    EXPECT_TRUE(window.LabelHrec->text().endsWith("bidsys/closed.rec"));
+    // The note names the record file as it is on disk, or as the auto player names it.
+    EXPECT_TRUE(window.LabelHrec->text().endsWith("bidsys/CLOSED.REC"));
+    folder.write("bidsys/Closed.Rec", "");
+    window.hide();
+    window.show();
+    EXPECT_TRUE(window.LabelHrec->text().endsWith("bidsys/Closed.Rec"));
 
     // Saved to a file of 31 records it makes 32; a file of 32 is refused and kept.
     const fs::path thirtyOne = folder.write("31.rec", records(31));

@@ -15,6 +15,7 @@
 #include "options/ui/bidding_info_dialogs.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -91,7 +92,7 @@ TFormInfo::TFormInfo(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     connect(Grid1, &QTableWidget::cellClicked, this,
             [this] { Grid1->horizontalScrollBar()->setValue(0); });
     resize(kWidth, 393);
-    if (mainWindow) move(mainWindow->geometry().center() - rect().center());
+    platform::placeWindow(this, mainWindow);
     refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "options/ui/dialog_frame.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -95,7 +96,7 @@ TFormBrow::TFormBrow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
             [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0100.html"); });
     static const QSize sizes[] = {{625, 447}, {720, 480}, {830, 600}, {1070, 840}};
     resize(sizes[std::clamp(table::Display.ScreenClass, 0, 3)]);
-    if (mainWindow) move(mainWindow->geometry().center() - rect().center());
+    platform::placeWindow(this, mainWindow);
 }
 
 void TFormBrow::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@
 #include "options/rule_listing.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -34,7 +35,7 @@ QFont fixedFont(int height) {
 }
 
 void centreOver(QWidget* window, QWidget* mainWindow) {
-    if (mainWindow) window->move(mainWindow->geometry().center() - window->rect().center());
+    platform::placeWindow(window, mainWindow);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "records/ui/hand_records_window.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -21,9 +22,11 @@
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "records/closed_room.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
 #include "records/record_saves.h"
+#include "records/session_transfer.h"
 #include "records/ui/printer_text.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
@@ -167,7 +170,7 @@ void TFormHrec::FormShow() {
         font.setPixelSize(std::max(slot.height - 3, 6));
         LabelHrec->setFont(font);
         LabelHrec->setText("Hand records of the Closed Room are saved to " +
-                           QString::fromStdString(game::DataFolders.BidsysFolder) + "closed.rec");
+                           QFile::decodeName(closedRecordPath().c_str()));
     }
     LabelHrec->setVisible(note);
     FileButton->setVisible(closedRoomButtons());
@@ -250,13 +253,16 @@ void TFormHrec::FileButtonClick() {
             ReportRecordError(Error{kStatusTooManyBoards, messageText(kTooManyRecords), 0});
             return;
         }
-        (void)platform::writeFileAtomically(game::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
+        const Status backup =
+            platform::writeFileAtomically(game::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
+        if (!backup) {
+            ReportRecordError(detail::cannotWrite(backup.error()));
+            return;
+        }
     }
     for (const std::string& line : closedRoomRecordLines(board)) text.append(line).append("\r\n");
-    game::DelayWithMessages(game::Config.IODelay);
-    if (const Status saved = platform::writeFileAtomically(target.path, text); !saved) {
-        ReportRecordError(
-            Error{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + target.path.string(), 0});
+    if (const Status saved = detail::saveRecordFile(target.path, text); !saved) {
+        ReportRecordError(saved.error());
     }
 }
 

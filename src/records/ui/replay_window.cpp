@@ -1,6 +1,7 @@
 #include "records/ui/replay_window.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/made_on_use.h"
+#include "records/closed_room.h"
 #include "records/hand_record_writer.h"
 #include "records/symbol_language.h"
 #include "records/ui/printer_text.h"
@@ -233,8 +235,8 @@ bool TFormAnim::showBoard(int board) {
     TableBBtn->setChecked(false);
     const bool closedRoomFiles = Glob.TwoTeamMatch != 0 && Glob.PlayHandRecords == 0 && records;
     LabelHrec->setVisible(closedRoomFiles);
-    LabelHrec->setText(QString::fromStdString(game::Texts.MessageTexts[8] +
-                                              game::DataFolders.BidsysFolder + "closed.rec"));
+    LabelHrec->setText(QString::fromStdString(game::Texts.MessageTexts[8]) +
+                       QFile::decodeName(closedRecordPath().c_str()));
     Memo1->setGeometry(8, 336, kClientWidth - 16,
                        height() - 336 - 8 - (closedRoomFiles ? LabelHrec->height() + 3 : 0));
     LabelHrec->move(8, height() - 8 - LabelHrec->height());
