@@ -94,7 +94,10 @@ endfunction()
 # their headers and the code made from them, which this compiles once per batch (about half
 # the compile time). So the names a test file declares at namespace scope, in an anonymous
 # namespace too, must differ from those of the other files of its folder, and a file must
-# not rely on what another one declares or "using"s.
+# not rely on what another one declares or "using"s. Configuring with
+# -DQUORVEL_TEST_BATCH=0 compiles each folder's files as one, which shows every such clash at
+# once.
+set(QUORVEL_TEST_BATCH 8 CACHE STRING "Test files compiled as one (0: a whole folder)")
 function(quorvel_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
@@ -111,7 +114,7 @@ function(quorvel_tests name)
     quorvel_precompiled_headers(tests_${name} test)
   endif()
   set_target_properties(tests_${name} PROPERTIES AUTOMOC ON
-    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_TEST_BATCH})
   # Tests read the installation tree (the pre-built bidding systems among others).
   add_dependencies(tests_${name} quorvel_install_tree)
   gtest_discover_tests(tests_${name}

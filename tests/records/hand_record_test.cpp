@@ -127,7 +127,7 @@ TEST(HandRecord, RoundsFourteenAndFifteen) {
     gap.auction[14] = {"P  ", "P  ", "P  ", "P  "};
     std::string written;
     WriteHandRecord(written, "", gap, {});
-    const HandRecordParse read = parse("<Hand Record>\r\n\r\n" + written);
+    const HandRecordParse read = handRecordOf("<Hand Record>\r\n\r\n" + written);
     ASSERT_TRUE(read.records.ok()) << read.records.error().message;
     EXPECT_EQ(read.records.value()[0].auction, gap.auction);
 }
