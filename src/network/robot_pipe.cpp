@@ -244,6 +244,7 @@ void setSystem(int side, const std::string& message) {
     const std::string previous = Glob.SystemCodes[side];
     Glob.SystemCodes[side] = code;
     game::LoadBiddingSystems();
+    Links.systemReloaded(side);
     if (Glob.StartupError != 0) {
         pipeLogLine("<!> " + Glob.StartupErrorText);
         Glob.SystemCodes[side] = previous;
