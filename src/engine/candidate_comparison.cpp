@@ -128,7 +128,7 @@ void comparison() {
                        (fs >= 2 && pairLen(s) >= 7);
         }
         if (!examined) continue;
-        StrainEvaluation();
+        evaluateStrain(s);
         const StrainEval es = j.Eval;
         if (j.NewSuitFlag && !(fs == 3 && us == 0 && es.Level >= 6)) {
             // A new suit keeps the candidate unless the other suit is a certain slam fit.
@@ -554,6 +554,7 @@ void levelCorrections() {
 }
 
 void callStage() {
+    if (judgementSeams().callStage) return judgementSeams().callStage();
     if (ourSideBidLast()) return constructiveStage();
     competitiveStage();
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "platform/ui/window_placement.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
@@ -196,6 +197,9 @@ bool RunStartupSequence(const std::string& programPath) {
     FinishStartup();
     Windows.main->show();
     splash.reset();
+    // The Welcome box goes over the main window once the window manager placed it, below
+    // its menu bar.
+    platform::waitUntilFramed(Windows.main.get());
     Windows.welcome = std::make_unique<table::TDilgOInf>(Windows.main.get());
     Windows.welcome->FormCreate();
     return true;
