@@ -244,6 +244,7 @@ void setSystem(int side, const std::string& message) {
     const std::string previous = Glob.SystemCodes[side];
     Glob.SystemCodes[side] = code;
     game::LoadBiddingSystems();
+    Links.systemReloaded(side);
     if (Glob.StartupError != 0) {
         pipeLogLine("<!> " + Glob.StartupErrorText);
         Glob.SystemCodes[side] = previous;
@@ -340,8 +341,10 @@ void Timer5Timer() {
             partialSeen = true;
         }
     }
-    for (int dropped = pipeFramer.takeDropped(); dropped > 0; --dropped)
-        pipeLogLine("<!> Command too long: dropped");
+    for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
+        pipeLogLine("<!> " + std::to_string(run.count) +
+                    (run.count == 1 ? " command" : " commands") + " too long: dropped");
+    }
     if (have) {
         game::setStatusText("");
         pipeLogLine("<R>" + message);

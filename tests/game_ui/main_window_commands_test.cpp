@@ -9,6 +9,7 @@
 
 #include "engine/engine_options.h"
 #include "game/config.h"
+#include "game/data_folders.h"
 #include "game/menu_states.h"
 #include "program_fixture.h"
 #include "table/ui/action_commands.h"
@@ -163,15 +164,27 @@ TEST_F(MainWindowCommandsTest, ToolsStartTheProgramsOfTheInstallation) {
     ASSERT_TRUE(startUp());
     for (const char* item : {"HandEditor1", "BiddingSystemManager1", "Environment1"}) {
         SCOPED_TRACE(item);
-        const long long pid = table::StartToolProgram(item);
+        const long long pid = table::StartToolProgram(item).pid;
         ASSERT_GT(pid, 0);
         QTest::qWait(300);
         EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), 0) << "runs as a process of its own";
         ::kill(static_cast<pid_t>(pid), SIGTERM);
     }
-    // Programs outside the installation start nothing and say nothing.
-    EXPECT_EQ(table::StartToolProgram("CardSelection1"), 0);
-    EXPECT_EQ(table::StartToolProgram("InstallTournamentData1"), 0);
+    // Programs outside the installation start nothing, and the command says which.
+    const std::pair<const char*, const char*> missing[] = {
+        {"CardSelection1", "Card Selection: The program \"Pixor\" is not installed in "},
+        {"InstallTournamentData1",
+         "Install Tournament Data: The program \"Velda\" is not installed in "}};
+    for (const auto& [item, text] : missing) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(table::StartToolProgram(item).pid, 0);
+        const std::size_t before = boxes.size();
+        menuItem(item)->trigger();
+        ASSERT_EQ(boxes.size(), before + 1);
+        EXPECT_EQ(boxes.back().kind, platform::BoxKind::Error);
+        EXPECT_TRUE(boxes.back().text.startsWith(text)) << boxes.back().text.toStdString();
+        EXPECT_TRUE(boxes.back().text.contains(QString::fromStdString(DataFolders.ProgramFolder)));
+    }
 }
 
 }  // namespace

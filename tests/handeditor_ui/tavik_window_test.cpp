@@ -26,6 +26,7 @@
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
+#include "support/window_checks.h"
 
 namespace quorvel::handeditor {
 namespace {
@@ -65,6 +66,15 @@ protected:
     std::vector<std::string> boxes;
     platform::BoxAnswer answer = platform::BoxAnswer::Yes;
 };
+
+TEST_F(TavikWindow, StartedFromTheMainProgramItLeavesItsMenuBarUncovered) {
+    std::unique_ptr<TFormMain> form;
+    {
+        const test::StartedBy starter(test::kStarterOn800x600);
+        form = open(800, 600);
+    }
+    EXPECT_TRUE(test::placedClearOfStarter(form.get(), test::kStarterOn800x600));
+}
 
 TEST_F(TavikWindow, BoardsPlacedByMouseAreSavedReopenedAndLoadedByTheMainProgram) {
     auto form = open();

@@ -22,6 +22,7 @@
 #include "manager/ui/option_form.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "support/window_checks.h"
 
 namespace quorvel::manager {
 namespace {
@@ -80,9 +81,22 @@ protected:
     }
 };
 
+TEST_F(ManagerWindowTest, StartedFromTheMainProgramItLeavesItsMenuBarUncovered) {
+    {
+        const test::StartedBy starter(test::kStarterOn800x600);
+        start();
+    }
+    EXPECT_TRUE(test::placedClearOfStarter(window.get(), test::kStarterOn800x600));
+}
+
 TEST_F(ManagerWindowTest, ListsSystemsAndWritesEachSidesChoiceAtOnce) {
     addListedSystem("AB1", "First");
-    addListedSystem("XYZ", "Xylophone");
+    // XYZ's generation was killed after its commit, its convention card not yet moved in:
+    // the manager finishes the commit at its start, and lists the system whole.
+    root.write("bidsys/.syk-XYZ-commit/CONVEN.XYZ", card("Xylophone"));
+    root.write("bidsys/.syk-XYZ-commit/BIDTBL00.XYZ", "x");
+    root.write("bidsys/.syk-XYZ-commit/SYKOPT.XYZ", "3\r\n");
+    root.write("bidsys/.syk-XYZ-commit/.manifest", "BIDTBL00.XYZ\r\nCONVEN.XYZ\r\nSYKOPT.XYZ\r\n");
     root.write("prog/QV.INI", "[Options]\r\nBiddingSystemNS=acs\r\nBiddingSystemEW=XYZ\r\n"
                               "ShowInfoBid=1\r\nSymbolNo=2\r\n");
     TFormMain& w = start();

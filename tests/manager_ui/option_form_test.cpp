@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "manager/manager_state.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "support/window_checks.h"
 
 namespace quorvel::manager {
 namespace {
@@ -228,6 +230,34 @@ TEST_F(OptionFormTest, HintsFollowTheValuesShown) {
 
     form.resize(800, 600);
     EXPECT_EQ(form.size(), QSize(663, 464));
+}
+
+// Every recommendation the 1NT page can give shows whole, under its heading.
+TEST_F(OptionFormTest, TheRecommendationsFitTheirLines) {
+    SystemOptions o;
+    compiler::SetDefaultOptions(o, state.raises);
+    int shown = 0;
+    for (int twoLevel = 1; twoLevel <= 5; ++twoLevel) {
+        for (int minor = 1; minor <= 3; ++minor) {
+            for (int major = 1; major <= 4; ++major) {
+                o.OneNTTwoLevel = twoLevel;
+                o.OneNTThreeMinor = minor;
+                o.OneNTThreeMajor = major;
+                open(o);
+                leaveTo(6);
+                QTest::qWait(1);
+                for (QLabel* line : form.RecommendationLines) {
+                    if (line->text().isEmpty()) continue;
+                    ++shown;
+                    SCOPED_TRACE(line->text().toStdString());
+                    EXPECT_TRUE(test::labelFits(line));
+                    EXPECT_GT(line->y(), form.RecommendationLabel->y());
+                }
+                form.hide();
+            }
+        }
+    }
+    EXPECT_GT(shown, 10);
 }
 
 TEST_F(OptionFormTest, PresetsAndAdvancedOptions) {

@@ -22,6 +22,7 @@
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
+#include "support/window_checks.h"
 #include "table/display_state.h"
 #include "table/ui/form_main.h"
 
@@ -71,6 +72,11 @@ protected:
     std::unique_ptr<TForm1> sorel;
     std::vector<platform::BoxRecord> boxes;
 };
+
+TEST_F(SorelTest, StartedFromTheMainProgramItLeavesItsMenuBarUncovered) {
+    const test::StartedBy starter(test::kStarterOn800x600);
+    EXPECT_TRUE(test::placedClearOfStarter(&start("[Options]\r\n"), test::kStarterOn800x600));
+}
 
 TEST_F(SorelTest, OkWritesTheChoicesAndTheNoticeComesOnlyForAChange) {
     TForm1& w = start("[Options]\r\nSound=1\r\nLevel=3\r\n");

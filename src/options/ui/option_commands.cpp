@@ -213,7 +213,9 @@ void SetContractCmdClick() {
 }
 
 void SelectBoardCmdClick() {
-    if (Glob.BusyFlag > 0 || !table::ConfirmLeavingBoard()) return;
+    if (Glob.BusyFlag > 0 || !table::ConfirmLeavingBoard(table::LeavingFor::AnotherBoard)) {
+        return;
+    }
     if (!runDialog<TDilgSbrd>(false) || Glob.SelectedBoard == 0) return;
     Hooks.stopTimer1();
     for (auto routine : {Hooks.ClearTrick, Hooks.HidePlayPanel, Hooks.HideContract}) routine();

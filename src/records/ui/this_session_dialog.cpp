@@ -1,6 +1,7 @@
 #include "records/ui/this_session_dialog.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,8 +16,8 @@
 #include "game/deal_choices.h"
 #include "game/messages.h"
 #include "game/qvglob.h"
-#include "platform/text_codec.h"
 #include "records/sheet_header.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::records {
 
@@ -126,7 +127,7 @@ void TDilgSess::showEvent(QShowEvent* event) {
     FormShow();
     adjustSize();
     QDialog::showEvent(event);
-    if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+    platform::placeWindow(this, parentWidget());
 }
 
 void TDilgSess::FormShow() {
@@ -143,8 +144,8 @@ void TDilgSess::FormShow() {
     ScoringLabel->setText(g.TeamMethod == 0 ? "( IMPs )" : "( Board-a-Match )");
     BdLabel->setText(boardCountText(g.BoardCount));
 
-    const QString file = QString::fromStdString(
-        platform::decodeText(g.SessionFileName, platform::Codepage::Windows1252));
+    // The file's name as the file system gives it.
+    const QString file = QFile::decodeName(QByteArray::fromStdString(g.SessionFileName));
     Label4->clear();
     if (kind.review || kind.follow || kind.play) {
         Label3->setText("Hand Record File:");
