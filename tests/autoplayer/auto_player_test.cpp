@@ -179,7 +179,7 @@ TEST(AutoPlayerProgram, PlaysTheBoardsAndWritesResultsAndRecords) {
 // the menu bar and above the status line, without taking the focus from the table.
 TEST(AutoPlayerWindow, OpensWhereItHidesLeastOfTheMainWindow) {
     test::qtApplication();
-    const char* const filling = "0,0,800,800,45,776,0,20,0,0";
+    const char* const filling = "0,0,800,800,45,776,0,0,0,0";
     std::unique_ptr<TForm1> window;
     {
         const test::StartedBy starter(filling);

@@ -8,13 +8,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/child_process.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/window_placement.h"
 
 namespace quorvel::test {
@@ -46,7 +50,7 @@ inline ::testing::AssertionResult placedClearOf(const QWidget* window,
 // The main program's window on an 800 x 600 screen as a program it starts learns it: the
 // frame 790 x 598 at 5,0, the title bar to row 19, the menu bar to row 45, the status line
 // from row 576.
-inline constexpr const char* kStarterOn800x600 = "5,0,790,598,45,576,0,20,0,0";
+inline constexpr const char* kStarterOn800x600 = "5,0,790,598,45,576,0,0,0,0";
 
 // While alive, windows are made as in a program started by the window `entry` describes.
 class StartedBy {
@@ -77,6 +81,19 @@ inline ::testing::AssertionResult textFitsWidth(const QString& text, const QFont
                                          << " px, has " << width;
 }
 
+// The contrast of two colours as the web's accessibility guidelines measure it: 1 for the
+// same colour up to 21 for black on white; text wants 3 at least.
+inline double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // A label shows its whole text (one line of it per line, within its contents rectangle).
 inline ::testing::AssertionResult labelFits(const QLabel* label) {
     const QRect room = label->contentsRect();
@@ -91,18 +108,19 @@ inline ::testing::AssertionResult labelFits(const QLabel* label) {
 // Every column of a table shows its header text and the texts of its cells.
 inline ::testing::AssertionResult columnsFit(const QTableWidget* table) {
     const QHeaderView* header = table->horizontalHeader();
-    constexpr int kCellPadding = 6;  // the style's margins around a cell's text
+    const int headerPadding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellPadding = platform::cellTextPadding(table);
     for (int c = 0; c < table->columnCount(); ++c) {
-        const int width = table->columnWidth(c) - kCellPadding;
-        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c); h && header->isVisible()) {
-            auto fits = textFitsWidth(h->text(), header->font(), width);
+        const int width = table->columnWidth(c);
+        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c); h && !header->isHidden()) {
+            auto fits = textFitsWidth(h->text(), header->font(), width - headerPadding);
             if (!fits) return fits << " in header " << c << " of " << table->objectName().toStdString();
         }
         for (int r = 0; r < table->rowCount(); ++r) {
             const QTableWidgetItem* item = table->item(r, c);
             if (!item) continue;
             const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
-            auto fits = textFitsWidth(item->text(), font, width);
+            auto fits = textFitsWidth(item->text(), font, width - cellPadding);
             if (!fits) {
                 return fits << " in cell " << r << "," << c << " of "
                             << table->objectName().toStdString();

@@ -15,6 +15,7 @@
 #include "options/ui/dialog_frame.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 
@@ -125,6 +126,7 @@ void TFormBrow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     const game::FontSlot& slot = game::Texts.FontSlots[0];
     if (!slot.name.empty()) Grid1->setFont(platform::makeFont(slot.name, slot.height, slot.bold));
+    platform::widenColumnsToText(Grid1);
     if (!m_built[0]) BuildSequenceTree(0);
     NsBtn->setChecked(true);
     Outlines[0]->show();
@@ -199,6 +201,7 @@ void TFormBrow::fillGrid(const std::uint8_t* block, int offset) {
                            new QTableWidgetItem(QString::fromStdString(rows[j][static_cast<std::size_t>(c)])));
         }
     }
+    platform::widenColumnsToText(Grid1);
     Grid1->scrollToTop();
     topRowChanged();
 }

@@ -242,10 +242,10 @@ TDilg2tea::TDilg2tea(QWidget* parent) : QDialog(parent) {
     }
     RadioGroup2 = new TRadioGroup(group, "RadioGroup2", tr("Level"), levels);
     RadioGroup3 = new TRadioGroup(group, "RadioGroup3",
-                                  withOutputWords(tr("&Bidding Agressiveness NS")),
+                                  withOutputWords(tr("&Bidding Aggressiveness NS")),
                                   aggressivenessItems());
     RadioGroup4 = new TRadioGroup(group, "RadioGroup4",
-                                  withOutputWords(tr("Bidding &Agressiveness EW")),
+                                  withOutputWords(tr("Bidding &Aggressiveness EW")),
                                   aggressivenessItems());
     BitBtn1 = new QPushButton(tr("S&ignals..."), group);
     BitBtn1->setObjectName("BitBtn1");

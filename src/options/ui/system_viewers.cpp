@@ -17,6 +17,7 @@
 
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/text_fit.h"
 #include "platform/ui/window_placement.h"
 #include "options/summary_files.h"
 
@@ -481,6 +482,7 @@ void TFormSumm::setFontSize(int size) {
     SmallBtn->setChecked(size == 0);
     MediumBtn->setChecked(size == 1);
     LargeBtn->setChecked(size == 2);
+    fitWidth();
 }
 
 void TFormSumm::resizeEvent(QResizeEvent* event) {
@@ -539,6 +541,13 @@ void TFormSumm::LoadSummaryPage(int index, const std::string& code) {
     for (const std::string& line : chapter.value()) lines << q(line);
     Memo1->setPlainText(lines.join('\n'));
     Memo1->moveCursor(QTextCursor::Start);
+    fitWidth();
+}
+
+// As wide as the chapter's longest line in the chosen font, as far as the screen allows.
+void TFormSumm::fitWidth() {
+    if (layout()) layout()->activate();
+    platform::fitWindowToText(this, Memo1, m_context.screenClass == 0 ? 636 : 710);
 }
 
 bool TFormSumm::PrintSummary(const std::string& code, const std::string& title) {

@@ -1,5 +1,7 @@
 #include "platform/ui/window_placement.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -7,6 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -48,9 +51,31 @@ QRect screenArea(const QWidget* window, QPoint near) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
+// The frame `window` has or will have: its own once the platform knows it, else `guess`
+// (the frame of the window it comes from, which the same window manager drew).
+QMargins expectedMargins(const QWidget* window, const QMargins& guess) {
+    if (window->testAttribute(Qt::WA_Mapped)) return frameMargins(window);
+    const QWindow* handle = window->windowHandle();
+    if (handle && !handle->frameMargins().isNull()) return handle->frameMargins();
+    return guess;
+}
+
+// Moves `window` so that its frame's top left is `frameTopLeft`. While the platform does not
+// know the frame of a window not on the screen yet, a move places its client area, which
+// the frame will surround.
+void moveFrameTo(QWidget* window, QPoint frameTopLeft, const QMargins& margins) {
+    const QWindow* handle = window->windowHandle();
+    const bool frameKnown = window->testAttribute(Qt::WA_Mapped) ||
+                            (handle && !handle->frameMargins().isNull());
+    window->move(frameKnown ? frameTopLeft : frameTopLeft + QPoint(margins.left(), margins.top()));
+}
+
 void placeBy(QWidget* window, const ParentFrame& parent, const QRect& screen, Placement how) {
+    // Sized as it will be shown: its style's fonts and its layout's minimum in place.
+    window->ensurePolished();
+    if (window->layout()) window->layout()->activate();
     if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-    const QMargins margins = window->isVisible() ? frameMargins(window) : parent.margins;
+    const QMargins margins = expectedMargins(window, parent.margins);
     // A layout keeps a window at least at its minimum, whatever it was resized to.
     const QSize client =
         window->layout() ? window->size().expandedTo(window->minimumSizeHint()) : window->size();
@@ -63,7 +88,7 @@ void placeBy(QWidget* window, const ParentFrame& parent, const QRect& screen, Pl
     if (placed.height() != frame.height()) {
         window->resize(window->width(), placed.height() - margins.top() - margins.bottom());
     }
-    window->move(placed.topLeft());
+    moveFrameTo(window, placed.topLeft(), margins);
 }
 
 }  // namespace
@@ -125,10 +150,25 @@ void placeWindowAt(QWidget* window, const QWidget* parent, QPoint offset) {
     if (!window || !parent) return;
     if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     const ParentFrame frame = parentFrameOf(parent);
-    const QMargins margins = window->isVisible() ? frameMargins(window) : frame.margins;
+    const QMargins margins = expectedMargins(window, frame.margins);
     const QRect designed(frame.frame.topLeft() + offset, window->size().grownBy(margins));
     const QRect screen = screenArea(parent->window(), frame.frame.center());
-    window->move(keptInside(designed, frame, screen, designed.height()).topLeft());
+    moveFrameTo(window, keptInside(designed, frame, screen, designed.height()).topLeft(), margins);
+}
+
+void waitUntilFramed(QWidget* window, int timeoutMs) {
+    if (!window) return;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal") return;
+    QElapsedTimer clock;
+    clock.start();
+    const auto framed = [window] {
+        const QWindow* handle = window->windowHandle();
+        return handle && handle->isExposed() && window->frameGeometry() != window->geometry();
+    };
+    while (!framed() && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 std::string parentFrameEntry(const QWidget* window) {

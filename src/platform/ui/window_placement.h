@@ -45,6 +45,11 @@ void placeWindow(QWidget* window, const QWidget* parent, Placement how = Placeme
 // frame, kept inside the screen and off the parent's title and menu bar.
 void placeWindowAt(QWidget* window, const QWidget* parent, QPoint offset);
 
+// Lets window messages run until `window` (just shown) is on the screen with the frame the
+// window manager gives it, at most `timeoutMs`: windows placed by it afterwards know where
+// its menu bar lies. Platforms without a window manager return at once.
+void waitUntilFramed(QWidget* window, int timeoutMs = 2000);
+
 // The environment entry that tells a started program where `window` lies, and its reading.
 std::string parentFrameEntry(const QWidget* window);
 std::optional<ParentFrame> parentFrameFromEntry(const std::string& value);

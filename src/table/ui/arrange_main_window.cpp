@@ -209,15 +209,30 @@ void arrangeStatusBar(const ClassLayout& layout) {
     const int width = layout.tableWidth + kActionColumnWidth;
     Controls.StatusBar->setGeometry(0, layout.tableHeight - kStatusBarHeight, width,
                                     kStatusBarHeight);
-    int left = 0;
-    for (int n = 0; n < 5; ++n) {
-        const int panelWidth = n < 4 ? kStatusPanelWidths[n] : width - left;
-        Controls.StatusPanels[n]->setGeometry(left, 0, panelWidth, kStatusBarHeight);
-        left += panelWidth;
-    }
     Controls.StatusBar4->setFont(slotFont(1, game::Texts.FontSlots[1].height));
+    FitStatusPanels();
     Controls.StatusBar->raise();
 }
+
+}  // namespace
+
+void FitStatusPanels() {
+    const int width = Controls.StatusBar->width();
+    int left = 0;
+    for (int n = 0; n < 5; ++n) {
+        QLabel* panel = Controls.StatusPanels[n];
+        int panelWidth = width - left;
+        if (n < 4) {
+            const int text = panel->fontMetrics().horizontalAdvance(panel->text());
+            const int room = 2 * panel->frameWidth() + 2 * std::max(panel->indent(), 0) + 2;
+            panelWidth = std::max(kStatusPanelWidths[static_cast<std::size_t>(n)], text + room);
+        }
+        panel->setGeometry(left, 0, panelWidth, kStatusBarHeight);
+        left += panelWidth;
+    }
+}
+
+namespace {
 
 void colourTable() {
     QWidget* client = Controls.window->client();
