@@ -15,7 +15,7 @@ using ConstructiveStage = StageTest;
 // What the row calls: the reply to an ask, the constructive stage, or a routine.
 enum class Entry { Reply, Stage, Slam, Game };
 
-struct Row {
+struct ConstructiveRow {
     const char* name;
     const char *south, *north;
     std::function<void()> auction;
@@ -66,7 +66,7 @@ TEST_F(ConstructiveStage, StepFamilies) {
             shown(South, Spades, 4);
         };
     };
-    const Row rows[] = {
+    const ConstructiveRow rows[] = {
         // Step 1.1: the 4C ask and the 5C king ask.
         {"1.1 4C: two aces, four spades", "A432.A32.K32.432", "", fourClubs(4), Entry::Reply, 0,
          {}, "4S"},
@@ -159,7 +159,7 @@ TEST_F(ConstructiveStage, StepFamilies) {
         {"10.6 three kings with the trump king: 5NT", "AKQ2.A32.A32.432", "J654.K4.K54.Q654",
          [] { afterOurAsk(1, 5, Clubs); }, Entry::Slam, Spades, {7, 7}, "5N"},
     };
-    for (const Row& row : rows) {
+    for (const ConstructiveRow& row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
         hands(row.north, "", row.south, "");
