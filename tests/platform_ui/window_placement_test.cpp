@@ -32,7 +32,7 @@ TEST(WindowPlacement, FramesKeepOffTheMenuBarAndInsideTheScreen) {
         ParentFrame parent;
         QRect screen;
         Placement how;
-        int minimumHeight;
+        int minimumHeight;  // the window's least height (its least width is its width)
         QRect expected;
     };
     const Case cases[] = {
@@ -55,9 +55,18 @@ TEST(WindowPlacement, FramesKeepOffTheMenuBarAndInsideTheScreen) {
         {"no room at 1280 x 1024 either", {300, 46}, wide, large, Placement::Corner, 46,
          QRect(927, 954, 300, 46)},
     };
+    // A parent with a free area takes a small window there, narrowed to it as far as the
+    // window may shrink.
+    ParentFrame withFreeArea = fullScreenParent();
+    withFreeArea.freeArea = QRect(104, 146, 175, 119);
+    EXPECT_EQ(test::rectText(placedFrame({300, 46}, withFreeArea, small, Placement::Corner, {180, 46})),
+              test::rectText(QRect(102, 183, 180, 46)));
+    EXPECT_EQ(test::rectText(placedFrame({160, 46}, withFreeArea, small, Placement::Corner, {160, 46})),
+              test::rectText(QRect(112, 183, 160, 46)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QRect placed = placedFrame(c.size, c.parent, c.screen, c.how, c.minimumHeight);
+        const QRect placed =
+            placedFrame(c.size, c.parent, c.screen, c.how, QSize(c.size.width(), c.minimumHeight));
         EXPECT_EQ(test::rectText(placed), test::rectText(c.expected));
         const QRect strip(c.parent.frame.topLeft(), QPoint(c.parent.frame.right(), c.parent.menuBottom));
         EXPECT_FALSE(placed.intersects(strip));
