@@ -2,6 +2,7 @@
 // one, 800 x 800): the convention card, the summary, and the save-target and file
 // dialogs of a score sheet open inside the screen and leave the menu bar of the window
 // they came from uncovered.
+#include <QDialog>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +50,17 @@ TEST_F(WindowPlacementTest, NewWindowsLeaveTheMenuBarOfTheirParentUncovered) {
             EXPECT_FALSE(QRect(w->mapTo(main, QPoint()), w->size()).intersects(free)) << p;
         }
     }
+
+    // An option dialog with the long titles of the installed systems stays on the screen.
+    test::ModalScript options;
+    bool teamOptionsSeen = false;
+    options.then("TDilg2tea", [&](QWidget* dialog) {
+        teamOptionsSeen = true;
+        EXPECT_TRUE(test::placedClearOf(dialog, main));
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    menuItem("N2TeamMatchCmd")->trigger();
+    EXPECT_TRUE(teamOptionsSeen && options.done()) << options.pending();
 
     menuItem("DealAutomatically1")->trigger();
     ASSERT_EQ(Glob.GamePhase, 0);
