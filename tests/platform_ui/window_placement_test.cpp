@@ -18,14 +18,14 @@ namespace {
 // A main window of 781 x 598 on an 800 x 600 screen: title bar 20, menu bar to row 45,
 // status line from row 575.
 ParentFrame fullScreenParent() {
-    return {QRect(0, 0, 781, 598), 45, 575, QMargins(0, 20, 0, 0)};
+    return {QRect(0, 0, 781, 598), 45, 575, QMargins(0, 20, 0, 0), {}};
 }
 
 TEST(WindowPlacement, FramesKeepOffTheMenuBarAndInsideTheScreen) {
     const QRect small(0, 0, 800, 600);
     const QRect large(0, 0, 1280, 1024);
-    const ParentFrame roomy{QRect(0, 0, 600, 400), 45, 380, QMargins(0, 20, 0, 0)};
-    const ParentFrame wide{QRect(62, 40, 1165, 980), 105, 1000, QMargins(0, 20, 0, 0)};
+    const ParentFrame roomy{QRect(0, 0, 600, 400), 45, 380, QMargins(0, 20, 0, 0), {}};
+    const ParentFrame wide{QRect(62, 40, 1165, 980), 105, 1000, QMargins(0, 20, 0, 0), {}};
     struct Case {
         const char* what;
         QSize size;
@@ -139,6 +139,25 @@ TEST(WindowPlacement, WindowsOfALayoutArePlacedAtTheirShownSize) {
     placeWindow(&tall, &main);
     tall.show();
     EXPECT_TRUE(test::placedClearOf(&tall, &main));
+}
+
+TEST(WindowPlacement, AWindowMadeEarlyIsPlacedWhereItsParentIsWhenShown) {
+    test::qtApplication();
+    QMainWindow main;
+    main.menuBar()->addMenu("&File");
+    main.setCentralWidget(new QWidget);
+    main.resize(400, 300);
+    main.move(0, 0);
+    // Made before its parent is shown and moved, as a window made at start-up is.
+    QWidget early(&main, Qt::Window);
+    early.resize(300, 200);
+    placeWhenShown(&early, &main);
+    main.show();
+    main.move(350, 250);
+    early.show();
+    EXPECT_TRUE(test::placedClearOf(&early, &main));
+    const QPoint centre = early.frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - main.frameGeometry().center().x()), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -229,11 +230,13 @@ void announceToStartedPrograms(const QWidget* window) {
 namespace {
 
 // Places its window once, when it is first shown: by then the window has the size its
-// layout and its shown controls give it.
+// layout and its shown controls give it, and its parent the place the window manager gave
+// it. The parent is a window of this program, or the frame another program passed.
 class FirstShowPlacer : public QObject {
 public:
-    FirstShowPlacer(QWidget* window, ParentFrame parent, Placement how)
-        : QObject(window), m_parent(parent), m_how(how) {
+    FirstShowPlacer(QWidget* window, const QWidget* parent, std::optional<ParentFrame> frame,
+                    Placement how)
+        : QObject(window), m_parent(parent), m_frame(frame), m_how(how) {
         window->installEventFilter(this);
     }
 
@@ -242,24 +245,33 @@ protected:
         if (event->type() == QEvent::Show && watched == parent()) {
             auto* window = static_cast<QWidget*>(watched);
             window->removeEventFilter(this);
-            placeBy(window, m_parent, screenArea(window, m_parent.frame.center()), m_how);
+            if (m_frame) {
+                placeBy(window, *m_frame, screenArea(window, m_frame->frame.center()), m_how);
+            } else if (m_parent) {
+                placeWindow(window, m_parent, m_how);
+            }
             deleteLater();
         }
         return false;
     }
 
 private:
-    ParentFrame m_parent;
+    QPointer<const QWidget> m_parent;
+    std::optional<ParentFrame> m_frame;
     Placement m_how;
 };
 
 }  // namespace
 
+void placeWhenShown(QWidget* window, const QWidget* parent, Placement how) {
+    if (window && parent) new FirstShowPlacer(window, parent, std::nullopt, how);
+}
+
 void placeStartedWindow(QWidget* window, Placement how) {
     const char* value = std::getenv(kParentFrameVariable);
     if (!window || !value) return;
     const std::optional<ParentFrame> parent = parentFrameFromEntry(value);
-    if (parent) new FirstShowPlacer(window, *parent, how);
+    if (parent) new FirstShowPlacer(window, nullptr, parent, how);
 }
 
 }  // namespace quorvel::platform

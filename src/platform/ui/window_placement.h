@@ -49,6 +49,10 @@ ParentFrame parentFrameOf(const QWidget* parent);
 // when it is resizable and too tall; nothing without a parent.
 void placeWindow(QWidget* window, const QWidget* parent, Placement how = Placement::Centred);
 
+// The same once `window` is first shown (for a window made before it is needed, such as at
+// start-up, when the parent is not yet where the window manager puts it).
+void placeWhenShown(QWidget* window, const QWidget* parent, Placement how = Placement::Centred);
+
 // Moves `window` to its designed place, `offset` from the top left of `parent`'s window
 // frame, kept inside the screen and off the parent's title and menu bar.
 void placeWindowAt(QWidget* window, const QWidget* parent, QPoint offset);
