@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
-  kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic)
+  kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic
+  xdg-utils)
 # Yardsticks the tests compare with, and the virtual display they may use.
 [ "$mode" = test ] && packages+=(dealer xvfb xauth)
 
@@ -24,17 +25,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Each stage's wall time, when it ends and again in a summary at exit, so that a slow run
-# shows where its time went.
-started=$SECONDS stage_start=$SECONDS stage_name="" stage_times=()
+# Each stage's wall time and the CPU time of its commands (user and system, from the
+# shell's finished children), when it ends and again in a summary at exit, so that a slow
+# run shows where its time went.
+cpu_centis() {  # this shell's children's CPU time so far, in hundredths of a second
+  local stat; read -r stat < "/proc/$$/stat"; set -- ${stat##*) }
+  echo $(( (${14} + ${15}) * 100 / $(getconf CLK_TCK) ))
+}
+started=$SECONDS stage_start=$SECONDS stage_cpu=$(cpu_centis) stage_name="" stage_times=()
 stage() {
-  local now=$SECONDS
+  local now=$SECONDS cpu; cpu=$(cpu_centis)
   if [ -n "$stage_name" ]; then
-    stage_times+=("$(printf '%-20s %5d s' "$stage_name" $((now - stage_start)))")
-    printf '== %s %s: %d s (total %d s)\n' "$(date +%T)" "$stage_name" \
-      $((now - stage_start)) $((now - started))
+    stage_times+=("$(printf '%-20s %5d s wall %6d s CPU' "$stage_name" $((now - stage_start)) \
+      $(((cpu - stage_cpu) / 100)))")
+    printf '== %s %s: %d s wall, %d s CPU (total %d s)\n' "$(date +%T)" "$stage_name" \
+      $((now - stage_start)) $(((cpu - stage_cpu) / 100)) $((now - started))
   fi
-  stage_name="$1" stage_start=$now
+  stage_name="$1" stage_start=$now stage_cpu=$cpu
   if [ -n "$stage_name" ]; then printf '== %s %s\n' "$(date +%T)" "$stage_name"; fi
 }
 stage_summary() {
@@ -43,7 +50,7 @@ stage_summary() {
   if [ ${#stage_times[@]} -gt 0 ]; then
     if [ $status -eq 0 ]; then echo "== stage times:"; else echo "== stage times (failed):"; fi
     printf '==   %s\n' "${stage_times[@]}"
-    printf '==   %-20s %5d s\n' total $((SECONDS - started))
+    printf '==   %-20s %5d s wall %6d s CPU\n' total $((SECONDS - started)) $(($(cpu_centis) / 100))
   fi
   return $status
 }

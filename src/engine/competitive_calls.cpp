@@ -42,6 +42,8 @@ RankMask topOf(RankMask h, int ranks) {
 
 constexpr RankMask A = 1, K = 2, Q = 4, Jk = 8, T = 16, N9 = 32, E8 = 64;
 
+}  // namespace
+
 // Step 1: the base points and the opponents' potential D; step 2 the margin.
 void defenceMargin() {
     auto& j = J();
@@ -164,6 +166,8 @@ void defenceMargin() {
     }
     j.DefenceMargin = static_cast<std::int8_t>(std::clamp(base - d - penaltyTable(ll), -127, 127));
 }
+
+namespace {
 
 bool doubled() {
     return Sum().DoubleState != 0;

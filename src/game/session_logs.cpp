@@ -18,6 +18,7 @@
 #include "game/session_flow.h"
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
+#include "network/network_services.h"
 #include "platform/atomic_file.h"
 #include "records/closed_room.h"
 #include "records/record_files.h"
@@ -308,6 +309,14 @@ void WriteSessionLog() {
     Glob.LogPending = 0;
 }
 
+void WriteLogOfRunningSession() {
+    const QVglob& g = Glob;
+    if (network::Net.NetGuest == 1) return;
+    if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
+        WriteSessionLog();
+    }
+}
+
 std::string teamSessionLogText() {
     static constexpr const char* kMethods[] = {" IMPs          ", " Board-a-Match1", " Board-a-Match2"};
     std::string text = rightAligned(Glob.BoardCount, 2) + kMethods[std::clamp(Glob.TeamMethod, 0, 2)] + "\r\n";
@@ -331,9 +340,11 @@ void WriteTeamSessionLog() {
 }
 
 std::string lastSessionRecordName(int index) {
-    static constexpr const char* kNames[] = {"LASTSESS.REC", "LASTSESSa.REC", "LASTSESSb.REC",
-                                             "LASTSESSc.REC"};
-    return kNames[std::clamp(index, 0, 3)];
+    if (index <= 0) return "LASTSESS.REC";
+    // Beyond the letters there is no name: nothing is written rather than an earlier file
+    // overwritten.
+    if (index > 26) return {};
+    return "LASTSESS" + std::string(1, static_cast<char>('a' + index - 1)) + ".REC";
 }
 
 void SaveLastSession() {
@@ -349,19 +360,26 @@ void SaveLastSession() {
         text += "\r\n";
         records::WriteHandRecord(text, "", b + 1);
     }
-    if (text.empty()) return;
-    const Status saved = platform::writeFileAtomically(
-        std::filesystem::path(DataFolders.ProgramFolder) / lastSessionRecordName(LastSessIndex), text);
+    const std::string name = lastSessionRecordName(LastSessIndex);
+    if (text.empty() || name.empty()) return;
+    const Status saved =
+        platform::writeFileAtomically(std::filesystem::path(DataFolders.ProgramFolder) / name, text);
     if (saved) return;
     // Said, not lost silently: in a box, or on the status line while a link plays (a box
     // would hold the link's dialogue up).
-        if (Config.OneHandPlay != 0) {
+    if (Config.OneHandPlay != 0) {
         setStatusText("The boards of the last session were not saved: " + saved.error().message);
         return;
     }
     Hooks.PlaySoundIfEnabled(6);
     Hooks.messageBox(platform::BoxKind::Error,
                      "The boards of the last session were not saved.\r" + saved.error().message);
+}
+
+void NextLastSessionFile() {
+    if (LastSessIndex == 0) LastSessIndex = 1;
+    if (Config.AutomaticRecording == 1) SaveLastSession();
+    ++LastSessIndex;
 }
 
 bool ContinueLastSession() {

@@ -36,7 +36,6 @@ using game::Hooks;
 using game::StepControl;
 
 LinkHooks Links = silentLinkHooks();
-std::string TableManagerExplanation;
 
 LinkHooks silentLinkHooks() {
     LinkHooks h{};
@@ -44,10 +43,12 @@ LinkHooks silentLinkHooks() {
     h.closeSocket = [] {};
     h.armTimer4 = [](int) {};
     h.openBidInformation = [](bool) {};
+    h.systemReloaded = [](int) {};
     h.openPipe = [] { return std::string("TPipeClient.Create, error = 2"); };
     h.peekPipe = [] { return -1; };
     h.readPipe = [](int) { return std::optional<std::string>(); };
     h.writePipe = [](const std::string&) { return false; };
+    h.closePipe = [] {};
     h.armTimer5 = [](int) {};
     h.closeProgram = [] {};
     return h;
@@ -242,7 +243,7 @@ void advanceBoardNumber() {
         ++g.BoardNumber;
     }
     if (g.BoardNumber > game::kMaxBoards) {
-        if (Config.AutomaticRecording == 1) game::SaveLastSession();
+        game::NextLastSessionFile();
         g.BoardNumber = 1;
         g.BoardScoreTable.BoardPlayed.fill(0);
     }
@@ -347,9 +348,9 @@ void explanation(std::string_view line, int seat) {
     }
     const auto alert = line.find("ALERT.");
     if (alert == std::string_view::npos || Config.TMAlertIgnored != 0) return;
-    TableManagerExplanation.clear();
-    for (const char c : line.substr(alert + 6))
-        TableManagerExplanation += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string& text = Glob.TableManagerExplanation;
+    text = trimmed(line.substr(alert + 6));
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     Links.openBidInformation(Config.BidInfoSimpleDialog != 0);
 }
 
@@ -573,21 +574,7 @@ void startReplay(std::string_view line) {
         Hooks.HideAllCards();
         ReplayLinkHands();
         // The suit lengths inferred in the play are taken back to those of the auction.
-        if (g.BoardNumber >= 1 && g.BoardNumber <= game::kMaxBoards) {
-            const auto& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
-            if (!kept.rows.empty()) {
-                auto& si = engine::Engine.inference.SeatInference;
-                for (int seat = 0; seat < 4; ++seat) {
-                    for (int suit = 0; suit < 4; ++suit) {
-                        const auto& s = kept.seats[seat];
-                        si.CLenMin[suit][seat] = s.certainLength[suit].min;
-                        si.CLenMax[suit][seat] = s.certainLength[suit].max;
-                        si.WLenMin[suit][seat] = s.probableLength[suit].min;
-                        si.WLenMax[suit][seat] = s.probableLength[suit].max;
-                    }
-                }
-            }
-        }
+        game::RestoreBoardSuitLengths();
         game::NewPlay();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
@@ -854,7 +841,7 @@ void resetLinkState() {
     draining = false;
     socketLog.close();
     pendingBoardLine.clear();
-    TableManagerExplanation.clear();
+    Glob.TableManagerExplanation.clear();
     Net.TableManagerReceiveBuffer.clear();
     Net.SocketConnected = 0;
     Net.TableManagerLastLine.clear();

@@ -9,8 +9,10 @@
 #include "game/messages.h"
 #include "game/qvglob.h"
 #include "game/session_flow.h"
+#include "game/session_logs.h"
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
+#include "game/tournaments.h"
 #include "network/network_services.h"
 #include "platform/file_paths.h"
 #include "records/record_files.h"
@@ -132,13 +134,22 @@ bool LoadPbnSession(const std::string& path, void (*showInformation)()) {
         if (showInformation) showInformation();
         setPracticeTactics();
     } else {
-        // The file holds results: the session is scored against them, and starts at the
-        // first board not played yet.
-        if (showInformation) showInformation();
-        const game::BoardScores& t = Glob.BoardScoreTable;
-        int first = 0;
-        while (first < Glob.BoardCount && t.OwnDeclarer[first] != 4) ++first;
-        Glob.BoardNumber = first < Glob.BoardCount ? first : 0;
+        // The file holds results: the session is scored against them and keeps its own
+        // results log beside the file (its name with ".TLG"), from which it continues at
+        // the first board not played yet.
+        game::CurrentTournamentFile = path;
+        if (game::ReadTournamentLog()) {
+            if (showInformation) showInformation();
+            const game::BoardScores& t = Glob.BoardScoreTable;
+            int first = 0;
+            while (first < Glob.BoardCount && t.OwnDeclarer[first] != 4) ++first;
+            Glob.BoardNumber = first < Glob.BoardCount ? first : 0;
+        } else {
+            // A log that cannot be read has had its box; the session starts at its first
+            // board and leaves that log as it is for the user to mend.
+            game::CurrentTournamentFile.clear();
+            ClearTableAfterFailure();
+        }
         setTactics(1);
     }
     network::NetStartSession();

@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using compiler::BiddingRuleRecord;
+using quorvel::test::compileFixtureSystem;
+using quorvel::test::TempFolder;
+using quorvel::test::testData;
 
 // The compiler's small fixture (one table of 8 rules, alert entry 1) as system "TST" for
 // both sides, in a fresh bidsys folder.
@@ -24,8 +27,8 @@ protected:
     void SetUp() override {
         resetGlob();
         bidsys = temp.path() / "bidsys";
-        test::compileFixtureSystem(test::testData("compiler/small"), {"MOD1.001", "MOD2.001"},
-                                   bidsys, "TST", {"SYMB1"});
+        compileFixtureSystem(testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys, "TST",
+                             {"SYMB1"});
         conven("TST", "Test system title");
         table = temp.read("bidsys/BIDTBL00.TST");
         DataFolders.BidsysFolder = bidsys.string() + "/";
@@ -52,7 +55,7 @@ protected:
         return Glob.StartupError == 0 ? std::string{} : Glob.StartupErrorText;
     }
 
-    test::TempFolder temp;
+    TempFolder temp;
     fs::path bidsys;
     std::string table;
 };
@@ -181,8 +184,8 @@ TEST_F(BiddingSystemsTest, FailedReloadKeepsTheLoadedSystem) {
     const TableBlock before = *Glob.TableBlocks[1][0];
 
     // The robot pipe names another system whose table links outside it.
-    test::compileFixtureSystem(test::testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys,
-                               "BAD", {"SYMB1"});
+    compileFixtureSystem(testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys, "BAD",
+                         {"SYMB1"});
     conven("BAD", "Bad system");
     std::string bad = temp.read("bidsys/BIDTBL00.BAD");
     bad[19] = 0x07;  // link high byte: 1792 onwards

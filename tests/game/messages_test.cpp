@@ -22,7 +22,7 @@ struct MessagesTest : ::testing::Test {
     void writeBin(const std::string& name, std::string_view text) const {
         folder.write("bin/" + name, text);
     }
-    test::TempFolder folder;
+    quorvel::test::TempFolder folder;
 };
 
 TEST_F(MessagesTest, EnglishTableHoldsTheTextsInTheirPlaces) {
@@ -148,7 +148,7 @@ TEST_F(MessagesTest, ThirdLanguageOverridesLineByLine) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        test::TempFolder here;
+        quorvel::test::TempFolder here;
         if (row.file) here.write("bin/sorel3qv.txt", *row.file);
         LoadEnglishMessages();
         LoadThirdLanguageMessages(here.path().string() + "/bin/");

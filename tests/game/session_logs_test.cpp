@@ -2,7 +2,9 @@
 // LASTSESS.REC files, on a bidsys and program folder of the test's own.
 #include "game/session_logs.h"
 
+#include "game/config.h"
 #include "game/data_folders.h"
+#include "game/session_flow.h"
 #include "game_fixture.h"
 #include "records/record_files.h"
 
@@ -167,6 +169,18 @@ TEST_F(SessionLogsTest, TheLogIsWrittenOnceBesideTheTournamentAndAFailureNeverLo
     WriteSessionLog();
     EXPECT_TRUE(std::filesystem::exists(root.path() / "club" / "Cup.TLG"));
     EXPECT_EQ(root.read("club/Spring.PLG"), first);
+
+    // The session reset writes the log and forgets its file: the next session (a PBN file
+    // of results, say) has no log until it names its own.
+    const std::string cup = root.read("club/Cup.TLG");
+    Glob.LogPending = 1;
+    ResetSession();
+    EXPECT_TRUE(CurrentTournamentFile.empty());
+    EXPECT_EQ(sessionLogPath(), "");
+    Glob.RecordResultsMode = 2;
+    Glob.LogPending = 1;
+    WriteLogOfRunningSession();
+    EXPECT_EQ(root.read("club/Cup.TLG"), cup);
 }
 
 class LastSessionTest : public SessionLogsTest {
@@ -323,6 +337,31 @@ TEST_F(LastSessionTest, ThePlayedBoardsAreKeptAsHandRecords) {
     EXPECT_TRUE(Log.boxes.empty());
     EXPECT_EQ(Log.lastStatus().rfind("The boards of the last session were not saved: Cannot write", 0), 0u)
         << Log.lastStatus();
+
+    // Each wrap of a table-manager session takes the next file; past the letters nothing
+    // is written rather than an earlier file overwritten.
+    DataFolders.ProgramFolder = (root.path() / "prog").string() + "/";
+    Config.OneHandPlay = 0;
+    struct Row {
+        int index;
+        const char* name;
+    } rows[] = {{0, "LASTSESS.REC"},   {1, "LASTSESSa.REC"}, {3, "LASTSESSc.REC"},
+                {4, "LASTSESSd.REC"},  {26, "LASTSESSz.REC"}, {27, ""}};
+    for (const Row& row : rows) EXPECT_EQ(lastSessionRecordName(row.index), row.name) << row.index;
+    Config.AutomaticRecording = 1;
+    LastSessIndex = 0;
+    NextLastSessionFile();
+    EXPECT_EQ(root.read("prog/LASTSESSa.REC"), text);
+    EXPECT_EQ(LastSessIndex, 2);
+    NextLastSessionFile();
+    EXPECT_EQ(root.read("prog/LASTSESSb.REC"), text);
+    EXPECT_EQ(LastSessIndex, 3);
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "prog" / "LASTSESS.REC"));
+    LastSessIndex = 27;
+    SaveLastSession();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path() / "prog"),
+                            std::filesystem::directory_iterator{}),
+              2);
 }
 
 }  // namespace

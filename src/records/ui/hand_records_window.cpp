@@ -238,9 +238,15 @@ void TFormHrec::BitBtn3Click() {
 }
 
 void TFormHrec::FileButtonClick() {
-    const int board = game::Glob.ClosedRoomBoard;
-    const SaveTarget target =
-        ChooseSaveTarget(LastFiles.handRecordFile, kSaveClosedRecords, parentWidget());
+    SaveClosedRoomRecord(game::Glob.ClosedRoomBoard, parentWidget());
+}
+
+void TFormHrec::PrintButtonClick() {
+    PrintClosedRoomRecord(game::Glob.ClosedRoomBoard, this);
+}
+
+void SaveClosedRoomRecord(int board, QWidget* parent) {
+    const SaveTarget target = ChooseSaveTarget(LastFiles.handRecordFile, kSaveClosedRecords, parent);
     if (target.result == 0) return;
     std::string text;
     if (target.result == 1) {
@@ -266,19 +272,26 @@ void TFormHrec::FileButtonClick() {
     }
 }
 
-void TFormHrec::PrintButtonClick() {
-    if (!RunPrintDialog(this)) return;
+void PrintClosedRoomRecord(int board, QWidget* parent) {
+    if (!RunPrintDialog(parent)) return;
     WaitCursor wait;
     PrinterText out(SharedPrinter());
     PrintSheetHeading(out, kPrintIndent, "Hand Record (Closed Room)");
-    std::vector<std::string> lines = closedRoomRecordLines(game::Glob.ClosedRoomBoard);
+    // The record's lines after its "<Hand Record>" line.
+    std::vector<std::string> lines = closedRoomRecordLines(board);
     if (!lines.empty() && isRecordMarker(lines.front(), false)) lines.erase(lines.begin());
     for (const std::string& line : lines) {
         out.write(kPrintIndent);
         out.writeLine(line);
     }
-    out.close();
-    ReportPrintFailure(out, this);
+    EndPrintJob(out, parent);
+}
+
+void ListClosedRoomRecord(TFormHrec& window, int board, QWidget* beside) {
+    game::Glob.ClosedRoomBoard = board;
+    window.setRecordLines(closedRoomRecordLines(board));
+    if (beside) window.move(beside->pos() + QPoint(30, 20));
+    window.showRecords("Hand Record (Closed Room)", nullptr);
 }
 
 void ShowClosedRoomRecord(TFormHrec& window) {
@@ -289,7 +302,7 @@ void ShowClosedRoomRecord(TFormHrec& window) {
         if (fromAutoPlayer && linesOf(autoPlayerResultFile(board)).size() < 2) return;
         window.setRecordLines(closedRoomRecordLines(board));
     }
-    if (g_replay) g_replay();
+    if (g_replay) g_replay(window);
 }
 
 }  // namespace quorvel::records

@@ -24,8 +24,7 @@
 #include "records/closed_room.h"
 #include "records/hand_record_writer.h"
 #include "records/symbol_language.h"
-#include "records/ui/printer_text.h"
-#include "records/ui/sheet_printing.h"
+#include "records/ui/hand_records_window.h"
 #include "table/auction_texts.h"
 #include "table/ui/arrange_main_window.h"
 #include "table/ui/main_window_controls.h"
@@ -186,6 +185,8 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     TableBBtn = button(Panel1, "TableBBtn", "B", {352, 150, 30, 24});
     TableABtn->setCheckable(true);
     TableBBtn->setCheckable(true);
+    ListButton = button(Panel1, "ListButton", tr("&List"), {320, 296, 54, 26});
+    FileButton = button(Panel1, "FileButton", tr("&File..."), {376, 296, 54, 26});
     PrintButton = button(Panel1, "PrintButton", tr("Print..."), {432, 296, 54, 26});
     CloseButton = button(Panel1, "CloseButton", tr("&Close"), {540, 296, 62, 26});
     Memo1 = new QPlainTextEdit(this);
@@ -200,6 +201,8 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     connect(NextCardButton, &QPushButton::clicked, this, &TFormAnim::NextCardButtonClick);
     connect(AutomateButton, &QPushButton::clicked, this, &TFormAnim::AutomateButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &TFormAnim::CloseButtonClick);
+    connect(ListButton, &QPushButton::clicked, this, &TFormAnim::ListButtonClick);
+    connect(FileButton, &QPushButton::clicked, this, &TFormAnim::FileButtonClick);
     connect(PrintButton, &QPushButton::clicked, this, &TFormAnim::PrintButtonClick);
     connect(TableABtn, &QPushButton::clicked, this, &TFormAnim::TableABtnClick);
     connect(TableBBtn, &QPushButton::clicked, this, &TFormAnim::TableBBtnClick);
@@ -223,10 +226,14 @@ bool TFormAnim::load(int table) {
     return true;
 }
 
-bool TFormAnim::showBoard(int board) {
+bool TFormAnim::showBoard(int board, TFormHrec* list) {
     m_board = board;
+    m_list = list;
     const int mode = Glob.RecordResultsMode;
+    // The record's List, File and Print are for hand records, not for a PBN file's games.
     const bool records = mode < 2;
+    ListButton->setVisible(records && list != nullptr);
+    FileButton->setVisible(records);
     PrintButton->setVisible(records);
     TableLbl->setVisible(mode == 3);
     TableABtn->setVisible(mode == 3);
@@ -418,19 +425,16 @@ void TFormAnim::TableBBtnClick() {
     if (!load(2)) close();
 }
 
+void TFormAnim::ListButtonClick() {
+    if (m_list) ListClosedRoomRecord(*m_list, m_board, this);
+}
+
+void TFormAnim::FileButtonClick() {
+    SaveClosedRoomRecord(m_board, this);
+}
+
 void TFormAnim::PrintButtonClick() {
-    if (!RunPrintDialog(this)) return;
-    const WaitCursor hourglass;
-    PrinterText out(SharedPrinter());
-    PrintSheetHeading(out, kPrintIndent, "Hand Record (Closed Room)");
-    // The record's lines after its "<Hand Record>" line.
-    game::TextFileReader lines = game::TextFileReader::fromText(closedRoomRecordText(m_board));
-    lines.readLine();
-    while (!lines.atEnd()) {
-        out.write(kPrintIndent);
-        out.writeLine(lines.readLine());
-    }
-    EndPrintJob(out, this);
+    PrintClosedRoomRecord(m_board, this);
 }
 
 TFormAnim* ReplayWindow() {
