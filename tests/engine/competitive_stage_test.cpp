@@ -13,7 +13,7 @@ namespace {
 
 using CompetitiveStage = StageTest;
 
-struct Row {
+struct CompetitiveRow {
     const char* name;
     const char *north, *east, *south, *west;
     std::function<void()> auction;  // the last bid and what it and partner have shown
@@ -98,7 +98,7 @@ TEST_F(CompetitiveStage, StepFamilies) {
                          "872.87.982.T9876"};
     const auto atLeast = [](int m) { return [m](int dm) { return dm >= m; }; };
     const auto below = [](int m) { return [m](int dm) { return dm < m; }; };
-    const Row rows[] = {
+    const CompetitiveRow rows[] = {
         // Step 6.2 (partner passive, above their bid): a large margin doubles for penalty; at
         // the four level a double is not read as take-out. The alternative is 4NT.
         {"6.2 a penalty double of their four hearts", trumps[0], trumps[1], trumps[2],
@@ -159,7 +159,7 @@ TEST_F(CompetitiveStage, StepFamilies) {
          },
          Spades, {4, 4, 0, 10}, below(9), "4S"},
     };
-    for (const Row& row : rows) {
+    for (const CompetitiveRow& row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
         hands(row.north, row.east, row.south, row.west);
