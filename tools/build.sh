@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
-  kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic)
+  kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic
+  xdg-utils)
 # Yardsticks the tests compare with, and the virtual display they may use.
 [ "$mode" = test ] && packages+=(dealer xvfb xauth)
 
@@ -24,18 +25,53 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# Each stage's wall time and the CPU time of its commands (user and system, from the
+# shell's finished children), when it ends and again in a summary at exit, so that a slow
+# run shows where its time went.
+cpu_centis() {  # this shell's children's CPU time so far, in hundredths of a second
+  local stat; read -r stat < "/proc/$$/stat"; set -- ${stat##*) }
+  echo $(( (${14} + ${15}) * 100 / $(getconf CLK_TCK) ))
+}
+started=$SECONDS stage_start=$SECONDS stage_cpu=$(cpu_centis) stage_name="" stage_times=()
+stage() {
+  local now=$SECONDS cpu; cpu=$(cpu_centis)
+  if [ -n "$stage_name" ]; then
+    stage_times+=("$(printf '%-20s %5d s wall %6d s CPU' "$stage_name" $((now - stage_start)) \
+      $(((cpu - stage_cpu) / 100)))")
+    printf '== %s %s: %d s wall, %d s CPU (total %d s)\n' "$(date +%T)" "$stage_name" \
+      $((now - stage_start)) $(((cpu - stage_cpu) / 100)) $((now - started))
+  fi
+  stage_name="$1" stage_start=$now stage_cpu=$cpu
+  if [ -n "$stage_name" ]; then printf '== %s %s\n' "$(date +%T)" "$stage_name"; fi
+}
+stage_summary() {
+  local status=$?
+  stage ""
+  if [ ${#stage_times[@]} -gt 0 ]; then
+    if [ $status -eq 0 ]; then echo "== stage times:"; else echo "== stage times (failed):"; fi
+    printf '==   %s\n' "${stage_times[@]}"
+    printf '==   %-20s %5d s wall %6d s CPU\n' total $((SECONDS - started)) $(($(cpu_centis) / 100))
+  fi
+  return $status
+}
+trap stage_summary EXIT
+
 build="${QUORVEL_BUILD_DIR:-build}"
+stage "configure and build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 
 if [ "$mode" = run ]; then
   exec "$build/Quorvel/prog/Qv13"
 fi
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# A test that hangs fails at its time limit, with its name, instead of running out the clock.
+stage "tests"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
 
 # The core libraries' tests again under AddressSanitizer and UBSan: the file readers, the
 # engine and the compiler take outside data, and a read past a buffer must fail the run.
 asan="$build-asan"
+stage "sanitized build"
 core=(platform game engine scoring records compiler network manager)
 cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_BENCH=OFF
@@ -51,5 +87,6 @@ while read -r target; do
 done < <(grep -o '^fuzz_[a-z_]*:' <<<"$all_targets" | tr -d ':')
 cmake --build "$asan" --target "${targets[@]}"
 labels=$(IFS='|'; echo "${core[*]}")
+stage "sanitized tests"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" \
-  -L "^($labels)\$"
+  --timeout 600 -L "^($labels)\$"

@@ -129,6 +129,17 @@ Result<CompiledSystem> LoadCompiledSystem(const std::filesystem::path& folder,
         }
     }
 
+    auto tables = LoadCompiledTables(folder, code, count);
+    if (!tables) return tables.error();
+    system.tables = std::move(tables.value().tables);
+    system.ruleCounts = std::move(tables.value().ruleCounts);
+    return system;
+}
+
+Result<CompiledSystem> LoadCompiledTables(const std::filesystem::path& folder,
+                                          const std::string& code, int count) {
+    CompiledSystem system;
+    std::error_code ec;
     system.tables.resize(static_cast<std::size_t>(count));
     std::vector<std::size_t> sizes;
     for (int t = 0; t < count; ++t) {

@@ -39,6 +39,12 @@ struct CompiledSystem {
 Result<CompiledSystem> LoadCompiledSystem(const std::filesystem::path& folder,
                                           const std::string& code);
 
+// Loads folder/BIDTBL00.<code> to BIDTBL<count - 1>.<code> and checks them as
+// LoadCompiledSystem does: for tables that come without an ALERT file (the user
+// generator's).
+Result<CompiledSystem> LoadCompiledTables(const std::filesystem::path& folder,
+                                          const std::string& code, int count);
+
 // The checks of the loaded blocks; `sizes` are the file sizes. Also used on blocks that
 // reach the program another way.
 Status checkTables(const std::vector<game::TableBlock>& tables,

@@ -333,6 +333,7 @@ void ModuleCompiler::Run::checkUnreferenced() {
         if ((m_seq[i].tableByte & kReferencedBit) != 0 || onlyPasses(calls)) continue;
         if (!reported) {
             m_job.CompileErrorCount = 1;
+            m_job.UnreferencedSequences = true;
             log("Warning      : Following bidding sequences are defined but not refered.");
             reported = true;
         }

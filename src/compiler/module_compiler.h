@@ -37,6 +37,10 @@ struct CompileJob {
     ProgressCallback progress;
 
     // Out.
+    // The warning "defined but not refered": sequences no rule leads to. The tables are
+    // whole and written; the warning still counts 1 in CompileErrorCount, which fails the
+    // manager's generation. The user generator keeps the tables.
+    bool UnreferencedSequences = false;
     int CompileErrorCount = 0;
     int CompileIOResult = 0;  // errno of the failed file operation, 0 none
     std::string CompileFailureText;

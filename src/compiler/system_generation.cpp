@@ -127,6 +127,14 @@ GenerationOutcome Generation::run() {
         m_out.CompileFailureText = code.error().message;
         return fail();
     }
+    // One generation in the folder at a time; what a killed one left is finished first.
+    const std::optional<GenerationLock> lock = GenerationLock::take(m_in.SystemFolder);
+    if (!lock) {
+        m_out.CompileFailureText =
+            "Another generation is running in " + folderText(m_in.SystemFolder) + ".";
+        return fail();
+    }
+    (void)RecoverStagedFiles(m_in.SystemFolder);
     auto log = LogFile::create(m_in.SystemFolder / kGenerationLogName);
     if (!log) {
         m_out.CompileFailureText = "Log file could not be opened.";
@@ -135,7 +143,8 @@ GenerationOutcome Generation::run() {
     gauge(0);
     platform::processMessages();
 
-    auto staging = MakeStagingFolder(m_in.SystemFolder, ".syk-new-" + code.value());
+    const StagedSet set{m_in.SystemFolder, StagedKind::System, code.value()};
+    auto staging = MakeStagingFolder(set);
     if (!staging) {
         m_out.CompileIOResult = staging.error().code;
         m_out.CompileFailureText = staging.error().message;
@@ -152,17 +161,12 @@ GenerationOutcome Generation::run() {
         m_out.CompileFailureText = "Log file could not be written.";
         return fail();
     }
-    const std::string& c = code.value();
-    const Status committed = CommitStagedFiles(
-        m_staging, m_in.SystemFolder, [&c](std::string_view name) { return isSystemFileOf(name, c); },
-        ".syk-old-" + c);
+    const Status committed = CommitStagedFiles(set);
     if (!committed) {
         m_out.CompileIOResult = committed.error().code;
         m_out.CompileFailureText = committed.error().message;
         return fail();
     }
-    std::error_code ec;
-    fs::remove_all(m_staging, ec);
     gauge(100);
     m_out.caption = "Information";
     m_out.text = m_in.successText;

@@ -306,7 +306,10 @@ void timerForNextComputerCall() {
     Hooks.armTimer1(std::max(wait, 10));
 }
 
+// Continue stands where the bid box would: nobody here calls while it waits, so the bid
+// box (left from a seat the user just gave to the computer) goes.
 void showContinueButton() {
+    Hooks.HideBidButtons();
     setStepVisible(StepControl::ContinueBtn, true);
     setStepVisible(StepControl::ButtonBorder, true);
 }

@@ -10,6 +10,7 @@
 
 #include "compiler/alert_file.h"
 #include "compiler/compiled_system.h"
+#include "compiler/staged_files.h"
 #include "compiler/system_files.h"
 #include "engine/engine_state.h"
 #include "game/config.h"
@@ -111,6 +112,24 @@ bool blocksAllocated(int side, int count) {
     return true;
 }
 
+// `count` table blocks on each side, those missing allocated; LargestTableCount grows to
+// `count`. False, with the start-up error set, when memory runs out.
+bool allocateBlocks(int count) {
+    try {
+        for (int side = 0; side < 2; ++side) {
+            for (int n = 0; n < count; ++n) {
+                if (!Glob.TableBlocks[side][n])
+                    Glob.TableBlocks[side][n] = std::make_unique<TableBlock>();
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        failStartup(1, kMemoryError);
+        return false;
+    }
+    Glob.LargestTableCount = std::max(Glob.LargestTableCount, count);
+    return true;
+}
+
 void commitAlertTexts(int side, const compiler::AlertFile& alert) {
     for (int entry = 0; entry < compiler::kAlertEntries; ++entry) {
         for (int line = 0; line < compiler::kAlertLines; ++line) {
@@ -127,6 +146,11 @@ void commitAlertTexts(int side, const compiler::AlertFile& alert) {
 void AllocBiddingTables(const BiddingSystemHooks& hooks) {
     moveGauge(hooks, 10);
     failStartup(0, {});
+    // A generation killed mid-way leaves its system to be finished or undone: before any
+    // system is read, so that it is read whole, old or new.
+    if (!DataFolders.BidsysFolder.empty()) {
+        (void)compiler::RecoverStagedFilesIfIdle(DataFolders.BidsysFolder);
+    }
     try {
         for (int side = 0; side < 2; ++side) {
             if (!Glob.CurrentTableBlocks[side]) {
@@ -152,19 +176,8 @@ void AllocBiddingTables(const BiddingSystemHooks& hooks) {
         counts[system] = count.value();
     }
     Glob.TableCounts = counts;
-    Glob.LargestTableCount = *std::max_element(counts.begin(), counts.end());
-
-    try {
-        for (int side = 0; side < 2; ++side) {
-            for (int n = 0; n < Glob.LargestTableCount; ++n) {
-                if (!Glob.TableBlocks[side][n])
-                    Glob.TableBlocks[side][n] = std::make_unique<TableBlock>();
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        failStartup(1, kMemoryError);
-        return;
-    }
+    Glob.LargestTableCount = 0;
+    if (!allocateBlocks(*std::max_element(counts.begin(), counts.end()))) return;
     moveGauge(hooks, 20);
 }
 
@@ -201,6 +214,7 @@ Status LoadSideTables(int side, const std::string& code, int count) {
 void LoadBiddingSystems(const BiddingSystemHooks& hooks) {
     failStartup(0, {});
     std::array<compiler::AlertFile, 2> alerts;
+    std::array<int, 2> counts{};
     for (int side = 0; side < 2; ++side) {
         auto alert = readAlertFile(Glob.SystemCodes[side]);
         if (!alert) {
@@ -208,7 +222,16 @@ void LoadBiddingSystems(const BiddingSystemHooks& hooks) {
             return;
         }
         alerts[side] = std::move(alert.value());
+        // The count is read again: a system loaded after start-up (the robot pipe's) may
+        // have another number of tables than the one it replaces.
+        auto count = readTableCount(Glob.SystemCodes[side]);
+        if (!count) {
+            failStartup(1, count.error().message);
+            return;
+        }
+        counts[side] = count.value();
     }
+    if (!allocateBlocks(std::max(counts[0], counts[1]))) return;
 
     // A missing convention-card file costs the side its title only: the tables are still
     // loaded, so that they are never used unloaded.
@@ -224,11 +247,11 @@ void LoadBiddingSystems(const BiddingSystemHooks& hooks) {
     }
 
     for (int side = 0; side < 2; ++side) {
-        if (Status loaded = LoadSideTables(side, Glob.SystemCodes[side], Glob.TableCounts[side]);
-            !loaded) {
+        if (Status loaded = LoadSideTables(side, Glob.SystemCodes[side], counts[side]); !loaded) {
             failStartup(1, loaded.error().message);
             continue;
         }
+        Glob.TableCounts[side] = counts[side];
         commitAlertTexts(side, alerts[side]);
         Glob.SystemTitles[side] = titles[side];
     }

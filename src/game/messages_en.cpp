@@ -292,9 +292,9 @@ const std::array<std::string_view, kMessageCount> EnglishMessageTable = {
     "Environment Settings from the menu bar, and choose Sounds Off.",  // 282
     "For more information, please read Quick Start of Online Help.",  // 283
     "Show this message each time.",  // 284
-    "Attention: LAN play is slow when Windows 7, 8 or 10 is running on both PCs.",  // 285
-    "                To solve this problem, click Solve button on both PCs.",  // 286
-    "This is not a opening leader's card",  // 287
+    "Attention: play is slow when the computers cache the network folder's listing.",  // 285
+    "                Mount it on each computer with the option actimeo=0.",  // 286
+    "This is not an opening leader's card",  // 287
 };
 // clang-format on
 

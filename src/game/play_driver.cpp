@@ -75,6 +75,28 @@ void archiveBiddingInfo() {
     }
 }
 
+}  // namespace
+
+void RestoreBoardSuitLengths() {
+    const QVglob& g = Glob;
+    if (g.BoardNumber < 1 || g.BoardNumber > kMaxBoards) return;
+    // NewPlay kept them when the board's play started (its rows may be none: a contract
+    // set without an auction).
+    const BiddingInfoSnapshot& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
+    auto& si = engine::Engine.inference.SeatInference;
+    for (int seat = 0; seat < 4; ++seat) {
+        const auto& s = kept.seats[seat];
+        for (int suit = 0; suit < 4; ++suit) {
+            si.CLenMin[suit][seat] = s.certainLength[suit].min;
+            si.CLenMax[suit][seat] = s.certainLength[suit].max;
+            si.WLenMin[suit][seat] = s.probableLength[suit].min;
+            si.WLenMax[suit][seat] = s.probableLength[suit].max;
+        }
+    }
+}
+
+namespace {
+
 void startPlayInEngine() {
     QVglob& g = Glob;
     int leader = NextSeat[g.Declarer & 3];
@@ -214,6 +236,14 @@ bool settleClaim(bool& wait) {
         Hooks.messageBox(platform::BoxKind::Information, lines[0] + "\r" + lines[1]);
         return true;
     }
+    // With the computer in every seat nobody here defends: the claim, which the engine's
+    // own check let stand, is taken and said on the status line.
+    const bool nobodyHere =
+        std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int kind) { return kind == 0; });
+    if (nobodyHere && g.PlayerMode != 2) {
+        setStatusText(Texts.MessageTexts[claim ? 166 : 171]);
+        return true;
+    }
     if (g.PlayerMode == 2 && network::Net.NetHost == 1) {
         if (network::NetWriteMessage(claim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
             g.ClaimHandshake = 1;
@@ -334,16 +364,24 @@ void whoPlaysNext() {
         Hooks.armTimer1(5);
         return;
     }
-    if (g.TrickNumber == 13 && linkMode() == 0) {
-        g.NextPlayerKind = 0;
-    } else {
-        const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
-        g.NextPlayerKind = g.SeatKinds[seat & 3];
-    }
-    // Within a trick the turn marker follows the seat to play (and puts the card cursor on
-    // the user's hand); at a trick's first card the game step shows it.
-    if (g.CardInTrick > 1 && !silent()) Hooks.ShowTurnMarker();
+    g.NextPlayerKind = KindOfNextPlayer();
+    // The turn marker follows the seat to play (and puts the card cursor on the user's
+    // hand): within a trick, and while a finished trick still lies, at its winner, who
+    // leads next.
+    if (!silent()) Hooks.ShowTurnMarker();
 }
+
+}  // namespace
+
+int KindOfNextPlayer() {
+    const QVglob& g = Glob;
+    if (g.TrickNumber > 13) return 4;
+    if (g.TrickNumber == 13 && linkMode() == 0) return 0;
+    const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
+    return g.SeatKinds[seat & 3];
+}
+
+namespace {
 
 void linkStepsAfterCard(bool given) {
     QVglob& g = Glob;

@@ -15,6 +15,16 @@ namespace quorvel::game {
 void NewPlay();
 void PlayDriver();
 
+// The SeatKinds value of the card due next: declarer's when dummy is to play, the
+// computer's (0) for every seat in trick 13 unless a link is active, 4 once the play is over.
+int KindOfNextPlayer();
+
+// The suit-length ranges (certain and working) that NewPlay kept for the current board,
+// copied back into the engine before the play starts again (Undo, Replay, a manager's
+// replay): what the play or a manual setting changed since is taken back. Only while the
+// board is in its play, whose start kept them.
+void RestoreBoardSuitLengths();
+
 // The play record of a board ended by a claim (kind 1) or concession (2) at the current
 // trick and card: the missing cards " - " and the words across the first unplayed trick.
 void CompletePlayRecordAfterClaim(int kind);

@@ -2,6 +2,7 @@
 // the main program replaces the board result's hook by its score window.
 #include "game/menu_states.h"
 #include "game/neighbour_services.h"
+#include "game/session_logs.h"
 #include "game/table_hooks.h"
 #include "scoring/board_result_state.h"
 #include "scoring/seat_routines.h"
@@ -28,6 +29,7 @@ void InstallScoringHooks() {
     scoring::setSeatDisplayHooks(seats);
     scoring::setScoreWindowHook(showScore);
     scoring::setClosedRoomResultsReader(ReadClosedRoomResults);
+    scoring::setSessionLogWriter(WriteLogOfRunningSession);
 }
 
 }  // namespace quorvel::game

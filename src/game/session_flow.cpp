@@ -38,10 +38,7 @@ void takeSessionSeeds() {
 
 void writeLogsOfEndingSession() {
     const QVglob& g = Glob;
-    if (network::Net.NetGuest != 1 &&
-        (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2)) {
-        WriteSessionLog();
-    }
+    WriteLogOfRunningSession();
     if (g.TwoTeamMatch == 1 && g.PlayHandRecords != 1) WriteTeamSessionLog();
 }
 
@@ -76,6 +73,8 @@ void ResetSession() {
     scoring::ClearStatusLine();
     takeSessionSeeds();
     writeLogsOfEndingSession();
+    // The log written, the session's file is forgotten: the next session keeps its own.
+    CurrentTournamentFile.clear();
     g.clearSessionKinds();
     g.GuideKind = 0;
     g.LogPending = 0;
@@ -94,6 +93,8 @@ void ResetTableDisplay() {
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
     Hooks.HideContract();
+    // No board is under way: the turn marker of the session before goes.
+    Hooks.ShowDealerMarker();
     Hooks.ShowSessionCaption();
     Hooks.ShowBoardPanel();
     Hooks.ShowAuctionDisplay();

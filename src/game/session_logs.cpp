@@ -18,11 +18,13 @@
 #include "game/session_flow.h"
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
+#include "network/network_services.h"
 #include "platform/atomic_file.h"
 #include "records/closed_room.h"
 #include "records/record_files.h"
 #include "records/sheet_header.h"
 #include "scoring/board_comparison.h"
+#include "scoring/contract_score.h"
 #include "scoring/imp_scale.h"
 #include "scoring/seat_routines.h"
 #include "scoring/sheet_text.h"
@@ -206,41 +208,83 @@ void clearTable() {
     UpdateMenuStates();
 }
 
-void lastSessionLogError(int messageIndex) {
+void lastSessionLogError(const std::string& detail) {
     Hooks.PlaySoundIfEnabled(6);
-    Hooks.messageBox(platform::BoxKind::Error, DataFolders.BidsysFolder + "LASTSESS.2LG" + message(messageIndex));
-    clearTable();
+    Hooks.messageBox(platform::BoxKind::Error,
+                     DataFolders.BidsysFolder + "LASTSESS.2LG" + message(kFileFormatError) + detail);
 }
 
-// One board line of LASTSESS.2LG into board slot b; false when a number is malformed.
-bool readTeamBoard(std::string_view line, int b, int count) {
-    BoardScores& t = Glob.BoardScoreTable;
-    const std::size_t i = slot(b);
-    const std::string own = columns(line, 1, 4);
-    t.OwnContract[i] = own;
-    if (own != "    ") {
-        const auto declarer = numberField(line, 6, 6);
+// Why a table's contract, declarer digit and tricks are no result; empty when they are one.
+std::string tableFault(const std::string& contract, const std::optional<int>& declarer,
+                       const std::optional<int>& tricks, const std::optional<int>& score,
+                       const char* room) {
+    if (!declarer || !tricks || !score) return std::string("A number of the ") + room + " is malformed.";
+    if (std::string fault = scoring::resultFault(contract, *tricks); !fault.empty()) return fault;
+    const bool passedOut = contract == "P.O.";
+    if (passedOut && *score != 0) return std::string("A passed-out board of the ") + room + " has a score.";
+    if (passedOut ? *declarer != 5 : *declarer < 0 || *declarer > 3) {
+        return std::string("The declarer of the ") + room + " is not " +
+               (passedOut ? "5 (passed out)." : "0 to 3.");
+    }
+    return {};
+}
+
+}  // namespace
+
+// Blank digit columns are no numbers here: a blank declarer would otherwise read as North.
+Result<TeamSessionLine> ParseTeamSessionLine(std::string_view line) {
+    const auto digit = [&](std::size_t column) -> std::optional<int> {
+        const std::string c = columns(line, column, column);
+        if (c[0] < '0' || c[0] > '9') return std::nullopt;
+        return c[0] - '0';
+    };
+    TeamSessionLine b;
+    b.own = columns(line, 1, 4);
+    if (b.own != "    ") {
+        const auto declarer = digit(6);
         const auto tricks = numberField(line, 7, 9);
         const auto score = numberField(line, 10, 15);
-        if (!declarer || !tricks || !score || *declarer > 5) return false;
-        t.OwnDeclarer[i] = *declarer;
-        t.OwnTricks[i] = *tricks;
-        t.OwnNsScore[i] = *score;
+        if (std::string fault = tableFault(b.own, declarer, tricks, score, "open room"); !fault.empty()) {
+            return Error{0, fault, 0};
+        }
+        b.ownDeclarer = *declarer;
+        b.ownTricks = *tricks;
+        b.ownScore = *score;
+    }
+    b.other = columns(line, 21, 24);
+    const auto status = digit(26);
+    const auto tricks = numberField(line, 27, 29);
+    const auto score = numberField(line, 30, 35);
+    if (std::string fault = tableFault(b.other, status, tricks, score, "closed room"); !fault.empty()) {
+        return Error{0, fault, 0};
+    }
+    b.status = *status;
+    b.otherTricks = *tricks;
+    b.otherScore = *score;
+    return b;
+}
+
+namespace {
+
+// Board slot b (from 0) of the session, from its checked line.
+void takeTeamBoard(const TeamSessionLine& line, int b, int count) {
+    BoardScores& t = Glob.BoardScoreTable;
+    const std::size_t i = slot(b);
+    t.OwnContract[i] = line.own;
+    if (line.own != "    ") {
+        t.OwnDeclarer[i] = line.ownDeclarer;
+        t.OwnTricks[i] = line.ownTricks;
+        t.OwnNsScore[i] = line.ownScore;
         t.BoardPlayed[i] = 1;
         Glob.BoardNumber = b + 1 == count ? 0 : b + 1;
     }
-    const auto status = numberField(line, 26, 26);
-    const auto tricks = numberField(line, 27, 29);
-    const auto score = numberField(line, 30, 35);
-    if (!status || !tricks || !score || *status > 5) return false;
-    t.OtherContract[i] = columns(line, 21, 24);
-    t.ClosedRoomStatus[i] = *status;
-    t.OtherTricks[i] = *tricks;
-    t.OtherNsScore[i] = *score;
-    if (own != "    " && Glob.TeamMethod == 0 && *status != 4) {
+    t.OtherContract[i] = line.other;
+    t.ClosedRoomStatus[i] = line.status;
+    t.OtherTricks[i] = line.otherTricks;
+    t.OtherNsScore[i] = line.otherScore;
+    if (line.own != "    " && Glob.TeamMethod == 0 && line.status != 4) {
         t.BoardResultValue[i] = scoring::TeamImps(t.OwnNsScore[i], t.OtherNsScore[i]);
     }
-    return true;
 }
 
 }  // namespace
@@ -263,6 +307,14 @@ void WriteSessionLog() {
     // A session without a file of its own has nowhere to keep its log.
     if (!path.empty()) (void)writeOrAsk(path, sessionLogText());
     Glob.LogPending = 0;
+}
+
+void WriteLogOfRunningSession() {
+    const QVglob& g = Glob;
+    if (network::Net.NetGuest == 1) return;
+    if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
+        WriteSessionLog();
+    }
 }
 
 std::string teamSessionLogText() {
@@ -288,9 +340,11 @@ void WriteTeamSessionLog() {
 }
 
 std::string lastSessionRecordName(int index) {
-    static constexpr const char* kNames[] = {"LASTSESS.REC", "LASTSESSa.REC", "LASTSESSb.REC",
-                                             "LASTSESSc.REC"};
-    return kNames[std::clamp(index, 0, 3)];
+    if (index <= 0) return "LASTSESS.REC";
+    // Beyond the letters there is no name: nothing is written rather than an earlier file
+    // overwritten.
+    if (index > 26) return {};
+    return "LASTSESS" + std::string(1, static_cast<char>('a' + index - 1)) + ".REC";
 }
 
 void SaveLastSession() {
@@ -306,18 +360,71 @@ void SaveLastSession() {
         text += "\r\n";
         records::WriteHandRecord(text, "", b + 1);
     }
-    if (text.empty()) return;
-    (void)platform::writeFileAtomically(
-        std::filesystem::path(DataFolders.ProgramFolder) / lastSessionRecordName(LastSessIndex), text);
+    const std::string name = lastSessionRecordName(LastSessIndex);
+    if (text.empty() || name.empty()) return;
+    const Status saved =
+        platform::writeFileAtomically(std::filesystem::path(DataFolders.ProgramFolder) / name, text);
+    if (saved) return;
+    // Said, not lost silently: in a box, or on the status line while a link plays (a box
+    // would hold the link's dialogue up).
+    if (Config.OneHandPlay != 0) {
+        setStatusText("The boards of the last session were not saved: " + saved.error().message);
+        return;
+    }
+    Hooks.PlaySoundIfEnabled(6);
+    Hooks.messageBox(platform::BoxKind::Error,
+                     "The boards of the last session were not saved.\r" + saved.error().message);
+}
+
+void NextLastSessionFile() {
+    if (LastSessIndex == 0) LastSessIndex = 1;
+    if (Config.AutomaticRecording == 1) SaveLastSession();
+    ++LastSessIndex;
 }
 
 bool ContinueLastSession() {
     QVglob& g = Glob;
     if (g.BusyFlag > 0 || g.AutoPlayerRunning != 0) return false;
-    g.GamePhase = -1;
+    // Both files are read and checked first: a faulty one leaves the running session.
     const std::string closed = DataFolders.BidsysFolder + "CLOSED.HND";
-    const Status read = records::ReadHandFile(closed, g.BoardScoreTable.BoardNumbers, true, 0);
-    if (!read) {
+    records::BoardNumbers numbers{};
+    if (const Status read = records::ReadHandFile(closed, numbers, false, 1); !read) {
+        records::ReportRecordError(read.error());
+        return false;
+    }
+    const int deals = records::FileDeals.count;
+    Result<TextFileReader> opened = TextFileReader::open(lastSessionLogPath());
+    if (!opened) {
+        Hooks.PlaySoundIfEnabled(6);
+        Hooks.messageBox(platform::BoxKind::Error,
+                         DataFolders.BidsysFolder + "LASTSESS.2LG" + message(kFileNotFound));
+        return false;
+    }
+    TextFileReader& file = opened.value();
+    const std::string header = file.readLine();
+    const std::optional<int> count = numberField(header, 1, 2);
+    if (!count || *count != deals) {
+        lastSessionLogError("\nLine 1: " + std::to_string(deals) + " boards are in CLOSED.HND.");
+        return false;
+    }
+    std::vector<TeamSessionLine> boards;
+    for (int b = 0; b < *count; ++b) {
+        if (file.atEnd()) {
+            lastSessionLogError("\nThe file ends after board " + std::to_string(b) + ".");
+            return false;
+        }
+        const std::string line = file.readLine();
+        Result<TeamSessionLine> board = ParseTeamSessionLine(line);
+        if (!board) {
+            lastSessionLogError("\nLine " + std::to_string(b + 2) + ": " + board.error().message +
+                                "\n[" + line + "]");
+            return false;
+        }
+        boards.push_back(std::move(board.value()));
+    }
+
+    g.GamePhase = -1;
+    if (const Status read = records::ReadHandFile(closed, g.BoardScoreTable.BoardNumbers, true, 0); !read) {
         records::ReportRecordError(read.error());
         clearTable();
         return false;
@@ -328,29 +435,11 @@ bool ContinueLastSession() {
     g.BoardCount = engine::Engine.deals.SessionDeals.SessionDealCount;
     ResetTableDisplay();
     g.TwoTeamMatch = 1;
-
-    Result<TextFileReader> opened = TextFileReader::open(lastSessionLogPath());
-    if (!opened) {
-        lastSessionLogError(kFileNotFound);
-        return false;
-    }
-    TextFileReader& file = opened.value();
-    const std::string header = file.readLine();
     const std::string method = TrimBlanks(columns(header, 4, 17));
     g.TeamMethod = method == "Board-a-Match1" ? 1 : method == "Board-a-Match2" ? 2 : 0;
     engine::EngineOptions.ScoringTactics = g.TeamMethod == 0 ? 1 : 0;
-    const std::optional<int> count = numberField(header, 1, 2);
-    if (!count || *count != g.BoardCount) {
-        lastSessionLogError(kFileFormatError);
-        return false;
-    }
     g.BoardNumber = 0;
-    for (int b = 0; b < *count; ++b) {
-        if (file.atEnd() || !readTeamBoard(file.readLine(), b, *count)) {
-            lastSessionLogError(kFileFormatError);
-            return false;
-        }
-    }
+    for (int b = 0; b < *count; ++b) takeTeamBoard(boards[slot(b)], b, *count);
     Hooks.ShowSessionCaption();
     UpdateMenuStates();
     return true;

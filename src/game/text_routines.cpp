@@ -143,6 +143,7 @@ std::string TextFileReader::readLine() {
     const auto [end, next] = lineEnd(m_text, m_next);
     std::string line = m_text.substr(m_next, end - m_next);
     m_next = next;
+    ++m_linesRead;
     return line;
 }
 
@@ -164,6 +165,7 @@ MarkedRecord ReadMarkedRecord(TextFileReader& file) {
         const std::string line = ExpandTabs(file.readLine());
         record.mark = line.size() >= 8 ? line[7] : ' ';
         record.text = line.size() > 8 ? line.substr(8, 119) : std::string{};
+        record.line = file.linesRead();
         if (record.mark != '*' || file.atEnd()) return record;
     }
 }

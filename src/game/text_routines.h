@@ -61,14 +61,19 @@ public:
     static TextFileReader fromText(std::string_view text);
 
     bool atEnd() const { return m_next >= m_text.size(); }
+    // The last line has no line end: the file may have been cut short.
+    bool cutShort() const { return !m_text.empty() && m_text.back() != '\n' && m_text.back() != '\r'; }
     // The next line, or an empty text after the end of the file.
     std::string readLine();
     // The length of the longest line and its number (from 1); 0 and 0 for an empty file.
     std::pair<std::size_t, int> longestLine() const;
+    // The lines read so far: the number (from 1) of the line read last.
+    int linesRead() const { return m_linesRead; }
 
 private:
     std::string m_text;
     std::size_t m_next = 0;
+    int m_linesRead = 0;
 };
 
 // The next record of a marked file: mark = column 8 (blank when the line is shorter),
@@ -77,6 +82,7 @@ private:
 struct MarkedRecord {
     char mark = ' ';
     std::string text;
+    int line = 0;  // its line in the file, from 1
 };
 MarkedRecord ReadMarkedRecord(TextFileReader& file);
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
@@ -18,6 +19,7 @@
 #include "network/network_services.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
+#include "scoring/contract_score.h"
 #include "scoring/imp_scale.h"
 
 namespace quorvel::game {
@@ -53,10 +55,12 @@ std::optional<int> integerField(const std::string& field) {
     return value;
 }
 
-// A decimal number, scaled by `scale` and rounded half to even.
+// A decimal number (digits, a sign, a point: no exponent), scaled by `scale` and rounded
+// half to even.
 std::optional<int> decimalField(const std::string& field, int scale) {
     const std::string text = TrimBlanks(field);
     if (text.empty()) return 0;
+    if (text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
@@ -79,6 +83,26 @@ std::optional<MarkedRecord> nextRecord(TextFileReader& file) {
 
 Error failure(int code, int messageIndex) {
     return Error{code, message(messageIndex), 0};
+}
+
+// A record that is not what its place in the file needs: the box names the file, the
+// line and the reason, and shows the line from column 8.
+Error lineFault(const Error& kind, const std::string& path, const MarkedRecord& r,
+                const std::string& reason) {
+    std::string shown = r.mark + r.text;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    return Error{kind.code,
+                 kind.message + "\n" + std::filesystem::path(path).filename().string() + ", line " +
+                     std::to_string(r.line) + ": " + reason + "\n[" + shown + "]",
+                 r.line};
+}
+
+// The result line of record `r`, or the error that refuses it.
+Result<ResultLine> resultOf(const MarkedRecord& r, bool tenths, const Error& kind,
+                            const std::string& path) {
+    ParsedLine parsed = ParseTournamentLogLine(r.text, tenths);
+    if (parsed.status != 0) return lineFault(kind, path, r, parsed.reason);
+    return parsed.line;
 }
 
 // The comment block that opens a tournament file: the "=" record's text and those after
@@ -132,10 +156,11 @@ Result<TeamFile> readTeamFile(const std::string& path) {
     while (a) {
         const std::optional<MarkedRecord> b = nextRecord(file);
         if (!b || team.boards.size() >= kMaxBoards) return malformed;
-        const ParsedLine lineA = ParseTournamentLogLine(a->text, false);
-        const ParsedLine lineB = ParseTournamentLogLine(b->text, false);
-        if (lineA.status != 0 || lineB.status != 0) return malformed;
-        team.boards.emplace_back(lineA.line, lineB.line);
+        const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
+        if (!lineA) return lineA.error();
+        const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
+        if (!lineB) return lineB.error();
+        team.boards.emplace_back(lineA.value(), lineB.value());
         a = nextRecord(file);
     }
     return team;
@@ -252,11 +277,22 @@ Result<std::vector<ResultLine>> ownResults(const std::string& file, int deals, b
 ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     ParsedLine parsed;
     ResultLine& r = parsed.line;
+    const auto fail = [&](std::string reason) {
+        parsed.status = 6;
+        parsed.reason = std::move(reason);
+        return parsed;
+    };
+    // The columns between two fields stay blank: a field that runs into them ("-9990" in
+    // the four columns of a score) is not cut short but refused.
+    const auto overruns = [&](std::size_t last, std::size_t gapEnd) {
+        return !TrimBlanks(columns(text, last + 1, gapEnd)).empty();
+    };
     std::string contract = columns(text, 17, 20);
     contract.resize(4, ' ');
     if (contract.substr(1, 3) == "NTX") contract = contract.substr(0, 1) + "NX ";
     else if (contract.substr(1, 3) == "NT ") contract = contract.substr(0, 1) + "N  ";
     r.contract = contract;
+    if (overruns(20, 24)) return fail("The contract runs past column 20.");
     if (contract == "****") {
         r.declarer = 4;
     } else if (contract == "P.O.") {
@@ -264,39 +300,37 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     } else {
         const std::string letter = columns(text, 25, 25);
         const std::size_t seat = letter.size() == 1 ? std::string_view("NSEW").find(letter[0]) : std::string::npos;
-        if (seat == std::string::npos) {
-            parsed.status = 6;
-            return parsed;
-        }
+        if (seat == std::string::npos) return fail("The declarer in column 25 is not N, S, E or W.");
         r.declarer = static_cast<int>(seat);
     }
+    if (overruns(25, 32)) return fail("The declarer runs past column 25.");
     const std::optional<int> tricks = integerField(columns(text, 33, 35));
-    if (!tricks) {
-        parsed.status = 6;
-        return parsed;
+    if (!tricks) return fail("The tricks in columns 33-35 are no number.");
+    if (overruns(35, 40)) return fail("The tricks run past column 35.");
+    if (std::string fault = scoring::resultFault(contract, *tricks); !fault.empty()) {
+        return fail(fault);
     }
     r.tricks = *tricks;
     const std::optional<int> ns = integerField(columns(text, 41, 44));
+    if (!ns) return fail("The North-South score in columns 41-44 is no number.");
+    if (overruns(44, 48)) return fail("The North-South score runs past column 44.");
     const std::string ewText = TrimBlanks(columns(text, 49, 52));
     const std::optional<int> ew = integerField(ewText);
-    if (!ns || !ew || (*ns != 0 && !ewText.empty())) {
-        parsed.status = 6;
-        return parsed;
-    }
+    if (!ew) return fail("The East-West score in columns 49-52 is no number.");
+    if (overruns(52, 56)) return fail("The East-West score runs past column 52.");
+    if (*ns != 0 && !ewText.empty()) return fail("A score stands in both score columns.");
     r.nsScore = *ns != 0 ? *ns : -*ew;
+    if (r.declarer >= 4 && r.nsScore != 0) return fail("A board not played or passed out has no score.");
     const std::optional<int> result = decimalField(columns(text, 57, 61), tenths ? 10 : 1);
-    if (!result) {
-        parsed.status = 6;
-        return parsed;
-    }
+    if (!result) return fail("The result in columns 57-61 is no number.");
+    if (tenths && *result < 0) return fail("Match points in columns 57-61 are never negative.");
+    if (r.declarer == 4 && *result != 0) return fail("A board not played has no result.");
+    if (overruns(61, 64)) return fail("The result runs past column 61.");
     r.result = *result;
     std::string tables = TrimBlanks(columns(text, 65, 67));
     if (!tables.empty() && tables.back() == '*') tables.pop_back();
     const std::optional<int> count = integerField(tables);
-    if (!count) {
-        parsed.status = 6;
-        return parsed;
-    }
+    if (!count || *count < 0) return fail("The tables in columns 65-67 are no count.");
     r.tables = *count;
     return parsed;
 }
@@ -308,16 +342,16 @@ Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, i
     TextFileReader& file = opened.value();
     const Error malformed{kTournamentLogMalformed, message(kLogFormatError), 0};
     (void)ReadMarkedRecord(file);  // the summary line
-    int line = 1;
     while (!file.atEnd()) {
         const MarkedRecord r = ReadMarkedRecord(file);
-        ++line;
         if (r.mark == '*' && file.atEnd()) break;  // a trailing comment line
         if (r.mark == ' ' && TrimBlanks(r.text).empty() && file.atEnd()) break;
-        if (own.size() >= kMaxBoards) return Error{malformed.code, malformed.message, line};
-        const ParsedLine parsed = ParseTournamentLogLine(r.text, tenths);
-        if (parsed.status != 0) return Error{malformed.code, malformed.message, line};
-        own.push_back(parsed.line);
+        if (own.size() >= kMaxBoards) {
+            return lineFault(malformed, path, r, "More than " + std::to_string(kMaxBoards) + " boards.");
+        }
+        const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
+        if (!parsed) return parsed.error();
+        own.push_back(parsed.value());
     }
     if (static_cast<int>(own.size()) != deals) return malformed;
     return own;
@@ -396,10 +430,18 @@ Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int boar
         const MarkedRecord r = ReadMarkedRecord(file);
         if (r.mark == '#') break;
         if (blankRecord(r) || (r.mark == '*' && file.atEnd())) continue;
-        if (r.mark != ' ' || static_cast<int>(results.size()) >= kMaxFieldResults) return malformed;
-        const ParsedLine parsed = ParseTournamentLogLine(r.text, tenths);
-        if (parsed.status != 0) return malformed;
-        results.push_back(parsed.line);
+        if (r.mark != ' ') return lineFault(malformed, path, r, "Column 8 of a result line is neither blank nor \"#\".");
+        if (static_cast<int>(results.size()) >= kMaxFieldResults) {
+            return lineFault(malformed, path, r,
+                             "More than " + std::to_string(kMaxFieldResults) + " results on a board.");
+        }
+        const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
+        if (!parsed) return parsed.error();
+        // A result of the field stands for at least one table.
+        if (parsed.value().tables < 1) {
+            return lineFault(malformed, path, r, "The tables in columns 65-67 are no count.");
+        }
+        results.push_back(parsed.value());
     }
     if (results.empty()) return malformed;
     return results;

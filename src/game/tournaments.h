@@ -31,7 +31,8 @@ struct ResultLine {
 };
 struct ParsedLine {
     ResultLine line;
-    int status = 0;  // 0 read, 6 a field malformed (the fields after it are not set)
+    int status = 0;      // 0 read, 6 a field malformed (the fields after it are not set)
+    std::string reason;  // with status 6: what is wrong, for the box
 };
 // `text` is the record from column 9 on, tabs expanded.
 ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "compiler/compiled_system.h"
 #include "compiler/output_file.h"
 #include "compiler/staged_files.h"
 #include "compiler/system_files.h"
@@ -18,12 +19,6 @@ std::string moduleName(int n) {
     char name[16];
     std::snprintf(name, sizeof name, "USRBID%02d.DAT", n);
     return name;
-}
-
-// The table files of the user's system: BIDTBLnn.USR, whatever their case.
-bool isUserTable(std::string_view name) {
-    return compiler::isSystemFileOf(name, kUserSystemCode) && name.size() == 12 &&
-           platform::sameNameIgnoringCase(name.substr(0, 6), "BIDTBL");
 }
 
 }  // namespace
@@ -43,6 +38,14 @@ Result<fs::path> TargetFolder(std::string_view text) {
     return normal;
 }
 
+std::string SampleTargetFolder(const std::string& myHandsFolder) {
+    if (myHandsFolder.empty()) return {};
+    std::error_code ec;
+    const fs::path folder = platform::findPath(fs::path(myHandsFolder) / kSampleFolderName);
+    if (!fs::is_directory(folder, ec)) return {};
+    return folder.lexically_normal().string();
+}
+
 std::vector<std::string> FindUserModules(const fs::path& target) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -58,6 +61,15 @@ UserGenerationOutcome GenerateUserSystem(const fs::path& target,
                                          compiler::ModuleCompiler& compiler,
                                          const compiler::ProgressCallback& progress) {
     UserGenerationOutcome out;
+    // One generation in the folder at a time; what a killed one left is finished first.
+    const auto lock = compiler::GenerationLock::take(target);
+    if (!lock) {
+        out.CompileErrorCount = 1;
+        out.CompileFailureText =
+            "Another generation is running in " + compiler::folderText(target) + ".";
+        return out;
+    }
+    (void)compiler::RecoverStagedFiles(target);
     auto log = compiler::LogFile::create(target / kUserLogName);
     if (!log) {
         out.CompileErrorCount = 1;
@@ -69,7 +81,8 @@ UserGenerationOutcome GenerateUserSystem(const fs::path& target,
         out.CompileFailureText = text;
         log.value().line(text);
     };
-    auto staging = compiler::MakeStagingFolder(target, ".rimo-new");
+    const compiler::StagedSet set{target, compiler::StagedKind::Tables, kUserSystemCode};
+    auto staging = compiler::MakeStagingFolder(set);
     if (!staging) {
         fail(staging.error().code, staging.error().message);
         (void)log.value().close();
@@ -85,19 +98,37 @@ UserGenerationOutcome GenerateUserSystem(const fs::path& target,
     job.ModuleList = modules;
     job.progress = progress;
     compiler.CompileModules(job);
-    out.CompileErrorCount = job.CompileErrorCount;
+    // The warning on sequences no rule leads to is no error: the tables are whole.
+    out.CompileErrorCount = job.CompileErrorCount - (job.UnreferencedSequences ? 1 : 0);
     out.CompileIOResult = job.CompileIOResult;
     out.CompileFailureText = job.CompileFailureText;
     if (out.success()) {
-        const Status committed = compiler::CommitStagedFiles(staging.value(), target, isUserTable,
-                                                             ".rimo-old");
+        // Tables the programs would refuse to load are no success: they are loaded as
+        // they will be, and a refusal fails the generation with the loader's reason.
+        if (auto loaded = compiler::LoadCompiledTables(staging.value(), kUserSystemCode, job.tableCount);
+            !loaded) {
+            out.CompileErrorCount = 1;
+            out.CompileFailureText = loaded.error().message;
+            log.value().line(loaded.error().message);
+        }
+    }
+    if (out.success()) {
+        const Status committed = compiler::CommitStagedFiles(set);
         if (!committed) fail(committed.error().code, committed.error().message);
+    }
+    if (!out.success() && job.tableCount > 0) {
+        // The log named tables as created, in the staging folder: it says they went.
+        log.value().line("None of these tables was kept: " + compiler::folderText(target) +
+                         " keeps its earlier tables.");
     }
     std::error_code ec;
     fs::remove_all(staging.value(), ec);
     if (!log.value().close() && out.success()) {
         out.CompileIOResult = EIO;
         out.CompileFailureText = "Log file could not be written.";
+    }
+    if (out.success() && job.UnreferencedSequences) {
+        out.notice = "Warnings are stored in " + compiler::folderText(target) + kUserLogName;
     }
     return out;
 }

@@ -24,18 +24,27 @@ inline constexpr int kMaxUserModules = 100;
 // written there).
 Result<std::filesystem::path> TargetFolder(std::string_view text);
 
+// The folder of the sample user module that comes with the installation (MyHands/
+// UserSystem, holding USRBID00.DAT), as the target folder's text; empty when it is not
+// there. `myHandsFolder` ends in "/".
+inline constexpr const char* kSampleFolderName = "UserSystem";
+std::string SampleTargetFolder(const std::string& myHandsFolder);
+
 // The names of the module files USRBID00.DAT to USRBID99.DAT present in `target` (found
 // whatever their case), in ascending number order.
 std::vector<std::string> FindUserModules(const std::filesystem::path& target);
 
 struct UserGenerationOutcome {
-    int CompileErrorCount = 0;  // 0 success
+    int CompileErrorCount = 0;  // 0 success; the unreferenced-sequence warning not counted
     int CompileIOResult = 0;
     std::string CompileFailureText;
+    std::string notice;  // after a success with warnings: where they are
     bool success() const { return CompileErrorCount <= 0 && CompileIOResult <= 0; }
 };
 
-// Compiles `modules` of `target` into its tables; `progress` moves the gauge 0-97.
+// Compiles `modules` of `target` into its tables; `progress` moves the gauge 0-97. The
+// tables are checked as the programs load them and moved in whole, or not at all; a
+// generation killed meanwhile is finished or undone by the next one.
 UserGenerationOutcome GenerateUserSystem(const std::filesystem::path& target,
                                          const std::vector<std::string>& modules,
                                          compiler::ModuleCompiler& compiler,

@@ -52,9 +52,10 @@ std::string editorDetail(const std::string& recordsText, const EditorLanguage& t
 
 FileOutcome writeText(const std::filesystem::path& path, const std::string& text,
                       const EditorLanguage& texts) {
-    if (path.empty() || !platform::writeFileAtomically(path, text)) {
-        return {records::kStatusCannotWrite, texts.text(kCouldNotOpen) + "\n" + path.string(),
-                false};
+    if (path.empty()) return {records::kStatusCannotWrite, texts.text(kCouldNotOpen), false};
+    // A failed write says which file and why (a full disk, a folder without write access).
+    if (const Status saved = platform::writeFileAtomically(path, text); !saved) {
+        return {records::kStatusCannotWrite, saved.error().message, false};
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #include "handeditor/recent_files.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace quorvel::handeditor {
 
@@ -30,9 +29,13 @@ int visibleRecentItems(const RecentFiles& files) {
 }
 
 std::string recentItemCaption(const RecentFiles& files, int item) {
-    std::string name = files[static_cast<std::size_t>(item)];
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // The name as it is on disk; an "&" in it is doubled so that it shows and is no
+    // mnemonic.
+    std::string name;
+    for (const char c : files[static_cast<std::size_t>(item)]) {
+        name += c;
+        if (c == '&') name += '&';
+    }
     return "&" + std::to_string(item + 1) + " " + name;
 }
 

@@ -16,7 +16,7 @@ void AddRecentFile(RecentFiles& files, const std::string& path);
 // The menu items shown: the entries up to the first empty one.
 int visibleRecentItems(const RecentFiles& files);
 
-// "&1 " .. "&5 " followed by the entry in lower case.
+// "&1 " .. "&5 " followed by the entry as it is on disk (an "&" in it doubled).
 std::string recentItemCaption(const RecentFiles& files, int item);
 
 }  // namespace quorvel::handeditor

@@ -1,31 +1,61 @@
-// Line framing with bounded lines.
+// Line framing with bounded lines, a filter for junk and runs of dropped lines.
 #include "network/line_framer.h"
 
 namespace quorvel::network {
 
-void LineFramer::feed(std::string_view text) {
+void LineFramer::drop(std::string_view line) {
+    if (m_open.count == 0) m_open.first = std::string(line.substr(0, kShownOfDropped));
+    ++m_open.count;
+}
+
+void LineFramer::hold(std::string line) {
+    if (m_wanted && !m_wanted(line)) {
+        drop(line);
+        return;
+    }
+    // Held lines are the dialogue's own: a peer never runs this far ahead of the program,
+    // so the bound only stops a flood of lines that look right.
+    if (m_lines.size() >= kMaxHeldLines) {
+        drop(line);
+        return;
+    }
+    m_lines.push_back(std::move(line));
+    if (m_open.count > 0) {
+        // Runs nobody takes are merged rather than kept without bound.
+        if (m_ended.size() < kMaxHeldLines) {
+            m_ended.push_back(std::move(m_open));
+        } else {
+            m_ended.back().count += m_open.count;
+        }
+        m_open = DroppedRun{};
+    }
+}
+
+int LineFramer::feed(std::string_view text) {
+    int taken = 0;
     for (const char c : text) {
         if (c == '\n') {
             if (!m_partial.empty() && m_partial.back() == '\r') m_partial.pop_back();
             if (m_discarding) {
                 m_discarding = false;
-            } else if (m_lines.size() >= kMaxHeldLines) {
-                ++m_dropped;
             } else {
-                m_lines.push_back(m_partial);
+                const std::size_t held = m_lines.size();
+                hold(std::move(m_partial));
+                taken += m_lines.size() > held ? 1 : 0;
             }
             m_partial.clear();
             continue;
         }
         if (m_discarding) continue;
         if (m_partial.size() >= kMaxLine) {
+            drop(m_partial);
             m_partial.clear();
             m_discarding = true;
-            ++m_dropped;
             continue;
         }
         m_partial.push_back(c);
     }
+    return taken;
 }
 
 std::string LineFramer::takeLine() {
@@ -43,17 +73,22 @@ std::string LineFramer::takePartial() {
     return line;
 }
 
-int LineFramer::takeDropped() {
-    const int dropped = m_dropped;
-    m_dropped = 0;
-    return dropped;
+std::vector<LineFramer::DroppedRun> LineFramer::takeDroppedRuns(bool includeOpen) {
+    std::vector<DroppedRun> runs = std::move(m_ended);
+    m_ended.clear();
+    if (includeOpen && m_open.count > 0) {
+        runs.push_back(std::move(m_open));
+        m_open = DroppedRun{};
+    }
+    return runs;
 }
 
 void LineFramer::clear() {
     m_lines.clear();
     m_partial.clear();
     m_discarding = false;
-    m_dropped = 0;
+    m_open = DroppedRun{};
+    m_ended.clear();
 }
 
 }  // namespace quorvel::network

@@ -1,13 +1,19 @@
 // Frames the text of a stream (a socket, a local socket) into lines: a line split over
 // two reads is joined, two lines in one read are split, CR LF and LF both end a line.
-// Lines are capped in length and the text held is capped in size, so a peer that never
-// sends a line end cannot make the program hold its text without bound.
+// Lines are capped in length and the lines held are capped in number, so a peer that
+// floods the program or never sends a line end cannot make it hold its text without
+// bound. A filter keeps a peer's junk out of the held lines altogether: junk is dropped as
+// its line ends, so that however much of it arrives, a line that passes the filter still
+// finds a place. Dropped lines are counted in runs (up to the next line held), so that a
+// log can say "so many dropped" once instead of once a line.
 #pragma once
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::network {
 
@@ -15,9 +21,17 @@ class LineFramer {
 public:
     static constexpr std::size_t kMaxLine = 512;
     static constexpr std::size_t kMaxHeldLines = 256;
+    static constexpr std::size_t kShownOfDropped = 80;  // characters kept of a run's first line
 
-    // Adds received text; a line too long, or beyond what is held, is dropped whole.
-    void feed(std::string_view text);
+    // True for a line worth holding (as received, without its line end).
+    using Filter = std::function<bool(std::string_view line)>;
+
+    LineFramer() = default;
+    explicit LineFramer(Filter wanted) : m_wanted(std::move(wanted)) {}
+
+    // Adds received text; returns the number of lines held from it. A line too long, one
+    // the filter refuses, or one beyond the lines held is dropped whole.
+    int feed(std::string_view text);
     bool hasLine() const { return !m_lines.empty(); }
     // The oldest complete line, without its line end.
     std::string takeLine();
@@ -25,15 +39,29 @@ public:
     // whole messages without line ends); empty when there is none.
     std::string takePartial();
     bool hasPartial() const { return !m_partial.empty() && !m_discarding; }
-    // Lines dropped since the last call (too long, or too many held), then reset.
-    int takeDropped();
+
+    // A run of dropped lines: how many, and the start of the first of them.
+    struct DroppedRun {
+        int count = 0;
+        std::string first;
+    };
+    // The runs that have ended (a line was held after them), oldest first; with
+    // `includeOpen` also the run still going on, which then ends.
+    std::vector<DroppedRun> takeDroppedRuns(bool includeOpen = false);
+    // True while lines are being dropped and none has been held since.
+    bool dropping() const { return m_open.count > 0; }
     void clear();
 
 private:
+    void drop(std::string_view line);
+    void hold(std::string line);
+
+    Filter m_wanted;
     std::deque<std::string> m_lines;
     std::string m_partial;
     bool m_discarding = false;  // inside a line that was too long
-    int m_dropped = 0;
+    DroppedRun m_open;
+    std::vector<DroppedRun> m_ended;
 };
 
 }  // namespace quorvel::network

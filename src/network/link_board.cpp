@@ -3,6 +3,7 @@
 #include "network/link_board.h"
 
 #include <bit>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/play_position.h"
@@ -26,6 +27,11 @@ constexpr std::string_view kSuitLetters = "CDHS";
 
 bool inPlay() {
     return Glob.GamePhase == 2;
+}
+
+// A seat whose cards the link does not tell: not this program's, nor dummy's in the play.
+bool hiddenSeat(int seat) {
+    return seat != (Glob.YourSeat & 3) && !(inPlay() && seat == (Glob.Dummy & 3));
 }
 
 // The seat's text of one suit from a mask: ranks highest first, padded to 14, "-" void.
@@ -311,15 +317,46 @@ void MoveLinkCard() {
     }
     if (y < 0) return;
     held[y][card->suit] &= static_cast<RankMask>(~bit);
-    for (int suit = 0; suit < 4; ++suit) {
-        if (held[x][suit] == 0) continue;
-        const auto highest = static_cast<RankMask>(held[x][suit] & -held[x][suit]);
-        held[x][suit] &= static_cast<RankMask>(~highest);
-        held[y][suit] |= highest;
-        break;
+    // In return Y takes X's highest card of X's first suit that Y has not shown out of:
+    // the filler deal must keep every void the play has shown. When X holds nothing such,
+    // a third hidden seat Z passes it on: X's card to Z, Z's to Y, each into a suit its
+    // receiver has not shown out of. Only when no such exchange exists does Y take X's
+    // first suit as it comes.
+    const auto& shownOut = Engine.search.ShownOut;
+    const auto firstSuitFor = [&](int giver, int taker) {
+        for (int suit = 0; suit < 4; ++suit) {
+            if (held[giver][suit] != 0 && shownOut[suit][taker] == 0) return suit;
+        }
+        return -1;
+    };
+    const auto pass = [&](int giver, int taker, int suit) {
+        const auto highest = static_cast<RankMask>(held[giver][suit] & -held[giver][suit]);
+        held[giver][suit] &= static_cast<RankMask>(~highest);
+        held[taker][suit] |= highest;
+    };
+    std::vector<int> changed = {x, y};
+    if (const int suit = firstSuitFor(x, y); suit >= 0) {
+        pass(x, y, suit);
+    } else {
+        bool passedOn = false;
+        for (int z = 0; z < 4 && !passedOn; ++z) {
+            if (z == x || z == y || !hiddenSeat(z)) continue;
+            const int toZ = firstSuitFor(x, z);
+            const int toY = firstSuitFor(z, y);
+            if (toZ < 0 || toY < 0) continue;
+            pass(z, y, toY);
+            pass(x, z, toZ);
+            changed.push_back(z);
+            passedOn = true;
+        }
+        for (int suit = 0; suit < 4 && !passedOn; ++suit) {
+            if (held[x][suit] == 0) continue;
+            pass(x, y, suit);
+            passedOn = true;
+        }
     }
     held[x][card->suit] |= bit;
-    for (int seat : {x, y}) {
+    for (int seat : changed) {
         for (int suit = 0; suit < 4; ++suit) {
             Glob.WorkingHands[seat][suit] = suitText(held[seat][suit]);
         }

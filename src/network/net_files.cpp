@@ -11,6 +11,7 @@
 
 #include "game/config.h"
 #include "game/data_folders.h"
+#include "platform/atomic_file.h"
 #include "platform/file_paths.h"
 
 namespace quorvel::network {
@@ -176,16 +177,12 @@ NetFileText readNetFile(std::string_view name) {
     const fs::path path = netPath(name);
     std::error_code ec;
     if (!fs::exists(path, ec)) return result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.status = ReadStatus::Unreadable;
+    Result<std::string> read = platform::readWholeFile(path, kMaxNetMessageBytes);
+    if (!read) {
+        result.status = read.error().code == EFBIG ? ReadStatus::TooLarge : ReadStatus::Unreadable;
         return result;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        result.status = ReadStatus::Unreadable;
-        return result;
-    }
+    const std::string& text = read.value();
     if (text.empty() || text.back() != '\n') {
         result.status = ReadStatus::Incomplete;
         return result;

@@ -4,6 +4,7 @@
 // two copies cannot take one seat; a reader takes lines ending in CR LF or LF alike.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,13 +49,19 @@ enum class CreateResult { Created, Exists, Failed };
 // one succeeds.
 CreateResult createNetFileExclusively(std::string_view name, const std::vector<std::string>& lines);
 
-enum class ReadStatus { Read, Missing, Incomplete, Unreadable };
+// Message files hold a few lines (a command, an alert's four lines, a message of the
+// board): a larger file is no message and is refused unread, so that a file in the shared
+// folder cannot make the program hold any amount of text.
+inline constexpr std::uintmax_t kMaxNetMessageBytes = 64u << 10;
+
+enum class ReadStatus { Read, Missing, Incomplete, Unreadable, TooLarge };
 struct NetFileText {
     ReadStatus status = ReadStatus::Missing;
     std::vector<std::string> lines;  // without their CR LF or LF
 };
 // Reads a message file. A file whose last line has no line end is still being written by
-// a writer that does not rename (ours end every line): Incomplete.
+// a writer that does not rename (ours end every line): Incomplete. A file of more than
+// kMaxNetMessageBytes: TooLarge, nothing read.
 NetFileText readNetFile(std::string_view name);
 
 // Splits text at LF, dropping a CR before it; a last piece without a line end is kept

@@ -170,6 +170,12 @@ std::optional<std::vector<std::string>> takeMessage(const std::string& name) {
             logNetProblem(name + ": cannot be opened");
             game::setStatusText("Cannot read " + name + " in the network folder.");
             return std::nullopt;
+        case ReadStatus::TooLarge:
+            refuse(name, "larger than " + std::to_string(kMaxNetMessageBytes >> 10) +
+                             " KB: no message, not read");
+            game::setStatusText(name + " in the network folder is no message (larger than " +
+                                std::to_string(kMaxNetMessageBytes >> 10) + " KB): removed unread.");
+            return std::nullopt;
         case ReadStatus::Incomplete:
             if (++incompletePolls[name] >= kIncompletePollLimit) {
                 incompletePolls.erase(name);

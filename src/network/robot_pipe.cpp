@@ -39,12 +39,15 @@ bool partialSeen = false;  // the text without a line end was already there last
 bool sessionReset = false;
 std::string vulnText, dealerText, handText;
 bool pipeOpen = false;
+bool pipeLogOpen = false;
+
+std::string pipeLogPath() {
+    return std::string(game::DataFolders.ProgramFolder) + "QVPipe.Log";
+}
 
 void pipeLogLine(const std::string& text) {
-    if (Config.PipeLog != 1) return;
-    std::ofstream(std::string(game::DataFolders.ProgramFolder) + "QVPipe.Log",
-                  std::ios::binary | std::ios::app)
-        << text << "\r\n";
+    if (!pipeLogOpen) return;
+    std::ofstream(pipeLogPath(), std::ios::binary | std::ios::app) << text << "\r\n";
 }
 
 std::string upper(std::string_view text) {
@@ -244,6 +247,7 @@ void setSystem(int side, const std::string& message) {
     const std::string previous = Glob.SystemCodes[side];
     Glob.SystemCodes[side] = code;
     game::LoadBiddingSystems();
+    Links.systemReloaded(side);
     if (Glob.StartupError != 0) {
         pipeLogLine("<!> " + Glob.StartupErrorText);
         Glob.SystemCodes[side] = previous;
@@ -295,6 +299,20 @@ void SendPipeLine(std::string_view line) {
     pipeLogLine("<S>" + std::string(line));
 }
 
+void StartPipeLog() {
+    pipeLogOpen = false;
+    if (Config.PipeLog != 1) return;
+    std::ofstream log(pipeLogPath(), std::ios::binary | std::ios::trunc);
+    log << "<S>=Send to Server\r\n<R>=Receive from Server\r\n\r\n";
+    pipeLogOpen = log.good();
+}
+
+void CloseRobotPipe() {
+    pipeLogOpen = false;
+    pipeOpen = false;
+    Links.closePipe();
+}
+
 PipeOpenResult OpenRobotPipe() {
     Glob.LinkGivenAction = 0;
     const std::string error = Links.openPipe();
@@ -340,8 +358,10 @@ void Timer5Timer() {
             partialSeen = true;
         }
     }
-    for (int dropped = pipeFramer.takeDropped(); dropped > 0; --dropped)
-        pipeLogLine("<!> Command too long: dropped");
+    for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
+        pipeLogLine("<!> " + std::to_string(run.count) +
+                    (run.count == 1 ? " command" : " commands") + " too long: dropped");
+    }
     if (have) {
         game::setStatusText("");
         pipeLogLine("<R>" + message);

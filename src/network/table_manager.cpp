@@ -36,7 +36,6 @@ using game::Hooks;
 using game::StepControl;
 
 LinkHooks Links = silentLinkHooks();
-std::string TableManagerExplanation;
 
 LinkHooks silentLinkHooks() {
     LinkHooks h{};
@@ -44,10 +43,12 @@ LinkHooks silentLinkHooks() {
     h.closeSocket = [] {};
     h.armTimer4 = [](int) {};
     h.openBidInformation = [](bool) {};
+    h.systemReloaded = [](int) {};
     h.openPipe = [] { return std::string("TPipeClient.Create, error = 2"); };
     h.peekPipe = [] { return -1; };
     h.readPipe = [](int) { return std::optional<std::string>(); };
     h.writePipe = [](const std::string&) { return false; };
+    h.closePipe = [] {};
     h.armTimer5 = [](int) {};
     h.closeProgram = [] {};
     return h;
@@ -59,7 +60,8 @@ bool OneHandManagerReplaying() {
 
 namespace {
 
-LineFramer framer;
+bool dialogueLine(std::string_view received);
+LineFramer framer(dialogueLine);
 std::ofstream socketLog;
 std::string pendingBoardLine;
 // One Hand Manager: the call or card this program sent last ("<seat>:<call or card>"),
@@ -109,6 +111,37 @@ void refuseLine(std::string_view line, std::string_view why) {
     if (monitor()) game::setStatusText("<!> " + std::string(why));
 }
 
+// Whether a received line is one of the dialogue's: one the handlers act on by how it
+// begins or by a word it holds (a seat word names the actor of a call or a card). Other
+// lines are junk, dropped by the framer before they take a place, so that a flood of junk
+// never pushes out the manager's next real line.
+bool dialogueLine(std::string_view received) {
+    const std::string line = trimmed(upper(received));
+    if (line.empty()) return true;  // skipped when taken
+    static constexpr std::string_view kStarts[] = {
+        "DISCONNECT",   "END OF SESSION", "TIMING",        "TEAMS",
+        "START OF BOARD", "BOARD NUMBER", "START REPLAY",  "END OF REPLAY",
+        "DUMMY'S CARDS", "LET'S START PLAY"};
+    static constexpr std::string_view kWords[] = {"SEATED", "'S CARDS", "TO LEAD", "NORTH",
+                                                  "SOUTH",  "EAST",     "WEST",    "PLAYER"};
+    for (const std::string_view start : kStarts) {
+        if (startsWith(line, start)) return true;
+    }
+    for (const std::string_view word : kWords) {
+        if (contains(line, word)) return true;
+    }
+    return false;
+}
+
+// Each run of dropped lines is one line of the log, with its count and how it began.
+void logDroppedRuns(bool includeOpen = false) {
+    for (const LineFramer::DroppedRun& run : framer.takeDroppedRuns(includeOpen)) {
+        writeSocketLog("<!> " + std::to_string(run.count) + (run.count == 1 ? " line" : " lines") +
+                       " dropped (no line of the dialogue, too long, or too many ahead), the first: " +
+                       run.first + "\r\n");
+    }
+}
+
 // Lines move from the framer into the ten-line buffer while it has room; the rest wait
 // in the framer, so a manager that runs ahead loses nothing.
 void fillBuffer() {
@@ -117,8 +150,7 @@ void fillBuffer() {
         const std::string line = trimmed(upper(framer.takeLine()));
         if (!line.empty()) buffer.append(line);
     }
-    for (int dropped = framer.takeDropped(); dropped > 0; --dropped)
-        writeSocketLog("<!> Line too long or too many lines: dropped\r\n");
+    logDroppedRuns();
 }
 
 // The seat word that comes first in the line (the actor; words in an explanation after
@@ -136,6 +168,26 @@ int firstSeatWordIn(std::string_view line, std::size_t* end = nullptr) {
         }
     }
     return seat;
+}
+
+// A board is in play from its cards line to its last card or its pass-out (or its score).
+// A line that would start another board meanwhile does not fit the dialogue: it is
+// refused, and the board in play is kept rather than dropped half-played.
+bool boardInPlay() {
+    const auto& g = Glob;
+    if (g.GamePhase != 1 && g.GamePhase != 2) return false;
+    if (g.BoardNumber >= 1 && g.BoardNumber <= game::kMaxBoards &&
+        g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] == 1) {
+        return false;
+    }
+    if (g.GamePhase == 2) return g.NextPlayerKind != 4;
+    return g.NextCallerKind != 4 || (g.Declarer >= 0 && g.Declarer <= 3);
+}
+
+bool refusedMidBoard(std::string_view line) {
+    if (!boardInPlay()) return false;
+    refuseLine(line, "A new board while board " + std::to_string(Glob.BoardNumber) + " is in play");
+    return true;
 }
 
 // ---- Lines before a board ----
@@ -191,7 +243,7 @@ void advanceBoardNumber() {
         ++g.BoardNumber;
     }
     if (g.BoardNumber > game::kMaxBoards) {
-        if (Config.AutomaticRecording == 1) game::SaveLastSession();
+        game::NextLastSessionFile();
         g.BoardNumber = 1;
         g.BoardScoreTable.BoardPlayed.fill(0);
     }
@@ -296,9 +348,9 @@ void explanation(std::string_view line, int seat) {
     }
     const auto alert = line.find("ALERT.");
     if (alert == std::string_view::npos || Config.TMAlertIgnored != 0) return;
-    TableManagerExplanation.clear();
-    for (const char c : line.substr(alert + 6))
-        TableManagerExplanation += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string& text = Glob.TableManagerExplanation;
+    text = trimmed(line.substr(alert + 6));
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     Links.openBidInformation(Config.BidInfoSimpleDialog != 0);
 }
 
@@ -522,21 +574,7 @@ void startReplay(std::string_view line) {
         Hooks.HideAllCards();
         ReplayLinkHands();
         // The suit lengths inferred in the play are taken back to those of the auction.
-        if (g.BoardNumber >= 1 && g.BoardNumber <= game::kMaxBoards) {
-            const auto& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
-            if (!kept.rows.empty()) {
-                auto& si = engine::Engine.inference.SeatInference;
-                for (int seat = 0; seat < 4; ++seat) {
-                    for (int suit = 0; suit < 4; ++suit) {
-                        const auto& s = kept.seats[seat];
-                        si.CLenMin[suit][seat] = s.certainLength[suit].min;
-                        si.CLenMax[suit][seat] = s.certainLength[suit].max;
-                        si.WLenMin[suit][seat] = s.probableLength[suit].min;
-                        si.WLenMax[suit][seat] = s.probableLength[suit].max;
-                    }
-                }
-            }
-        }
+        game::RestoreBoardSuitLengths();
         game::NewPlay();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
@@ -574,6 +612,10 @@ void HandleOneHandManagerLine(std::string_view line) {
     if (sessionLine(line)) return;
     // The board number and this program's cards come in one text; its lines are joined
     // again here, and a text without a line end between them is cut before the cards.
+    const bool startsBoard =
+        startsWith(line, "BOARD NUMBER") ||
+        (!pendingBoardLine.empty() && contains(line, seatText() + "'S CARDS"));
+    if (startsBoard && refusedMidBoard(line)) return;
     if (startsWith(line, "BOARD NUMBER")) {
         const auto cards = line.find(seatText() + "'S CARDS");
         pendingBoardLine = std::string(line.substr(0, cards));
@@ -600,8 +642,7 @@ void drainOneHandLines() {
     while (framer.hasLine() && Net.SocketConnected == 1 && Glob.BusyFlag == 0) {
         HandleOneHandManagerLine(trimmed(upper(framer.takeLine())));
     }
-    for (int dropped = framer.takeDropped(); dropped > 0; --dropped)
-        writeSocketLog("<!> Line too long or too many lines: dropped\r\n");
+    logDroppedRuns();
     draining = false;
     if (framer.hasLine() && Net.SocketConnected == 1) Links.armTimer4(10);
 }
@@ -652,6 +693,7 @@ void TableManagerConnected() {
 }
 
 void TableManagerDisconnected() {
+    logDroppedRuns(true);
     socketLog.close();
     Net.SocketConnected = 0;
     if (oneHand()) Glob.LinkGivenAction = 0;
@@ -661,9 +703,11 @@ void TableManagerDisconnected() {
 }
 
 void TableManagerReceived(std::string_view bytes) {
-    writeSocketLog("<R>" + std::string(bytes));
+    const int held = framer.feed(bytes);
+    // A read that only added to a run of dropped lines is not written out again: the
+    // run's one line in the log tells of it.
+    if (held > 0 || !framer.dropping()) writeSocketLog("<R>" + std::string(bytes));
     if (monitor()) game::setStatusText("<R>" + std::string(bytes));
-    framer.feed(bytes);
     if (oneHand()) {
         drainOneHandLines();
     } else {
@@ -699,6 +743,9 @@ void HandleTableManagerLine(std::string_view line) {
     if (startsWith(line, "END OF SESSION")) return;
     if (startsWith(line, "TIMING") && Config.TMProtocolVersion > 17) return;
     if (sessionLine(line)) return;
+    const bool startsBoard = startsWith(line, "START OF BOARD") || startsWith(line, "BOARD NUMBER") ||
+                             contains(line, seatText() + "'S CARDS");
+    if (startsBoard && refusedMidBoard(line)) return;
     if (startsWith(line, "START OF BOARD")) {
         SendTableManagerLine(seatText() + " ready for deal");
         return;
@@ -794,7 +841,7 @@ void resetLinkState() {
     draining = false;
     socketLog.close();
     pendingBoardLine.clear();
-    TableManagerExplanation.clear();
+    Glob.TableManagerExplanation.clear();
     Net.TableManagerReceiveBuffer.clear();
     Net.SocketConnected = 0;
     Net.TableManagerLastLine.clear();

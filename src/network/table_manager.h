@@ -15,15 +15,19 @@ struct LinkHooks {
     void (*closeSocket)();
     void (*armTimer4)(int milliseconds);
     // The bidding-information dialog for an alerted call of the manager: TDilgBin2 when
-    // `simple`, else TDilgBinf; the explanation is in Net's TableManagerExplanation.
+    // `simple`, else TDilgBinf; the explanation is in Glob.TableManagerExplanation.
     void (*openBidInformation)(bool simple);
+    // A side's bidding system was loaded anew (0 North-South, 1 East-West): the
+    // bidding-system browser builds that side's tree again when next shown.
+    void (*systemReloaded)(int side);
     // The robot pipe: opened by name (an error text, empty on success); bytes waiting
     // (-1 when the pipe failed); at most `size` bytes read (nothing when it failed); bytes
-    // written (false when it failed).
+    // written (false when it failed); the pipe client closed and released.
     std::string (*openPipe)();
     int (*peekPipe)();
     std::optional<std::string> (*readPipe)(int size);
     bool (*writePipe)(const std::string& bytes);
+    void (*closePipe)();
     void (*armTimer5)(int milliseconds);
     // Ends the program (the main window is closed).
     void (*closeProgram)();
@@ -54,9 +58,6 @@ struct Range {
 // "a-b" with one or two digits before the "-"; nothing when malformed, a value not a whole
 // number in 0-40, or max below min.
 std::optional<Range> ParseRange(std::string_view text);
-
-// The explanation of the manager's last alerted call (lower case), for the dialog.
-extern std::string TableManagerExplanation;
 
 // The robot pipe's Timer5 tick and one command.
 void Timer5Timer();

@@ -203,6 +203,9 @@ void writeBlackwoodFacts(const BlackwoodFacts& f, bool stopNextAnswer) {
         s.AcesShown[seat] = byte(f.aces[seat]);
         s.KeyCardsLow[seat] = byte(f.keyCards1[seat]);
         s.KeyCardsHigh[seat] = byte(f.keyCards2[seat]);
+        // The trump-queen answers belong to the key-card counts they came with: once the
+        // counts are set by hand nothing is known of the queen.
+        s.TrumpQueen[seat] = engine::kUnknown;
     }
     s.AgreedSuit = byte(f.agreedSuit);
 }

@@ -67,8 +67,8 @@ struct BlackwoodFacts {
     int agreedSuit = 255;  // 0-3 clubs to spades, 4 unknown, 255 none
 };
 BlackwoodFacts readBlackwoodFacts();
-// Stores the facts; `stopNextAnswer` makes the engine leave the next answer to Blackwood
-// or Gerber uninterpreted.
+// Stores the facts and forgets every seat's trump-queen answer; `stopNextAnswer` makes the
+// engine leave the next answer to Blackwood or Gerber uninterpreted.
 void writeBlackwoodFacts(const BlackwoodFacts& facts, bool stopNextAnswer);
 
 }  // namespace quorvel::options

@@ -15,8 +15,7 @@ namespace quorvel::platform {
 namespace {
 
 Error ioError(const std::filesystem::path& path, const char* what, int err) {
-    return Error{err, "Cannot " + std::string(what) + " " + path.string() + ": " +
-                          std::strerror(err), 0};
+    return fileError(path, what, err);
 }
 
 int (*syncFile)(int) = ::fsync;
@@ -47,6 +46,11 @@ void flushFolder(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+Error fileError(const std::filesystem::path& path, std::string_view what, int err) {
+    return Error{err, "Cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(err),
+                 0};
+}
 
 Status writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
     const std::filesystem::path shown = findPath(requested);

@@ -12,6 +12,10 @@
 
 namespace quorvel::platform {
 
+// The error of a failed operation on a file: "Cannot <what> <file>: <the system's reason>",
+// with the error number as its code. Every save and open reports in this one form.
+Error fileError(const std::filesystem::path& path, std::string_view what, int err);
+
 // Writes `bytes` as the whole new contents of `path` (found case-insensitively when it
 // exists). The error message names the file and the reason.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);

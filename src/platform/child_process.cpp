@@ -11,6 +11,33 @@ extern char** environ;
 
 namespace quorvel::platform {
 
+namespace {
+
+std::string& parentFrame() {
+    static std::string value;
+    return value;
+}
+
+}  // namespace
+
+void setParentFrameValue(std::string value) {
+    parentFrame() = std::move(value);
+}
+
+const std::string& parentFrameValue() {
+    return parentFrame();
+}
+
+std::vector<std::string> startedProgramEnvironment() {
+    const std::string prefix = std::string(kParentFrameVariable) + "=";
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0) entries.emplace_back(*entry);
+    }
+    if (!parentFrame().empty()) entries.push_back(prefix + parentFrame());
+    return entries;
+}
+
 Status ChildProcess::start(const std::filesystem::path& program,
                            const std::vector<std::string>& arguments,
                            const std::filesystem::path& folder) {
@@ -24,8 +51,13 @@ Status ChildProcess::start(const std::filesystem::path& program,
     posix_spawn_file_actions_init(&actions);
     // The working folder of the child (glibc 2.29 and later).
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::vector<std::string> environment = startedProgramEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         return Error{failed, program.string() + " could not be started: " + std::strerror(failed),

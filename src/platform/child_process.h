@@ -14,6 +14,18 @@
 
 namespace quorvel::platform {
 
+// The variable by which a program of the suite tells the programs it starts where its own
+// window lies, so that theirs open beside it (see ui/window_placement.h).
+inline constexpr const char* kParentFrameVariable = "QUORVEL_PARENT_FRAME";
+
+// Its value for every program started from now on, here and by the Tools menu; empty: none.
+void setParentFrameValue(std::string value);
+const std::string& parentFrameValue();
+
+// This process's environment with the parent-frame variable set to parentFrameValue() (or
+// removed when that is empty), as "NAME=value" entries.
+std::vector<std::string> startedProgramEnvironment();
+
 class ChildProcess {
 public:
     ChildProcess() = default;

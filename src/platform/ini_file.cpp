@@ -40,12 +40,21 @@ std::optional<std::string_view> keyName(std::string_view line) {
     return trimmed(line.substr(0, equals));
 }
 
+// Lines end at LF only, so a CR inside a value is kept as it is; an LF cannot be, and
+// becomes a blank.
 std::string withoutLineBreaks(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\n') c = ' ';
     }
     return out;
+}
+
+// A line whose text ends in CR needs CR LF after it: the reader takes one CR before the
+// LF as the line's ending, and the value's own CR before it stays.
+std::string endingAfter(std::string_view text, std::string ending) {
+    if (ending == "\n" && !text.empty() && text.back() == '\r') return "\r\n";
+    return ending;
 }
 
 }  // namespace
@@ -157,11 +166,15 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         // A value written back as it was read leaves its line byte for byte, bare CR and all.
         if (std::string_view(line).substr(equals) == value) return;
         line = line.substr(0, equals) + clean;
+        m_lines[found.key].ending = endingAfter(line, m_lines[found.key].ending);
         return;
     }
     const std::string eol = newline();
-    const Line keyLine{std::string(key) + "=" + clean, eol};
-    if (!m_lines.empty() && m_lines.back().ending.empty()) m_lines.back().ending = eol;
+    const std::string keyText = std::string(key) + "=" + clean;
+    const Line keyLine{keyText, endingAfter(keyText, eol)};
+    if (!m_lines.empty() && m_lines.back().ending.empty()) {
+        m_lines.back().ending = endingAfter(m_lines.back().text, eol);
+    }
     if (!found.hasSection) {
         if (!m_lines.empty() && !trimmed(m_lines.back().text).empty()) {
             m_lines.push_back({"", eol});
@@ -175,7 +188,7 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     for (std::size_t k = found.header + 1; k < found.end; ++k) {
         if (keyName(m_lines[k].text)) at = k + 1;
     }
-    const Line insert{keyLine.text, m_lines[at - 1].ending};
+    const Line insert{keyLine.text, endingAfter(keyLine.text, m_lines[at - 1].ending)};
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), insert);
 }
 

@@ -41,7 +41,8 @@ public:
                            std::string_view defaultValue) const;
     int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
 
-    // Sets the key's value (line breaks in the value become blanks). An existing key keeps
+    // Sets the key's value (an LF in the value becomes a blank; a CR is kept and reads
+    // back as written). An existing key keeps
     // its spelling and everything before its "="; a new key goes after the last key of its
     // section; a new section goes at the end of the file.
     void writeString(std::string_view section, std::string_view key, std::string_view value);

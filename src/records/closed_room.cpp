@@ -201,6 +201,10 @@ Status PrepareClosedRoom() {
     return success();
 }
 
+std::filesystem::path closedRecordPath() {
+    return platform::findPath(closedRoomFolder() / kClosedRecordFile);
+}
+
 void LaunchAutoPlayer() {
     const std::filesystem::path folder(game::DataFolders.ProgramFolder);
     const Status started = autoPlayerProcess().start(platform::findPath(folder / "qvauto"),

@@ -25,6 +25,10 @@ inline constexpr std::string_view kLastSessionLog = "LASTSESS.2LG";
 inline constexpr int kClosedRoomArguments = 43;
 inline constexpr int kAutoPlayerRunning = 33;  // AutoPlayerRunning while results are expected
 
+// The closed room's record file as the notes name it: its name on disk when it is there
+// (found whatever its case), else the name the auto player gives it.
+std::filesystem::path closedRecordPath();
+
 // "AUTORSLT.B" + the board counter (1-32) without leading zero.
 std::string resultFileName(int board);
 

@@ -110,6 +110,19 @@ std::string bracketedLine(std::string_view line) {
     return "[" + platform::decodeText(line, platform::Codepage::Windows1252) + "]";
 }
 
+Error aboutFile(Error error, const std::filesystem::path& path) {
+    const std::string name = path.string();
+    if (name.empty() || error.message.find(name) != std::string::npos) return error;
+    const std::string where = name + (error.line > 0 ? ", line " + std::to_string(error.line) : "");
+    const std::size_t end = error.message.find('\n');
+    if (end == std::string::npos) {
+        error.message += "\n" + where;
+    } else {
+        error.message.insert(end + 1, where + ":\n");
+    }
+    return error;
+}
+
 std::string columns(std::string_view line, int first, int width) {
     const std::size_t start = static_cast<std::size_t>(first - 1);
     std::string text = start < line.size() ? std::string(line.substr(start, width)) : std::string();

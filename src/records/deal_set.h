@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/encodings.h"
+#include "platform/result.h"
 
 namespace quorvel::records {
 
@@ -97,6 +99,10 @@ std::string messageText(int index);
 std::string bracketedLine(std::string_view line);
 
 RecordMessage holdingErrorMessage(HoldingError error);
+
+// `error` of reading or writing `path`, with the file named after the message's first line
+// (and the line of the file, when known), unless the message names it already.
+Error aboutFile(Error error, const std::filesystem::path& path);
 
 // The rank of a rank letter A K Q J T 9-2 as a rank-mask bit (0 the ace), or -1.
 int rankBit(char letter);

@@ -26,9 +26,14 @@ Error formatError(const std::string& detail, int line) {
     return Error{kStatusFormatError, messageText(kHandFileFormatError) + "\n" + detail, line};
 }
 
-Error lineError(std::string_view line, RecordMessage reason, int lineNumber) {
-    return formatError(bracketedLine(line) + "\n" + messageText(reason), lineNumber);
+// The line as read (left out when it is blank), then `place` and the reason.
+Error lineError(std::string_view line, RecordMessage reason, int lineNumber,
+                const std::string& place = {}) {
+    const std::string shown = isBlank(line) ? std::string() : bracketedLine(line) + "\n";
+    return formatError(shown + place + messageText(reason), lineNumber);
 }
+
+constexpr const char* kSuitWords[4] = {"clubs", "diamonds", "hearts", "spades"};
 
 struct Header {
     int number = 0;
@@ -70,8 +75,11 @@ Result<Header> readHeader(std::string line80, int ordinal, bool rightAligned, in
     return h;
 }
 
-// Reads the four holdings of one suit line into `deal`.
-Status readSuitLine(const std::string& line, int suit, DealMasks& deal, int lineNumber) {
+// Reads the four holdings of one suit line into `deal`. `place` says where ("Board 3,
+// hearts: "); `lastLine` tells that the file ends in this line, without a line end, so
+// that a short suit there is a file cut short.
+Status readSuitLine(const std::string& line, int suit, DealMasks& deal, int lineNumber,
+                    const std::string& place, bool lastLine) {
     const std::string upper = upperCase(line);
     RankMask all = 0;
     for (const int seat : {North, South, East, West}) {
@@ -81,32 +89,42 @@ Status readSuitLine(const std::string& line, int suit, DealMasks& deal, int line
             start < upper.size() ? std::string_view(upper).substr(start) : std::string_view();
         const HoldingError error = parseHolding(rest, mask);
         if (error != HoldingError::None) {
-            return lineError(upper, holdingErrorMessage(error), lineNumber);
+            return lineError(upper, holdingErrorMessage(error), lineNumber, place);
         }
-        if (all & mask) return lineError(upper, kDuplicateCards, lineNumber);
+        if (all & mask) return lineError(upper, kDuplicateCards, lineNumber, place);
         all |= mask;
         deal[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)] = mask;
     }
-    if (all != engine::FullSuit) return lineError(upper, kNotEnoughCards, lineNumber);
+    if (all != engine::FullSuit) {
+        return lineError(upper, lastLine ? kUnexpectedEnd : kNotEnoughCards, lineNumber, place);
+    }
     return success();
 }
 
-// Reads the four suit lines after a header, skipping comment lines.
-Status readDeal(game::TextFileReader& file, DealMasks& deal, int& lineNumber) {
+// Reads the four suit lines of board `board` after its header, skipping comment lines.
+Status readDeal(game::TextFileReader& file, DealMasks& deal, int& lineNumber, int board) {
+    const std::string boardPlace = "Board " + std::to_string(board);
     std::string line;
     for (int suit = 3; suit >= 0; --suit) {  // spades first
+        const std::string place =
+            boardPlace + ", " + kSuitWords[static_cast<std::size_t>(suit)] + ": ";
         do {
-            if (file.atEnd()) return formatError(messageText(kUnexpectedEnd), lineNumber);
+            if (file.atEnd()) {
+                return formatError(place + messageText(kUnexpectedEnd), lineNumber);
+            }
             line = game::ExpandTabs(file.readLine());
             ++lineNumber;
         } while (line.size() >= 8 && line[7] == '*');
-        Status read = readSuitLine(line, suit, deal, lineNumber);
+        Status read =
+            readSuitLine(line, suit, deal, lineNumber, place, file.atEnd() && file.cutShort());
         if (!read) return read;
     }
     for (const auto& hand : deal) {
         int cards = 0;
         for (const RankMask mask : hand) cards += engine::cardCount(mask);
-        if (cards != 13) return lineError(upperCase(line), kIllegalDistribution, lineNumber);
+        if (cards != 13) {
+            return lineError(upperCase(line), kIllegalDistribution, lineNumber, boardPlace + ": ");
+        }
     }
     return success();
 }
@@ -141,7 +159,7 @@ HandFileParse parseHandFile(game::TextFileReader& file, bool readComments,
             return parse;
         }
         const std::size_t b = static_cast<std::size_t>(count++);
-        Status deal = readDeal(file, boards.deals.deals[b], lineNumber);
+        Status deal = readDeal(file, boards.deals.deals[b], lineNumber, header.value().number);
         if (!deal) {
             parse.boards = deal.error();
             return parse;

@@ -12,14 +12,14 @@ Status ReadHandFile(const std::filesystem::path& path, BoardNumbers& numbers, bo
     Result<game::TextFileReader> file = detail::openForReading(path);
     if (!file) {
         HandFileStatus = file.error().code;
-        return file.error();
+        return aboutFile(file.error(), path);
     }
     if (readComments) detail::setSessionCommentLines({});
     const HandFileParse parse = parseHandFile(file.value(), readComments);
     if (readComments) detail::setSessionCommentLines(parse.comments);
     if (!parse.boards) {
         HandFileStatus = parse.boards.error().code;
-        return parse.boards.error();
+        return aboutFile(parse.boards.error(), path);
     }
     detail::storeDeals(parse.boards.value().deals, target);
     numbers = parse.boards.value().numbers;

@@ -58,13 +58,13 @@ Status ReadHandRecordFile(const std::filesystem::path& path) {
     Result<game::TextFileReader> file = detail::openForReading(path);
     if (!file) {
         HandFileStatus = file.error().code;
-        return file.error();
+        return aboutFile(file.error(), path);
     }
     const HandRecordParse parse = parseHandRecordFile(file.value());
     detail::setSessionCommentLines(parse.comments);
     if (!parse.records) {
         HandFileStatus = parse.records.error().code;
-        return parse.records.error();
+        return aboutFile(parse.records.error(), path);
     }
     // The whole file proved sound: only now does the session change.
     const std::vector<BoardRecord>& records = parse.records.value();

@@ -126,9 +126,15 @@ void FormatAuctionAndPlay(std::string& out, std::string_view indent, const Board
     const SymbolWords& words = SymbolLanguage(options.outputLanguage);
     const auto& calls = board.auction[static_cast<std::size_t>(row)];
     if (row >= 13) {
-        bool any = false;
-        for (const std::string& call : calls) any = any || padded(call, 3) != "   ";
-        if (!any) return;
+        // Round 14 is written blank when round 15 holds calls: the reader takes the rows
+        // after the diagram in order, so a missing row would move round 15 up.
+        auto blankRound = [&board](int r) {
+            for (const std::string& call : board.auction[static_cast<std::size_t>(r)]) {
+                if (padded(call, 3) != "   ") return false;
+            }
+            return true;
+        };
+        if (blankRound(row) && (row == 14 || blankRound(14))) return;
         out.append(indent).append(blanks(43));
     }
     for (const std::string& call : calls) out += callInLanguage(call, words) + " ";

@@ -487,12 +487,30 @@ bool isPbnTag(std::string_view line, std::string_view tag) {
     return line[at] == ' ' || line[at] == '\t' || line[at] == '"';
 }
 
+namespace {
+
+// A tag line "[Name "value"]" (blanks allowed before the name and around the value), or
+// the export's "% PBN" escape line.
+bool speaksPbn(std::string_view line) {
+    if (startsWith(line, "%") && line.find("PBN") != line.npos) return true;
+    const std::size_t open = line.find_first_not_of(" \t");
+    if (open == line.npos || line[open] != '[') return false;
+    const std::size_t name = line.find_first_not_of(" \t", open + 1);
+    if (name == line.npos || !std::isalpha(static_cast<unsigned char>(line[name]))) return false;
+    const std::size_t quote = line.find('"', name);
+    return quote != line.npos && line.find('"', quote + 1) != line.npos &&
+           line.find(']', quote) != line.npos;
+}
+
+}  // namespace
+
 PbnParse parsePbnFile(game::TextFileReader& file) {
     PbnParse parse;
     PbnBodyReader body(parse);
     bool inHead = true;
     for (int index = 0; !file.atEnd(); ++index) {
         const std::string line = file.readLine();
+        if (!parse.tagSeen) parse.tagSeen = speaksPbn(line);
         if (inHead) {
             if (isHeadSkip(line, !parse.comments.empty())) continue;
             if (startsWith(line, ";") && parse.comments.size() < kMaxPbnComments) {
@@ -549,6 +567,14 @@ PbnSession pbnSessionOf(const PbnParse& parse) {
 std::string pbnNoBoardReason(const PbnParse& parse) {
     if (parse.boardTags.empty()) return "No [Board] tag was found in the file.";
     return "No game of the file holds a deal.";
+}
+
+Error pbnNoBoardError(const PbnParse& parse) {
+    if (!parse.tagSeen) {
+        return Error{kStatusNoBoard,
+                     "This is not a PBN file: it holds no PBN tag such as [Board \"1\"].", 0};
+    }
+    return Error{kStatusNoBoard, messageText(kHandFileEmpty) + "\n" + pbnNoBoardReason(parse), 0};
 }
 
 std::vector<std::string> pbnCommentLinesAfterError(const PbnParse& parse) {

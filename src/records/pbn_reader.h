@@ -71,6 +71,7 @@ struct PbnParse {
     // For each Board tag read: its line (from 0) and the board (from 1) its game belongs
     // to, so that a writer can carry the games over and renumber them.
     std::vector<std::pair<int, int>> boardTags;
+    bool tagSeen = false;  // a tag line or the "% PBN" line: the file speaks PBN
     // A format error (code 7) with the text of the error box. The boards are then not
     // to be used; the comments and information read before the error are.
     std::optional<Error> error;
@@ -98,6 +99,8 @@ struct PbnSession {
 
 // Why a file read without error gave no board, for the box that says it is empty.
 std::string pbnNoBoardReason(const PbnParse& parse);
+// The error of such a file: not a PBN file at all when it holds no tag, else empty.
+Error pbnNoBoardError(const PbnParse& parse);
 
 // The session of a file read without error.
 PbnSession pbnSessionOf(const PbnParse& parse);

@@ -49,7 +49,7 @@ Status ReadPBNFile(const std::filesystem::path& path, BoardNumbers& numbers, int
     Result<game::TextFileReader> file = detail::openForReading(path);
     if (!file) {
         HandFileStatus = file.error().code;
-        return file.error();
+        return aboutFile(file.error(), path);
     }
     if (mode == 1) detail::setSessionCommentLines({});
     const PbnParse parse = parsePbnFile(file.value());
@@ -60,7 +60,7 @@ Status ReadPBNFile(const std::filesystem::path& path, BoardNumbers& numbers, int
             detail::setSessionCommentLines(pbnCommentLinesAfterError(parse));
             PBNCommentCount = static_cast<int>(parse.comments.size());
         }
-        return *parse.error;
+        return aboutFile(*parse.error, path);
     }
     const PbnSession session = pbnSessionOf(parse);
     if (mode == 1) {
@@ -69,8 +69,7 @@ Status ReadPBNFile(const std::filesystem::path& path, BoardNumbers& numbers, int
     }
     if (parse.boards.empty()) {
         HandFileStatus = kStatusNoBoard;
-        return Error{kStatusNoBoard, messageText(kHandFileEmpty) + "\n" + pbnNoBoardReason(parse),
-                     0};
+        return aboutFile(pbnNoBoardError(parse), path);
     }
 
     PBNBoardsDropped = parse.boardsDropped ? 1 : 0;

@@ -112,8 +112,10 @@ Status SaveHandRecords(const std::filesystem::path& path, bool append,
     if (!text) {
         saved = text.error();
     } else {
-        if (append) (void)platform::writeFileAtomically(backupPath, text.value().backup);
-        saved = detail::saveRecordFile(path, text.value().file);
+        // The target is rewritten from the backup: without it the append does not go on.
+        if (append) saved = platform::writeFileAtomically(backupPath, text.value().backup);
+        saved = saved ? detail::saveRecordFile(path, text.value().file)
+                      : Status(detail::cannotWrite(saved.error()));
     }
     if (!saved) HandFileStatus = saved.error().code;
     return saved;

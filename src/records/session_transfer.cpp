@@ -21,7 +21,9 @@ void ReportRecordError(const Error& error, bool sound) {
     game::Hooks.messageBox(platform::BoxKind::Error, error.message);
 }
 
-Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
+namespace {
+
+Status checkRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
     Result<game::TextFileReader> file = detail::openForReading(path);
     if (!file) return file.error();
     switch (kind) {
@@ -38,14 +40,19 @@ Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
         case RecordFileKind::Pbn: {
             const PbnParse parse = parsePbnFile(file.value());
             if (parse.error) return *parse.error;
-            if (parse.boards.empty()) {
-                return Error{kStatusNoBoard,
-                             messageText(kHandFileEmpty) + "\n" + pbnNoBoardReason(parse), 0};
-            }
+            if (parse.boards.empty()) return pbnNoBoardError(parse);
             break;
         }
     }
     return success();
+}
+
+}  // namespace
+
+Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
+    Status checked = checkRecordFile(path, kind);
+    if (!checked) return aboutFile(checked.error(), path);
+    return checked;
 }
 
 }  // namespace quorvel::records
@@ -77,9 +84,12 @@ Result<game::TextFileReader> openForReading(const std::filesystem::path& path) {
     if (path.empty()) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
     Result<std::string> text = platform::readWholeFile(path, kMaxRecordFileBytes);
     if (!text) {
-        if (text.error().code != EFBIG) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
+        if (text.error().code != EFBIG) {
+            return Error{kStatusCannotOpen, messageText(kCouldNotOpen) + "\n" + text.error().message,
+                         0};
+        }
         return Error{kStatusFormatError,
-                     path.filename().string() + "\nThe file is larger than " +
+                     path.string() + "\nThe file is larger than " +
                          std::to_string(kMaxRecordFileBytes >> 20) +
                          " MB and is not read: it is no hand, hand-record or PBN file.",
                      0};
@@ -88,7 +98,7 @@ Result<game::TextFileReader> openForReading(const std::filesystem::path& path) {
     const auto [length, line] = file.longestLine();
     if (length > kMaxRecordLineLength) {
         return Error{kStatusFormatError,
-                     path.filename().string() + "\nLine " + std::to_string(line) + " is longer than " +
+                     path.string() + "\nLine " + std::to_string(line) + " is longer than " +
                          std::to_string(kMaxRecordLineLength) +
                          " characters and the file is not read.",
                      line};
@@ -150,12 +160,16 @@ Result<std::vector<HandFileBoard>> mergeSelectedBoards(std::span<const int> sele
 }
 
 Status saveRecordFile(const std::filesystem::path& path, const std::string& bytes) {
-    const Error cannotWrite{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + path.string(),
-                            0};
-    if (path.empty()) return cannotWrite;
+    if (path.empty()) return Error{kStatusCannotWrite, messageText(kCouldNotOpen), 0};
     game::DelayWithMessages(game::Config.IODelay);
-    if (!platform::writeFileAtomically(path, bytes)) return cannotWrite;
+    if (Status saved = platform::writeFileAtomically(path, bytes); !saved) {
+        return cannotWrite(saved.error());
+    }
     return success();
+}
+
+Error cannotWrite(const Error& failure) {
+    return Error{kStatusCannotWrite, failure.message, 0};
 }
 
 }  // namespace quorvel::records::detail

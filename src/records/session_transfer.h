@@ -41,8 +41,10 @@ Result<std::vector<HandFileBoard>> mergeSelectedBoards(std::span<const int> sele
                                                        std::span<const int> fileNumbers,
                                                        int fileCount, bool renumber);
 
-// Waits the IODelay, then saves `bytes` atomically; status 12 with "Could not open the
-// file." and the name when it cannot be written.
+// Waits the IODelay, then saves `bytes` atomically; when it cannot be written, status 12
+// with the file and the system's reason ("Cannot write <file>: No space left on device").
 Status saveRecordFile(const std::filesystem::path& path, const std::string& bytes);
+// Status 12 with the text of a failed write.
+Error cannotWrite(const Error& failure);
 
 }  // namespace quorvel::records::detail

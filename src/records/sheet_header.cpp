@@ -32,6 +32,22 @@ std::string latin(std::string_view utf8) {
     return platform::encodeText(utf8, platform::Codepage::Windows1252);
 }
 
+// The first `count` characters of a UTF-8 text.
+std::string firstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < utf8.size() && n < count; ++n) {
+        ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    }
+    return std::string(utf8.substr(0, end));
+}
+
+// A source line in both forms: Windows-1252 for files, UTF-8 for the printer.
+void addSourceLine(SheetHeaderInput& in, const std::string& utf8) {
+    in.sourceLines.push_back(latin(utf8));
+    in.sourceTexts.push_back(utf8);
+}
+
 // "[Bidding System] NS:ACS EW:ACS   [Level] " and the level code; "Symbol:" and the
 // language in columns 72-80 when it is not English (`blanksBeforeSymbol` after the code).
 std::string systemsLine(int language, std::string_view ns, std::string_view ew,
@@ -138,13 +154,14 @@ SheetHeaderInput sheetHeaderOfSession() {
     in.ewSystem = g.SystemCodes[1];
     in.levelCode = LevelCode(c.BiddingAggressivenessNS, c.BiddingAggressivenessEW, c.PlayLevel,
                              c.DoubleDummyDefense, c.DoubleDummyPartner);
+    // File names are the file system's (UTF-8), titles the session's texts.
     if (kind.review || kind.follow || kind.play) {
-        in.sourceLines.push_back("[Hand Record] " + latin(g.SessionFileName));
+        addSourceLine(in, "[Hand Record] " + g.SessionFileName);
     } else if (kind.pairs || kind.threeTeam) {
-        in.sourceLines.push_back("[Tournament] " + latin(g.TournamentTitles[0]).substr(0, 67));
-        in.sourceLines.push_back(std::string(13, ' ') + latin(g.TournamentTitles[1]).substr(0, 67));
+        addSourceLine(in, "[Tournament] " + firstCharacters(g.TournamentTitles[0], 67));
+        addSourceLine(in, std::string(13, ' ') + firstCharacters(g.TournamentTitles[1], 67));
     } else if (g.SessionFromFile == 1) {
-        in.sourceLines.push_back("[File] " + latin(g.SessionFileName));
+        addSourceLine(in, "[File] " + g.SessionFileName);
     }
     return in;
 }

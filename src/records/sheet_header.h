@@ -23,8 +23,11 @@ struct SheetHeaderInput {
     int outputLanguage = 0;       // SymbolNo 0-9
     std::string nsSystem, ewSystem;
     std::string levelCode;  // LevelCode(): 5 characters
-    // The third line and the tournament's second title line: 0 to 2 lines, Windows-1252.
+    // The third line and the tournament's second title line: 0 to 2 lines, Windows-1252
+    // (a character it cannot hold becomes "?"), and the same lines in UTF-8, whole, for
+    // the printer, which shows every character of a file's name.
     std::vector<std::string> sourceLines;
+    std::vector<std::string> sourceTexts;
 };
 
 // The session kind's 21-character name: the first of Review, Follow Hand Records, 2-team

@@ -15,6 +15,7 @@ namespace {
 
 ScoreWindowHook g_scoreWindow = nullptr;
 ClosedRoomResultsReader g_closedRoomReader = nullptr;
+SessionLogWriter g_sessionLog = nullptr;
 
 // The field of the loaded board, kept while the input that points to it is in use.
 std::vector<FieldResult>& fieldResults() {
@@ -58,6 +59,10 @@ ScoreWindowHook setScoreWindowHook(ScoreWindowHook hook) {
 
 ClosedRoomResultsReader setClosedRoomResultsReader(ClosedRoomResultsReader reader) {
     return std::exchange(g_closedRoomReader, reader);
+}
+
+SessionLogWriter setSessionLogWriter(SessionLogWriter writer) {
+    return std::exchange(g_sessionLog, writer);
 }
 
 BoardResultInput boardResultInputOfState() {
@@ -116,6 +121,7 @@ void BoardResult() {
     Glob.LastScoredBoard = static_cast<int>(b) + 1;
     Glob.LastBoardScored = 1;
     if (g_scoreWindow != nullptr) g_scoreWindow(outcome.window);
+    if (outcome.store && g_sessionLog != nullptr) g_sessionLog();
 }
 
 }  // namespace quorvel::scoring

@@ -18,6 +18,11 @@ ScoreWindowHook setScoreWindowHook(ScoreWindowHook hook);
 using ClosedRoomResultsReader = void (*)();
 ClosedRoomResultsReader setClosedRoomResultsReader(ClosedRoomResultsReader reader);
 
+// The results log of the running session, rewritten after every board stored here, so
+// that a session is kept as far as it got whatever happens to the program later.
+using SessionLogWriter = void (*)();
+SessionLogWriter setSessionLogWriter(SessionLogWriter writer);
+
 // Scores board BoardNumber of the game state; no arguments, no result.
 void BoardResult();
 

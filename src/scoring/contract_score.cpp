@@ -73,4 +73,23 @@ ContractScoreResult ContractScore(std::string_view contract, int declarer, int v
     return score;
 }
 
+std::string resultFault(std::string_view contract, int tricks) {
+    std::string text(contract);
+    text.resize(4, ' ');
+    const std::string shown = text.substr(0, text.find_last_not_of(' ') + 1);
+    if (text == "****" || text == "P.O.") {
+        if (tricks == 0) return {};
+        return "A board " + std::string(text == "P.O." ? "passed out" : "not played") +
+               " has no tricks (" + std::to_string(tricks) + ").";
+    }
+    const std::string_view ending = std::string_view(text).substr(2);
+    if (text[0] < '1' || text[0] > '7' || std::string_view("CDHSN").find(text[1]) == std::string_view::npos ||
+        (ending != "  " && ending != "X " && ending != "XX")) {
+        return "\"" + shown + "\" is no contract.";
+    }
+    const int level = text[0] - '0';
+    if ((tricks >= level && tricks <= 7) || (tricks <= -1 && tricks >= -(level + 6))) return {};
+    return "Tricks " + std::to_string(tricks) + " are no result of " + shown + ".";
+}
+
 }  // namespace quorvel::scoring

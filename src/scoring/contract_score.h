@@ -2,6 +2,7 @@
 // window shows line by line. The only place where the scoring table lives.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quorvel::scoring {
@@ -29,5 +30,11 @@ bool DeclarerVulnerable(int declarer, int vulnerability);
 // is no digit 1-7 counts as 0. Cannot fail.
 ContractScoreResult ContractScore(std::string_view contract, int declarer, int vulnerability,
                                   int tricks);
+
+// Why a result as the logs and tournament files record it cannot be: `contract` is no
+// ContractText ("****" for a board not played and "P.O." for a passed-out one are taken,
+// each with no tricks), or `tricks` (over six when made, minus the undertricks when it
+// failed) is no outcome of the contract. Empty when the result can be.
+std::string resultFault(std::string_view contract, int tricks);
 
 }  // namespace quorvel::scoring

@@ -195,6 +195,7 @@ void UndoCmdClick() {
     }
     g.TrickPause = 0;
     if (g.SilentReplayTarget > 1) startSilentReplay(1);
+    game::RestoreBoardSuitLengths();
     restartPlay();
 }
 
@@ -234,6 +235,7 @@ void ReplayCmdClick() {
         game::setStepVisible(StepControl::FreePlayLabel, false);
     }
     g.TrickPause = 0;
+    game::RestoreBoardSuitLengths();
     restartPlay();
 }
 

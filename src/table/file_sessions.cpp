@@ -9,8 +9,10 @@
 #include "game/messages.h"
 #include "game/qvglob.h"
 #include "game/session_flow.h"
+#include "game/session_logs.h"
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
+#include "game/tournaments.h"
 #include "network/network_services.h"
 #include "platform/file_paths.h"
 #include "records/record_files.h"
@@ -23,8 +25,11 @@ namespace {
 using game::Glob;
 using game::Hooks;
 
-// The entry of the message table that asks whether a new session may replace the board.
+// The entry of the message table that asks whether a new session may replace the board,
+// and the question of Select Board, which leaves the board for another of the session.
 constexpr int kStartNewSessionQuestion = 140;
+constexpr const char* kAnotherBoardQuestion = "Are you sure to leave it for another board?";
+constexpr const char* kAnotherBoardQuestionJapanese = "別のボードに移ってよろしいですか?";
 
 // A file the reader would refuse is reported now, before anything of the running session
 // changes; the reader itself reports only a file that changed in between.
@@ -84,13 +89,15 @@ void recordedResultsToTableA() {
 
 }  // namespace
 
-bool ConfirmLeavingBoard() {
+bool ConfirmLeavingBoard(LeavingFor reason) {
     const bool underWay = Glob.GamePhase == 1 || (Glob.GamePhase == 2 && Glob.NextPlayerKind != 4);
     if (!underWay || Glob.ReviewHandRecords == 1) return true;
     Hooks.PlaySoundIfEnabled(5);
     const auto& texts = game::Texts.MessageTexts;
-    return Hooks.messageBox(platform::BoxKind::Warning,
-                            texts[207] + "\r" + texts[kStartNewSessionQuestion]);
+    const std::string question = reason == LeavingFor::NewSession ? texts[kStartNewSessionQuestion]
+                                 : game::Config.Language == 1 ? kAnotherBoardQuestionJapanese
+                                                               : kAnotherBoardQuestion;
+    return Hooks.messageBox(platform::BoxKind::Warning, texts[207] + "\r" + question);
 }
 
 void ClearTableAfterFailure() {
@@ -127,13 +134,22 @@ bool LoadPbnSession(const std::string& path, void (*showInformation)()) {
         if (showInformation) showInformation();
         setPracticeTactics();
     } else {
-        // The file holds results: the session is scored against them, and starts at the
-        // first board not played yet.
-        if (showInformation) showInformation();
-        const game::BoardScores& t = Glob.BoardScoreTable;
-        int first = 0;
-        while (first < Glob.BoardCount && t.OwnDeclarer[first] != 4) ++first;
-        Glob.BoardNumber = first < Glob.BoardCount ? first : 0;
+        // The file holds results: the session is scored against them and keeps its own
+        // results log beside the file (its name with ".TLG"), from which it continues at
+        // the first board not played yet.
+        game::CurrentTournamentFile = path;
+        if (game::ReadTournamentLog()) {
+            if (showInformation) showInformation();
+            const game::BoardScores& t = Glob.BoardScoreTable;
+            int first = 0;
+            while (first < Glob.BoardCount && t.OwnDeclarer[first] != 4) ++first;
+            Glob.BoardNumber = first < Glob.BoardCount ? first : 0;
+        } else {
+            // A log that cannot be read has had its box; the session starts at its first
+            // board and leaves that log as it is for the user to mend.
+            game::CurrentTournamentFile.clear();
+            ClearTableAfterFailure();
+        }
         setTactics(1);
     }
     network::NetStartSession();

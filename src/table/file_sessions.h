@@ -11,10 +11,13 @@ namespace quorvel::table {
 
 enum class RecordSessionKind { Review, Follow, Play };
 
-// Before a new session replaces a board still being bid or played: the warning "Current
-// board is not finished." with the question whether to go on. True to go on (also when
-// no board is under way).
-bool ConfirmLeavingBoard();
+// What leaves a board still being bid or played.
+enum class LeavingFor { NewSession, AnotherBoard };
+
+// Before a new session (or another board of this one) replaces a board still being bid or
+// played: the warning "Current board is not finished." with the question whether to go on.
+// True to go on (also when no board is under way).
+bool ConfirmLeavingBoard(LeavingFor reason = LeavingFor::NewSession);
 
 // The table after a reader's failure: no cards, no trick, no play panel, no contract.
 void ClearTableAfterFailure();

@@ -20,6 +20,9 @@
 #include "scoring/contract_score.h"
 #include "support/closed_room_folder.h"
 #include "support/test_support.h"
+#include "autoplayer/ui/form_auto.h"
+#include "support/qt_application.h"
+#include "support/window_checks.h"
 
 namespace quorvel::autoplayer {
 namespace {
@@ -169,6 +172,41 @@ TEST(AutoPlayerProgram, PlaysTheBoardsAndWritesResultsAndRecords) {
     EXPECT_NE(
         folder.read("bidsys/AUTORSLT.B2").find(" Quorvel  Auto Player  13.30  (Closed Room) "),
         std::string::npos);
+}
+
+// The small window of the closed room, started by the main program whose window fills the
+// screen (the offscreen one, 800 x 800): in the lower right corner of the table, clear of
+// the menu bar and above the status line, without taking the focus from the table.
+TEST(AutoPlayerWindow, OpensWhereItHidesLeastOfTheMainWindow) {
+    test::qtApplication();
+    const char* const filling = "0,0,800,800,45,776,0,0,0,0";
+    std::unique_ptr<TForm1> window;
+    {
+        const test::StartedBy starter(filling);
+        window = std::make_unique<TForm1>(AutoSettings{}, false);
+    }
+    window->show();
+    ASSERT_EQ(window->screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    EXPECT_TRUE(test::placedClearOfStarter(window.get(), filling));
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame.bottom(), 775) << "just above the status line";
+    EXPECT_EQ(frame.right(), 799);
+    EXPECT_LE(frame.height(), 60);
+    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // A main window that names its free area (between its hands and played cards) has the
+    // window there, as narrow as its texts allow.
+    const char* const withFreeArea = "0,0,800,800,45,776,0,0,0,0,100,150,175,120";
+    std::unique_ptr<TForm1> placed;
+    {
+        const test::StartedBy starter(withFreeArea);
+        placed = std::make_unique<TForm1>(AutoSettings{}, false);
+    }
+    placed->show();
+    EXPECT_TRUE(test::placedClearOfStarter(placed.get(), withFreeArea));
+    const QRect free(100, 150, 175, 120);
+    EXPECT_EQ(placed->frameGeometry().center().y(), free.center().y());
+    EXPECT_LE(placed->frameGeometry().width(), std::max(175, placed->minimumSizeHint().width() + 4));
 }
 
 class AutoPlayerRun : public ::testing::Test {

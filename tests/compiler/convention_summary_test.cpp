@@ -11,16 +11,12 @@
 namespace quorvel::compiler {
 namespace {
 
-SystemOptions defaults() {
-    return test::defaultOptions();
-}
-
 std::vector<std::string> card(const SystemOptions& o, const std::string& title = "My system") {
     return ConventionCardLines(TranslateOptions(o), o, title);
 }
 
 TEST(ConventionCard, DefaultLines) {
-    const auto lines = card(defaults());
+    const auto lines = card(test::defaultOptions());
     ASSERT_EQ(lines.size(), 217u);
     const std::pair<int, std::string> expected[] = {
         {1, "Col.1-20 are comments. You can write messages after ':' (col.21-127)."},
@@ -149,19 +145,20 @@ TEST(ConventionCard, OptionSetsChangeTheirLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SystemOptions o = defaults();
+        SystemOptions o = test::defaultOptions();
         c.set(o);
         const auto lines = card(o);
         ASSERT_EQ(lines.size(), 217u);
         for (const auto& [number, text] : c.lines)
             EXPECT_EQ(lines[static_cast<std::size_t>(number - 1)], text) << number;
     }
-    EXPECT_EQ(card(defaults(), std::string(90, 'T'))[4].size(), 100u);  // the title is cut to 80
+    // The title is cut to 80.
+    EXPECT_EQ(card(test::defaultOptions(), std::string(90, 'T'))[4].size(), 100u);
 }
 
 TEST(ConventionCard, ReaderTakesValuesFromColumnTwentyOne) {
     test::TempFolder temp;
-    const SystemOptions o = defaults();
+    const SystemOptions o = test::defaultOptions();
     ASSERT_TRUE(WriteConventionCard(temp.path(), "ABC", TranslateOptions(o), o, "Long title"));
     EXPECT_EQ(ReadConventionTitle(temp.path(), "abc").value(), "Long title");
 
@@ -182,7 +179,7 @@ std::vector<std::string> chapterModules(const std::vector<SummaryStep>& steps, i
 }
 
 TEST(SummaryFiles, DefaultChapters) {
-    const SystemOptions o = defaults();
+    const SystemOptions o = test::defaultOptions();
     const auto steps = SummarySteps(TranslateOptions(o), o);
     using V = std::vector<std::string>;
     EXPECT_EQ(chapterModules(steps, 0), V{"SUMMINDX.001"});
@@ -206,7 +203,7 @@ TEST(SummaryFiles, DefaultChapters) {
 
 TEST(SummaryFiles, ChoicesThatChangeChapters) {
     auto steps = [](void (*set)(SystemOptions&)) {
-        SystemOptions o = defaults();
+        SystemOptions o = test::defaultOptions();
         set(o);
         return SummarySteps(TranslateOptions(o), o);
     };
@@ -248,7 +245,7 @@ TEST(SummaryFiles, ChoicesThatChangeChapters) {
 // reopening chapter's copy, fails the summary.
 TEST(SummaryFiles, WriterGoesOnAfterAFailureAndOnlyTheLastStepCounts) {
     test::TempFolder temp;
-    const SystemOptions o = defaults();
+    const SystemOptions o = test::defaultOptions();
     const GeneratorSettings g = TranslateOptions(o);
     for (const SummaryStep& step : SummarySteps(g, o))
         temp.write("summary/" + step.module, "* starred\r\nline\r\n");

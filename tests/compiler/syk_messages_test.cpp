@@ -29,6 +29,13 @@ TEST(SykMessages, EnglishAndJapaneseTables) {
     for (int n = 2; n <= kSykTexts; ++n) EXPECT_NE(ja.text(n), en.text(n)) << n;
 }
 
+TEST(SykMessages, TheEnglishTextsAreSpelledRight) {
+    const SykMessages en = LoadMessagesEnglish();
+    EXPECT_EQ(en.text(56), "and a cue bid shows a game invitation or better hand with support.");
+    EXPECT_EQ(en.text(69), "Non-jump bid at the 3-level is constructive.");
+    EXPECT_EQ(en.text(70), "After an opponent has opened one of a suit, partner passes, and RHO bids");
+}
+
 TEST(SykMessages, ThirdLanguageOverridesFromColumnEleven) {
     test::TempFolder temp;
     std::string file;

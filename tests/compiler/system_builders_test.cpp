@@ -13,10 +13,6 @@
 namespace quorvel::compiler {
 namespace {
 
-SystemOptions defaults() {
-    return test::defaultOptions();
-}
-
 std::vector<std::string> trimmed(const std::vector<std::string>& symbols) {
     std::vector<std::string> out;
     for (std::string s : symbols) out.push_back(s.erase(s.find_last_not_of(' ') + 1));
@@ -135,7 +131,7 @@ TEST(TranslateOptions, Table) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SystemOptions o = defaults();
+        SystemOptions o = test::defaultOptions();
         c.set(o);
         c.check(TranslateOptions(o));
     }
@@ -143,18 +139,18 @@ TEST(TranslateOptions, Table) {
 
 TEST(ConditionSymbols, DefaultsAndEdges) {
     EXPECT_EQ(
-        build(defaults()).symbols,
+        build(test::defaultOptions()).symbols,
         split("OPB1, 5H, 5S, 5H2N, 5HAMR, PREP, ST1N, NSPL, FJ2N, F2N, LNG3N, MILIM, NCBS, "
               "3SNV, 3SVL, 2CN22, 1N3CF, CON, JOWK, NGHES, JRLIM, STD_O, STD_D, 2DNEG, 1N3RS, "
               "2NNAT, 2N3MN, XXPEN, NNAMY, NLEAP, DBPEN, SJSC, NRDBL"));
 
-    GeneratorSettings g = TranslateOptions(defaults());
+    GeneratorSettings g = TranslateOptions(test::defaultOptions());
     g.OpeningStrengthCode = 12;
-    const auto strong = trimmed(BuildSymbolList(g, defaults()));
+    const auto strong = trimmed(BuildSymbolList(g, test::defaultOptions()));
     EXPECT_EQ(std::vector<std::string>(strong.begin(), strong.begin() + 4),
               split("OPB2, OPB3, OPU1, OPU2"));
 
-    SystemOptions o = defaults();
+    SystemOptions o = test::defaultOptions();
     o.MajorRaises = 9;
     const auto art = build(o).symbols;
     for (const char* s : {"SPL", "ART3N", "SPLD"})
@@ -162,13 +158,13 @@ TEST(ConditionSymbols, DefaultsAndEdges) {
     for (const char* s : {"NSPL", "LNG3N", "NAT3N"})
         EXPECT_EQ(std::find(art.begin(), art.end(), s), art.end()) << s;
 
-    o = defaults();
+    o = test::defaultOptions();
     o.OneNTStayman = 3;  // the option, not its code, decides rows 23 and 33
     const auto four = build(o).symbols;
     EXPECT_NE(std::find(four.begin(), four.end(), "1N3CN"), four.end());
     EXPECT_NE(std::find(four.begin(), four.end(), "1N4RS"), four.end());
 
-    o = defaults();
+    o = test::defaultOptions();
     o.BaseSystem = 2;
     o.OneNTThreeMinor = 2;
     EXPECT_EQ(build(o).symbols, split("5H, 5S, 1N3CN, WK1N, 3LNV, AGR, JOWK, JRPRE, NGHES"));
@@ -191,7 +187,7 @@ TEST(ConditionSymbols, SharedModulesTellTheOptionsApart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.present);
-        SystemOptions o = defaults();
+        SystemOptions o = test::defaultOptions();
         c.set(o);
         const auto symbols = build(o).symbols;
         EXPECT_NE(std::find(symbols.begin(), symbols.end(), c.present), symbols.end());
@@ -200,7 +196,7 @@ TEST(ConditionSymbols, SharedModulesTellTheOptionsApart) {
 }
 
 TEST(ModuleList, DefaultNaturalSystem) {
-    const auto modules = build(defaults()).modules;
+    const auto modules = build(test::defaultOptions()).modules;
     EXPECT_EQ(
         modules,
         split(
@@ -237,7 +233,7 @@ TEST(ModuleList, DefaultNaturalSystem) {
 }
 
 TEST(ModuleList, StrongClubSystems) {
-    SystemOptions o = defaults();
+    SystemOptions o = test::defaultOptions();
     o.BaseSystem = 2;
     EXPECT_EQ(
         build(o).modules,
@@ -269,27 +265,27 @@ TEST(ModuleList, ChoicesThatSwapEntries) {
     auto has = [](const std::vector<std::string>& list, const char* name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
-    SystemOptions o = defaults();
+    SystemOptions o = test::defaultOptions();
     o.StrongOneNTDouble = 1;
     auto list = build(o).modules;
     EXPECT_FALSE(has(list, "1NST.001"));
     EXPECT_TRUE(has(list, "1NSTDBL.001"));
     EXPECT_FALSE(has(list, "1NST651.001"));
 
-    o = defaults();
+    o = test::defaultOptions();
     o.OneNTLebensohl = 1;
     o.OneNTDefence = 4;
     list = build(o).modules;
     EXPECT_TRUE(has(list, "1NSTC40.001") && has(list, "1NSTD41.001") && has(list, "1NSTHS11.001"));
 
-    o = defaults();
+    o = test::defaultOptions();
     o.TwoBids = 5;
     o.PositiveWaiting = 1;
     list = build(o).modules;
     EXPECT_TRUE(has(list, "2C2D45W.001") && has(list, "2H2S.001") && has(list, "2N2D.001"));
     EXPECT_FALSE(has(list, "2C2D45.001"));
 
-    o = defaults();
+    o = test::defaultOptions();
     o.GeneralApproach = 1;
     o.MajorRaises = 6;  // a combination the option form never offers
     list = build(o).modules;
@@ -304,7 +300,7 @@ TEST(ModuleList, EveryNameIsKnownAndReachable) {
     std::set<std::string> seen;
     std::mt19937 random(738);
     for (int round = 0; round < 6000; ++round) {
-        SystemOptions o = defaults();
+        SystemOptions o = test::defaultOptions();
         for (const OptionField& f : optionFields()) {
             o.*f.field =
                 f.min + static_cast<int>(random() % static_cast<unsigned>(f.max - f.min + 1));

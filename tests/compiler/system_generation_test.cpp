@@ -12,7 +12,10 @@
 
 #include "compiler/condition_symbols.h"
 #include "compiler/summary_files.h"
+#include "compiler/compiled_system.h"
+#include "compiler/staged_files.h"
 #include "module_fixture.h"
+#include "support/kill_steps.h"
 
 namespace quorvel::compiler {
 namespace {
@@ -77,7 +80,7 @@ protected:
         EXPECT_EQ(now, before);
     }
 
-    test::TempFolder temp;
+    test::TempFolder temp{true};  // a generation flushes every file it writes
     RaisesByApproach raises;
     GenerationInputs in;
     ModuleCompiler compiler;
@@ -168,11 +171,15 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
          "File write error.", nullptr},
         {"the new files cannot be moved in",
          [] {
-             setFaultHook([](FileOp op, const fs::path& p) {
-                 return op == FileOp::Rename && p.filename() == "CONVEN.AB1" &&
-                                p.parent_path().filename() == "bidsys"
-                            ? EXDEV
-                            : 0;
+             // The first move of the new convention card into the folder fails; putting
+             // the old one back succeeds.
+             setFaultHook([failed = false](FileOp op, const fs::path& p) mutable {
+                 if (failed || op != FileOp::Rename || p.filename() != "CONVEN.AB1" ||
+                     p.parent_path().filename() != "bidsys") {
+                     return 0;
+                 }
+                 failed = true;
+                 return EXDEV;
              });
          },
          "", nullptr},
@@ -227,6 +234,57 @@ TEST_F(GenerationTest, ASystemTheLoaderRefusesIsNoSuccess) {
         EXPECT_NE(out.text.find(c.reason), std::string::npos) << out.text;
         EXPECT_NE(log().find(c.reason), std::string::npos) << log();
         expectOldSystemUntouched();
+    }
+}
+
+// A generation killed at any file step leaves the system whole, the earlier one or the new
+// one, once the next program has started (it finishes or undoes what the generation
+// left) or the next generation has run.
+TEST_F(GenerationTest, AGenerationKilledAtAnyFileStepLeavesOneWholeSystem) {
+    const fs::path bidsys = in.SystemFolder;
+    const auto withoutLog = [&] {
+        auto files = snapshot(bidsys);
+        files.erase("syk.log");
+        return files;
+    };
+    const auto restore = [&](const std::map<std::string, std::string>& files) {
+        fs::remove_all(bidsys);
+        fs::create_directories(bidsys);
+        for (const auto& [name, text] : files) temp.write("bidsys/" + name, text);
+    };
+    // The earlier system, and the new one: the same library with one rule more.
+    ASSERT_EQ(generate().CompileErrorCount, 0) << log();
+    const auto earlier = withoutLog();
+    const GeneratorSettings g = TranslateOptions(in.options);
+    std::vector<std::string> symbols = BuildSymbolList(g, in.options);
+    const std::string first = BuildModuleList(g, in.options, symbols)[0];
+    temp.write("bidfiles/" + first, test::lines({test::sequenceLine(""), test::ruleLine("P ", '2', 7),
+                                                 test::ruleLine("1C", '2', 7)}));
+    ASSERT_EQ(generate().CompileErrorCount, 0) << log();
+    const auto fresh = withoutLog();
+    ASSERT_NE(earlier.at("BIDTBL00.AB1"), fresh.at("BIDTBL00.AB1"));
+
+    int steps = 0;
+    for (int k = 1; k < 1000; ++k) {
+        SCOPED_TRACE("killed at file step " + std::to_string(k));
+        restore(earlier);
+        if (!test::killedAtStep(k, [&] { (void)generate(); })) break;
+        steps = k;
+        // The next start of a program that reads the folder.
+        (void)RecoverStagedFilesIfIdle(bidsys);
+        const auto now = withoutLog();
+        EXPECT_TRUE(now == earlier || now == fresh) << "a mix, or work folders left behind";
+        EXPECT_TRUE(LoadCompiledSystem(bidsys, "AB1").ok());
+    }
+    EXPECT_GT(steps, 20) << "every step of the staging and the commit was reached";
+
+    // The next generation after a kill at each step of the commit: the new system, whole.
+    for (int k = steps - 12; k <= steps; ++k) {
+        SCOPED_TRACE("the next generation after a kill at file step " + std::to_string(k));
+        restore(earlier);
+        ASSERT_TRUE(test::killedAtStep(k, [&] { (void)generate(); }));
+        ASSERT_EQ(generate().CompileErrorCount, 0) << log();
+        EXPECT_EQ(withoutLog(), fresh);
     }
 }
 

@@ -51,7 +51,7 @@ inline ::testing::AssertionResult sameNext(const Next& got, const Next& want) {
 }
 
 // South declares four spades, North is dummy; the hand is long (threshold 7).
-class ChainTest : public testing::Test {
+class ChainTest : public ::testing::Test {
 protected:
     ChainTest() {
         Engine.inference.SeatInference.SLenMin = {};

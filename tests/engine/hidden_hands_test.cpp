@@ -14,7 +14,7 @@ namespace {
 using testing::maskOf;
 using testing::PlayTest;
 
-const std::array<std::string, 4>& kHands = testing::kFourSpades;
+using testing::kFourSpades;
 
 // The sampled layout in the search position, as absolute masks of the cards in play.
 SuitSeatMasks sampledCards() {
@@ -47,7 +47,7 @@ class PlaySamplerTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        startBoard(kHands, "4S  ", South);
+        startBoard(kFourSpades, "4S  ", South);
         Engine.play.Choice.OpenChoice = 1;
     }
 
@@ -160,7 +160,7 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         SuitSeatMasks deal{};
-        for (int seat = 0; seat < 4; ++seat) testing::setHand(deal, seat, kHands[seat]);
+        for (int seat = 0; seat < 4; ++seat) testing::setHand(deal, seat, kFourSpades[seat]);
         Engine.deals.BoardDeal.Deal = deal;
         std::int32_t mode = 0, declarer = 0, error = 0;
         std::string contract = "    ";

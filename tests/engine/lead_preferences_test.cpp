@@ -21,7 +21,7 @@ SearchResult lead(int suit, int rank) {
 }
 
 // West on lead against South; holdings are relative-rank masks (bit 0 the highest card).
-class LeadPreferencesTest : public testing::Test {
+class LeadPreferencesTest : public ::testing::Test {
 protected:
     LeadPreferencesTest() {
         Engine.inference.SeatInference.SLenMin = {};

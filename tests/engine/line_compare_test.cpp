@@ -19,7 +19,7 @@ SideScore score(int value, int tricks, int trumpTricks = 0, int extra = 0) {
                      static_cast<std::uint8_t>(trumpTricks), static_cast<std::uint8_t>(extra)};
 }
 
-class CompareLinesTest : public testing::Test {
+class CompareLinesTest : public ::testing::Test {
 protected:
     CompareLinesTest() {
         EXPECT_TRUE(SetPlayParameters(levels, 0, kDeclarerSide).ok());  // threshold 7

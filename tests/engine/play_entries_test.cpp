@@ -13,13 +13,13 @@ namespace {
 using testing::CardAnswer;
 using testing::PlayTest;
 
-const std::array<std::string, 4>& kHands = testing::kFourSpades;
+using testing::kFourSpades;
 
 class PlayEntriesTest : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        startBoard(kHands, "4S  ", South);
+        startBoard(kFourSpades, "4S  ", South);
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(PlayEntriesTest, StartPlayGivesTheSeatAfterDeclarer) {
     EXPECT_EQ(openingLeader, West);
     for (const auto& [declarer, leader] : std::array<std::pair<int, int>, 4>{
              {{North, East}, {East, South}, {South, West}, {West, North}}}) {
-        startBoard(kHands, "3N  ", declarer);
+        startBoard(kFourSpades, "3N  ", declarer);
         EXPECT_EQ(openingLeader, leader);
     }
 }
@@ -52,7 +52,7 @@ TEST_F(PlayEntriesTest, TenFormsAreOneCard) {
     for (const auto& [t10, given, back] : std::array<std::tuple<int, const char*, const char*>, 4>{
              {{1, "S10", "ST "}, {1, "ST ", "ST "}, {2, "ST ", "S10"}, {2, "10", "S10"}}}) {
         SCOPED_TRACE(given);
-        startBoard(kHands, "4S  ", South);
+        startBoard(kFourSpades, "4S  ", South);
         EngineOptions.T10 = static_cast<std::uint8_t>(t10);
         ASSERT_EQ(give("S3 ").error, 0);
         ASSERT_EQ(give("S2 ").error, 0);

@@ -57,7 +57,7 @@ TEST(PlayLevels, DeclarerAndDefendersUseTheirOwnPatterns) {
         {8, 2, 4, 3, 3},  {7, 0, 8, 8, 8},  {6, 3, 7, 7, 7},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "tricks left " << row.tricksLeft << " position " << row.position);
         EXPECT_EQ(declarer.Methods.Notrump[row.tricksLeft][row.position], row.declarerNT);
         EXPECT_EQ(defender.Methods.Notrump[row.tricksLeft][row.position], row.defenderNT);
@@ -81,7 +81,7 @@ TEST(PlayLevels, PerLevelSettings) {
         {10, 7, 1, 13800, 9000, 28800, 465},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "level " << row.level);
+        SCOPED_TRACE(::testing::Message() << "level " << row.level);
         const PlayParameters p = levelsFor(row.level, kDefenders).Parameters;
         EXPECT_EQ(p.Level, row.level);
         EXPECT_EQ(p.EndgameThreshold, row.threshold);

@@ -36,7 +36,7 @@ PositionInput inputOf(const SuitSeatMasks& hands, int strain, int leader, int si
     return in;
 }
 
-class PositionAnalysisTest : public testing::Test {
+class PositionAnalysisTest : public ::testing::Test {
 protected:
     PositionAnalysisTest() { EmptySearchCaches(kAllSearchCaches); }
     PositionSummary analyse(PositionInput in, std::uint8_t viewRotated = 0) {

@@ -25,7 +25,7 @@ SplayEntry splayKey(int nextLeader, std::uint32_t word) {
     return key;
 }
 
-class TwoWayCacheTest : public testing::Test {
+class TwoWayCacheTest : public ::testing::Test {
 protected:
     // One cache of the engine's block, emptied for the test.
     TwoWayCache<SplayEntry>& cache = searchCaches().Splay;

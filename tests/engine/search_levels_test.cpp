@@ -13,7 +13,7 @@ TEST(SearchLevels, DepthOfThePlayMethodTableThenTheEstimate) {
     const std::vector<test::FullDeal> deals = test::loadFullDeals();
     ASSERT_FALSE(deals.empty());
     for (int level : {1, 5, 10}) {
-        SCOPED_TRACE(testing::Message() << "level " << level);
+        SCOPED_TRACE(::testing::Message() << "level " << level);
         test::SearchFixture fixture(level);
         ASSERT_TRUE(SetPlayParameters(fixture.levels, level, 0).ok());
         const test::Ending& e = deals[0].ending;
@@ -35,7 +35,7 @@ TEST(SearchLevels, FullDealsAgainstDoubleDummy) {
         int level, exact, within;
     };
     for (const Row& row : {Row{1, 2, 11}, Row{5, 4, 12}, Row{10, 5, 12}}) {
-        SCOPED_TRACE(testing::Message() << "level " << row.level);
+        SCOPED_TRACE(::testing::Message() << "level " << row.level);
         test::SearchFixture fixture(row.level);
         ASSERT_TRUE(SetPlayParameters(fixture.levels, row.level, 0).ok());
         int exact = 0;

@@ -223,7 +223,7 @@ TEST(SuitAnalysisCache, StoredResultServesCallsWithAtLeastItsEntries) {
     };
     // Entries above 7 hash like 7; below it they change the index.
     for (const Row& row : {Row{{7, 7}, true}, Row{{12, 20}, true}, Row{{10, 1}, false}}) {
-        SCOPED_TRACE(testing::Message() << row.entries[0] << "/" << row.entries[1]);
+        SCOPED_TRACE(::testing::Message() << row.entries[0] << "/" << row.entries[1]);
         Holding h = unblock;
         h.entries = row.entries;
         SuitInput in = inputOf(h);
@@ -302,7 +302,7 @@ TEST(SuitAnalysisProperties, RandomSuits) {
                             static_cast<std::uint8_t>(random() % 2)};
         const SuitInput before = in;
         const SuitOutput out = AnalyseSuitUncached(in);
-        SCOPED_TRACE(testing::Message() << "suit " << i);
+        SCOPED_TRACE(::testing::Message() << "suit " << i);
         EXPECT_GE(out.Tricks, 0);
         EXPECT_LE(out.Tricks + out.Ruffs[0] + out.Ruffs[1], 13);
         EXPECT_GE(out.LengthTricks, 0);

@@ -112,7 +112,7 @@ TEST(TrickEstimatorLines, RangesOverRandomPositions) {
     for (int i = 0; i < 600; ++i) {
         const test::Ending e = test::randomEnding(random, 1 + i % 13);
         const EstimateSlots slots = slotsOf(e, s, 1 + i % 2);
-        SCOPED_TRACE(testing::Message() << "position " << i << " cards " << e.cards);
+        SCOPED_TRACE(::testing::Message() << "position " << i << " cards " << e.cards);
         for (const EstimateRecord& r : slots) {
             if (r.empty()) continue;
             EXPECT_LE(r.LeadSide.Value + r.OtherSide.Value, e.cards);
@@ -163,7 +163,7 @@ TEST(TrickEstimatorExtremes, FullestAndEmptiestPositions) {
                 test::Ending e = base;
                 e.strain = strain;
                 e.leader = leader;
-                SCOPED_TRACE(testing::Message() << "strain " << strain << " leader " << leader
+                SCOPED_TRACE(::testing::Message() << "strain " << strain << " leader " << leader
                                                 << " cards " << e.cards);
                 for (const EstimateRecord& r : slotsOf(e, s, 1)) {
                     if (!r.empty()) {

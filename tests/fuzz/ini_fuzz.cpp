@@ -1,5 +1,5 @@
 // Settings files: any text reads back byte for byte; every value written back as read
-// leaves the text as it was; a value written reads back without its line breaks.
+// leaves the text as it was; a value written reads back as written, its LFs as blanks.
 #include "fuzz/fuzz_target.h"
 #include "platform/ini_file.h"
 
@@ -35,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    ini.writeString("Fuzz", "Key", text.substr(0, 40));
+    std::string value = text.substr(0, 40);
+    ini.writeString("Fuzz", "Key", value);
     const std::string back = IniFile::fromText(ini.text()).readString("Fuzz", "Key", "?");
-    FUZZ_CHECK(back.find_first_of("\r\n") == std::string::npos);
+    for (char& c : value) c = c == '\n' ? ' ' : c;
+    FUZZ_CHECK(back == value);
     return 0;
 }

@@ -44,6 +44,31 @@ TEST_F(AuctionDriverTest, BeginnersAuctionIsTheComputersAndPausesBeforeEachRound
     EXPECT_NE(Glob.Declarer, 4);
 }
 
+// The user gives his seat to the computer while the bid box waits for his call: the
+// auction goes on with Continue before each round, and the bid box goes with the first one.
+TEST_F(AuctionDriverTest, ContinueTakesThePlaceOfTheBidBox) {
+    static int bidBoxHidden = 0;
+    bidBoxHidden = 0;
+    Hooks.HideBidButtons = [] { ++bidBoxHidden; };
+    normalMode();
+    dealSession();
+    table::AuctionStartBtnClick();
+    runSteps([] { return Glob.NextCallerKind == 1; });
+    ASSERT_EQ(Glob.NextCallerKind, 1);
+    Glob.PlayerMode = 0;
+    Glob.SeatKinds = {0, 0, 0, 0};
+    Glob.NextCallerKind = 0;
+    bidBoxHidden = 0;
+    Hooks.armTimer1(10);
+    for (int step = 0; step < 200 && !stepVisible(StepControl::ContinueBtn); ++step) {
+        if (Log.timer1 < 0) break;
+        table::GameStep();
+    }
+    if (Glob.NextCallerKind == 4) GTEST_SKIP() << "the auction ended before a new round";
+    ASSERT_TRUE(stepVisible(StepControl::ContinueBtn));
+    EXPECT_GE(bidBoxHidden, 1);
+}
+
 TEST_F(AuctionDriverTest, TheUsersCallsAreCheckedAndTheComputerAnswers) {
     normalMode();
     dealSession();

@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using compiler::BiddingRuleRecord;
+using quorvel::test::compileFixtureSystem;
+using quorvel::test::TempFolder;
+using quorvel::test::testData;
 
 // The compiler's small fixture (one table of 8 rules, alert entry 1) as system "TST" for
 // both sides, in a fresh bidsys folder.
@@ -24,8 +27,8 @@ protected:
     void SetUp() override {
         resetGlob();
         bidsys = temp.path() / "bidsys";
-        test::compileFixtureSystem(test::testData("compiler/small"), {"MOD1.001", "MOD2.001"},
-                                   bidsys, "TST", {"SYMB1"});
+        compileFixtureSystem(testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys, "TST",
+                             {"SYMB1"});
         conven("TST", "Test system title");
         table = temp.read("bidsys/BIDTBL00.TST");
         DataFolders.BidsysFolder = bidsys.string() + "/";
@@ -52,7 +55,7 @@ protected:
         return Glob.StartupError == 0 ? std::string{} : Glob.StartupErrorText;
     }
 
-    test::TempFolder temp;
+    TempFolder temp;
     fs::path bidsys;
     std::string table;
 };
@@ -81,6 +84,26 @@ TEST_F(BiddingSystemsTest, LoadsBothSidesAndReportsTheGauge) {
                                [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
         EXPECT_EQ(engine::Engine.auction.CurrentTablePointers[side],
                   Glob.CurrentTableBlocks[side]->data());
+    }
+}
+
+// A generation killed after its commit left the new table in its commit folder, the old
+// one in place: start-up finishes the commit before it reads the system, and plays the
+// new table, never a mix.
+TEST_F(BiddingSystemsTest, StartUpFinishesTheCommitOfAKilledGeneration) {
+    std::string fresh = table;
+    fresh[0] = static_cast<char>(fresh[0] ^ 1);  // the new table differs from the old
+    temp.write("bidsys/.syk-TST-commit/BIDTBL00.TST", fresh);
+    temp.write("bidsys/.syk-TST-commit/.manifest", "ALERT.TST\r\nBIDTBL00.TST\r\n");
+    temp.write("bidsys/.syk-TST-old/ALERT.TST", temp.read("bidsys/ALERT.TST"));
+    temp.write("bidsys/.syk-XYZ-new/BIDTBL00.XYZ", "half written");
+    ASSERT_EQ(startUp(), "");
+    EXPECT_EQ(temp.read("bidsys/BIDTBL00.TST"), fresh);
+    const TableBlock& block = *Glob.TableBlocks[0][0];
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), block.begin(),
+                           [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
+    for (const char* left : {".syk-TST-commit", ".syk-TST-old", ".syk-XYZ-new"}) {
+        EXPECT_FALSE(fs::exists(bidsys / left)) << left;
     }
 }
 
@@ -161,8 +184,8 @@ TEST_F(BiddingSystemsTest, FailedReloadKeepsTheLoadedSystem) {
     const TableBlock before = *Glob.TableBlocks[1][0];
 
     // The robot pipe names another system whose table links outside it.
-    test::compileFixtureSystem(test::testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys,
-                               "BAD", {"SYMB1"});
+    compileFixtureSystem(testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys, "BAD",
+                         {"SYMB1"});
     conven("BAD", "Bad system");
     std::string bad = temp.read("bidsys/BIDTBL00.BAD");
     bad[19] = 0x07;  // link high byte: 1792 onwards

@@ -231,7 +231,7 @@ struct ConfigFileTest : ::testing::Test {
         folder.write("qv.ini", kSharedFile);  // found whatever its case
         loadProgramConfiguration(folder.path());
     }
-    test::TempFolder folder;
+    quorvel::test::TempFolder folder;
 };
 
 TEST_F(ConfigFileTest, EachWriterChangesOnlyItsOwnKeys) {
@@ -291,7 +291,7 @@ TEST_F(ConfigFileTest, SaveOptionSettingsWritesOptionsAndSignalsButNotTheOthers)
 }
 
 TEST(ConfigFile, MissingOrUnreadableFileGivesTheDefaultsAndIsNeverOverwritten) {
-    test::TempFolder folder;
+    quorvel::test::TempFolder folder;
     resetGlob();
     Config.PlayLevel = 9;
     loadProgramConfiguration(folder.path() / "absent");
@@ -308,7 +308,7 @@ TEST(ConfigFile, MissingOrUnreadableFileGivesTheDefaultsAndIsNeverOverwritten) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "QV.INI"));
 
     // Without a file, a save creates one holding only the keys written.
-    test::TempFolder empty;
+    quorvel::test::TempFolder empty;
     ASSERT_TRUE(SaveShowInfoQV(empty.path()));
     EXPECT_EQ(empty.read("QV.INI"), "[Options]\r\nShowInfoQV=1\r\n");
 }

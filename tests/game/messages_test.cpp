@@ -22,7 +22,7 @@ struct MessagesTest : ::testing::Test {
     void writeBin(const std::string& name, std::string_view text) const {
         folder.write("bin/" + name, text);
     }
-    test::TempFolder folder;
+    quorvel::test::TempFolder folder;
 };
 
 TEST_F(MessagesTest, EnglishTableHoldsTheTextsInTheirPlaces) {
@@ -54,8 +54,10 @@ TEST_F(MessagesTest, EnglishTableHoldsTheTextsInTheirPlaces) {
         {218, "Results:    "},
         {239, "\"ScoreTable\" tag was found but ignored."},
         {266, "Waiting for network response ..."},
-        {286, "                To solve this problem, click Solve button on both PCs."},
-        {287, "This is not a opening leader's card"},
+        // What holds for a shared folder here, and no button that starts nothing.
+        {285, "Attention: play is slow when the computers cache the network folder's listing."},
+        {286, "                Mount it on each computer with the option actimeo=0."},
+        {287, "This is not an opening leader's card"},
     };
     for (const auto& [entry, text] : rows) EXPECT_EQ(Texts.MessageTexts[entry], text) << entry;
     EXPECT_EQ(Texts.MessageTexts[0], "Quorvel");
@@ -146,7 +148,7 @@ TEST_F(MessagesTest, ThirdLanguageOverridesLineByLine) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        test::TempFolder here;
+        quorvel::test::TempFolder here;
         if (row.file) here.write("bin/sorel3qv.txt", *row.file);
         LoadEnglishMessages();
         LoadThirdLanguageMessages(here.path().string() + "/bin/");
@@ -159,7 +161,7 @@ TEST_F(MessagesTest, UnreadableThirdLanguageFileLeavesEnglish) {
     LoadEnglishMessages();
     LoadThirdLanguageMessages(bin());
     EXPECT_EQ(Texts.MessageTexts[19], "Error: ");
-    EXPECT_EQ(Texts.MessageTexts[287], "This is not a opening leader's card");
+    EXPECT_EQ(Texts.MessageTexts[287], "This is not an opening leader's card");
 }
 
 TEST_F(MessagesTest, FontsByLanguage) {

@@ -74,6 +74,53 @@ TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands) << "the finished board shows the deal";
 }
 
+// With the computer in every seat nobody is asked: a claim the engine lets stand is taken
+// and said on the status line, and the board is scored. Between tricks the turn marker
+// stands at the trick's winner, who leads next.
+TEST_F(PlayDriverTest, WithTheComputerInEverySeatItsClaimIsTakenUnasked) {
+    Glob.PlayerMode = 0;
+    Glob.SeatKinds = {0, 0, 0, 0};
+    Config.Claim = 1;
+    // The marker shown at a trick's end goes into the log of played cards as "@" + seat.
+    Hooks.ShowTurnMarker = [] {
+        if (Glob.CardInTrick == 1 && Glob.TrickNumber > 1) {
+            Log.played.push_back("@" + std::to_string(Glob.SeatToPlay));
+        }
+    };
+    bool claimed = false;
+    for (int seed = 1; seed <= 12 && !claimed; ++seed) {
+        SCOPED_TRACE(seed);
+        Log = HookLog{};
+        dealSession(seed, 7 * seed);
+        table::AuctionStartBtnClick();
+        Glob.ContractGiven = 1;
+        Glob.Declarer = South;
+        Glob.ContractText = "3N  ";
+        NewAuction();
+        AuctionDriver();
+        table::PlayStartBtnClick();
+        int winnerShown = 0, tricksClosed = 0;
+        while (!boardScored()) {
+            const int trick = Glob.TrickNumber;
+            runSteps([trick] { return Glob.TrickNumber != trick || Glob.NextPlayerKind == 4; }, 200);
+            ASSERT_TRUE(Log.timer1 >= 0 || stepVisible(StepControl::ContinueBtn) || boardScored());
+            if (Glob.TrickNumber != trick && Glob.TrickNumber <= 13 && Glob.CardInTrick == 1) {
+                // The trick lies finished: its winner leads next, and the marker is there.
+                ++tricksClosed;
+                const std::string winner = "@" + std::to_string(Glob.TrickWinner);
+                if (!Log.played.empty() && Log.played.back() == winner) ++winnerShown;
+            }
+        }
+        ASSERT_TRUE(boardScored());
+        EXPECT_EQ(Log.claimLines, (std::array<std::string, 3>{})) << "nobody was asked";
+        EXPECT_EQ(winnerShown, tricksClosed);
+        claimed = std::find(Log.status.begin(), Log.status.end(),
+                            "Declarer's claim was accepted.") != Log.status.end();
+        if (claimed) EXPECT_LT(Log.cardsShown, 52);
+    }
+    EXPECT_TRUE(claimed) << "no board of twelve brought a claim";
+}
+
 TEST_F(PlayDriverTest, TheUserDeclaresRefusedCardTrickPauseAndTheLastTrick) {
     contractBy(South, "4S  ");
     table::PlayStartBtnClick();

@@ -2,7 +2,9 @@
 // LASTSESS.REC files, on a bidsys and program folder of the test's own.
 #include "game/session_logs.h"
 
+#include "game/config.h"
 #include "game/data_folders.h"
+#include "game/session_flow.h"
 #include "game_fixture.h"
 #include "records/record_files.h"
 
@@ -167,6 +169,18 @@ TEST_F(SessionLogsTest, TheLogIsWrittenOnceBesideTheTournamentAndAFailureNeverLo
     WriteSessionLog();
     EXPECT_TRUE(std::filesystem::exists(root.path() / "club" / "Cup.TLG"));
     EXPECT_EQ(root.read("club/Spring.PLG"), first);
+
+    // The session reset writes the log and forgets its file: the next session (a PBN file
+    // of results, say) has no log until it names its own.
+    const std::string cup = root.read("club/Cup.TLG");
+    Glob.LogPending = 1;
+    ResetSession();
+    EXPECT_TRUE(CurrentTournamentFile.empty());
+    EXPECT_EQ(sessionLogPath(), "");
+    Glob.RecordResultsMode = 2;
+    Glob.LogPending = 1;
+    WriteLogOfRunningSession();
+    EXPECT_EQ(root.read("club/Cup.TLG"), cup);
 }
 
 class LastSessionTest : public SessionLogsTest {
@@ -237,34 +251,62 @@ TEST_F(LastSessionTest, TheContinuationResumesAfterTheLastPlayedBoardWithItsScor
     EXPECT_EQ(Glob.BoardNumber, 0);
 }
 
-TEST_F(LastSessionTest, AMissingOrFaultyTeamLogIsReportedAndClearsTheTable) {
+// A missing or faulty LASTSESS.2LG is reported, naming the line and what is wrong with it,
+// and the running session is left as it was: nothing is read into it before both files
+// proved sound. A line that is no result (no contract, tricks no contract can take, a blank
+// declarer or status) is refused, never read as some other result.
+TEST_F(LastSessionTest, AMissingOrFaultyTeamLogIsReportedAndTheSessionStays) {
+    const std::string good = "4S   1  4   420     3N   0  3   400\r\n";
+    const std::string header = " 8 IMPs\r\n";
+    const auto withBoard1 = [&](const std::string& line) {
+        std::string text = header + line + "\r\n";
+        for (int b = 2; b <= 8; ++b) text += "     4  0     0     P.O. 5  0     0\r\n";
+        return text;
+    };
+    const std::string format = DataFolders.BidsysFolder + "LASTSESS.2LG  file format error.";
     struct Case {
         const char* name;
-        const char* log;  // nullptr: no file
-        const char* box;
+        std::string log;  // empty: no file
+        std::string box;
     };
     const Case cases[] = {
-        {"missing", nullptr, "LASTSESS.2LG  file not found."},
-        {"count differs", " 7 IMPs\r\n", "LASTSESS.2LG  file format error."},
-        {"ends early", " 8 IMPs\r\n    4  0     0     P.O. 5  0     0\r\n",
-         "LASTSESS.2LG  file format error."},
-        {"not a number", " 8 IMPs\r\n4S   1 x4   420     3N   0  3   400\r\n",
-         "LASTSESS.2LG  file format error."},
+        {"missing", "", DataFolders.BidsysFolder + "LASTSESS.2LG  file not found."},
+        {"count differs", " 7 IMPs\r\n", format + "\nLine 1: 8 boards are in CLOSED.HND."},
+        {"ends early", header + "     4  0     0     P.O. 5  0     0\r\n",
+         format + "\nThe file ends after board 1."},
+        {"not a number", withBoard1("4S   1 x4   420     3N   0  3   400"),
+         format + "\nLine 2: A number of the open room is malformed.\n[4S   1 x4   420     3N   0  3   400]"},
+        {"level 8", withBoard1("8HX  1  4   420     3N   0  3   400"),
+         format + "\nLine 2: \"8HX\" is no contract.\n[8HX  1  4   420     3N   0  3   400]"},
+        {"no strain", withBoard1("4S   1  4   420     ZQ   0  3   400"),
+         format + "\nLine 2: \"ZQ\" is no contract.\n[4S   1  4   420     ZQ   0  3   400]"},
+        {"blank declarer", withBoard1("4S      4   420     3N   0  3   400"),
+         format + "\nLine 2: A number of the open room is malformed.\n[4S      4   420     3N   0  3   400]"},
+        {"blank status", withBoard1("4S   1  4   420     3N      3   400"),
+         format + "\nLine 2: A number of the closed room is malformed.\n[4S   1  4   420     3N      3   400]"},
+        {"tricks no result", withBoard1("4S   1  2   420     3N   0  3   400"),
+         format + "\nLine 2: Tricks 2 are no result of 4S.\n[4S   1  2   420     3N   0  3   400]"},
     };
+    played(4, "2H  ", 0, 2, 110, 0);  // the running session: a fourth board played
+    const BoardScores before = Glob.BoardScoreTable;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Glob.TwoTeamMatch = 0;  // else the session being left would write its own log first
         std::filesystem::remove(root.path() / "bidsys" / "LASTSESS.2LG");
-        if (c.log) root.write("bidsys/LASTSESS.2LG", c.log);
+        if (!c.log.empty()) root.write("bidsys/LASTSESS.2LG", c.log);
         Log.boxes.clear();
         EXPECT_FALSE(ContinueLastSession());
         ASSERT_EQ(Log.boxes.size(), 1u);
-        EXPECT_EQ(Log.boxes[0].second, DataFolders.BidsysFolder + c.box);
-        EXPECT_EQ(Glob.BoardCount, 8) << "the boards of CLOSED.HND stay loaded";
+        EXPECT_EQ(Log.boxes[0].second, c.box);
+        EXPECT_EQ(Glob.BoardScoreTable.OwnContract, before.OwnContract) << "the session stays";
+        EXPECT_EQ(Glob.BoardScoreTable.BoardPlayed, before.BoardPlayed);
+        EXPECT_EQ(Glob.TwoTeamMatch, 1);
     }
+    root.write("bidsys/LASTSESS.2LG", withBoard1(good.substr(0, good.size() - 2)));
+    Log.boxes.clear();
+    EXPECT_TRUE(ContinueLastSession());
+    EXPECT_TRUE(Log.boxes.empty());
     // No continuation while an auto player runs.
     Glob.AutoPlayerRunning = 33;
-    Log.boxes.clear();
     EXPECT_FALSE(ContinueLastSession());
     EXPECT_TRUE(Log.boxes.empty());
 }
@@ -280,6 +322,46 @@ TEST_F(LastSessionTest, ThePlayedBoardsAreKeptAsHandRecords) {
     const std::string text = root.read("prog/LASTSESSb.REC");
     EXPECT_EQ(text.rfind("<Hand Record>\r\n", 0), 0u);
     EXPECT_EQ(text.find("<Hand Record>", 1), std::string::npos) << "board 2 had no auction";
+    EXPECT_TRUE(Log.boxes.empty());
+
+    // A file that cannot be written is said, with the system's reason; while a link plays,
+    // on the status line, not in a box that would hold the link up.
+    DataFolders.ProgramFolder = (root.path() / "gone").string() + "/";
+    SaveLastSession();
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].second, "The boards of the last session were not saved.\rCannot write " +
+                                       DataFolders.ProgramFolder + "LASTSESSb.REC: No such file or directory");
+    Log.boxes.clear();
+    Config.OneHandPlay = 2;
+    SaveLastSession();
+    EXPECT_TRUE(Log.boxes.empty());
+    EXPECT_EQ(Log.lastStatus().rfind("The boards of the last session were not saved: Cannot write", 0), 0u)
+        << Log.lastStatus();
+
+    // Each wrap of a table-manager session takes the next file; past the letters nothing
+    // is written rather than an earlier file overwritten.
+    DataFolders.ProgramFolder = (root.path() / "prog").string() + "/";
+    Config.OneHandPlay = 0;
+    struct Row {
+        int index;
+        const char* name;
+    } rows[] = {{0, "LASTSESS.REC"},   {1, "LASTSESSa.REC"}, {3, "LASTSESSc.REC"},
+                {4, "LASTSESSd.REC"},  {26, "LASTSESSz.REC"}, {27, ""}};
+    for (const Row& row : rows) EXPECT_EQ(lastSessionRecordName(row.index), row.name) << row.index;
+    Config.AutomaticRecording = 1;
+    LastSessIndex = 0;
+    NextLastSessionFile();
+    EXPECT_EQ(root.read("prog/LASTSESSa.REC"), text);
+    EXPECT_EQ(LastSessIndex, 2);
+    NextLastSessionFile();
+    EXPECT_EQ(root.read("prog/LASTSESSb.REC"), text);
+    EXPECT_EQ(LastSessIndex, 3);
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "prog" / "LASTSESS.REC"));
+    LastSessIndex = 27;
+    SaveLastSession();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path() / "prog"),
+                            std::filesystem::directory_iterator{}),
+              2);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class SessionMenusTest : public ::testing::Test {
 protected:
     void SetUp() override { LoadEnglishMessages(); }
     std::string parent() const { return root.path().string(); }
-    test::TempFolder root;
+    quorvel::test::TempFolder root;
 };
 
 TEST_F(SessionMenusTest, OnlyMenusWhoseFirstEntryIsOfTheKindAreListed) {

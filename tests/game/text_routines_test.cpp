@@ -104,7 +104,7 @@ TEST(ReadMarkedRecord, ShortLinesTabsAndLongLines) {
 }
 
 TEST(LoadTableFile, ReadsWholeRecordsAndRefusesOversizeOrMissing) {
-    test::TempFolder folder;
+    quorvel::test::TempFolder folder;
     TableBlock block{};
     block.fill(0xEE);
     const auto small = folder.write("BIDTBL00.ACS", std::string(512, '\x01'));
@@ -165,7 +165,7 @@ TEST(DelayWithMessages, ProcessesMessagesAtLeastOnceWithBusyRaised) {
 }
 
 TEST(CopyTextFile, CopiesLinesWithCrLfAfterTheIoDelay) {
-    test::TempFolder folder;
+    quorvel::test::TempFolder folder;
     folder.write("src.txt", "first\nsecond\r\n\nlast without end");
     const int savedDelay = Config.IODelay;
     Config.IODelay = 30;

@@ -31,6 +31,7 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
         bool tenths;
         int status;
         ResultLine expected;
+        const char* reason = "";
     };
     const Case cases[] = {
         {"3NT made, match points", line("3NT", "S", "3", "400", "", "12.5", "2*"), true, 0,
@@ -41,15 +42,29 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
         {"zero and East-West", line("4S", "W", "4", "0", "100", "-3"), false, 0, {"4S  ", 3, 4, -100, -3, 1}},
         {"passed out", "\t\tP.O.\t\t\t\t\t6\t3\r\n", false, 0, {"P.O.", 5, 0, 0, 6, 3}},
         {"halves to even", line("1C", "N", "1", "90", "", "2.25", "1"), true, 0, {"1C  ", 0, 1, 90, 22, 1}},
-        {"both scores", line("4H", "N", "4", "420", "420", "0"), false, 6, {}},
-        {"no such seat", line("4H", "X", "4", "420", "", "0"), false, 6, {}},
-        {"tricks not a number", line("4H", "N", "4a", "420", "", "0"), false, 6, {}},
+        {"grand slam made, down thirteen", line("7NXX", "N", "-13", "", "7600", "-24"), false, 0,
+         {"7NXX", 0, -13, -7600, -24, 1}},
+        {"not played", "\t\t****\r\n", false, 0, {"****", 4, 0, 0, 0, 0}},
+        {"both scores", line("4H", "N", "4", "420", "420", "0"), false, 6, {}, "both score columns"},
+        {"no such seat", line("4H", "X", "4", "420", "", "0"), false, 6, {}, "column 25"},
+        {"tricks not a number", line("4H", "N", "4a", "420", "", "0"), false, 6, {}, "no number"},
+        // Lines that are no result: refused, never read as some other result.
+        {"level 8", line("8HX", "N", "1", "", "200", "0"), false, 6, {}, "\"8HX\" is no contract."},
+        {"no strain", line("ZQ", "N", "1", "", "200", "0"), false, 6, {}, "\"ZQ\" is no contract."},
+        {"tricks 99", line("4S", "N", "99", "", "200", "0"), false, 6, {}, "Tricks 99 are no result of 4S."},
+        {"tricks -40", line("4S", "N", "-40", "", "200", "0"), false, 6, {}, "Tricks -40 are no result of 4S."},
+        {"2 tricks for 4S", line("4S", "N", "2", "", "200", "0"), false, 6, {}, "Tricks 2 are no result of 4S."},
+        {"-7 tables", line("4S", "N", "4", "420", "", "0", "-7"), false, 6, {}, "no count"},
+        {"score of five columns", line("7NXX", "N", "-13", "-7600", "", "0"), false, 6, {},
+         "The North-South score runs past column 44."},
+        {"tricks of a passed-out board", "\t\tP.O.\t\t2\r\n", false, 6, {}, "passed out has no tricks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string expanded = ExpandTabs(c.line.substr(0, c.line.size() - 2));
         const ParsedLine parsed = ParseTournamentLogLine(expanded.substr(8), c.tenths);
         EXPECT_EQ(parsed.status, c.status);
+        EXPECT_NE(parsed.reason.find(c.reason), std::string::npos) << parsed.reason;
         if (c.status != 0) continue;
         EXPECT_EQ(parsed.line.contract, c.expected.contract);
         EXPECT_EQ(parsed.line.declarer, c.expected.declarer);
@@ -132,6 +147,11 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
          "Pair Match File format error."},
         {"one board for two deals", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
          "Team Match File format error."},
+        {"a line that is no result", ".TRS",
+         "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("8HX", "S", "4", "420", "", "1") +
+             "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
+         "Team Match File format error.\nT.TRS, line 2: \"8HX\" is no contract.\n"
+         "[         8HX     S       4       420             1       1]"},
         {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1), "Team Match File format error."},
         {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"), "Team Match File format error."},
     };
@@ -144,7 +164,7 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
         const bool started = std::string(c.ext) == ".PRS" ? StartPairsTournament(path) : StartTeamTournament(path);
         EXPECT_FALSE(started);
         ASSERT_EQ(Log.boxes.size(), 1u);
-        EXPECT_EQ(Log.boxes[0].second, c.box);
+        EXPECT_EQ(Log.boxes[0].second.substr(0, std::string(c.box).size()), c.box);
         EXPECT_EQ(Log.sounds, std::vector<int>{6});
         EXPECT_EQ(Glob.BoardCount, 8) << "the running session is left as it was";
         EXPECT_EQ(Glob.PairsTournament + Glob.ThreeTeamMatch, 0);
@@ -160,12 +180,13 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
 
 TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
     root.write("T.TRS", "       =Cup\r\n        second line\r\n" + std::string("       #") +
-                            line("4S", "S", "4", "420", "", "6").substr(1) + line("4S", "S", "3", "", "50", "-6") +
+                            line("4S", "S", "4", "420", "", "6").substr(1) + line("4S", "S", "-1", "", "50", "-6") +
                             "\r\n" + line("3N", "N", "3", "400", "", "0") + line("3N", "N", "3", "400", "", "0"));
     const std::string log = "       !x\r\n       #1\t4S  \tQ\t4\t420\t\t6\r\n       #2\t****\r\n";
     root.write("T.TLG", log);
     EXPECT_FALSE(StartTeamTournament(file("T.TRS")));
-    EXPECT_EQ(Log.boxes.at(0).second, "Log File format error.");
+    EXPECT_EQ(Log.boxes.at(0).second, "Log File format error.\nT.TLG, line 2: The declarer in column 25 "
+                                      "is not N, S, E or W.\n[#1       4S      Q       4       420             6]");
     EXPECT_EQ(root.read("T.TLG"), log);
     EXPECT_EQ(Glob.BoardCount, 8);
 

@@ -1,11 +1,14 @@
 // The Actions menu's board commands on a Practice board in the main window: Hint names the
 // engine's call or card and leaves the board as it was; Undo rebuilds the start of the
-// trick exactly; Rebid and Replay start the auction or the play again; Change Seat moves
-// the user and starts the auction or the play again from the new seat.
+// trick exactly; Rebid and Replay start the auction or the play again, Undo and Replay with
+// the suit lengths the board's play started from; Change Seat moves the user and starts
+// the auction or the play again from the new seat.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
 #include "game/auction_driver.h"
 #include "game/code_tables.h"
@@ -13,6 +16,9 @@
 #include "game/qvglob.h"
 #include "game/user_claims.h"
 #include "network/ui/network_commands.h"
+#include "options/ui/bidding_info_dialogs.h"
+#include "options/ui/bidding_info_window.h"
+#include "options/ui/option_commands.h"
 #include "program_fixture.h"
 #include "support/modal_script.h"
 #include "table/game_step.h"
@@ -271,6 +277,75 @@ TEST_F(BoardCommandsTest, ReplayAndRebidStartTheBoardAgain) {
     EXPECT_EQ(Glob.GamePhase, 1);
     EXPECT_EQ(Glob.CallNumber, 1);
     EXPECT_EQ(Glob.BoardNumber, 1);
+}
+
+// The Bidding Information window's manual settings (a development option) change West's
+// certain spade length in the play (one digit a box); Replay and Undo take the engine back to the lengths
+// the board's play started from.
+class ManualRangesTest : public BoardCommandsTest {
+protected:
+    std::string options() const override {
+        return BoardCommandsTest::options() + "[Development Options]\r\nBidInfoManualSetting=1\r\n";
+    }
+    struct Lengths {
+        engine::SuitSeatBytes certainMin, certainMax, workingMin, workingMax;
+        bool operator==(const Lengths&) const = default;
+    };
+    static Lengths engineLengths() {
+        const auto& si = engine::Engine.inference.SeatInference;
+        return {si.CLenMin, si.CLenMax, si.WLenMin, si.WLenMax};
+    }
+    static Lengths savedLengths() {
+        const BiddingInfoSnapshot& kept = Glob.BiddingInfoRecord[Glob.BoardNumber - 1];
+        Lengths l{};
+        for (int seat = 0; seat < 4; ++seat) {
+            for (int suit = 0; suit < 4; ++suit) {
+                const auto& s = kept.seats[seat];
+                l.certainMin[suit][seat] = s.certainLength[suit].min;
+                l.certainMax[suit][seat] = s.certainLength[suit].max;
+                l.workingMin[suit][seat] = s.probableLength[suit].min;
+                l.workingMax[suit][seat] = s.probableLength[suit].max;
+            }
+        }
+        return l;
+    }
+    // West's certain spades set to exactly `length` in the four-seat dialog.
+    static void setWestSpades(int length) {
+        menuItem("BiddingInformationBoxCmd")->trigger();
+        options::TFormInfo* info = options::BiddingInformationWindow();
+        ASSERT_NE(info, nullptr);
+        test::ModalScript script;
+        script.then("TDilgBinf", [length](QWidget* w) {
+            auto* dialog = static_cast<options::TDilgBinf*>(w);
+            const options::RangeBoxes& west = dialog->Boxes[3];
+            west.certainLengthMin[3]->setText(QString::number(length));
+            west.certainLengthMax[3]->setText(QString::number(length));
+            dialog->BitBtn1->click();
+        });
+        info->BitBtn2->click();
+        ASSERT_TRUE(script.done()) << script.pending();
+        ASSERT_EQ(engine::Engine.inference.SeatInference.CLenMin[3][3], length);
+        ASSERT_NE(engineLengths(), savedLengths());
+    }
+};
+
+TEST_F(ManualRangesTest, UndoAndReplayStartThePlayFromTheSavedLengths) {
+    startPlay();
+    ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 2; }));
+    const Lengths saved = savedLengths();
+    setWestSpades(7);
+    menuItem("ReplayCmd")->trigger();
+    EXPECT_EQ(Glob.TrickNumber, 1);
+    EXPECT_EQ(engineLengths(), saved);
+    EXPECT_EQ(savedLengths(), saved) << "the new start of the play keeps them";
+
+    // Undo at the user's first card: the play starts again from the opening lead.
+    ASSERT_TRUE(playUntil([] { return true; }));
+    setWestSpades(0);
+    menuItem("UndoCmd")->trigger();
+    EXPECT_EQ(engineLengths(), saved);
+    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == 0 && idle(); }));
+    EXPECT_EQ(Glob.TrickNumber, 1);
 }
 
 TEST_F(BoardCommandsTest, ChangeSeatInTheAuctionStartsItAgainFromTheNewSeat) {

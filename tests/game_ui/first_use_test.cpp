@@ -7,6 +7,7 @@
 
 #include "game/qvglob.h"
 #include "program_fixture.h"
+#include "support/window_checks.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
 #include "table/ui/sound_effects.h"
@@ -39,6 +40,11 @@ TEST_F(FirstUseTest, TheWelcomeBoxStaysOnADesktopEightHundredWide) {
     EXPECT_TRUE(desktop.contains(Windows.welcome->frameGeometry()))
         << Windows.welcome->frameGeometry().width() << " x "
         << Windows.welcome->frameGeometry().height();
+    EXPECT_TRUE(test::placedClearOf(Windows.welcome.get(), Windows.main.get()));
+    // It names the system installed for both sides, as the convention card names it.
+    ASSERT_FALSE(Glob.SystemTitles[0].empty());
+    EXPECT_EQ(Windows.welcome->findChild<QLabel*>("WelcomeLine270")->text().toStdString(),
+              "'ACS - " + Glob.SystemTitles[0] + "' is initially chosen");
     // Every line whole: neither cut off at the side nor squeezed into its neighbours.
     for (const QLabel* line : Windows.welcome->findChildren<QLabel*>()) {
         SCOPED_TRACE(line->text().toStdString());

@@ -137,7 +137,7 @@ TEST(OpeningLeadDialog, OffersTheHiddenHandsAndTakesOnlyTheLeadersCards) {
     EXPECT_TRUE(dialog.cardButtons[1][2]->isEnabled()) << "East's hand is hidden from the user";
     EXPECT_FALSE(dialog.cardButtons[0][3]->isEnabled()) << "dummy's cards";
     dialog.CardBtnClick(1, 2);
-    EXPECT_EQ(boxes, std::vector<std::string>{"This is not a opening leader's card"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"This is not an opening leader's card"});
     dialog.CardBtnClick(3, kTenRank);
     EXPECT_EQ(Glob.CurrentCard, "ST ") << "the ten as the hand writes it";
     dialog.BitBtn54Click();

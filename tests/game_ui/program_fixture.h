@@ -59,10 +59,11 @@ protected:
         game::FreeBiddingTables();
     }
 
-    // The [Options] keys of QV.INI, CR LF after each.
+    // The [Options] keys of QV.INI, CR LF after each. The computer does not claim: with
+    // the computer in every seat its claims are taken, and the tests play every card.
     virtual std::string options() const {
         return "PlayLevel=1\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\nShowInfoQV=0\r\n"
-               "BecomeDeclarer=1\r\nFixRandom=1\r\n";
+               "BecomeDeclarer=1\r\nFixRandom=1\r\nClaim=0\r\n";
     }
     // The answer to a box; Yes (or OK) unless a test says otherwise.
     virtual platform::BoxAnswer answer(const platform::BoxRecord&) {

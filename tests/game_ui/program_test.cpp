@@ -62,7 +62,7 @@ protected:
         fs::create_directories(root.path() / "bin");
         root.write("prog/QV.INI",
                    "[Options]\r\nPlayLevel=1\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\n"
-                   "ShowInfoQV=0\r\nBecomeDeclarer=1\r\nFixRandom=1\r\n");
+                   "ShowInfoQV=0\r\nBecomeDeclarer=1\r\nFixRandom=1\r\nClaim=0\r\n");
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
             boxes.push_back(box);
             return platform::BoxAnswer::Yes;

@@ -1,7 +1,8 @@
 // Record files through the main window, as a user reaches them: three Practice boards
 // played, saved as a hand file, as hand records and as PBN through the Records menu's
 // dialogs, printed to PDF, and loaded again through the NewSession commands; Review and
-// Follow Hand Records replay the records; real-world PBN exports load as sessions; a new
+// Follow Hand Records replay the records; real-world PBN exports load as sessions; a PBN
+// session with results keeps them in its own log and continues after a restart; a new
 // session asks before it drops a board under way.
 #include <QCheckBox>
 #include <QFileDialog>
@@ -11,22 +12,29 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
+#include "game/bidding_systems.h"
 #include "game/code_tables.h"
 #include "game/messages.h"
 #include "program_fixture.h"
 #include "records/deal_set.h"
+#include "records/record_saves.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/pbn_info_dialog.h"
+#include "records/ui/printer_text.h"
 #include "records/ui/save_hands_dialog.h"
 #include "records/ui/save_records_dialog.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
 #include "records/ui/this_session_dialog.h"
+#include "scoring/ui/score_sheet_form.h"
+#include "scoring/ui/sheet_forms.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
 
@@ -440,6 +448,76 @@ TEST_F(RecordSessionsTest, PbnExportsOfOtherProgramsLoadAsSessions) {
     EXPECT_EQ(Glob.BoardNumber, 1);
 }
 
+// A PBN file with results keeps the user's results in its log (the file's name with
+// ".TLG"), written as each board ends: after the program is closed and started again the
+// session continues at the first board not played, with the earlier results in its sheets.
+TEST_F(RecordSessionsTest, APbnSessionWithResultsContinuesWhereItStopped) {
+    ASSERT_TRUE(startUp());
+    const fs::path pbn = root.path() / "MyHands" / "four.pbn";
+    fs::create_directories(pbn.parent_path());
+    fs::copy_file(test::testData("records/four_boards.pbn"), pbn);
+    auto load = [&](const std::function<void(records::TDilgPBNI*)>& look) {
+        script.then("FileDialog", fileName(pbn)).then("TDilgPBNI", [look](QWidget* w) {
+            auto* dialog = static_cast<records::TDilgPBNI*>(w);
+            look(dialog);
+            dialog->Button2->click();
+        });
+        run("LoadPBNFileCmd");
+    };
+    load([](records::TDilgPBNI* dialog) { EXPECT_FALSE(dialog->LogLb->isVisible()); });
+    ASSERT_EQ(Glob.BoardCount, 4);
+    ASSERT_EQ(Glob.RecordResultsMode, 2);
+    for (int b = 0; b < 3; ++b) playBoardByComputer();
+
+    // The log holds the three boards already, before the session ends.
+    const std::string log = root.read("MyHands/four.TLG");
+    EXPECT_EQ(log.rfind("\t3 boards / total 4 boards\r\n", 0), 0u) << log;
+    EXPECT_NE(log.find("       #4\t****\r\n"), std::string::npos) << log;
+    const BoardScores played = Glob.BoardScoreTable;
+    auto sheetRows = [] {
+        menuItem("PrivateScoreCmd")->trigger();
+        std::vector<std::string> rows;
+        for (int row = 0; row < 4; ++row) {
+            std::string text;
+            for (int column = 0; column < 16; ++column)
+                text += scoring::Sheets.P2->cellText(row, column) + "|";
+            rows.push_back(text);
+        }
+        return rows;
+    };
+    const std::vector<std::string> rows = sheetRows();
+    EXPECT_NE(rows[2], rows[3]) << "board 3 is on the sheet, board 4 is not";
+
+    // Closed, started again and loaded again.
+    Windows.main->close();
+    ReleaseProgramWindows();
+    FreeBiddingTables();
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    resetGlob();
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(root.read("MyHands/four.TLG"), log);
+    load([](records::TDilgPBNI* dialog) {
+        EXPECT_TRUE(dialog->LogLb->isVisible());
+        EXPECT_EQ(dialog->LogLb->text(), "3 boards / total 4 boards");
+    });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    EXPECT_EQ(Glob.BoardNumber, 3) << "board 4 comes next";
+    EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[3], 4);
+    for (std::size_t b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b + 1);
+        const BoardScores& t = Glob.BoardScoreTable;
+        EXPECT_EQ(t.OwnDeclarer[b], played.OwnDeclarer[b]);
+        EXPECT_EQ(t.OwnContract[b], played.OwnContract[b]);
+        EXPECT_EQ(t.OwnTricks[b], played.OwnTricks[b]);
+        EXPECT_EQ(t.OwnNsScore[b], played.OwnNsScore[b]);
+        EXPECT_EQ(t.BoardResultValue[b], played.BoardResultValue[b]);
+    }
+    EXPECT_EQ(sheetRows(), rows);
+    click(Controls.AuctionStartBtn);
+    EXPECT_EQ(Glob.BoardNumber, 4);
+}
+
 TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComments) {
     ASSERT_TRUE(startUp());
     menuItem("DealAutomatically1")->trigger();
@@ -497,6 +575,120 @@ TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComment
               comments);
 }
 
+// A record file with a guide page beside it: the Guide button opens the page at the board
+// as the file numbers it, About This Session's Guide opens the page whole.
+TEST_F(RecordSessionsTest, TheGuideButtonOpensTheBoardInTheGuidePage) {
+    test::OpenedPages pages;
+    const std::vector<QUrl>& opened = pages.urls;
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    playBoardByComputer();
+    playBoardByComputer();
+    // Board 2 alone: the file's only record, numbered 2.
+    const fs::path rec = root.path() / "MyHands" / "lesson.rec";
+    fs::create_directories(rec.parent_path());
+    const int second[] = {2};
+    ASSERT_TRUE(records::SaveHandRecords(rec, false, second, root.path() / "prog" / "SAVEHREC.BAK"));
+    root.write("MyHands/LESSON.HTM", "<html><body><h2 id=\"Board_2\">Board 2</h2></body></html>");
+
+    script.then("FileDialog", fileName(rec));
+    run("ReviewHandRecordsCmd");
+    ASSERT_EQ(Glob.GuideKind, 2);
+    EXPECT_FALSE(Controls.GuideBtn->isVisible()) << "shown with the board's auction";
+    click(Controls.AuctionStartBtn);
+    ASSERT_TRUE(Controls.GuideBtn->isVisible());
+    click(Controls.GuideBtn);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/MyHands/LESSON.HTM"));
+    EXPECT_TRUE(fs::exists(opened[0].toLocalFile().toStdString()));
+    EXPECT_EQ(opened[0].fragment(), "Board_2");
+
+    script.then("TDilgSess", [](QWidget* w) {
+        auto* d = static_cast<records::TDilgSess*>(w);
+        d->BitBtn3->click();
+        d->BitBtn2->click();
+    });
+    run("AboutThisSessionCmd");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].toLocalFile(), opened[0].toLocalFile());
+    EXPECT_FALSE(opened[1].hasFragment());
+}
+
+// A hand file whose name holds letters beyond ASCII: saved and loaded under that name,
+// shown in About This Session as the file system gives it, and written into a saved sheet's
+// "[File]" line in the sheet's Windows-1252, every letter it can hold kept ("?" for the
+// others); a printed sheet shows the whole name.
+TEST_F(RecordSessionsTest, FileNamesBeyondAsciiAreShownAsOnDiskAndKeptInSheets) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    const std::string name = "Spiel_\u00fcbung_\u65e5\u672c.hnd";
+    const fs::path hands = root.path() / "MyHands" / name;
+    fs::create_directories(hands.parent_path());
+    script.then("TDilgSvHn", checkBoards({1, 2}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(hands));
+    run("SaveHandsCmd");
+    ASSERT_TRUE(fs::exists(hands));
+
+    script.then("FileDialog", fileName(hands));
+    run("Loadhandfromfile1");
+    ASSERT_EQ(Glob.SessionFileName, hands.string());
+    QString shown;
+    script.then("TDilgSess", [&](QWidget* w) {
+        shown = static_cast<records::TDilgSess*>(w)->Label5->text();
+        static_cast<records::TDilgSess*>(w)->BitBtn2->click();
+    });
+    run("AboutThisSessionCmd");
+    EXPECT_EQ(shown, QString::fromStdString(hands.string()));
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("Spiel_\u00fcbung_\u65e5\u672c.hnd")));
+
+    const fs::path list = root.path() / "MyHands" / "score.txt";
+    script.then("TDilgFop1", newFile()).then("FileDialog", fileName(list));
+    menuItem("PrivateScoreCmd")->trigger();
+    scoring::Sheets.P1->FileButton->click();
+    EXPECT_TRUE(script.done()) << script.pending();
+    const std::string saved = root.read("MyHands/score.txt");
+    const std::string folder = (root.path() / "MyHands").string();
+    EXPECT_NE(saved.find("\r\n[File] " + folder + "/Spiel_\xFC" "bung_??.hnd\r\n"),
+              std::string::npos)
+        << saved;
+
+    printTo(root.path() / "score.pdf");
+    std::vector<std::string> printed;
+    records::setPrintJobObserver([&](const records::PrinterText& out) { printed = out.transcript(); });
+    scoring::Sheets.P1->PrintButton->click();
+    records::setPrintDialogTestHook({});
+    records::setPrintJobObserver({});
+    EXPECT_NE(std::find(printed.begin(), printed.end(),
+                        std::string(records::kPrintIndent) + "[File] " + hands.string()),
+              printed.end());
+}
+
+// A save that cannot be written says which file and why, offers the Save dialog again, and
+// keeps the Save Hands dialog open with its boards chosen.
+TEST_F(RecordSessionsTest, AFailedSaveNamesTheFileAndLeavesTheDialogOpen) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    const fs::path nowhere = root.path() / "MyHands" / "no such folder" / "x.hnd";
+    bool stillChosen = false;
+    script.then("TDilgSvHn", checkBoards({2}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(nowhere))
+        .then("TDilgFop1", [](QWidget* w) { static_cast<records::TDilgFop1*>(w)->BitBtn2->click(); })
+        .then("TDilgSvHn", [&](QWidget* w) {
+            auto* dialog = static_cast<records::TDilgSvHn*>(w);
+            stillChosen = dialog->BoardBoxes[1]->isChecked();
+            dialog->BitBtn2->click();
+        });
+    run("SaveHandsCmd");
+    EXPECT_TRUE(stillChosen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "Cannot write " + nowhere.string() + ": No such file or directory");
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
 TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {
     ASSERT_TRUE(startUp());
     menuItem("DealAutomatically1")->trigger();
@@ -513,6 +705,14 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
               "Current board is not finished.\nAre you sure to start a new session?");
     EXPECT_EQ(Glob.GamePhase, 1) << "the board goes on";
     EXPECT_EQ(Glob.BoardNumber, 1);
+    // Select Board starts no session: its question says what it does.
+    boxes.clear();
+    menuItem("SelectBoardCmd")->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.toStdString(),
+              "Current board is not finished.\nAre you sure to leave it for another board?");
+    EXPECT_EQ(Glob.GamePhase, 1);
+    boxes.clear();
 
     // Leaving for a faulty file: the reader's box, and the board is still there.
     leaveBoard = true;
@@ -522,15 +722,20 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     script.then("FileDialog", fileName(faulty));
     run("Loadhandfromfile1");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_TRUE(boxes[1].text.startsWith("Hand file format error."));
+    EXPECT_TRUE(boxes[1].text.startsWith(QString::fromStdString(
+        "Hand file format error.\n" + faulty.string() + ", line 1:\n[        01     NONE    N")))
+        << "the box names the file, the line and the fault: " << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.endsWith("]\nVulnerability error."));
     EXPECT_EQ(Glob.GamePhase, 1);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals, deals);
 
     boxes.clear();
+    EXPECT_TRUE(Controls.DealerSide->isVisible()) << "the turn marker of the board under way";
     menuItem("DealAutomatically1")->trigger();
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(Glob.GamePhase, 0) << "a new session";
+    EXPECT_FALSE(Controls.DealerSide->isVisible()) << "no turn marker before the first board";
 }
 
 }  // namespace

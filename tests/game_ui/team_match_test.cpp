@@ -1,17 +1,22 @@
 // A 2-team match through the main window (offscreen) with the real auto player of the build
 // in the closed room: four boards loaded from a hand file, played by the computer in the
 // open room, the closed room's results read back and compared on Private Score, a
-// closed-room board replayed, a new closed room stopping the running auto player first,
-// and the close of the program asking while results are pending.
+// closed-room board replayed and its record listed, saved and printed, a new closed room
+// stopping the running auto player first, and the close of the program asking while
+// results are pending.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 
@@ -24,7 +29,10 @@
 #include "platform/ui/qt_message_loop.h"
 #include "records/closed_room.h"
 #include "records/closed_room_replay.h"
+#include "records/ui/hand_records_window.h"
 #include "records/ui/replay_window.h"
+#include "records/ui/save_target_dialog.h"
+#include "records/ui/sheet_printing.h"
 #include "scoring/contract_score.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/sheet_forms.h"
@@ -76,7 +84,7 @@ protected:
         // room takes the open room's settings.
         folder.write("prog/QV.INI",
                      "[Options]\r\nPlayLevel=0\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\n"
-                     "ShowInfoQV=0\r\nPlayerMode=0\r\nFixRandom=1\r\n");
+                     "ShowInfoQV=0\r\nPlayerMode=0\r\nFixRandom=1\r\nClaim=0\r\n");
         folder.writeBoards(4, 20240514);
         fs::copy_file(folder.bidsys() / "CLOSED.HND", folder.root() / "match.hnd");
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
@@ -187,6 +195,55 @@ TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
     if (t.ClosedRoomStatus[1] != 5) {
         replay->NextCardButtonClick();
         EXPECT_EQ(replay->replay()->shown(), 1) << "the opening lead";
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+    // Its record beside it: List shows it in the Hand Records window, File saves it and
+    // the Hand Records window's Print prints it.
+    const std::string result = folder.read("bidsys/AUTORSLT.B2");
+    std::string record = result.substr(result.find("<Hand Record>"));
+    ASSERT_TRUE(replay->ListButton->isVisible() && replay->FileButton->isVisible());
+    replay->ListButton->click();
+    records::TFormHrec* list = Windows.handRecords.get();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->Label1->text(), "Hand Record (Closed Room)");
+    EXPECT_EQ(list->pos(), replay->pos() + QPoint(30, 20));
+    QString shown = QString::fromStdString(record).replace("\r\n", "\n");
+    if (shown.endsWith('\n')) shown.chop(1);
+    EXPECT_EQ(list->Memo1->toPlainText(), shown);
+    EXPECT_TRUE(list->FileButton->isVisible() && list->PrintButton->isVisible());
+    EXPECT_TRUE(list->LabelHrec->isVisible());
+
+    const fs::path saved = folder.root() / "closed_board2.rec";
+    test::ModalScript save;
+    save.then("TDilgFop1",
+              [](QWidget* w) {
+                  auto* dialog = static_cast<records::TDilgFop1*>(w);
+                  dialog->NewBtn->click();
+                  dialog->BitBtn1->click();
+              })
+        .then("FileDialog", [saved](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            dialog->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString(saved.string()));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    replay->FileButton->click();
+    ASSERT_TRUE(save.done()) << save.pending();
+    EXPECT_EQ(folder.read("closed_board2.rec"), record);
+
+    const fs::path pdf = folder.root() / "closed_board2.pdf";
+    records::setPrintDialogTestHook([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    list->PrintButton->click();
+    records::setPrintDialogTestHook({});
+    EXPECT_EQ(test::pdfPageCount(pdf), 1);
+    // QUORVEL_KEEP_OUTPUT names a folder that keeps the print to look at.
+    if (const char* keep = std::getenv("QUORVEL_KEEP_OUTPUT")) {
+        fs::copy_file(pdf, fs::path(keep) / pdf.filename(), fs::copy_options::overwrite_existing);
     }
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 

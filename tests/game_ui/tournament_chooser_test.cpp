@@ -2,8 +2,11 @@
 // installed tournament data: the groups and entries, the selection that rests on a title
 // line, erasing a tournament's results, and the session the chosen tournament starts.
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <map>
 
 #include "game/session_logs.h"
 #include "game/ui/tournament_chooser.h"
@@ -104,26 +107,43 @@ protected:
     std::string options() const override {
         return ProgramFixture::options() + "PlayerMode=0\r\n[Development Options]\r\nAutomaticRecording=1\r\n";
     }
+
+    // Presses the table's buttons until board `board` (1-based) is scored.
+    static bool playBoard(int board) {
+        return waitFor([board] {
+            if (Glob.BoardScoreTable.BoardPlayed[board - 1] == 1) return true;
+            if (table::Controls.Timer1->isActive() || Glob.BusyFlag > 0) return false;
+            for (QPushButton* b : {table::Controls.AuctionStartBtn, table::Controls.PlayStartBtn,
+                                   table::Controls.ContinueBtn}) {
+                if (b->isVisible()) {
+                    b->click();
+                    break;
+                }
+            }
+            return false;
+        });
+    }
+    void startPairs() {
+        ModalScript script;
+        script.then("TDilgMenu", [](QWidget* w) { static_cast<TDilgMenu*>(w)->BitBtn1->click(); });
+        menuItem("PairsGameCmd")->trigger();
+        ASSERT_TRUE(script.done()) << script.pending();
+        ASSERT_EQ(Glob.PairsTournament, 1);
+    }
+    // Every file of the tournament data, with its text.
+    std::map<std::string, std::string> tournamentFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(root.path() / "tourney")) {
+            files[entry.path().filename().string()] =
+                root.read("tourney/" + entry.path().filename().string());
+        }
+        return files;
+    }
 };
 
 TEST_F(TournamentCloseTest, ACloseDuringAnAuctionWritesTheLogAndTheLastSession) {
-    ModalScript script;
-    script.then("TDilgMenu", [](QWidget* w) { static_cast<TDilgMenu*>(w)->BitBtn1->click(); });
-    menuItem("PairsGameCmd")->trigger();
-    ASSERT_TRUE(script.done()) << script.pending();
-    ASSERT_EQ(Glob.PairsTournament, 1);
-    ASSERT_TRUE(waitFor([] {
-        if (Glob.BoardScoreTable.BoardPlayed[0] == 1) return true;
-        if (table::Controls.Timer1->isActive() || Glob.BusyFlag > 0) return false;
-        for (QPushButton* b : {table::Controls.AuctionStartBtn, table::Controls.PlayStartBtn,
-                               table::Controls.ContinueBtn}) {
-            if (b->isVisible()) {
-                b->click();
-                break;
-            }
-        }
-        return false;
-    }));
+    startPairs();
+    ASSERT_TRUE(playBoard(1));
     ASSERT_TRUE(waitFor([] { return table::Controls.AuctionStartBtn->isVisible(); }));
     table::Controls.AuctionStartBtn->click();
     EXPECT_EQ(Glob.GamePhase, 1) << "the second board's auction runs";
@@ -132,6 +152,38 @@ TEST_F(TournamentCloseTest, ACloseDuringAnAuctionWritesTheLogAndTheLastSession) 
     const std::string records = root.read("prog/LASTSESS.REC");
     EXPECT_EQ(records.rfind("<Hand Record>", 0), 0u);
     EXPECT_EQ(records.find("<Hand Record>", 1), std::string::npos) << "only the finished board";
+}
+
+// A PBN session with results after a pairs tournament in the same run keeps its results in
+// its own log beside the PBN file: the tournament's files stay as the tournament left them.
+TEST_F(TournamentCloseTest, APbnSessionAfterATournamentLeavesTheTournamentsLogAlone) {
+    startPairs();
+    ASSERT_TRUE(playBoard(1));
+    const auto tournament = tournamentFiles();
+    ASSERT_EQ(tournament.count("SPRINGMP.PLG"), 1u) << "the board's result is kept at once";
+
+    const fs::path pbn = root.path() / "MyHands" / "four.pbn";
+    fs::create_directories(pbn.parent_path());
+    fs::copy_file(test::testData("records/four_boards.pbn"), pbn);
+    ModalScript script;
+    script
+        .then("FileDialog",
+              [pbn](QWidget* w) {
+                  auto* dialog = static_cast<QFileDialog*>(w);
+                  dialog->findChild<QLineEdit*>("fileNameEdit")
+                      ->setText(QString::fromStdString(pbn.string()));
+                  static_cast<QDialog*>(dialog)->accept();
+              })
+        .then("TDilgPBNI", [](QWidget* w) { w->findChild<QPushButton*>("Button2")->click(); });
+    menuItem("LoadPBNFileCmd")->trigger();
+    ASSERT_TRUE(script.done()) << script.pending();
+    ASSERT_EQ(Glob.RecordResultsMode, 2);
+    ASSERT_TRUE(playBoard(1));
+    menuItem("DealAutomatically1")->trigger();  // the PBN session ends
+
+    EXPECT_EQ(tournamentFiles(), tournament);
+    EXPECT_EQ(root.read("MyHands/four.TLG").rfind("\t1 boards / total 4 boards\r\n", 0), 0u);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
 }
 
 }  // namespace

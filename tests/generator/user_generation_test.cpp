@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
+#include "compiler/compiled_system.h"
 #include "compiler/output_file.h"
+#include "compiler/staged_files.h"
+#include "support/kill_steps.h"
 #include "support/test_support.h"
 
 namespace quorvel::generator {
@@ -68,6 +72,15 @@ TEST(UserGeneration, FindsTheNumberedModulesInOrderWhateverTheirCase) {
     EXPECT_TRUE(FindUserModules(target.path() / "missing").empty());
 }
 
+// Every file of a folder with its contents (a folder as an empty text).
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        files[e.path().filename().string()] = e.is_regular_file() ? fileText(e.path()) : "";
+    }
+    return files;
+}
+
 class UserGenerationRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,7 +91,7 @@ protected:
         return GenerateUserSystem(target.path(), FindUserModules(target.path()), compiler,
                                   [this](int g) { gauge.push_back(g); });
     }
-    test::TempFolder target;
+    test::TempFolder target{true};  // a generation flushes every file it writes
     compiler::ModuleCompiler compiler;
     std::vector<int> gauge;
 };
@@ -125,6 +138,103 @@ TEST_F(UserGenerationRun, AFailureLeavesTheEarlierTablesWholeAndTheLogSaysWhy) {
     EXPECT_EQ(moved.CompileIOResult, ENOSPC);
     EXPECT_EQ(fileText(target.path() / "BIDTBL00.USR"), before);
     EXPECT_EQ(fileText(target.path() / "BIDTBL01.USR"), "old second table");
+}
+
+// Tables the programs would refuse are no success: a module of comments only gives a
+// table without a rule, which the loader refuses; the generation fails with the loader's
+// reason and the earlier tables stay.
+TEST_F(UserGenerationRun, TablesTheProgramsRefuseAreNoSuccess) {
+    ASSERT_TRUE(generate().success());
+    const auto before = snapshot(target.path());
+    fs::remove(target.path() / "usrbid03.dat");
+    target.write("USRBID10.DAT", "       * only a comment\r\n");
+    const UserGenerationOutcome out = generate();
+    EXPECT_FALSE(out.success());
+    EXPECT_NE(out.CompileFailureText.find("holds no rule"), std::string::npos) << out.CompileFailureText;
+    const std::string log = fileText(target.path() / "rimo.log");
+    EXPECT_NE(log.find("holds no rule"), std::string::npos) << log;
+    EXPECT_NE(log.find("None of these tables was kept"), std::string::npos) << log;
+    EXPECT_EQ(fileText(target.path() / "BIDTBL00.USR"), before.at("BIDTBL00.USR"));
+}
+
+// The warning on sequences no rule leads to is no error: the tables are kept, the box says
+// where the warning is, and every table the log names as created is there.
+TEST_F(UserGenerationRun, AWarningKeepsTheTables) {
+    target.write("USRBID20.DAT", "       ## 7N\r\n       P                                                                2\r\n");
+    const UserGenerationOutcome out = generate();
+    ASSERT_TRUE(out.success()) << out.CompileFailureText;
+    EXPECT_EQ(out.notice, "Warnings are stored in " + target.path().string() + "/rimo.log");
+    const std::string log = fileText(target.path() / "rimo.log");
+    EXPECT_NE(log.find("Warning      : Following bidding sequences are defined but not refered."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("BIDTBL00.USR has been created."), std::string::npos);
+    EXPECT_TRUE(fs::exists(target.path() / "BIDTBL00.USR"));
+    EXPECT_TRUE(compiler::LoadCompiledTables(target.path(), "USR", 1).ok());
+}
+
+// The sample module the build installs compiles without an error or a warning into a
+// table the programs load.
+TEST(UserGeneration, TheSampleModuleGivesATableThatLoads) {
+    const fs::path sample = test::installRoot() / "MyHands" / kSampleFolderName;
+    test::TempFolder target(true);
+    fs::copy_file(sample / "USRBID00.DAT", target.path() / "USRBID00.DAT");
+    compiler::ModuleCompiler compiler;
+    const UserGenerationOutcome out =
+        GenerateUserSystem(target.path(), FindUserModules(target.path()), compiler, {});
+    const std::string log = fileText(target.path() / "rimo.log");
+    ASSERT_TRUE(out.success()) << out.CompileFailureText << "\n" << log;
+    EXPECT_TRUE(out.notice.empty()) << log;
+    EXPECT_TRUE(compiler::LoadCompiledTables(target.path(), "USR", 1).ok());
+    EXPECT_EQ(SampleTargetFolder(sample.parent_path().string() + "/"), sample.lexically_normal().string());
+    EXPECT_EQ(SampleTargetFolder(target.path().string() + "/"), "");
+}
+
+// A generation killed at any file step leaves the folder with the earlier tables or the
+// new ones, whole, once the next generation (or Rimo's next start) has run; the user's own
+// files are never touched.
+TEST_F(UserGenerationRun, AGenerationKilledAtAnyFileStepLeavesOneWholeSetOfTables) {
+    target.write("ALERT.USR", "the user's own file");
+    ASSERT_TRUE(generate().success());
+    const auto withoutLog = [&] {
+        auto files = snapshot(target.path());
+        files.erase("rimo.log");
+        return files;
+    };
+    const auto earlier = withoutLog();
+    target.write("USRBID10.DAT", fileText(test::testData("compiler/small/mod2.001")) +
+                                     "       ## 1C-1D-P\r\n       P                                                                2\r\n");
+    target.write("USRBID11.DAT", "       * a later module\r\n");
+    ASSERT_TRUE(generate().success());
+    const auto fresh = withoutLog();
+    const auto restore = [&](const std::map<std::string, std::string>& files) {
+        for (const auto& e : fs::directory_iterator(target.path())) fs::remove_all(e.path());
+        for (const auto& [name, text] : files) target.write(name, text);
+    };
+    int steps = 0;
+    for (int k = 1; k < 200; ++k) {
+        SCOPED_TRACE("killed at file step " + std::to_string(k));
+        restore(earlier);
+        target.write("USRBID10.DAT", fresh.at("USRBID10.DAT"));
+        target.write("USRBID11.DAT", fresh.at("USRBID11.DAT"));
+        if (!test::killedAtStep(k, [&] { (void)generate(); })) break;
+        steps = k;
+        // Every other time Rimo starts again first; else the next generation comes at once.
+        if (k % 2 == 1) {
+            (void)compiler::RecoverStagedFilesIfIdle(target.path());
+            auto now = withoutLog();
+            EXPECT_TRUE(now == fresh || now == [&] {
+                auto e = earlier;
+                e["USRBID10.DAT"] = fresh.at("USRBID10.DAT");
+                e["USRBID11.DAT"] = fresh.at("USRBID11.DAT");
+                return e;
+            }()) << "a mix, or work folders left behind";
+            EXPECT_EQ(now.at("ALERT.USR"), "the user's own file");
+        }
+        ASSERT_TRUE(generate().success());
+        EXPECT_EQ(withoutLog(), fresh);
+    }
+    EXPECT_GT(steps, 5);
 }
 
 }  // namespace

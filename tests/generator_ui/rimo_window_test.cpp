@@ -23,6 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "table/ui/form_main.h"
@@ -113,6 +114,45 @@ TEST_F(RimoTest, GeneratesTheTargetFoldersModulesAfterTheQuestion) {
     EXPECT_FALSE(fs::exists(target / "ALERT.USR"));
 }
 
+// A new user, with no target folder of his own yet, finds the installation's sample module
+// in the target field and generates it at once.
+TEST_F(RimoTest, ANewUserGeneratesTheSampleModuleAtOnce) {
+    const fs::path sample = root.path() / "MyHands" / "UserSystem";
+    fs::create_directories(sample);
+    fs::copy_file(test::installRoot() / "MyHands" / "UserSystem" / "USRBID00.DAT",
+                  sample / "USRBID00.DAT");
+    fs::create_directory(sample / ".rimo-new");  // left by a generation killed at its start
+    root.write("prog/QV.INI", "[Options]\r\n");
+    TFormRimo& w = start();
+    EXPECT_EQ(w.Edit1->text().toStdString(), sample.string());
+    EXPECT_FALSE(fs::exists(sample / ".rimo-new")) << "thrown away at the start";
+    w.BitBtn4Click();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text,
+              "1 Bidding System Data file(s) were found.\nWill you generate Bidding Rule Tables?");
+    EXPECT_EQ(boxes[1].kind, platform::BoxKind::Information);
+    EXPECT_EQ(boxes[1].text, "Creating successfully completed.");
+    EXPECT_TRUE(fs::exists(sample / "BIDTBL00.USR"));
+}
+
+// A warning is no error: a module of the installation's library, whose sequences the other
+// modules would lead to, gives tables that are kept; the box says where the warning is,
+// and the table the log names is there.
+TEST_F(RimoTest, AWarningKeepsTheTablesAndTheBoxSaysWhereItIs) {
+    for (const auto& e : fs::directory_iterator(target)) fs::remove(e.path());
+    fs::copy_file(test::installRoot() / "bidfiles" / "1C1N6_9.012", target / "USRBID00.DAT");
+    TFormRimo& w = start();
+    w.BitBtn4Click();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].kind, platform::BoxKind::Information);
+    EXPECT_EQ(boxes[1].text, QString::fromStdString("Creating successfully completed.\nWarnings are stored in " +
+                                                    target.string() + "/rimo.log"));
+    const std::string log = fileText(target / "rimo.log");
+    EXPECT_NE(log.find("defined but not refered"), std::string::npos) << log;
+    EXPECT_NE(log.find("BIDTBL00.USR has been created."), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(target / "BIDTBL00.USR"));
+}
+
 TEST_F(RimoTest, RefusesAnEmptyTargetAndTheRootAndReportsModuleErrors) {
     TFormRimo& w = start();
     const struct {
@@ -145,7 +185,7 @@ TEST_F(RimoTest, RefusesAnEmptyTargetAndTheRootAndReportsModuleErrors) {
     w.Edit1->setText(QString::fromStdString(target.string()));
     w.BitBtn4Click();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "Error has been detected.\nError messages are stored in RIMO.LOG");
+    EXPECT_EQ(boxes[1].text, "Error has been detected.\nError messages are stored in rimo.log");
     EXPECT_NE(fileText(target / "rimo.log").find("       XX                      2"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(target / "BIDTBL00.USR"));
@@ -219,6 +259,13 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
     game::Windows.main->close();
     game::ReleaseProgramWindows();
     game::FreeBiddingTables();
+}
+
+TEST_F(RimoTest, HelpOpensTheGeneratorsPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    start().BitBtn1->click();
+    EXPECT_EQ(pages.takeTopic(), "rm0010");
 }
 
 }  // namespace

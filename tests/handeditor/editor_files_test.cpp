@@ -141,9 +141,10 @@ TEST(EditorFiles, HandFileErrorsNameTheLineAndTheFault) {
     BoardStore store;
     EXPECT_EQ(ReadHandFile(folder.path() / "missing.hnd", store, english()).boxText,
               "Could not open the file.");
-    const FileOutcome write = WriteHandFile(folder.path() / "no" / "such" / "x.hnd", store, english());
+    const auto nowhere = folder.path() / "no" / "such" / "x.hnd";
+    const FileOutcome write = WriteHandFile(nowhere, store, english());
     EXPECT_EQ(write.status, records::kStatusCannotWrite);
-    EXPECT_EQ(write.boxText.substr(0, 25), "Could not open the file.\n");
+    EXPECT_EQ(write.boxText, "Cannot write " + nowhere.string() + ": No such file or directory");
 }
 
 TEST(EditorFiles, PbnReaderRules) {

@@ -34,7 +34,10 @@ TEST(RecentFilesList, MovesToTheTopAndKeepsNoGaps) {
     EXPECT_EQ(files, (RecentFiles{"c", "a", "b", "d", "e"}));
     AddRecentFile(files, "f");
     EXPECT_EQ(files, (RecentFiles{"f", "c", "a", "b", "d"}));
-    EXPECT_EQ(recentItemCaption({"/Home/Deals.HND"}, 0), "&1 /home/deals.hnd");
+    // Names as they are on disk, whatever their case or letters.
+    EXPECT_EQ(recentItemCaption({"/Home/Deals.HND"}, 0), "&1 /Home/Deals.HND");
+    EXPECT_EQ(recentItemCaption({"a", "/x/Spiel_\xC3\xBC & Co.hnd"}, 1),
+              "&2 /x/Spiel_\xC3\xBC && Co.hnd");
 }
 
 TEST(PrintHands, PagesRowsAndComments) {

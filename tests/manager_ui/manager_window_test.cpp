@@ -22,6 +22,8 @@
 #include "manager/ui/option_form.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "support/opened_pages.h"
+#include "support/window_checks.h"
 
 namespace quorvel::manager {
 namespace {
@@ -80,9 +82,22 @@ protected:
     }
 };
 
+TEST_F(ManagerWindowTest, StartedFromTheMainProgramItLeavesItsMenuBarUncovered) {
+    {
+        const test::StartedBy starter(test::kStarterOn800x600);
+        start();
+    }
+    EXPECT_TRUE(test::placedClearOfStarter(window.get(), test::kStarterOn800x600));
+}
+
 TEST_F(ManagerWindowTest, ListsSystemsAndWritesEachSidesChoiceAtOnce) {
     addListedSystem("AB1", "First");
-    addListedSystem("XYZ", "Xylophone");
+    // XYZ's generation was killed after its commit, its convention card not yet moved in:
+    // the manager finishes the commit at its start, and lists the system whole.
+    root.write("bidsys/.syk-XYZ-commit/CONVEN.XYZ", card("Xylophone"));
+    root.write("bidsys/.syk-XYZ-commit/BIDTBL00.XYZ", "x");
+    root.write("bidsys/.syk-XYZ-commit/SYKOPT.XYZ", "3\r\n");
+    root.write("bidsys/.syk-XYZ-commit/.manifest", "BIDTBL00.XYZ\r\nCONVEN.XYZ\r\nSYKOPT.XYZ\r\n");
     root.write("prog/QV.INI", "[Options]\r\nBiddingSystemNS=acs\r\nBiddingSystemEW=XYZ\r\n"
                               "ShowInfoBid=1\r\nSymbolNo=2\r\n");
     TFormMain& w = start();
@@ -397,6 +412,13 @@ TEST_F(ManagerWindowTest, TestModeWithoutItsTableEndsTheProgram) {
     EXPECT_EQ(boxes[0].text, "File SYKTEST.LOG not found.");
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 8);
+}
+
+TEST_F(ManagerWindowTest, HelpOpensTheManagersPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    start().HelpBtn->click();
+    EXPECT_EQ(pages.takeTopic(), "sy0010");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The table-manager and robot links without a socket: line framing, the told hands and
 // the filler deal, ranges of bid explanations, and malformed lines on both links.
+#include <fstream>
 #include <random>
 
 #include "engine/engine_state.h"
@@ -28,19 +29,41 @@ TEST(LineFramer, JoinsSplitLinesAndSplitsBurstsAtEitherLineEnd) {
     framer.feed(" PASSES\r");
     framer.feed("\n");
     EXPECT_EQ(framer.takeLine(), "WEST PASSES");
-    EXPECT_EQ(framer.takeDropped(), 0);
+    EXPECT_TRUE(framer.takeDroppedRuns(true).empty());
 }
 
 TEST(LineFramer, DropsOverlongLinesWholeAndKeepsTheNext) {
     LineFramer framer;
     framer.feed(std::string(LineFramer::kMaxLine + 10, 'X'));
-    framer.feed(std::string(5000, 'Y') + "\r\nSOUTH PASSES\r\n");
-    EXPECT_EQ(framer.takeDropped(), 1);
+    EXPECT_EQ(framer.feed(std::string(5000, 'Y') + "\r\nSOUTH PASSES\r\n"), 1);
+    const auto runs = framer.takeDroppedRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].count, 1);
+    EXPECT_EQ(runs[0].first, std::string(LineFramer::kShownOfDropped, 'X'));
     EXPECT_EQ(framer.takeLine(), "SOUTH PASSES");
     EXPECT_FALSE(framer.hasLine());
     EXPECT_FALSE(framer.hasPartial());
     for (std::size_t i = 0; i < LineFramer::kMaxHeldLines + 3; ++i) framer.feed("L\n");
-    EXPECT_EQ(framer.takeDropped(), 3);
+    EXPECT_TRUE(framer.takeDroppedRuns().empty()) << "the run goes on";
+    const auto open = framer.takeDroppedRuns(true);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].count, 3);
+}
+
+// A filter keeps junk out of the held lines: however much of it comes, the next wanted
+// line is held, and the junk is one run.
+TEST(LineFramer, JunkNeverTakesThePlaceOfAWantedLine) {
+    LineFramer framer([](std::string_view line) { return line.rfind("NORTH", 0) == 0; });
+    std::string junk;
+    for (std::size_t i = 0; i < LineFramer::kMaxHeldLines * 4; ++i) junk += "junk\r\n";
+    EXPECT_EQ(framer.feed(junk), 0);
+    EXPECT_TRUE(framer.dropping());
+    EXPECT_EQ(framer.feed("NORTH PASSES\r\n"), 1);
+    EXPECT_EQ(framer.takeLine(), "NORTH PASSES");
+    const auto runs = framer.takeDroppedRuns(true);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].count, static_cast<int>(LineFramer::kMaxHeldLines * 4));
+    EXPECT_EQ(runs[0].first, "junk");
 }
 
 TEST(LinkRanges, RangesAreBoundedAndOrdered) {
@@ -144,10 +167,119 @@ TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {
     EXPECT_EQ(hand(1, 1), "AKQJ");  // East's highest diamond went to South
 }
 
+// The exchange never gives a seat a card of a suit it has shown out of: the engine plays
+// on from the filler deal, and a hidden seat that holds a suit it showed out of is no
+// deal the play can have.
+TEST_F(LinkBoardTest, AnExchangeKeepsTheVoidsTheSeatsHaveShown) {
+    const auto deal = [this] {
+        ASSERT_TRUE(ParseBoardLines("BOARD NUMBER 3. DEALER EAST. N/S VULNERABLE\r\n"
+                                    "NORTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4."));
+    };
+    auto& shownOut = engine::Engine.search.ShownOut;
+    const auto count = [this](int seat) {
+        int cards = 0;
+        for (int suit = 0; suit < 4; ++suit) {
+            const std::string text = hand(seat, suit);
+            cards += text == "-" ? 0 : static_cast<int>(text.size());
+        }
+        return cards;
+    };
+
+    // South has shown out of diamonds: East's highest heart goes, not its diamond.
+    deal();
+    shownOut = {};
+    shownOut[1][1] = 1;
+    Glob.SeatToPlay = 2;
+    Glob.CurrentCard = "CQ ";
+    MoveLinkCard();
+    EXPECT_EQ(hand(2, 0), "Q");
+    EXPECT_EQ(hand(1, 1), "AKQ") << "South's diamonds stay as dealt";
+    EXPECT_EQ(hand(1, 2), "A");
+    EXPECT_EQ(hand(2, 2), "K9876");
+
+    // South has shown out of East's every suit: West passes it on, taking East's diamond
+    // and giving South a card of a suit South still may hold.
+    deal();
+    shownOut = {};
+    shownOut[1][1] = shownOut[2][1] = 1;
+    MoveLinkCard();
+    EXPECT_EQ(hand(1, 1), "AKQ");
+    EXPECT_EQ(hand(1, 2), "-");
+    EXPECT_EQ(hand(2, 0), "Q");
+    EXPECT_EQ(hand(3, 1).find('J'), 0u) << hand(3, 1);
+    for (int seat = 1; seat < 4; ++seat) EXPECT_EQ(count(seat), 13) << seat;
+    shownOut = {};
+}
+
 TEST_F(LinkBoardTest, AHandOfTwelveOrRepeatedCardsStartsNoBoard) {
     Glob.WorkingHands[0][0] = "AK";
     EXPECT_FALSE(ParseBoardLines("BOARD NUMBER 1. DEALER NORTH\r\nNORTH'S CARDS : S A K 3. H Q J."));
     EXPECT_EQ(hand(0, 0), "AK");
+}
+
+// A board in play is never given up for the next one: a line that would start another
+// board is refused and logged, and the board goes on. Once it is over, the next board is
+// taken as ever.
+TEST_F(LinkBoardTest, ANewBoardWhileABoardIsInPlayIsRefused) {
+    static std::string sent;
+    sent.clear();
+    Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
+    Config.SocketLog = 1;
+    TableManagerConnected();
+    sent.clear();
+    // Board 1 at trick 3, a manager's seat to play.
+    Glob.GamePhase = 2;
+    Glob.TrickNumber = 3;
+    Glob.NextPlayerKind = 1;
+    for (const char* line : {"START OF BOARD", "BOARD NUMBER 2. DEALER EAST. N/S VULNERABLE",
+                             "NORTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4."}) {
+        HandleTableManagerLine(line);
+    }
+    EXPECT_EQ(sent, "");
+    EXPECT_EQ(Glob.GamePhase, 2);
+    EXPECT_EQ(Glob.TrickNumber, 3);
+    EXPECT_EQ(Glob.BoardNumber, 1);
+    TableManagerDisconnected();
+    std::ifstream in(program.path() / "QVSocket.Log", std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(log.find("<!> A new board while board 1 is in play: BOARD NUMBER 2."), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("<!> A new board while board 1 is in play: START OF BOARD"), std::string::npos);
+
+    // The last card played: the next board starts.
+    Net.SocketConnected = 1;
+    Glob.NextPlayerKind = 4;
+    HandleTableManagerLine("BOARD NUMBER 2. DEALER EAST. N/S VULNERABLE");
+    EXPECT_EQ(sent, "NORTH ready for cards\r\n");
+    Links = silentLinkHooks();
+}
+
+// A flood of junk keeps the memory bound and costs the manager's next real line nothing;
+// the socket log tells of the junk in one line with its count.
+TEST_F(LinkBoardTest, AFloodOfJunkNeverDropsTheManagersNextLine) {
+    static std::string sent;
+    sent.clear();
+    Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
+    Config.SocketLog = 1;
+    Glob.GamePhase = -1;
+    TableManagerConnected();
+    std::string junk;
+    for (int i = 0; i < 1000; ++i) junk += "GARBAGE " + std::to_string(i) + "\r\n";
+    TableManagerReceived(junk);
+    TableManagerReceived("NORTH SEATED\r\n");
+    sent.clear();
+    Timer4Timer();
+    EXPECT_EQ(sent, "NORTH ready for teams\r\n");
+    TableManagerDisconnected();
+    std::ifstream in(program.path() / "QVSocket.Log", std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(log.find("<!> 1000 lines dropped (no line of the dialogue, too long, or too many "
+                       "ahead), the first: GARBAGE 0\r\n"),
+              std::string::npos)
+        << log.substr(0, 2000);
+    EXPECT_EQ(log.find("GARBAGE 1\r"), std::string::npos) << "the junk is not written line by line";
+    EXPECT_LT(log.size(), 1000u);
+    Links = silentLinkHooks();
 }
 
 TEST_F(LinkBoardTest, OlympusExplanationsNarrowTheCallersRanges) {

@@ -168,6 +168,28 @@ TEST_F(NetPlayTest, ReaderTakesLinesWithOrWithoutCarriageReturns) {
         EXPECT_EQ(read.lines, c.lines);
     }
     EXPECT_EQ(readNetFile("DAD_NONE").status, ReadStatus::Missing);
+    // A file past the cap is no message: not read at all.
+    put("DAD_X", std::string(kMaxNetMessageBytes, 'x') + "\r\n");
+    EXPECT_EQ(readNetFile("DAD_X").status, ReadStatus::TooLarge);
+    put("DAD_X", std::string(kMaxNetMessageBytes - 2, 'x') + "\r\n");
+    EXPECT_EQ(readNetFile("DAD_X").status, ReadStatus::Read);
+}
+
+// A message file of any size in the shared folder: refused unread with a message on the
+// status line and in the network log, removed, and the next message is taken as ever.
+TEST_F(NetPlayTest, AnOversizedMessageFileIsRefusedUnread) {
+    hostWithGuests(0, {2});
+    put("DAD_MESE.N", std::string(200000, 'x') + "\r\n");
+    Timer2Timer();
+    EXPECT_FALSE(has("DAD_MESE.N"));
+    EXPECT_TRUE(NLog.board.empty());
+    EXPECT_NE(netLog().find("DAD_MESE.N: larger than 64 KB: no message, not read"), std::string::npos)
+        << netLog();
+    EXPECT_EQ(game::test::Log.lastStatus(),
+              "DAD_MESE.N in the network folder is no message (larger than 64 KB): removed unread.");
+    put("DAD_MESE.N", "Hurry up !\r\n");
+    Timer2Timer();
+    EXPECT_EQ(NLog.board, (std::vector<std::string>{"<East>", "Hurry up !"}));
 }
 
 TEST_F(NetPlayTest, CommandsAreCheckedBeforeTheyAreActedOn) {

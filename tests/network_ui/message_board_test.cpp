@@ -1,5 +1,6 @@
 // The message board and the network settings dialog as the user works them: what the
 // dialog shows and stores, and what the board sends to the shared folder and logs.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,6 +51,12 @@ TEST_F(MessageBoardTest, TheSettingsDialogShowsAndStoresFolderAndRole) {
         TDilgNets dialog(nullptr);
         QLineEdit* edit = child<QLineEdit>(dialog, "Edit1");
         EXPECT_EQ(edit->text(), "/shared/table");
+        // Nothing of another platform: a notice that holds here, no button that starts
+        // nothing.
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            EXPECT_FALSE(label->text().contains("Windows")) << label->text().toStdString();
+        }
+        EXPECT_EQ(dialog.findChild<QPushButton*>("BitBtn5"), nullptr);
         const auto types = dialog.findChildren<QRadioButton*>();
         ASSERT_EQ(types.size(), 2);
         EXPECT_TRUE(types[1]->isChecked());

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "card_words.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
@@ -20,25 +21,6 @@ namespace quorvel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kRanks = "AKQJT98765432";
-constexpr std::string_view kSuits = "CDHS";
-const int kNext[] = {2, 3, 1, 0};
-
-std::set<int> cardsOf(std::string_view text) {
-    std::set<int> cards;
-    int suit = 0;
-    for (const char c : text) {
-        if (const auto s = kSuits.find(c); s != std::string_view::npos) suit = static_cast<int>(s);
-        if (const auto r = kRanks.find(c); r != std::string_view::npos)
-            cards.insert(suit * 13 + static_cast<int>(r));
-    }
-    return cards;
-}
-
-std::string cardWord(int card) {
-    return {kRanks[static_cast<std::size_t>(card % 13)], kSuits[static_cast<std::size_t>(card / 13)]};
-}
 
 class RobotPipe : public ::testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include <set>
 #include <sstream>
 
+#include "card_words.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
@@ -30,9 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kSeats[] = {"NORTH", "SOUTH", "EAST", "WEST"};
-const int kNext[] = {2, 3, 1, 0};  // clockwise: E after N, W after S, S after E, N after W
-constexpr std::string_view kRanks = "AKQJT98765432";
-constexpr std::string_view kSuits = "CDHS";
 
 // The hands of a board: [seat] as "S AKQJT. H AKQ. D AK. C 432.".
 struct Board {
@@ -57,21 +55,6 @@ const std::vector<Board> kBoards = {
     board(1, {kFlat, kBig, kLong, kPartner}, 1),
     board(2, {kFlat, kLong, kBig, kPartner}, 2),
 };
-
-std::set<int> cardsOf(const std::string& text) {
-    std::set<int> cards;
-    int suit = 0;
-    for (const char c : text) {
-        if (const auto s = kSuits.find(c); s != std::string_view::npos) suit = static_cast<int>(s);
-        if (const auto r = kRanks.find(c); r != std::string_view::npos)
-            cards.insert(suit * 13 + static_cast<int>(r));
-    }
-    return cards;
-}
-
-std::string cardWord(int card) {
-    return {kRanks[static_cast<std::size_t>(card % 13)], kSuits[static_cast<std::size_t>(card / 13)]};
-}
 
 // The referee's view of a board: the hands, the calls, the trick and who declares.
 struct TableModel {

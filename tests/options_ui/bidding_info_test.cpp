@@ -156,6 +156,7 @@ TEST_F(BiddingInfoTest, OneSeatCancelAsksFirst) {
 TEST_F(BiddingInfoTest, BlackwoodConditionStoresAllOrNothing) {
     s().AgreedSuit = 9;
     s().KeyCardsHigh[1] = 4;
+    s().TrumpQueen = {1, 0, 255, 1};  // answers about the trump queen
     {
         TDilgAinf dialog(nullptr);
         EXPECT_TRUE(dialog.StopAutoBlackwood->isChecked());
@@ -171,6 +172,7 @@ TEST_F(BiddingInfoTest, BlackwoodConditionStoresAllOrNothing) {
     EXPECT_EQ(boxes, std::vector<std::string>{"Illegal character."});
     EXPECT_EQ(s().KeyCardsLow[0], 255);
     EXPECT_EQ(engine::EngineOptions.BlackwoodByHand, 0);
+    EXPECT_EQ(s().TrumpQueen, (engine::SeatBytes{1, 0, 255, 1}));
     {
         TDilgAinf dialog(nullptr);
         dialog.KeyCount[0]->setChecked(true);
@@ -184,6 +186,8 @@ TEST_F(BiddingInfoTest, BlackwoodConditionStoresAllOrNothing) {
     EXPECT_EQ(s().KeyCardsHigh[1], 4);  // "No Condition" keeps the second count
     EXPECT_EQ(s().AgreedSuit, 255);
     EXPECT_EQ(engine::EngineOptions.BlackwoodByHand, 1);
+    // The trump-queen answers went with the counts set by hand.
+    EXPECT_EQ(s().TrumpQueen, (engine::SeatBytes{255, 255, 255, 255}));
 }
 
 TEST_F(BiddingInfoTest, BlackwoodStopClosesTheFourSeatDialogWithoutStoring) {

@@ -340,6 +340,8 @@ TEST_F(TeamMatchOptionsTest, SystemListsAndTheirSelection) {
     Config.ClosedRoomOptions = 1;
     Config.ClosedRoomPlayLevel = 6;
     TDilg2tea dialog(nullptr);
+    EXPECT_EQ(dialog.RadioGroup3->title(), "&Bidding Aggressiveness NS");
+    EXPECT_EQ(dialog.RadioGroup4->title(), "Bidding &Aggressiveness EW");
     // The closed-room NS system is no longer installed: the open room's is selected.
     EXPECT_EQ(dialog.ComboBox1->currentText().left(3), "ACS");
     EXPECT_EQ(dialog.ComboBox2->currentText().left(3), "XY ");

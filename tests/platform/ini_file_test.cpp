@@ -90,7 +90,7 @@ TEST(IniFile, WritingChangesOnlyTheKeysWritten) {
         "PipeLog=1\n"
         "junk line without equals\n"
         "[Unknown]\r\n"
-        "Whatever=changed  Injected=1\r\n"
+        "Whatever=changed\r Injected=1\r\n"
         "\r\n"
         "[Network]\r\n"
         "NetTiming=300\r\n";
@@ -118,9 +118,29 @@ TEST(IniFile, AValueWrittenBackUnchangedLeavesItsLine) {
     EXPECT_EQ(title, "a\rb");
     ini.writeString("Names", "Title", title);
     EXPECT_EQ(ini.text(), text);
-    // A new value still has its line breaks turned to blanks.
-    ini.writeString("Names", "Title", "c\rd");
-    EXPECT_EQ(ini.readString("Names", "Title", ""), "c d");
+}
+
+// A value holding a CR reads back as written after a save, wherever its line stands and
+// whatever the file's line ends; an LF (which would start a new line) becomes a blank.
+TEST(IniFile, AValueWithACarriageReturnReadsBackAsWritten) {
+    const char* files[] = {"[Names]\r\nTitle=x\r\nOther=1\r\n", "[Names]\nTitle=x\nOther=1\n",
+                           "[Names]\nTitle=x", "[Other]\nK=1", ""};
+    const char* values[] = {"c\rd", "ends\r", "\r", "\r\r", "a\r\nb"};
+    for (const char* file : files) {
+        for (const char* value : values) {
+            SCOPED_TRACE(testing::PrintToString(std::string(file) + " | " + value));
+            IniFile ini = IniFile::fromText(file);
+            ini.writeString("Names", "Title", value);
+            ini.writeString("Names", "After", "1");  // a key after it, in the same section
+            ini.writeString("Later", "K", "2");
+            const IniFile back = IniFile::fromText(ini.text());
+            std::string expected = value;
+            for (char& c : expected) c = c == '\n' ? ' ' : c;
+            EXPECT_EQ(back.readString("Names", "Title", "?"), expected);
+            EXPECT_EQ(back.readString("Names", "After", "?"), "1");
+            EXPECT_EQ(back.readString("Later", "K", "?"), "2");
+        }
+    }
 }
 
 TEST(IniFile, LoadAndSaveOnDisk) {

@@ -9,7 +9,7 @@ namespace {
 
 using game::TextFileReader;
 
-HandFileParse parse(const std::string& text, bool comments = true, bool rightAligned = false) {
+HandFileParse handFileOf(const std::string& text, bool comments = true, bool rightAligned = false) {
     TextFileReader file = TextFileReader::fromText(text);
     return parseHandFile(file, comments, rightAligned);
 }
@@ -44,7 +44,7 @@ TEST(HandFile, WrittenFileReadsBack) {
     const std::vector<HandFileBoard> boards = sampleBoards(5);
     const std::vector<std::string> comments = {"Club night", "  second line"};
     const std::string text = formatHandFile(comments, boards, 2);
-    const HandFileParse read = parse(text);
+    const HandFileParse read = handFileOf(text);
     ASSERT_TRUE(read.boards.ok()) << read.boards.error().message;
     const HandFileBoards& got = read.boards.value();
     ASSERT_EQ(got.deals.count, 5);
@@ -60,7 +60,7 @@ TEST(HandFile, WrittenFileReadsBack) {
     // them again adds no further separator.
     const std::vector<std::string> expected = {"Club night", "  second line", ""};
     EXPECT_EQ(read.comments, expected);
-    EXPECT_EQ(parse(formatHandFile(read.comments, boards, 2)).comments, expected);
+    EXPECT_EQ(handFileOf(formatHandFile(read.comments, boards, 2)).comments, expected);
 }
 
 TEST(HandFile, WrittenLayout) {
@@ -86,19 +86,19 @@ TEST(HandFile, BoardNumberColumns) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.columns);
         const HandFileParse read =
-            parse(oneBoard("        " + row.columns + "      NONE    N", kSuitsBySeat));
+            handFileOf(oneBoard("        " + row.columns + "      NONE    N", kSuitsBySeat));
         ASSERT_TRUE(read.boards.ok()) << read.boards.error().message;
         EXPECT_EQ(read.boards.value().numbers[0], row.number);
     }
     // The auto player's closed-room file: the number right-aligned, a lone "5 " refused.
-    EXPECT_EQ(parse(oneBoard("         5      NONE    N", kSuitsBySeat), false, true)
+    EXPECT_EQ(handFileOf(oneBoard("         5      NONE    N", kSuitsBySeat), false, true)
                   .boards.value()
                   .numbers[0],
               5);
     EXPECT_FALSE(
-        parse(oneBoard("        5       NONE    N", kSuitsBySeat), false, true).boards.ok());
+        handFileOf(oneBoard("        5       NONE    N", kSuitsBySeat), false, true).boards.ok());
 
-    const HandFileParse bad = parse(oneBoard("        5x      NONE    N", kSuitsBySeat));
+    const HandFileParse bad = handFileOf(oneBoard("        5x      NONE    N", kSuitsBySeat));
     ASSERT_FALSE(bad.boards.ok());
     EXPECT_EQ(bad.boards.error().code, kStatusFormatError);
     EXPECT_EQ(bad.boards.error().message, "Hand file format error.\n[        5x      NONE    N" +
@@ -112,16 +112,16 @@ TEST(HandFile, VulnerabilityAndDealer) {
     } rows[] = {{"ns  ", "s", 1, 1}, {"Both", "W", 3, 3}, {"EW  ", " ", 2, 4}, {"NONE", "e", 0, 2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.vulnerability);
-        const HandFileParse read = parse(
+        const HandFileParse read = handFileOf(
             oneBoard("         1      " + row.vulnerability + "    " + row.dealer, kSuitsBySeat));
         ASSERT_TRUE(read.boards.ok()) << read.boards.error().message;
         EXPECT_EQ(read.boards.value().deals.vulnerability[0], row.code);
         EXPECT_EQ(read.boards.value().deals.dealer[0], row.seat);
     }
-    EXPECT_EQ(parse(oneBoard("         1      N-S     N", kSuitsBySeat)).boards.error().message,
+    EXPECT_EQ(handFileOf(oneBoard("         1      N-S     N", kSuitsBySeat)).boards.error().message,
               "Hand file format error.\n[        01      N-S     N" + std::string(55, ' ') +
                   "]\nVulnerability error.");
-    EXPECT_NE(parse(oneBoard("         1      NONE    X", kSuitsBySeat))
+    EXPECT_NE(handFileOf(oneBoard("         1      NONE    X", kSuitsBySeat))
                   .boards.error()
                   .message.find("Dealer error."),
               std::string::npos);
@@ -131,7 +131,7 @@ TEST(HandFile, VulnerabilityAndDealer) {
     for (const char* number : {"20", " 3", " 9"}) {
         three += oneBoard("        " + std::string(number) + "              N", kSuitsBySeat);
     }
-    const HandFileParse read = parse(three);
+    const HandFileParse read = handFileOf(three);
     ASSERT_TRUE(read.boards.ok());
     EXPECT_EQ(read.boards.value().deals.vulnerability[2], 2);
 }
@@ -141,9 +141,9 @@ TEST(HandFile, HoldingForms) {
     const std::array<std::string, 4> forms = {
         suitLine("akqj1098765432", "-", "-", "-"), suitLine("", "AKQJT98765432", "-", "-"),
         suitLine("-", "-", "akqjt98765432", "-"), suitLine("-", "-", "", "AKQJ1098765432")};
-    const HandFileParse read = parse(oneBoard("         1      NONE    N", forms));
+    const HandFileParse read = handFileOf(oneBoard("         1      NONE    N", forms));
     ASSERT_TRUE(read.boards.ok()) << read.boards.error().message;
-    const HandFileParse reference = parse(oneBoard("         1      NONE    N", kSuitsBySeat));
+    const HandFileParse reference = handFileOf(oneBoard("         1      NONE    N", kSuitsBySeat));
     EXPECT_EQ(read.boards.value().deals.deals[0], reference.boards.value().deals.deals[0]);
 }
 
@@ -181,36 +181,62 @@ TEST(HandFile, FormatErrors) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const HandFileParse read = parse(row.text);
+        const HandFileParse read = handFileOf(row.text);
         ASSERT_FALSE(read.boards.ok());
         EXPECT_EQ(read.boards.error().code, kStatusFormatError);
         const std::string& message = read.boards.error().message;
         EXPECT_EQ(message.substr(0, 24), "Hand file format error.\n");
         EXPECT_EQ(message.substr(message.size() - row.reason.size()), row.reason) << message;
     }
-    EXPECT_EQ(parse(rows[6].text).boards.error().message,
-              "Hand file format error.\nUnsuspected end of file.");
+    EXPECT_EQ(handFileOf(rows[6].text).boards.error().message,
+              "Hand file format error.\nBoard 1, hearts: Unsuspected end of file.");
+}
+
+// A file cut short names the board and the suit where it ends, shows the line only when
+// it holds something, and calls a short last line without a line end what it is.
+TEST(HandFile, AFileCutShortSaysWhere) {
+    const std::string board1 = oneBoard("         1      NONE    N", kSuitsBySeat);
+    const std::string header2 = "         2      NONE    E\n";
+    const std::string spades = kSuitsBySeat[0] + "\n";
+    const struct Row {
+        const char* name;
+        std::string text, message;
+    } rows[] = {
+        {"cut at the start of a suit line", board1 + header2 + spades + "        ",
+         "Hand file format error.\nBoard 2, hearts: Unsuspected end of file."},
+        {"cut inside a suit line", board1 + header2 + spades + kSuitsBySeat[1].substr(0, 20),
+         "Hand file format error.\n[" + kSuitsBySeat[1].substr(0, 20) +
+             "]\nBoard 2, hearts: Unsuspected end of file."},
+        {"cut after a header", board1 + header2,
+         "Hand file format error.\nBoard 2, spades: Unsuspected end of file."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HandFileParse read = handFileOf(row.text);
+        ASSERT_FALSE(read.boards.ok());
+        EXPECT_EQ(read.boards.error().message, row.message);
+    }
 }
 
 TEST(HandFile, ThirtyThirdBoardEndsTheReading) {
     const std::string text = formatHandFile({}, sampleBoards(32), 1) +
                              oneBoard("        33      NONE    N", {"garbage"});
-    const HandFileParse read = parse(text);
+    const HandFileParse read = handFileOf(text);
     ASSERT_TRUE(read.boards.ok());
     EXPECT_EQ(read.boards.value().deals.count, 32);
 }
 
 TEST(HandFile, CommentsWithoutBoards) {
-    const HandFileParse read = parse("       *only a comment\n\n       *and another\n");
+    const HandFileParse read = handFileOf("       *only a comment\n\n       *and another\n");
     ASSERT_FALSE(read.boards.ok());
     EXPECT_EQ(read.boards.error().code, kStatusNoBoard);
     EXPECT_EQ(read.boards.error().message, "Hand file is empty.");
     EXPECT_EQ(read.comments, (std::vector<std::string>{"only a comment", "and another"}));
-    EXPECT_TRUE(parse("       *only a comment\n", false).comments.empty());
+    EXPECT_TRUE(handFileOf("       *only a comment\n", false).comments.empty());
     // Comment lines after the first board are skipped; at most 400 are kept.
     std::string many;
     for (int i = 0; i < 410; ++i) many += "       *" + std::to_string(i) + "\n";
-    EXPECT_EQ(parse(many).comments.size(), 400u);
+    EXPECT_EQ(handFileOf(many).comments.size(), 400u);
 }
 
 TEST(FormatHoldings, TenFormVoidAndWidth) {

@@ -46,7 +46,7 @@ std::string recordFile(const std::vector<BoardRecord>& boards, const RecordOptio
     return text;
 }
 
-HandRecordParse parse(const std::string& text) {
+HandRecordParse handRecordOf(const std::string& text) {
     TextFileReader file = TextFileReader::fromText(text);
     return parseHandRecordFile(file);
 }
@@ -78,7 +78,7 @@ TEST(HandRecord, ReadsBackInEveryOutputLanguage) {
     for (int language = 0; language < 8; ++language) {
         SCOPED_TRACE("language " + std::to_string(language));
         const RecordOptions options{language, 1, false};
-        const HandRecordParse read = parse(recordFile(boards, options, {" first", "second"}));
+        const HandRecordParse read = handRecordOf(recordFile(boards, options, {" first", "second"}));
         ASSERT_TRUE(read.records.ok()) << read.records.error().message;
         ASSERT_EQ(read.records.value().size(), boards.size());
         for (std::size_t i = 0; i < boards.size(); ++i) {
@@ -120,6 +120,16 @@ TEST(HandRecord, RoundsFourteenAndFifteen) {
     ASSERT_EQ(l.size(), 19u);
     EXPECT_EQ(l[17], std::string(43, ' ') + "P   P   P       ");
     EXPECT_EQ(l[18], "");
+
+    // Calls in round 15 after a blank round 14 stay in round 15 after a write and a read.
+    BoardRecord gap = fixtures::passedOutBoard(1, 1);
+    for (auto& round : gap.auction) round = {"   ", "   ", "   ", "   "};
+    gap.auction[14] = {"P  ", "P  ", "P  ", "P  "};
+    std::string written;
+    WriteHandRecord(written, "", gap, {});
+    const HandRecordParse read = handRecordOf("<Hand Record>\r\n\r\n" + written);
+    ASSERT_TRUE(read.records.ok()) << read.records.error().message;
+    EXPECT_EQ(read.records.value()[0].auction, gap.auction);
 }
 
 TEST(HandRecord, TrickMarksAndTenForms) {
@@ -201,7 +211,7 @@ TEST(HandRecord, ReaderDetails) {
     // No "Symbol:" field: English. A record of 15 rounds keeps them; 13 rounds leave
     // rounds 14 and 15 blank.
     const std::vector<BoardRecord> boards = sampleBoards();
-    const HandRecordParse read = parse(recordFile(boards, {}));
+    const HandRecordParse read = handRecordOf(recordFile(boards, {}));
     ASSERT_TRUE(read.records.ok());
     EXPECT_EQ(read.records.value()[5].auction[14][0], "7C ");
     EXPECT_EQ(read.records.value()[0].auction[13][0], "   ");
@@ -216,20 +226,20 @@ TEST(HandRecord, ReaderDetails) {
         if (i == 8) line.replace(62, 3, "H10");  // trick 1, South
         edited += line + "\n";
     }
-    const HandRecordParse tens = parse(edited);
+    const HandRecordParse tens = handRecordOf(edited);
     ASSERT_TRUE(tens.records.ok()) << tens.records.error().message;
     EXPECT_EQ(tens.records.value()[0].play[0][0], "H10");
     EXPECT_EQ(tens.records.value()[0].play[1][0], boards[0].play[1][0]);
     l[4].replace(53, 5, "P    ");
     std::string passed;
     for (const auto& line : l) passed += line + "\n";
-    EXPECT_EQ(parse(passed).records.value()[0].declarer, 5);
-    EXPECT_EQ(parse(passed).records.value()[0].contract, "P.O.");
+    EXPECT_EQ(handRecordOf(passed).records.value()[0].declarer, 5);
+    EXPECT_EQ(handRecordOf(passed).records.value()[0].contract, "P.O.");
 
     // At most 32 records are read; comments alone are an empty file.
     std::vector<BoardRecord> many(33, boards[0]);
-    EXPECT_EQ(parse(recordFile(many, {})).records.value().size(), 32u);
-    const HandRecordParse empty = parse("*just a comment\n");
+    EXPECT_EQ(handRecordOf(recordFile(many, {})).records.value().size(), 32u);
+    const HandRecordParse empty = handRecordOf("*just a comment\n");
     EXPECT_EQ(empty.records.error().code, kStatusNoBoard);
     EXPECT_EQ(empty.records.error().message, "Hand record file is empty.");
     EXPECT_EQ(empty.comments, (std::vector<std::string>{"just a comment"}));
@@ -242,7 +252,7 @@ TEST(HandRecord, ReaderErrors) {
         l[line].replace(column - 1, with.size(), with);
         std::string text;
         for (const auto& s : l) text += s + "\n";
-        return parse(text);
+        return handRecordOf(text);
     };
     struct Row {
         std::string name;
@@ -256,8 +266,8 @@ TEST(HandRecord, ReaderErrors) {
         {"illegal rank", edit(7, 19, "Z"), "]\nIllegal character."},
         {"card twice", edit(8, 19, "AA"), "]\nDuplicate cards."},
         {"missing card", edit(17, 19, "- "), "]\nNot enough cards."},
-        {"truncated", parse(good.substr(0, good.find("Dealer"))), "Unsuspected end of file."},
-        {"no board line", parse("<Hand Record>\nnothing\n"), "Unsuspected end of file."},
+        {"truncated", handRecordOf(good.substr(0, good.find("Dealer"))), "Unsuspected end of file."},
+        {"no board line", handRecordOf("<Hand Record>\nnothing\n"), "Unsuspected end of file."},
         // Result fields and auction cells: a record that cannot be scored or replayed.
         {"no contract", edit(4, 54, "9ZX  "), "]\nIllegal character.", 5},
         {"made 77", edit(4, 70, "77"), "]\nIllegal character.", 5},

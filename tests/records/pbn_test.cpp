@@ -13,7 +13,7 @@ namespace {
 
 using game::TextFileReader;
 
-PbnParse parse(const std::string& text) {
+PbnParse pbnOf(const std::string& text) {
     TextFileReader file = TextFileReader::fromText(text);
     return parsePbnFile(file);
 }
@@ -74,7 +74,7 @@ TEST(PbnFile, SavedHandsReadBack) {
         boards.push_back({7 + i, i, i == 3 ? 4 : i, fixtures::shuffledDeal(40u + i)});
     }
     const std::vector<std::string> comments = {"", "Club night", "  indented", ""};
-    const PbnParse read = parse(formatPbnHandsFile(comments, nullptr, false, boards));
+    const PbnParse read = pbnOf(formatPbnHandsFile(comments, nullptr, false, boards));
     ASSERT_FALSE(read.error) << read.error->message;
     ASSERT_EQ(read.boards.size(), 4u);
     for (std::size_t i = 0; i < boards.size(); ++i) {
@@ -119,7 +119,7 @@ TEST(PbnFile, PlayedBoardsReadBack) {
     const std::vector<BoardRecord> boards = playedBoards();
     std::string text = pbnFileHead({}, false);
     for (const BoardRecord& b : boards) WritePBNHandRecord(text, b);
-    const PbnParse read = parse(text);
+    const PbnParse read = pbnOf(text);
     ASSERT_FALSE(read.error) << read.error->message;
     ASSERT_EQ(read.boards.size(), boards.size());
     const PbnSession session = pbnSessionOf(read);
@@ -262,7 +262,7 @@ TEST(PbnFile, TagValues) {
                 {"EW", 2},   {"Both", 3}, {"All", 3}, {"none", -1},   {"N-S", -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
-        const PbnParse read = parse(gameText("1", "[Vulnerable \"" + row.value + "\"]\n" + deal));
+        const PbnParse read = pbnOf(gameText("1", "[Vulnerable \"" + row.value + "\"]\n" + deal));
         if (row.code < 0) {
             ASSERT_TRUE(read.error);
             EXPECT_EQ(read.error->message, "Hand file format error.\n[[Vulnerable \"" + row.value +
@@ -283,7 +283,7 @@ TEST(PbnFile, DealFromAnySeat) {
     const std::string n = hands.substr(0, b1), e = hands.substr(b1 + 1, b2 - b1 - 1),
                       s = hands.substr(b2 + 1, b3 - b2 - 1), w = hands.substr(b3 + 1);
     const PbnParse read =
-        parse(gameText("1", "[Deal \"E:" + e + " " + s + " " + w + " " + n + "\"]"));
+        pbnOf(gameText("1", "[Deal \"E:" + e + " " + s + " " + w + " " + n + "\"]"));
     ASSERT_FALSE(read.error) << read.error->message;
     EXPECT_EQ(read.boards[0].deal, d);
 }
@@ -292,25 +292,25 @@ TEST(PbnFile, SecondResults) {
     const std::string deal = dealTag(5);
     const std::string result = "[Declarer \"N\"]\n[Contract \"4S\"]\n[Result \"10\"]\n";
     // Adjacent games with one number and one deal: one board, two results.
-    PbnParse read = parse(gameText("1", deal + result) + gameText("1", deal + result));
+    PbnParse read = pbnOf(gameText("1", deal + result) + gameText("1", deal + result));
     ASSERT_EQ(read.boards.size(), 1u);
     EXPECT_EQ(pbnSessionOf(read).resultMode, 3);
     // The same two games with another board between them: three boards.
-    read = parse(gameText("1", deal + result) + gameText("2", dealTag(6) + result) +
+    read = pbnOf(gameText("1", deal + result) + gameText("2", dealTag(6) + result) +
                  gameText("1", deal + result));
     EXPECT_EQ(read.boards.size(), 3u);
     // Deal "#": the second result of the game before it, whatever its Board value.
-    read = parse(gameText("1", deal + result) + gameText("7", "[Deal \"#\"]\n" + result));
+    read = pbnOf(gameText("1", deal + result) + gameText("7", "[Deal \"#\"]\n" + result));
     ASSERT_EQ(read.boards.size(), 1u);
     EXPECT_EQ(read.boards[0].number, 1);
     // Results given before the Deal of a second game go to the board they belong to.
-    read = parse(gameText("1", deal + result) +
+    read = pbnOf(gameText("1", deal + result) +
                  gameText("1", "[Declarer \"E\"]\n[Contract \"3N\"]\n[Result \"8\"]\n" + deal));
     ASSERT_EQ(read.boards.size(), 1u);
     EXPECT_EQ(pbnSessionOf(read).tableB[0].declarer, engine::East);
     EXPECT_EQ(pbnSessionOf(read).tableB[0].tricks, -1);
     // All boards with one result but one with two: mode 2, the second result seen.
-    read = parse(gameText("1", deal + result) + gameText("1", deal + result) +
+    read = pbnOf(gameText("1", deal + result) + gameText("1", deal + result) +
                  gameText("2", dealTag(6) + result));
     const PbnSession session = pbnSessionOf(read);
     EXPECT_EQ(session.resultMode, 2);
@@ -321,7 +321,7 @@ TEST(PbnFile, SecondResults) {
 TEST(PbnFile, RecordedResults) {
     const std::string deal = dealTag(5);
     auto tableA = [&](const std::string& tags) {
-        const PbnParse read = parse(gameText("1", "[Vulnerable \"None\"]\n" + deal + tags));
+        const PbnParse read = pbnOf(gameText("1", "[Vulnerable \"None\"]\n" + deal + tags));
         EXPECT_FALSE(read.error);
         return pbnSessionOf(read).tableA[0];
     };
@@ -360,7 +360,7 @@ TEST(PbnFile, CommentHead) {
     std::string text = "% PBN 1.0\n% EXPORT\n;\n%\n";
     for (int i = 1; i <= 390; ++i) text += ";" + std::to_string(i) + "\n";
     text += gameText("1", dealTag(1));
-    const PbnParse read = parse(text);
+    const PbnParse read = pbnOf(text);
     ASSERT_EQ(read.comments.size(), 387u);
     EXPECT_EQ(read.comments.front(), "1");
     EXPECT_EQ(read.comments.back(), "387");
@@ -371,7 +371,7 @@ TEST(PbnFile, MoreThan32Boards) {
     std::string text;
     for (int b = 1; b <= 33; ++b)
         text += gameText(std::to_string(b), dealTag(static_cast<unsigned>(b)));
-    PbnParse read = parse(text + gameText("34", "[Deal \"N:garbage\"]"));
+    PbnParse read = pbnOf(text + gameText("34", "[Deal \"N:garbage\"]"));
     ASSERT_FALSE(read.error);
     EXPECT_EQ(read.boards.size(), 32u);
     EXPECT_TRUE(read.boardsDropped);
@@ -379,7 +379,7 @@ TEST(PbnFile, MoreThan32Boards) {
     std::string faulty;
     for (int b = 1; b <= 32; ++b)
         faulty += gameText(std::to_string(b), dealTag(static_cast<unsigned>(b)));
-    read = parse(faulty + gameText("33", "[Deal \"N:AKQ\"]"));
+    read = pbnOf(faulty + gameText("33", "[Deal \"N:AKQ\"]"));
     ASSERT_TRUE(read.error);
     EXPECT_TRUE(read.boards.empty());
 }
@@ -411,7 +411,7 @@ TEST(PbnFile, FormatErrors) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const PbnParse read = parse(row.text);
+        const PbnParse read = pbnOf(row.text);
         ASSERT_TRUE(read.error);
         EXPECT_EQ(read.error->code, kStatusFormatError);
         const std::string& message = read.error->message;
@@ -420,9 +420,9 @@ TEST(PbnFile, FormatErrors) {
         EXPECT_TRUE(read.boards.empty());
     }
     // Tags with no board to refer to are passed over; no Board tag at all is no board.
-    const PbnParse early = parse("[Dealer \"X\"]\n[Deal \"#\"]\n" + gameText("1", dealTag(1)));
+    const PbnParse early = pbnOf("[Dealer \"X\"]\n[Deal \"#\"]\n" + gameText("1", dealTag(1)));
     EXPECT_FALSE(early.error);
-    EXPECT_TRUE(parse("[Event \"x\"]\n").boards.empty());
+    EXPECT_TRUE(pbnOf("[Event \"x\"]\n").boards.empty());
 }
 
 TEST(PbnFile, AuctionTokens) {
@@ -464,14 +464,14 @@ TEST(PbnFile, CarriedGamesOfAnExistingFile) {
     const std::string kept = formatPbnHandsFile({{"new"}}, &carried, false, std::span(&added, 1));
     EXPECT_EQ(kept.find("old comment"), std::string::npos);
     EXPECT_NE(kept.find(old.substr(old.find("[Event"))), std::string::npos);  // every game whole
-    const PbnParse read = parse(kept);
+    const PbnParse read = pbnOf(kept);
     ASSERT_EQ(read.boards.size(), boards.size() + 1);
     EXPECT_EQ(read.boards.back().number, 40);
     EXPECT_EQ(read.boards[0].results[0].tricks, boards[0].tricks + 6);
     EXPECT_EQ(game(kept, 4).calls, game(old, 4).calls);
 
     const std::string renumbered = formatPbnHandsFile({}, &carried, true, std::span(&added, 1));
-    const PbnParse again = parse(renumbered);
+    const PbnParse again = pbnOf(renumbered);
     ASSERT_EQ(again.boards.size(), boards.size() + 1);
     for (std::size_t i = 0; i < again.boards.size(); ++i)
         EXPECT_EQ(again.boards[i].number, static_cast<int>(i) + 1);
@@ -505,23 +505,23 @@ TEST(PbnFile, NoBoardIsLostToTheFilesForm) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const PbnParse read = parse(row.text);
+        const PbnParse read = pbnOf(row.text);
         ASSERT_FALSE(read.error) << read.error->message;
         std::vector<int> numbers;
         for (const PbnBoard& b : read.boards) numbers.push_back(b.number);
         EXPECT_EQ(numbers, row.numbers);
     }
-    const PbnParse lower = parse(rows[6].text);
+    const PbnParse lower = pbnOf(rows[6].text);
     EXPECT_EQ(lower.boards[0].dealer, engine::East);
     EXPECT_EQ(lower.boards[0].vulnerability, 1);
     EXPECT_EQ(lower.boards[0].deal, fixtures::shuffledDeal(1));
 
     // A second game that gives another deal than its first is a fault, never a lost board.
-    const PbnParse clash = parse(gameText("1", dealTag(1) + dealTag(2)));
+    const PbnParse clash = pbnOf(gameText("1", dealTag(1) + dealTag(2)));
     ASSERT_TRUE(clash.error);
     EXPECT_NE(clash.error->message.find("second, different deal"), std::string::npos);
     // A file that still yields no board says why.
-    EXPECT_EQ(pbnNoBoardReason(parse("[Event \"x\"]\n{ [Board \"1\"] }\n")),
+    EXPECT_EQ(pbnNoBoardReason(pbnOf("[Event \"x\"]\n{ [Board \"1\"] }\n")),
               "No [Board] tag was found in the file.");
 }
 
@@ -537,7 +537,7 @@ TEST(PbnFile, ResultsWithoutAContractAreNotScored) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.contract);
-        const PbnParse read = parse(gameText(
+        const PbnParse read = pbnOf(gameText(
             "1", dealTag(1) + "[Declarer \"N\"]\n[Contract \"" + row.contract +
                      "\"]\n[Result \"9\"]\n"));
         ASSERT_FALSE(read.error);
@@ -548,7 +548,7 @@ TEST(PbnFile, ResultsWithoutAContractAreNotScored) {
     }
     // A declarer without a contract is no result either.
     const PbnSession noContract =
-        pbnSessionOf(parse(gameText("1", dealTag(1) + "[Declarer \"S\"]\n[Result \"7\"]\n")));
+        pbnSessionOf(pbnOf(gameText("1", dealTag(1) + "[Declarer \"S\"]\n[Result \"7\"]\n")));
     EXPECT_TRUE(noContract.resultsIgnored);
     EXPECT_EQ(noContract.tableA[0].declarer, 4);
 }
@@ -569,13 +569,13 @@ TEST(PbnFile, AddedGamesReadBackWithTheFilesOwn) {
     for (const Row& row : rows) {
         for (const bool renumber : {false, true}) {
             SCOPED_TRACE(row.name + (renumber ? ", renumbered" : ""));
-            const PbnParse before = parse(row.text);
+            const PbnParse before = pbnOf(row.text);
             ASSERT_FALSE(before.error);
             PbnCarriedFile carried{{}, before.boardTags};
             TextFileReader file = TextFileReader::fromText(row.text);
             while (!file.atEnd()) carried.lines.push_back(file.readLine());
             const PbnParse after =
-                parse(formatPbnHandsFile({}, &carried, renumber, std::span(&added, 1)));
+                pbnOf(formatPbnHandsFile({}, &carried, renumber, std::span(&added, 1)));
             ASSERT_FALSE(after.error) << after.error->message;
             ASSERT_EQ(after.boards.size(), before.boards.size() + 1);
             for (std::size_t b = 0; b < before.boards.size(); ++b) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "engine/engine_state.h"
 #include "game/config.h"
@@ -134,7 +135,8 @@ TEST_F(RecordFiles, HandFileWriteFailures) {
     const Status cannot = WriteHandFile(nowhere, selection({1}), sessionNumbers(), none, 0, false);
     ASSERT_FALSE(cannot);
     EXPECT_EQ(cannot.error().code, kStatusCannotWrite);
-    EXPECT_EQ(cannot.error().message, "Could not open the file.\n" + nowhere.string());
+    EXPECT_EQ(cannot.error().message,
+              "Cannot write " + nowhere.string() + ": No such file or directory");
     EXPECT_FALSE(WriteHandFile("", selection({1}), sessionNumbers(), none, 0, false));
     EXPECT_EQ(HandFileStatus, kStatusCannotWrite);
 }
@@ -145,7 +147,9 @@ TEST_F(RecordFiles, HandFileReadFailuresKeepTheSession) {
     const Status missing = ReadHandFile(folder.path() / "nothing.hnd", numbers, true, 0);
     ASSERT_FALSE(missing);
     EXPECT_EQ(HandFileStatus, kStatusCannotOpen);
-    EXPECT_EQ(missing.error().message, "Could not open the file.");
+    EXPECT_EQ(missing.error().message, "Could not open the file.\nCannot open " +
+                                           (folder.path() / "nothing.hnd").string() +
+                                           ": No such file or directory");
 
     const auto faulty =
         folder.write("faulty.hnd", "       *kept comment\n         1      NONE    N\n");
@@ -180,8 +184,17 @@ TEST_F(RecordFiles, EmptyAndBinaryFiles) {
         ASSERT_FALSE(row.status);
         EXPECT_EQ(row.status.error().code, row.code);
     }
-    EXPECT_EQ(rows[0].status.error().message, "Hand file is empty.");
-    EXPECT_EQ(rows[2].status.error().message, "Hand record file is empty.");
+    // Each message names the file.
+    EXPECT_EQ(rows[0].status.error().message, "Hand file is empty.\n" + empty.string());
+    EXPECT_EQ(rows[2].status.error().message, "Hand record file is empty.\n" + empty.string());
+    EXPECT_EQ(rows[5].status.error().message,
+              "This is not a PBN file: it holds no PBN tag such as [Board \"1\"].\n" +
+                  noise.string());
+    // A hand file loaded as PBN is said to be no PBN file, not an empty one.
+    const auto hands = folder.write("deals.pbn", "         1      NONE    N\r\n        AKQ\r\n");
+    EXPECT_EQ(CheckRecordFile(hands, RecordFileKind::Pbn).error().message,
+              "This is not a PBN file: it holds no PBN tag such as [Board \"1\"].\n" +
+                  hands.string());
     EXPECT_EQ(std::memcmp(&deals, &Engine.deals.SessionDeals, sizeof deals), 0);
 }
 
@@ -285,8 +298,8 @@ TEST_F(RecordFiles, PbnReadFailures) {
     const Status read = ReadPBNFile(faulty, numbers, 1, 0);
     ASSERT_FALSE(read);
     EXPECT_EQ(HandFileStatus, kStatusFormatError);
-    EXPECT_EQ(read.error().message,
-              "Hand file format error.\n[[Deal \"N:AK\"]]\nNot enough cards.");
+    EXPECT_EQ(read.error().message, "Hand file format error.\n" + faulty.string() +
+                                        ", line 4:\n[[Deal \"N:AK\"]]\nNot enough cards.");
     EXPECT_EQ(Glob.CommentLineCount, 14);  // the comment and the 13 information lines
     EXPECT_EQ(Glob.CommentLines[1], " Event: Cup");
     EXPECT_EQ(std::memcmp(&deals, &Engine.deals.SessionDeals, sizeof deals), 0);
@@ -295,7 +308,8 @@ TEST_F(RecordFiles, PbnReadFailures) {
     const Status none = ReadPBNFile(empty, numbers, 1, 0);
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().code, kStatusNoBoard);
-    EXPECT_EQ(none.error().message, "Hand file is empty.\nNo [Board] tag was found in the file.");
+    EXPECT_EQ(none.error().message,
+              "Hand file is empty.\n" + empty.string() + ":\nNo [Board] tag was found in the file.");
     EXPECT_EQ(Glob.CommentLineCount, 2);
     EXPECT_EQ(Glob.CommentLines[0], "only a comment");
 }
@@ -425,6 +439,53 @@ TEST_F(RecordFiles, HandRecordsSavedNewAndAddedToAFileOfThirtyOrMore) {
         after.starts_with("*S\xE9"
                           "ance du mardi\r\n"));
     EXPECT_EQ(countRecords(folder.read("SAVEHREC.BAK")), 30) << "comments and old records";
+}
+
+// A save that fails says why, in the system's words: a full disk is no file that could
+// not be opened. The file saved before stays whole.
+TEST_F(RecordFiles, FailedSavesNameTheFileAndTheReason) {
+    record(1, fixtures::playedBoard(21, 31, "4S  ", 1, 4, 620));
+    const std::vector<int> one{1};
+    const auto sessionPath = [&](const char* name) { return folder.path() / name; };
+    struct Case {
+        const char* name;
+        std::function<Status()> save;
+    };
+    const Case cases[] = {
+        {"deals.hnd",
+         [&] { return WriteHandFile(sessionPath("deals.hnd"), selection({1}), sessionNumbers(), none, 0, false); }},
+        {"deals.pbn",
+         [&] { return WritePBNHands(sessionPath("deals.pbn"), selection({1}), sessionNumbers(), false, 0, none); }},
+        {"play.rec", [&] { return SaveHandRecords(sessionPath("play.rec"), false, one, sessionPath("B")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(c.name, "earlier contents\r\n");
+        platform::setFileSyncForTesting([](int) {
+            errno = ENOSPC;
+            return -1;
+        });
+        const Status full = c.save();
+        platform::setFileSyncForTesting(nullptr);
+        ASSERT_FALSE(full);
+        EXPECT_EQ(full.error().code, kStatusCannotWrite);
+        EXPECT_EQ(HandFileStatus, kStatusCannotWrite);
+        EXPECT_EQ(full.error().message,
+                  "Cannot write " + sessionPath(c.name).string() + ": No space left on device");
+        EXPECT_EQ(folder.read(c.name), "earlier contents\r\n");
+    }
+
+    // Records added to a file go through the backup: when it cannot be written, the file
+    // is left as it was and the box says so.
+    const auto old = folder.write("old.rec", recordFile(2));
+    const std::string before = folder.read("old.rec");
+    const auto nowhere = folder.path() / "missing" / "SAVEHREC.BAK";
+    const Status backup = SaveHandRecords(old, true, one, nowhere);
+    ASSERT_FALSE(backup);
+    EXPECT_EQ(backup.error().code, kStatusCannotWrite);
+    EXPECT_EQ(backup.error().message,
+              "Cannot write " + nowhere.string() + ": No such file or directory");
+    EXPECT_EQ(folder.read("old.rec"), before);
 }
 
 TEST_F(RecordFiles, HandRecordsAddedToAPbnFileKeepItsGamesAndNotes) {

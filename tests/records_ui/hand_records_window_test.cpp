@@ -1,5 +1,6 @@
 // The Hand Records window (sizes by screen class, the closed room's record, its file button
-// against the 32-record limit) and the printing of the board dialogs to PDF.
+// against the 32-record limit, the replay window's List) and the printing of the board
+// dialogs to PDF.
 #include "records/ui/hand_records_window.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "platform/ui/message_box.h"
 #include "records/deal_set.h"
 #include "records/record_saves.h"
+#include "records/ui/printer_text.h"
 #include "records/ui/save_hands_dialog.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
@@ -120,7 +122,12 @@ TEST_F(HandRecordsWindowTest, ClosedRoomRecordOfTheAutoPlayer) {
     EXPECT_EQ(window.Memo1->toPlainText(), "<Hand Record>\n Board No. 2");
     window.show();
     EXPECT_TRUE(window.FileButton->isVisible() && window.PrintButton->isVisible());
-    EXPECT_TRUE(window.LabelHrec->text().endsWith("bidsys/closed.rec"));
+    // The note names the record file as it is on disk, or as the auto player names it.
+    EXPECT_TRUE(window.LabelHrec->text().endsWith("bidsys/CLOSED.REC"));
+    folder.write("bidsys/Closed.Rec", "");
+    window.hide();
+    window.show();
+    EXPECT_TRUE(window.LabelHrec->text().endsWith("bidsys/Closed.Rec"));
 
     // Saved to a file of 31 records it makes 32; a file of 32 is refused and kept.
     const fs::path thirtyOne = folder.write("31.rec", records(31));
@@ -145,6 +152,48 @@ TEST_F(HandRecordsWindowTest, ClosedRoomRecordOfTheAutoPlayer) {
     EXPECT_EQ(folder.read("31.rec"), records(31) + "<Hand Record>\r\n Board No. 2\r\n");
     EXPECT_EQ(folder.read("32.rec"), records(32));
     EXPECT_EQ(boxes, std::vector<std::string>{messageText(kTooManyRecords)});
+}
+
+// In Play Hand Records the closed room is the session's file: the replay window's List
+// shows the board's record (after View Hand Records left no closed-room board), beside the
+// replay window, with File and Print but no note about closed.rec.
+TEST_F(HandRecordsWindowTest, TheReplaysListShowsTheBoardsRecordOfThePlayedFile) {
+    Glob.TwoTeamMatch = 1;
+    Glob.PlayHandRecords = 1;
+    Glob.SessionFileName = folder.write("played.rec", records(3)).string();
+    Glob.ClosedRoomBoard = 0;
+    TFormHrec window(1);
+    QWidget replay;
+    replay.move(100, 80);
+    ListClosedRoomRecord(window, 2, &replay);
+    EXPECT_EQ(Glob.ClosedRoomBoard, 2);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), QPoint(130, 100));
+    EXPECT_EQ(window.Label1->text(), "Hand Record (Closed Room)");
+    EXPECT_EQ(window.Memo1->toPlainText(), "<Hand Record>\n Board No.1");
+    EXPECT_TRUE(window.FileButton->isVisible() && window.PrintButton->isVisible());
+    EXPECT_FALSE(window.LabelHrec->isVisible());
+
+    // Printed: the heading, then the record without its marker line.
+    const fs::path pdf = folder.path() / "closed.pdf";
+    setPrintDialogTestHook([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    });
+    std::string printed;
+    int jobs = 0;
+    const PrintJobObserver before = setPrintJobObserver([&](const PrinterText& out) {
+        ++jobs;
+        for (const std::string& line : out.transcript()) printed += line + "\n";
+    });
+    window.PrintButton->click();
+    setPrintJobObserver(before);
+    EXPECT_EQ(jobs, 1);
+    EXPECT_NE(printed.find("Hand Record (Closed Room)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("           Board No.1\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("<Hand Record>"), std::string::npos) << printed;
+    EXPECT_EQ(test::pdfPageCount(pdf), 1);
 }
 
 TEST_F(HandRecordsWindowTest, PrintHandsPutsNineBoardsOnAPage) {

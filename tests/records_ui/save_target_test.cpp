@@ -148,11 +148,14 @@ TEST_F(SaveTargetTest, ACancelledFileDialogLeavesTheSaveDialogOpen) {
     EXPECT_EQ(last, "/somewhere/last.hnd");
 }
 
+// The box names the file and the reason, and the dialog comes again for another choice.
 TEST_F(SaveTargetTest, ALastFileThatCannotBeWrittenIsReported) {
     std::string last = (folder.path() / "gone" / "last.rec").string();
-    script.then("TDilgFop1", press("CurrentBtn"));
-    EXPECT_EQ(choose(last, kSaveHandRecords).result, 0);
-    EXPECT_EQ(boxes, std::vector<std::string>{messageText(kCouldNotOpen)});
+    script.then("TDilgFop1", press("CurrentBtn")).then("TDilgFop1", cancel);
+    const SaveTarget target = choose(last, kSaveHandRecords);
+    EXPECT_EQ(target.result, 0);
+    EXPECT_TRUE(target.refused);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + last + ": No such file or directory"});
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "scoring/imp_scale.h"
+#include "seat_numbers.h"
 
 namespace quorvel::scoring {
 namespace {
 
-constexpr int N = 0, S = 1, E = 2, W = 3;
+using seats::N, seats::S, seats::E, seats::W;
 
 BoardResultInput board(const char* contract, int declarer, int vulnerability, int tricks,
                        int yourSeat = S) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "seat_numbers.h"
+
 namespace quorvel::scoring {
 namespace {
 
-constexpr int N = 0, S = 1, E = 2, W = 3;
+using seats::N, seats::S, seats::E, seats::W;
 
 // Totals worked out by hand from the duplicate scoring table.
 TEST(ContractScore, TotalsOfMadeContracts) {

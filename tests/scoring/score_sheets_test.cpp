@@ -10,6 +10,7 @@
 #include "scoring/private_sheets.h"
 #include "scoring/ranking_sheet.h"
 #include "scoring/traveling_sheets.h"
+#include "seat_numbers.h"
 #include "support/sheet_sessions.h"
 
 namespace quorvel::scoring {
@@ -69,7 +70,7 @@ protected:
     records::DateTimeSource previous = nullptr;
 };
 
-constexpr int N = 0, S = 1, E = 2, W = 3;
+using seats::N, seats::S, seats::E, seats::W;
 
 // A practice session of 8 boards, 5 of them played: made with an overtrick, down two
 // doubled, passed out, a slam by East-West, a part score.

@@ -299,7 +299,9 @@ TEST_F(ScoreWindows, SavedSheetsAreAppendedWholeAndAFailedSaveLosesNothing) {
     appendToLast();
     EXPECT_EQ(folder.read("scores.txt"), saved);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].substr(0, 24), "Could not open the file.");
+    EXPECT_EQ(boxes[0].substr(0, 14 + folder.path().string().size()),
+              "Cannot write " + folder.path().string() + "/")
+        << "the file and the reason: " << boxes[0];
     platform::setBoxTestHook({});
     records::LastFiles = {};
 }

@@ -20,8 +20,10 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
+#include "support/window_checks.h"
 #include "table/display_state.h"
 #include "table/ui/form_main.h"
 
@@ -71,6 +73,11 @@ protected:
     std::unique_ptr<TForm1> sorel;
     std::vector<platform::BoxRecord> boxes;
 };
+
+TEST_F(SorelTest, StartedFromTheMainProgramItLeavesItsMenuBarUncovered) {
+    const test::StartedBy starter(test::kStarterOn800x600);
+    EXPECT_TRUE(test::placedClearOfStarter(&start("[Options]\r\n"), test::kStarterOn800x600));
+}
 
 TEST_F(SorelTest, OkWritesTheChoicesAndTheNoticeComesOnlyForAChange) {
     TForm1& w = start("[Options]\r\nSound=1\r\nLevel=3\r\n");
@@ -206,6 +213,13 @@ TEST_F(NextStartTest, TheMainProgramStartsInTheLanguageAndSizeChosen) {
     EXPECT_EQ(caption("PracticeCmd"), "&PRACTICE");
     EXPECT_EQ(game::Texts.FontSlots[3].name, "Liberation Serif");
     EXPECT_EQ(table::Display.ScreenClass, 1) << "the offscreen desktop is 800 x 600";
+}
+
+TEST_F(SorelTest, HelpOpensTheSettingsPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    start("[Options]\r\n").BitBtn3->click();
+    EXPECT_EQ(pages.takeTopic(), "ot0030");
 }
 
 }  // namespace

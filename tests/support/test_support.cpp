@@ -7,15 +7,18 @@
 
 namespace quorvel::test {
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder(bool inMemory) {
     std::random_device device;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "quorvel";
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    m_path = std::filesystem::temp_directory_path() /
-             ("quorvel-" + name + "-" + std::to_string(device()));
+    std::error_code ec;
+    const std::filesystem::path base = inMemory && std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    m_path = base / ("quorvel-" + name + "-" + std::to_string(device()));
     std::filesystem::create_directories(m_path);
 }
 

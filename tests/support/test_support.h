@@ -13,7 +13,9 @@ namespace quorvel::test {
 // A fresh empty folder per test, removed afterwards.
 class TempFolder {
 public:
-    TempFolder();
+    // `inMemory`: in /dev/shm where the system has it, for tests that write many files
+    // whose flushes to a disk would cost them seconds.
+    explicit TempFolder(bool inMemory = false);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

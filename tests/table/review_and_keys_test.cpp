@@ -91,7 +91,7 @@ TEST_F(TableFixture, ReviewAuctionShowsTheRecordedCalls) {
     TDilgVauc auction(window.get());
     auction.show();
     for (TImage* image : auction.images) EXPECT_FALSE(image->isVisible());
-    EXPECT_EQ(auction.Label7->text(), "S     W     N     E");
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(auction.headings[c]->text(), QString("SWNE"[c]));
     auction.close();
     Glob.AuctionRecord[0][1] = "1N ";
     Glob.AuctionRecord[0][2] = "P  ";
@@ -100,6 +100,14 @@ TEST_F(TableFixture, ReviewAuctionShowsTheRecordedCalls) {
     EXPECT_TRUE(auction.images[1]->isVisible());
     EXPECT_TRUE(auction.images[2]->isVisible());
     EXPECT_EQ(auction.images[1]->pos(), QPoint(40, 6));
+    // Each seat letter stands over its column of calls.
+    for (int c : {1, 2}) {
+        SCOPED_TRACE(c);
+        const auto centre = [&auction](const QWidget* w) {
+            return w->mapTo(&auction, QPoint(w->width() / 2, 0)).x();
+        };
+        EXPECT_NEAR(centre(auction.headings[c]), centre(auction.images[c]), 1);
+    }
 }
 
 TEST_F(TableFixture, ReviewPlayMarksTheWinnerAndLeavesClaimWordsAsTheyStand) {
@@ -116,7 +124,15 @@ TEST_F(TableFixture, ReviewPlayMarksTheWinnerAndLeavesClaimWordsAsTheyStand) {
     EXPECT_EQ(play.suitLabels[1][0]->text(), "");
     EXPECT_EQ(play.rankLabels[1][0]->text(), "C l");
     for (QLabel* rank : play.rankLabels[1]) EXPECT_FALSE(rank->font().underline());
-    EXPECT_EQ(play.Label14->text(), "S      W      N      E");
+    // Each seat letter stands over its column of suits and ranks.
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(play.headings[c]->text(), QString("SWNE"[c]));
+        const int heading = play.headings[c]->geometry().center().x();
+        const int column =
+            (play.suitLabels[0][c]->geometry().left() + play.rankLabels[0][c]->geometry().right()) / 2;
+        EXPECT_NEAR(heading, column, 2);
+    }
 }
 
 TEST(MenuCaptions, ComeFromTheMessageTableOfTheLanguage) {

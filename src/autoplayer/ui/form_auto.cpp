@@ -15,6 +15,7 @@
 #include "game/data_folders.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_message_loop.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::autoplayer {
 
@@ -71,9 +72,12 @@ TForm1::TForm1(const AutoSettings& settings, bool debugMode) : m_debug(debugMode
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     if (!debugMode) {
-        // Outside debug mode a small window in the corner of the screen.
-        move(1, 1);
+        // Outside debug mode a small window, where it hides least of the main window's
+        // table and nothing of its menu bar; it takes no focus from the table.
         resize(300, 35);
+        move(1, 1);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        platform::placeStartedWindow(this, platform::Placement::Corner);
     }
 }
 

@@ -13,11 +13,15 @@
 #include "game/ui/restricted_deal_dialogs.h"
 #include "game/ui/team_match_commands.h"
 #include "game/ui/tournament_chooser.h"
+#include "network/table_manager.h"
 #include "network/ui/network_commands.h"
+#include "options/ui/bidding_info_window.h"
+#include "options/ui/browser_window.h"
 #include "options/ui/option_commands.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "platform/ui/window_placement.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
@@ -95,9 +99,10 @@ void connectClose(table::TFormMain& window) {
     });
 }
 
-// Steps 5 to 9: the forms in their order, the gauge between the groups. Forms of
-// subsystems still to come (the animation, the bidding-information, summary, message-board,
-// hand-record, score and viewer windows) join their group when they exist.
+// Steps 5 to 9: the forms in their order, the gauge between the groups. The viewer and
+// bidding-information windows are made when first shown, the message board and the rule
+// and debug windows with the commands that show them (ConnectOptionCommands,
+// ConnectNetworkCommands).
 void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
@@ -108,9 +113,9 @@ void createForms() {
         Glob.ClosedRoomBoard = board;
         if (Windows.handRecords) records::ShowClosedRoomRecord(*Windows.handRecords);
     });
-    records::setReplayOpener([] {
+    records::setReplayOpener([](records::TFormHrec& list) {
         records::TFormAnim* replay = records::ReplayWindow();
-        return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard);
+        return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard, &list);
     });
     gauge(40);
     Windows.wav->FormCreate();
@@ -131,6 +136,18 @@ TDilgCnd1* restrictedDealDialog() {
             std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
     }
     return Windows.restrictedDeal.get();
+}
+
+// The links' windows: an alerted call of the table manager opens the bidding-information
+// dialog with its explanation; a system the robot pipe loads makes the bidding-system
+// browser build that side's tree again.
+void connectLinkWindows() {
+    network::Links.openBidInformation = [](bool) {
+        options::OpenManualBiddingInfo(Windows.main.get());
+    };
+    network::Links.systemReloaded = [](int side) {
+        if (options::TFormBrow* browser = options::BrowserWindow()) browser->forgetTree(side);
+    };
 }
 
 // Step 10 and the wiring of the window to game control.
@@ -157,6 +174,7 @@ bool layOutMainWindow() {
     table::ConnectRecordCommands(*Windows.main, Windows.handRecords.get());
     options::ConnectOptionCommands(*Windows.main);
     network::ConnectNetworkCommands(*Windows.main);
+    connectLinkWindows();
     connectClose(*Windows.main);
     return true;
 }
@@ -180,6 +198,9 @@ bool RunStartupSequence(const std::string& programPath) {
     FinishStartup();
     Windows.main->show();
     splash.reset();
+    // The Welcome box goes over the main window once the window manager placed it, below
+    // its menu bar.
+    platform::waitUntilFramed(Windows.main.get());
     Windows.welcome = std::make_unique<table::TDilgOInf>(Windows.main.get());
     Windows.welcome->FormCreate();
     return true;
@@ -195,6 +216,7 @@ int ProgramStart(QApplication& app) {
 
 void ReleaseProgramWindows() {
     Hooks = silentTableHooks();
+    network::Links = network::silentLinkHooks();
     table::setSoundForm(nullptr);
     Windows.welcome.reset();
     Windows.handRecords.reset();

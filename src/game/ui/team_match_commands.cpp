@@ -18,6 +18,7 @@
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/window_placement.h"
 #include "records/closed_room.h"
 #include "records/record_files.h"
 #include "scoring/ui/form_sc.h"
@@ -92,6 +93,8 @@ void StartClosedRoom(QWidget* parent) {
         Hooks.messageBox(platform::BoxKind::Error, prepared.error().message);
         return;
     }
+    // The closed room's small window opens where it hides least of this one.
+    platform::announceToStartedPrograms(parent);
     records::LaunchAutoPlayer();
     UpdateMenuStates();
 }

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "compiler/module_compiler.h"
+#include "compiler/staged_files.h"
 #include "compiler/ui/progress_dialog.h"
 #include "generator/user_generation.h"
 #include "manager/manager_language.h"
@@ -97,7 +98,7 @@ void TFormRimo::createControls() {
     inputs->addWidget(
         label(this, "Label10", "          File Names: BIDTBL00.USR, BIDTBL01.USR, .... , BIDTBL63.USR"));
     inputs->addWidget(label(this, "Label9", "      2) Log File"));
-    inputs->addWidget(label(this, "Label8", "          File Name: RIMO.LOG"));
+    inputs->addWidget(label(this, "Label8", QString("          File Name: ") + kUserLogName));
     Label1 = label(this, "Label1", "&Target Folder:");
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -141,7 +142,14 @@ void TFormRimo::FormCreate(const std::string& programPath) {
     m_folders = game::deriveDataFolders(programPath);
     auto ini = platform::IniFile::load(std::filesystem::path(m_folders.ProgramFolder) / "QV.INI");
     const int language = ini ? ini.value().readInteger("Options", "Language", 0) : 0;
-    Edit1->setText(ini ? qtext(ini.value().readString("Options", "RimoTargetDir", "")) : QString());
+    std::string targetText = ini ? ini.value().readString("Options", "RimoTargetDir", "") : "";
+    // A user without a folder of his own starts at the installation's sample module.
+    if (targetText.empty()) targetText = SampleTargetFolder(m_folders.MyHandsFolder);
+    Edit1->setText(qtext(targetText));
+    // A generation killed mid-way in the target folder is finished or undone now.
+    if (const auto target = TargetFolder(targetText)) {
+        (void)compiler::RecoverStagedFilesIfIdle(target.value());
+    }
 
     const manager::ManagerLanguage l = manager::LoadManagerLanguage(
         language, m_folders.BinFolder,
@@ -227,12 +235,14 @@ void TFormRimo::BitBtn4Click() {
     if (outcome.success()) {
         DilgGaug->setGauge(100);
         DilgGaug->hide();
-        platform::showMessageBox(BoxKind::Information, qtext(m_messages.text(11)), this);
+        const std::string done = m_messages.text(11) +
+                                 (outcome.notice.empty() ? "" : "\n" + outcome.notice);
+        platform::showMessageBox(BoxKind::Information, qtext(done), this);
         return;
     }
     DilgGaug->hide();
     if (outcome.CompileFailureText.empty()) {
-        outcome.CompileFailureText = "Error messages are stored in RIMO.LOG";
+        outcome.CompileFailureText = std::string("Error messages are stored in ") + kUserLogName;
     }
     platform::showMessageBox(BoxKind::Error,
                              "Error has been detected.\n" + qtext(outcome.CompileFailureText),

@@ -25,6 +25,7 @@
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 #include "records/symbol_language.h"
 
 namespace quorvel::handeditor {
@@ -186,6 +187,8 @@ void TFormMain::FormCreate(const EditorSetup& setup) {
     }
     for (CardImage* image : Images) image->hide();
     HideDiagram();
+    // Started from the main program: beside its window, not over its menu bar.
+    platform::placeStartedWindow(this);
 }
 
 void TFormMain::createMenus() {

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "compiler/module_compiler.h"
+#include "compiler/staged_files.h"
 #include "compiler/ui/progress_dialog.h"
 #include "game/output_words.h"
 #include "manager/system_list.h"
@@ -27,6 +28,7 @@
 #include "platform/file_paths.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::manager {
 
@@ -152,6 +154,9 @@ void TFormMain::FormCreate(const std::string& programPath) {
     setWindowTitle("Bidding System Manager");
     QGuiApplication::setApplicationDisplayName("Bidding System Manager");
     m_state.folders = game::deriveDataFolders(programPath);
+    // A generation killed mid-way (here or in another copy) is finished or undone before
+    // the systems are listed.
+    (void)compiler::RecoverStagedFilesIfIdle(m_state.folders.BidsysFolder);
     m_state.config = loadManagerConfig(m_state.folders.ProgramFolder);
     const ManagerConfig& c = m_state.config;
 
@@ -193,6 +198,7 @@ void TFormMain::FormCreate(const std::string& programPath) {
     SelectBtnClick();
     FormResize();
     replacePairNames();
+    platform::placeStartedWindow(this);
 
     if (c.SykTestMode == 1) {
         auto table = compiler::LoadTestModeTable(

@@ -558,20 +558,21 @@ void buildOneNT(OptionPageBuilder& b, QWidget* sheet, TDilgOpti& form) {
     lower->addWidget(other);
     right->addLayout(lower);
     right->addWidget(b.note(sheet, {43, 44, 45}));
-    auto* recommendation = new QHBoxLayout;
+    // The heading above its lines, which take the column's whole width.
+    auto* recommendation = new QVBoxLayout;
+    recommendation->setSpacing(0);
     form.RecommendationLabel = new QLabel(messageText(form.state(), 46), sheet);
     form.RecommendationLabel->setObjectName("RecommendationLabel");
     form.RecommendationLabel->setFont(messageFont(form.state()));
     form.RecommendationLabel->setStyleSheet("color: red;");
-    auto* lines = new QVBoxLayout;
+    recommendation->addWidget(form.RecommendationLabel);
     for (int i = 0; i < 2; ++i) {
         form.RecommendationLines[i] = new QLabel(sheet);
         form.RecommendationLines[i]->setObjectName(QString("RecommendationLine%1").arg(i + 1));
         form.RecommendationLines[i]->setStyleSheet("color: red;");
-        lines->addWidget(form.RecommendationLines[i]);
+        form.RecommendationLines[i]->setIndent(16);
+        recommendation->addWidget(form.RecommendationLines[i]);
     }
-    recommendation->addWidget(form.RecommendationLabel, 0, Qt::AlignTop);
-    recommendation->addLayout(lines, 1);
     right->addLayout(recommendation);
     right->addStretch(1);
     b.grid->addLayout(right, 0, 1);

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -17,12 +16,12 @@
 
 #include "game/code_tables.h"
 #include "game/config.h"
-#include "game/data_folders.h"
 #include "game/menu_states.h"
 #include "game/messages.h"
 #include "game/qvglob.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "platform/ui/help_opener.h"
 
 namespace quorvel::network {
 
@@ -152,7 +151,7 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
     setObjectName("TDilgNets");
     setWindowTitle("Network Settings");
     auto* layout = new QVBoxLayout(this);
-    auto* folderLabel = label(this, "Label1", "&Network Folder (Absolute Pass): ");
+    auto* folderLabel = label(this, "Label1", "&Network Folder (Absolute Path): ");
     m_folder = new QLineEdit(QString::fromStdString(game::Config.NetworkDirectory), this);
     m_folder->setObjectName("Edit1");
     folderLabel->setBuddy(m_folder);
@@ -173,29 +172,27 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
     for (auto [name, n] : {std::pair{"Label3", 233}, {"Label4", 234}}) {
         layout->addWidget(label(this, name, message(n)));
     }
-    // The notice about slow folders between certain systems and its outside helper.
+    // The notice about a slow shared folder: what holds for the folders of this system,
+    // whose remedy is a mount option (no outside helper to start, so no Solve button).
     layout->addWidget(label(this, "Label7", message(285)));
     layout->addWidget(label(this, "Label8", message(286)));
     auto* buttons = new QHBoxLayout;
     auto* ok = button(this, "BitBtn1", "OK");
     auto* cancel = button(this, "BitBtn2", "Cancel");
     auto* help = button(this, "BitBtn3", "&Help");
-    auto* solve = button(this, "BitBtn5", "&Solve..");
     ok->setDefault(true);
-    for (QPushButton* b : {ok, cancel, help, solve}) buttons->addWidget(b);
+    for (QPushButton* b : {ok, cancel, help}) buttons->addWidget(b);
     layout->addLayout(buttons);
     // The folder and type cannot change during network play.
     ok->setEnabled(Net.NetHost != 1 && Net.NetGuest != 1);
     connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0130.html"); });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString folder =
             QFileDialog::getExistingDirectory(this, "Select Network Folder", m_folder->text());
         if (!folder.isEmpty()) m_folder->setText(folder);
-    });
-    connect(solve, &QPushButton::clicked, this, [] {
-        QProcess::startDetached(
-            QString::fromStdString(game::DataFolders.ProgramFolder + "Numix.EXE"), {});
     });
 }
 

@@ -15,13 +15,15 @@
 #include "options/ui/bidding_info_dialogs.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
 
 namespace {
 
-constexpr int kWidth = 617;
+constexpr int kDesignWidth = 617;
 constexpr int kMinHeight = 250;
 constexpr int kMargin = 8;
 
@@ -65,6 +67,9 @@ TFormInfo::TFormInfo(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
         Grid1->setHorizontalHeaderItem(c, new QTableWidgetItem(headings[c]));
     }
     Grid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
+    // The seat column is narrower than the style's least section, which would push the
+    // last column out of sight.
+    Grid1->horizontalHeader()->setMinimumSectionSize(8);
     Grid1->setGeometry(kMargin, 43, 603, 240);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
@@ -90,26 +95,40 @@ TFormInfo::TFormInfo(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     connect(BitBtn2, &QPushButton::clicked, this, &TFormInfo::BitBtn2Click);
     connect(Grid1, &QTableWidget::cellClicked, this,
             [this] { Grid1->horizontalScrollBar()->setValue(0); });
-    resize(kWidth, 393);
-    if (mainWindow) move(mainWindow->geometry().center() - rect().center());
+    fitColumns();
+    resize(m_width, 393);
+    platform::placeWhenShown(this, mainWindow);
     refresh();
 }
 
 void TFormInfo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int h = std::max(height(), kMinHeight);
-    if (width() != kWidth || height() != h) {
-        resize(kWidth, h);
+    if (width() != m_width || height() != h) {
+        resize(m_width, h);
         return;
     }
     const int gridTop = Grid1->y();
-    Grid1->setGeometry(kMargin, gridTop, kWidth - 2 * kMargin, 4 * h / 5 - gridTop - kMargin);
-    Memo1->setGeometry(6, 4 * h / 5, kWidth - 2 * kMargin, h / 5 - kMargin);
+    Grid1->setGeometry(kMargin, gridTop, m_width - 2 * kMargin, 4 * h / 5 - gridTop - kMargin);
+    Memo1->setGeometry(6, 4 * h / 5, m_width - 2 * kMargin, h / 5 - kMargin);
 }
 
 void TFormInfo::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     refresh();
+}
+
+// Columns as wide as their headings and texts, and the window as wide as its columns.
+void TFormInfo::fitColumns() {
+    platform::widenColumnsToText(Grid1);
+    int columns = 0;
+    for (int c = 0; c < Grid1->columnCount(); ++c) columns += Grid1->columnWidth(c);
+    const int grid = columns + 2 * Grid1->frameWidth() +
+                     Grid1->verticalScrollBar()->sizeHint().width();
+    const int wanted = std::max(kDesignWidth, grid + 2 * kMargin);
+    if (wanted == m_width) return;
+    m_width = wanted;
+    resize(m_width, height());
 }
 
 void TFormInfo::refresh() {
@@ -129,6 +148,7 @@ void TFormInfo::refresh() {
     QStringList memo;
     for (int i = 0; i < display.InfoMemoCount; ++i) memo << QString::fromStdString(display.InfoMemo[i]);
     if (Memo1->toPlainText() != memo.join('\n')) Memo1->setPlainText(memo.join('\n'));
+    fitColumns();
     const int top = std::max(display.InfoGridTopRow, 1) - 1;
     Grid1->verticalScrollBar()->setValue(top);
 }

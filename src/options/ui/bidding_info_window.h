@@ -32,6 +32,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitColumns();
+
+    int m_width = 617;  // the window's width: its design, or its columns' when wider
 };
 
 // Opens the manual-setting dialog of the seat to call: the one-seat dialog when

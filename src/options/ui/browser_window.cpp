@@ -15,6 +15,8 @@
 #include "options/ui/dialog_frame.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -95,7 +97,7 @@ TFormBrow::TFormBrow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
             [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0100.html"); });
     static const QSize sizes[] = {{625, 447}, {720, 480}, {830, 600}, {1070, 840}};
     resize(sizes[std::clamp(table::Display.ScreenClass, 0, 3)]);
-    if (mainWindow) move(mainWindow->geometry().center() - rect().center());
+    platform::placeWhenShown(this, mainWindow);
 }
 
 void TFormBrow::resizeEvent(QResizeEvent* event) {
@@ -124,6 +126,7 @@ void TFormBrow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     const game::FontSlot& slot = game::Texts.FontSlots[0];
     if (!slot.name.empty()) Grid1->setFont(platform::makeFont(slot.name, slot.height, slot.bold));
+    platform::widenColumnsToText(Grid1);
     if (!m_built[0]) BuildSequenceTree(0);
     NsBtn->setChecked(true);
     Outlines[0]->show();
@@ -198,6 +201,7 @@ void TFormBrow::fillGrid(const std::uint8_t* block, int offset) {
                            new QTableWidgetItem(QString::fromStdString(rows[j][static_cast<std::size_t>(c)])));
         }
     }
+    platform::widenColumnsToText(Grid1);
     Grid1->scrollToTop();
     topRowChanged();
 }

@@ -11,6 +11,7 @@
 #include "game/messages.h"
 #include "game/output_words.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::options {
 
@@ -61,11 +62,10 @@ void placeOverMainWindow(QDialog* dialog, QPoint offset, bool centre) {
     if (!main) return;
     dialog->adjustSize();
     if (centre) {
-        const QRect frame = main->frameGeometry();
-        dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-    } else {
-        dialog->move(main->pos() + offset);
+        platform::placeWindow(dialog, main);
+        return;
     }
+    platform::placeWindowAt(dialog, main, offset);
 }
 
 void showOptionHelp() {

@@ -88,9 +88,16 @@ TDilgPmod::TDilgPmod(QWidget* parent) : QDialog(parent) {
     panelLayout->addWidget(Label1, 0, 0, 1, 2);
     static const char* const names[] = {"CheckBoxN", "CheckBoxS", "CheckBoxE", "CheckBoxW"};
     static const char* const captions[] = {"&North", "&South", "&East", "&West"};
+    // Greyed seats stay readable on the grey panel: their captions take a darker grey
+    // than the style's, which would all but vanish there.
+    QPalette greyed = Panel1->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        greyed.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+    }
     for (int seat = 0; seat < 4; ++seat) {
         SeatBoxes[seat] = new QCheckBox(captions[seat], Panel1);
         SeatBoxes[seat]->setObjectName(names[seat]);
+        SeatBoxes[seat]->setPalette(greyed);
         panelLayout->addWidget(SeatBoxes[seat], 1 + seat / 2, seat % 2);
     }
     modes->addWidget(RadioBtnBeginner, 0, 0);

@@ -14,6 +14,8 @@
 #include "options/rule_listing.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -34,7 +36,7 @@ QFont fixedFont(int height) {
 }
 
 void centreOver(QWidget* window, QWidget* mainWindow) {
-    if (mainWindow) window->move(mainWindow->geometry().center() - window->rect().center());
+    platform::placeWhenShown(window, mainWindow);
 }
 
 }  // namespace
@@ -76,6 +78,7 @@ void TFormNbid::resizeEvent(QResizeEvent* event) {
 
 void TFormNbid::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    fitWidth();
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
 
@@ -87,6 +90,14 @@ void TFormNbid::RuleListing(int mode) {
     for (const std::string& line : RuleListingLines(currentRuleListingInput())) {
         Memo1->appendPlainText(QString::fromStdString(line));
     }
+    if (isVisible()) fitWidth();
+}
+
+// Wide enough for the listing's longest line, the alert column included, as far as the
+// screen allows; never narrower than the window was made.
+void TFormNbid::fitWidth() {
+    const QSize desktop = desktopSize();
+    platform::fitWindowToText(this, Memo1, std::min(desktop.width() - 80, 1000));
 }
 
 // ---- Debug Information ----

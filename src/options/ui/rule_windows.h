@@ -27,6 +27,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitWidth();
 };
 
 class TFormdebg : public QWidget {

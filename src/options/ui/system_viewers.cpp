@@ -17,6 +17,8 @@
 
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/window_placement.h"
 #include "options/summary_files.h"
 
 namespace quorvel::options {
@@ -134,6 +136,7 @@ TFormConv::TFormConv(QWidget* parent, std::function<ViewerContext()> context)
                        : m_context.screenClass == 1 ? 570
                                                     : 450;
     resize(desktop.width() > 652 ? 650 : 638, std::min(height, 1022));
+    platform::placeWhenShown(this, parent, platform::Placement::Beside);
 }
 
 QWidget* TFormConv::buildPage(int firstLine, int lastLine, bool signalArea) {
@@ -463,6 +466,7 @@ TFormSumm::TFormSumm(QWidget* parent, std::function<ViewerContext()> context)
         resize(710, m_context.screenClass == 1 ? 500 : 630);
         setFontSize(1);
     }
+    platform::placeWhenShown(this, parent, platform::Placement::Beside);
 }
 
 void TFormSumm::setFontSize(int size) {
@@ -478,6 +482,7 @@ void TFormSumm::setFontSize(int size) {
     SmallBtn->setChecked(size == 0);
     MediumBtn->setChecked(size == 1);
     LargeBtn->setChecked(size == 2);
+    fitWidth();
 }
 
 void TFormSumm::resizeEvent(QResizeEvent* event) {
@@ -536,6 +541,13 @@ void TFormSumm::LoadSummaryPage(int index, const std::string& code) {
     for (const std::string& line : chapter.value()) lines << q(line);
     Memo1->setPlainText(lines.join('\n'));
     Memo1->moveCursor(QTextCursor::Start);
+    fitWidth();
+}
+
+// As wide as the chapter's longest line in the chosen font, as far as the screen allows.
+void TFormSumm::fitWidth() {
+    if (layout()) layout()->activate();
+    platform::fitWindowToText(this, Memo1, m_context.screenClass == 0 ? 636 : 710);
 }
 
 bool TFormSumm::PrintSummary(const std::string& code, const std::string& title) {

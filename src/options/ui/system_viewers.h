@@ -119,6 +119,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitWidth();
     void showSide(int side);
     bool fillList(QComboBox* list, int side);
 

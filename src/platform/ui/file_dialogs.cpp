@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/ui/window_placement.h"
+
 namespace quorvel::platform {
 
 QStringList qtNameFilters(const QString& filter) {
@@ -33,6 +35,7 @@ std::optional<FileDialogAnswer> runFileDialog(QWidget* parent, const FileDialogR
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     }
+    placeWindow(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

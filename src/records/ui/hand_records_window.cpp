@@ -1,6 +1,7 @@
 #include "records/ui/hand_records_window.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -21,9 +22,11 @@
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
+#include "records/closed_room.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
 #include "records/record_saves.h"
+#include "records/session_transfer.h"
 #include "records/ui/printer_text.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
@@ -167,7 +170,7 @@ void TFormHrec::FormShow() {
         font.setPixelSize(std::max(slot.height - 3, 6));
         LabelHrec->setFont(font);
         LabelHrec->setText("Hand records of the Closed Room are saved to " +
-                           QString::fromStdString(game::DataFolders.BidsysFolder) + "closed.rec");
+                           QFile::decodeName(closedRecordPath().c_str()));
     }
     LabelHrec->setVisible(note);
     FileButton->setVisible(closedRoomButtons());
@@ -235,9 +238,15 @@ void TFormHrec::BitBtn3Click() {
 }
 
 void TFormHrec::FileButtonClick() {
-    const int board = game::Glob.ClosedRoomBoard;
-    const SaveTarget target =
-        ChooseSaveTarget(LastFiles.handRecordFile, kSaveClosedRecords, parentWidget());
+    SaveClosedRoomRecord(game::Glob.ClosedRoomBoard, parentWidget());
+}
+
+void TFormHrec::PrintButtonClick() {
+    PrintClosedRoomRecord(game::Glob.ClosedRoomBoard, this);
+}
+
+void SaveClosedRoomRecord(int board, QWidget* parent) {
+    const SaveTarget target = ChooseSaveTarget(LastFiles.handRecordFile, kSaveClosedRecords, parent);
     if (target.result == 0) return;
     std::string text;
     if (target.result == 1) {
@@ -250,29 +259,39 @@ void TFormHrec::FileButtonClick() {
             ReportRecordError(Error{kStatusTooManyBoards, messageText(kTooManyRecords), 0});
             return;
         }
-        (void)platform::writeFileAtomically(game::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
+        const Status backup =
+            platform::writeFileAtomically(game::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
+        if (!backup) {
+            ReportRecordError(detail::cannotWrite(backup.error()));
+            return;
+        }
     }
     for (const std::string& line : closedRoomRecordLines(board)) text.append(line).append("\r\n");
-    game::DelayWithMessages(game::Config.IODelay);
-    if (const Status saved = platform::writeFileAtomically(target.path, text); !saved) {
-        ReportRecordError(
-            Error{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + target.path.string(), 0});
+    if (const Status saved = detail::saveRecordFile(target.path, text); !saved) {
+        ReportRecordError(saved.error());
     }
 }
 
-void TFormHrec::PrintButtonClick() {
-    if (!RunPrintDialog(this)) return;
+void PrintClosedRoomRecord(int board, QWidget* parent) {
+    if (!RunPrintDialog(parent)) return;
     WaitCursor wait;
     PrinterText out(SharedPrinter());
     PrintSheetHeading(out, kPrintIndent, "Hand Record (Closed Room)");
-    std::vector<std::string> lines = closedRoomRecordLines(game::Glob.ClosedRoomBoard);
+    // The record's lines after its "<Hand Record>" line.
+    std::vector<std::string> lines = closedRoomRecordLines(board);
     if (!lines.empty() && isRecordMarker(lines.front(), false)) lines.erase(lines.begin());
     for (const std::string& line : lines) {
         out.write(kPrintIndent);
         out.writeLine(line);
     }
-    out.close();
-    ReportPrintFailure(out, this);
+    EndPrintJob(out, parent);
+}
+
+void ListClosedRoomRecord(TFormHrec& window, int board, QWidget* beside) {
+    game::Glob.ClosedRoomBoard = board;
+    window.setRecordLines(closedRoomRecordLines(board));
+    if (beside) window.move(beside->pos() + QPoint(30, 20));
+    window.showRecords("Hand Record (Closed Room)", nullptr);
 }
 
 void ShowClosedRoomRecord(TFormHrec& window) {
@@ -283,7 +302,7 @@ void ShowClosedRoomRecord(TFormHrec& window) {
         if (fromAutoPlayer && linesOf(autoPlayerResultFile(board)).size() < 2) return;
         window.setRecordLines(closedRoomRecordLines(board));
     }
-    if (g_replay) g_replay();
+    if (g_replay) g_replay(window);
 }
 
 }  // namespace quorvel::records

@@ -60,9 +60,21 @@ private:
 // bidsys/autorslt.b<n> from its record marker on; empty when there is none.
 std::vector<std::string> closedRoomRecordLines(int board);
 
+// The File and Print buttons of the Hand Records window and of the closed-room replay
+// window: the closed room's record of `board` saved to a hand-record file the user
+// chooses (new, or appended to one of fewer than 32 records), or printed under the title
+// "Hand Record (Closed Room)".
+void SaveClosedRoomRecord(int board, QWidget* parent);
+void PrintClosedRoomRecord(int board, QWidget* parent);
+
+// The replay window's List button: the closed room's record of `board` in `window`, which
+// becomes the current closed-room board, shown 30 pixels right of and 20 below `beside`.
+void ListClosedRoomRecord(TFormHrec& window, int board, QWidget* beside);
+
 // The closed-room replay window, which the program installs when it has one: shows the
-// current closed-room board's play; false when it could not load it.
-using ReplayOpener = bool (*)();
+// current closed-room board's play, its List button showing `list`; false when it could
+// not load it.
+using ReplayOpener = bool (*)(TFormHrec& list);
 ReplayOpener setReplayOpener(ReplayOpener opener);
 
 // The score window's "View Closed Room Play" and the command of that name: the current

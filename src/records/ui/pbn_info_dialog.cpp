@@ -16,6 +16,7 @@
 #include "platform/file_paths.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::records {
 
@@ -126,9 +127,7 @@ void TDilgPBNI::showEvent(QShowEvent* event) {
     FormShow();
     adjustSize();
     QDialog::showEvent(event);
-    if (parentWidget()) {
-        move(parentWidget()->geometry().center() - rect().center());
-    }
+    platform::placeWindow(this, parentWidget());
 }
 
 void TDilgPBNI::FormShow() {

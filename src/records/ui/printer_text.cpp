@@ -70,6 +70,13 @@ void PrinterText::write(std::string_view text) {
     m_lineTranscript += m_strikeOut ? std::string(text.size(), '_') : std::string(text);
 }
 
+void PrinterText::writeUtf8(std::string_view text) {
+    if (text.empty()) return;
+    m_line.push_back({QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), m_font,
+                      m_strikeOut});
+    m_lineTranscript += m_strikeOut ? std::string(text.size(), '_') : std::string(text);
+}
+
 void PrinterText::writeLine(std::string_view text) {
     write(text);
     flushLine();

@@ -37,6 +37,8 @@ public:
     // Windows-1252 text at the current place of the line; writeLine ends the line.
     void write(std::string_view text);
     void writeLine(std::string_view text = {});
+    // UTF-8 text (a file's name) at the current place of the line.
+    void writeUtf8(std::string_view text);
     // A form feed: the next line starts a new page.
     void newPage();
     void close();

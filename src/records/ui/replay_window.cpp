@@ -1,6 +1,7 @@
 #include "records/ui/replay_window.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,10 +21,10 @@
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/made_on_use.h"
+#include "records/closed_room.h"
 #include "records/hand_record_writer.h"
 #include "records/symbol_language.h"
-#include "records/ui/printer_text.h"
-#include "records/ui/sheet_printing.h"
+#include "records/ui/hand_records_window.h"
 #include "table/auction_texts.h"
 #include "table/ui/arrange_main_window.h"
 #include "table/ui/main_window_controls.h"
@@ -184,6 +185,8 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     TableBBtn = button(Panel1, "TableBBtn", "B", {352, 150, 30, 24});
     TableABtn->setCheckable(true);
     TableBBtn->setCheckable(true);
+    ListButton = button(Panel1, "ListButton", tr("&List"), {320, 296, 54, 26});
+    FileButton = button(Panel1, "FileButton", tr("&File..."), {376, 296, 54, 26});
     PrintButton = button(Panel1, "PrintButton", tr("Print..."), {432, 296, 54, 26});
     CloseButton = button(Panel1, "CloseButton", tr("&Close"), {540, 296, 62, 26});
     Memo1 = new QPlainTextEdit(this);
@@ -198,6 +201,8 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     connect(NextCardButton, &QPushButton::clicked, this, &TFormAnim::NextCardButtonClick);
     connect(AutomateButton, &QPushButton::clicked, this, &TFormAnim::AutomateButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &TFormAnim::CloseButtonClick);
+    connect(ListButton, &QPushButton::clicked, this, &TFormAnim::ListButtonClick);
+    connect(FileButton, &QPushButton::clicked, this, &TFormAnim::FileButtonClick);
     connect(PrintButton, &QPushButton::clicked, this, &TFormAnim::PrintButtonClick);
     connect(TableABtn, &QPushButton::clicked, this, &TFormAnim::TableABtnClick);
     connect(TableBBtn, &QPushButton::clicked, this, &TFormAnim::TableBBtnClick);
@@ -221,10 +226,14 @@ bool TFormAnim::load(int table) {
     return true;
 }
 
-bool TFormAnim::showBoard(int board) {
+bool TFormAnim::showBoard(int board, TFormHrec* list) {
     m_board = board;
+    m_list = list;
     const int mode = Glob.RecordResultsMode;
+    // The record's List, File and Print are for hand records, not for a PBN file's games.
     const bool records = mode < 2;
+    ListButton->setVisible(records && list != nullptr);
+    FileButton->setVisible(records);
     PrintButton->setVisible(records);
     TableLbl->setVisible(mode == 3);
     TableABtn->setVisible(mode == 3);
@@ -233,8 +242,8 @@ bool TFormAnim::showBoard(int board) {
     TableBBtn->setChecked(false);
     const bool closedRoomFiles = Glob.TwoTeamMatch != 0 && Glob.PlayHandRecords == 0 && records;
     LabelHrec->setVisible(closedRoomFiles);
-    LabelHrec->setText(QString::fromStdString(game::Texts.MessageTexts[8] +
-                                              game::DataFolders.BidsysFolder + "closed.rec"));
+    LabelHrec->setText(QString::fromStdString(game::Texts.MessageTexts[8]) +
+                       QFile::decodeName(closedRecordPath().c_str()));
     Memo1->setGeometry(8, 336, kClientWidth - 16,
                        height() - 336 - 8 - (closedRoomFiles ? LabelHrec->height() + 3 : 0));
     LabelHrec->move(8, height() - 8 - LabelHrec->height());
@@ -416,19 +425,16 @@ void TFormAnim::TableBBtnClick() {
     if (!load(2)) close();
 }
 
+void TFormAnim::ListButtonClick() {
+    if (m_list) ListClosedRoomRecord(*m_list, m_board, this);
+}
+
+void TFormAnim::FileButtonClick() {
+    SaveClosedRoomRecord(m_board, this);
+}
+
 void TFormAnim::PrintButtonClick() {
-    if (!RunPrintDialog(this)) return;
-    const WaitCursor hourglass;
-    PrinterText out(SharedPrinter());
-    PrintSheetHeading(out, kPrintIndent, "Hand Record (Closed Room)");
-    // The record's lines after its "<Hand Record>" line.
-    game::TextFileReader lines = game::TextFileReader::fromText(closedRoomRecordText(m_board));
-    lines.readLine();
-    while (!lines.atEnd()) {
-        out.write(kPrintIndent);
-        out.writeLine(lines.readLine());
-    }
-    EndPrintJob(out, this);
+    PrintClosedRoomRecord(m_board, this);
 }
 
 TFormAnim* ReplayWindow() {

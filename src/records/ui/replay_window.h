@@ -4,6 +4,7 @@
 // them; below, the record's bidding-information lines. The window lives for the whole run.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -18,6 +19,8 @@ class QSlider;
 class QFrame;
 
 namespace quorvel::records {
+
+class TFormHrec;
 
 class TFormAnim : public QWidget {
     Q_OBJECT
@@ -36,13 +39,14 @@ public:
         *DeclarerLbl, *MakeDownLbl, *ScoreLbl, *TrickNsLabel, *TrickEwLabel, *ClaimLbl, *TableLbl,
         *LabelHrec;
     QPushButton *StartPosButton, *PrevCardButton, *StopButton, *NextCardButton, *AutomateButton,
-        *CloseButton, *PrintButton, *TableABtn, *TableBBtn;
+        *CloseButton, *ListButton, *FileButton, *PrintButton, *TableABtn, *TableBBtn;
     QSlider* TrackBar1;  // speed -3 (fast) to 6 (slow)
     QPlainTextEdit* Memo1;
 
     // Loads the closed-room board (1-32) of the session and shows the window at the start
-    // of its play; false (with the error box) when it could not be loaded.
-    bool showBoard(int board);
+    // of its play; false (with the error box) when it could not be loaded. The List button
+    // shows the board's record in `list`.
+    bool showBoard(int board, TFormHrec* list = nullptr);
 
     void StartPosButtonClick();
     void NextCardButtonClick();
@@ -50,6 +54,8 @@ public:
     void AutomateButtonClick();
     void StopButtonClick();
     void CloseButtonClick();
+    void ListButtonClick();
+    void FileButtonClick();
     void PrintButtonClick();
     void TableABtnClick();
     void TableBBtnClick();
@@ -68,6 +74,7 @@ private:
     void setStepButtons();
 
     QWidget* m_main;
+    QPointer<TFormHrec> m_list;
     std::unique_ptr<ClosedRoomReplay> m_replay;
     int m_board = 0;
     int m_speed = 0;

@@ -69,9 +69,14 @@ void TDilgSvHn::BitBtn1Click() {
         return;
     }
     const SaveTarget target = ChooseSaveTarget(LastFiles.handFile, kSaveHands, parentWidget());
+    // A save that failed leaves the dialog open with its boards chosen, to try elsewhere.
+    if (target.refused && target.result == 0) return;
     if (target.result != 0) {
         const Status saved = SaveSessionHands(target.path, target.result == 1, renumber);
-        if (!saved) ReportRecordError(saved.error());
+        if (!saved) {
+            ReportRecordError(saved.error());
+            return;
+        }
     }
     accept();
 }

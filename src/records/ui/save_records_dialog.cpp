@@ -82,10 +82,15 @@ void TDilgSvPr::BitBtn1Click() {
     }
     const SaveTarget target =
         ChooseSaveTarget(LastFiles.handRecordFile, kSaveHandRecords, parentWidget());
+    // A save that failed leaves the dialog open with its boards chosen, to try elsewhere.
+    if (target.refused && target.result == 0) return;
     if (target.result != 0) {
         const Status saved = SaveHandRecords(target.path, target.result == 1, selected,
                                              game::DataFolders.ProgramFolder + "SAVEHREC.BAK");
-        if (!saved) ReportRecordError(saved.error());
+        if (!saved) {
+            ReportRecordError(saved.error());
+            return;
+        }
     }
     accept();
 }

@@ -5,14 +5,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "game/config.h"
 #include "game/messages.h"
 #include "game/table_hooks.h"
 #include "game/text_routines.h"
+#include "platform/atomic_file.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 #include "records/deal_set.h"
 
 namespace quorvel::records {
@@ -57,10 +62,13 @@ std::string upperExtension(const std::string& name) {
     return upperCase(game::SplitFileName(name).extension);
 }
 
-void refuse(int message) {
+void refuseWith(const QString& text) {
     game::Hooks.PlaySoundIfEnabled(6);
-    platform::showMessageBox(platform::BoxKind::Error,
-                             QString::fromStdString(messageText(message)));
+    platform::showMessageBox(platform::BoxKind::Error, text);
+}
+
+void refuse(int message) {
+    refuseWith(QString::fromStdString(messageText(message)));
 }
 
 // The extension a name without one gets, by kind and filter.
@@ -77,10 +85,13 @@ const char* defaultExtension(int kind, int filter) {
     }
 }
 
-// Opening for appending creates a missing file and leaves an existing one as it is.
-bool canWrite(const std::filesystem::path& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    return file.good();
+// Opening for appending creates a missing file and leaves an existing one as it is; the
+// error names the file and the system's reason.
+Status canWrite(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return platform::fileError(path, "write", errno);
+    ::close(fd);
+    return success();
 }
 
 }  // namespace
@@ -219,11 +230,13 @@ void TDilgFop1::AppendBtnClick() {
 }
 
 SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent) {
+    bool refused = false;
     while (true) {
         TDilgFop1 dialog(kind, lastFileName, parent);
+        platform::placeWindow(&dialog, parent);
         dialog.exec();
         const int result = dialog.saveResult();
-        if (result <= 0) return {};
+        if (result <= 0) return {0, {}, refused};
 
         std::string name = result == 1 ? lastFileName : dialog.chosenName().toStdString();
         const std::string extension = upperExtension(name);
@@ -239,9 +252,11 @@ SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent
         if (result != 1 && extension.empty()) name += defaultExtension(kind, dialog.chosenFilter());
         if (result == 2) game::DelayWithMessages(game::Config.IODelay);
         const std::filesystem::path path(name);
-        if (!canWrite(path)) {
-            refuse(kCouldNotOpen);
-            return {};
+        if (const Status writable = canWrite(path); !writable) {
+            // Said with the file and why; the user chooses again (or cancels).
+            refuseWith(QString::fromStdString(writable.error().message));
+            refused = true;
+            continue;
         }
         lastFileName = name;
         return {result == 2 ? 2 : 1, path};

@@ -66,13 +66,14 @@ private:
 struct SaveTarget {
     int result = 0;  // 0 nothing to write, 1 append to `path`, 2 a new file `path`
     std::filesystem::path path;
+    bool refused = false;  // a file chosen could not be written (and that was said)
     bool isPbn() const;  // the extension (from the name's first dot) is ".PBN" in any case
 };
 
 // Asks where output of `kind` goes. `lastFileName` is the last file of the kind's family;
 // on success it holds the chosen name. A refused name (a PBN name for the closed room, a
-// non-PBN name under the PBN filter) is explained and the dialog shown again; a file that
-// cannot be written is reported and gives 0. A new file is created empty only when it does
+// non-PBN name under the PBN filter) is explained and the dialog shown again; so is a file
+// that cannot be written, named with the system's reason. A new file is created empty only when it does
 // not exist yet: an existing file keeps its contents until its writer replaces them whole.
 SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent);
 

@@ -105,15 +105,20 @@ void PrintHeading(PrinterText& out, std::string_view indent, std::string_view ti
     printTitle(out, indent, title, 8, true, 2, 11, 102);
 }
 
+// The lines of the saved header, but the source lines whole: a file's name prints with
+// every character, also those Windows-1252 cannot hold.
 void WriteSheetHeader(PrinterText& out, std::string_view indent) {
-    std::string text;
-    WriteSheetHeader(text, indent);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        out.writeLine(std::string_view(text).substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 2;
+    const SheetHeaderInput in = sheetHeaderOfSession();
+    const std::vector<std::string> lines = sheetHeaderLines(in);
+    const std::size_t sources = in.sourceTexts.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out.write(indent);
+        if (i + sources >= lines.size()) {
+            out.writeUtf8(in.sourceTexts[i + sources - lines.size()]);
+        } else {
+            out.write(lines[i]);
+        }
+        out.writeLine();
     }
 }
 

@@ -158,6 +158,8 @@ void TFormSc::fill(const ScoreWindowView& v) {
         set(ImpLineC[i], v.ImpLineC[i]);
     }
     ImpLineC[0]->setVisible(v.ImpLine0CVisible);
+    // The heading takes the panel's width unless the second table's heading stands beside.
+    ImpLine[0]->resize(v.ImpLine0CVisible ? 116 : 220, ImpLine[0]->height());
     ImpPanel->setVisible(v.ImpPanelVisible);
     TravellingScoreBtn->setVisible(v.TravellingScoreBtn);
     RankingTableBtn->setVisible(v.RankingTableBtn);

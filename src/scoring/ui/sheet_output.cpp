@@ -26,11 +26,8 @@ void saveSheetText(const SheetText& text, QWidget* parent) {
     bytes += savedSheetText(text);
     const Status saved = platform::writeFileAtomically(target.path, bytes);
     if (!saved) {
-        platform::showMessageBox(
-            platform::BoxKind::Error,
-            QString::fromStdString(records::messageText(records::kCouldNotOpen) + "\n" +
-                                   saved.error().message),
-            parent);
+        platform::showMessageBox(platform::BoxKind::Error,
+                                 QString::fromStdString(saved.error().message), parent);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::settings {
 
@@ -148,6 +149,7 @@ void TForm1::FormCreate(const std::string& programPath) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());
     }
+    platform::placeStartedWindow(this);
     BitBtn1->setFocus();
 }
 

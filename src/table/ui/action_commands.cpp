@@ -11,7 +11,10 @@
 #include "game/messages.h"
 #include "game/qvglob.h"
 #include "platform/file_paths.h"
+#include "platform/child_process.h"
 #include "platform/ui/help_opener.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 #include "table/board_commands.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -90,24 +93,57 @@ std::string menuShortcut(const std::string& item) {
     return found == kShortcuts.end() ? std::string() : found->second;
 }
 
-long long StartToolProgram(const std::string& item) {
+std::string ToolProgramName(const std::string& item) {
     static const std::map<std::string, std::string> kPrograms = {
         {"HandEditor1", "Tavik"},    {"BiddingSystemManager1", "Syk"},
         {"CardSelection1", "Pixor"}, {"InstallTournamentData1", "Velda"},
         {"Environment1", "Sorel"},
     };
     const auto found = kPrograms.find(item);
-    if (found == kPrograms.end()) return 0;
+    return found == kPrograms.end() ? std::string() : found->second;
+}
+
+ToolStart StartToolProgram(const std::string& item) {
+    const std::string name = ToolProgramName(item);
+    if (name.empty()) return {};
     const std::string folder = game::DataFolders.ProgramFolder;
-    const std::filesystem::path program = platform::findPath(folder + found->second);
-    if (!std::filesystem::exists(program)) return 0;
-    // Not waited for and not kept: the program lives on its own.
-    qint64 pid = 0;
-    if (!QProcess::startDetached(QString::fromStdString(program.string()), {},
-                                 QString::fromStdString(folder), &pid)) {
-        return 0;
+    const std::filesystem::path program = platform::findPath(folder + name);
+    if (!std::filesystem::is_regular_file(program)) {
+        return {0, "The program \"" + name + "\" is not installed in " + folder};
     }
-    return pid;
+    // Not waited for and not kept: the program lives on its own, its window beside ours.
+    if (Controls.window) platform::announceToStartedPrograms(Controls.window);
+    QProcess process;
+    process.setProgram(QString::fromStdString(program.string()));
+    process.setWorkingDirectory(QString::fromStdString(folder));
+    QProcessEnvironment environment;
+    for (const std::string& entry : platform::startedProgramEnvironment()) {
+        const std::size_t eq = entry.find('=');
+        if (eq == std::string::npos) continue;
+        environment.insert(QString::fromStdString(entry.substr(0, eq)),
+                           QString::fromStdString(entry.substr(eq + 1)));
+    }
+    process.setProcessEnvironment(environment);
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+        return {0, "The program \"" + name + "\" (" + program.string() +
+                       ") could not be started: " + process.errorString().toStdString()};
+    }
+    return {pid, {}};
+}
+
+void ToolCommand(const std::string& item) {
+    const ToolStart started = StartToolProgram(item);
+    if (started.pid != 0 || started.failure.empty()) return;
+    QString command;
+    if (Controls.window) {
+        if (const auto* action = Controls.window->findChild<QAction*>(QString::fromStdString(item))) {
+            command = action->text().remove('&');
+        }
+    }
+    const QString text = (command.isEmpty() ? QString() : command + ": ") +
+                         QString::fromStdString(started.failure) + ".";
+    platform::showMessageBox(platform::BoxKind::Error, text, Controls.window);
 }
 
 void ConnectActionCommands(TFormMain& window) {
@@ -147,7 +183,7 @@ void ConnectActionCommands(TFormMain& window) {
                              "InstallTournamentData1", "Environment1"}) {
         if (auto* action = window.findChild<QAction*>(tool)) {
             QObject::connect(action, &QAction::triggered, &window,
-                             [name = std::string(tool)] { StartToolProgram(name); });
+                             [name = std::string(tool)] { ToolCommand(name); });
         }
     }
     const std::pair<const char*, const char*> topics[] = {

@@ -12,10 +12,22 @@ class TFormMain;
 // The keyboard shortcut of a menu item ("Ctrl+H", "F2"); empty when it has none.
 std::string menuShortcut(const std::string& item);
 
+// The program a Tools item starts ("Tavik"); empty for any other item.
+std::string ToolProgramName(const std::string& item);
+
+// What starting a Tools program came to: its process id, or 0 and why it did not start
+// (empty for an item that names no program).
+struct ToolStart {
+    long long pid = 0;
+    std::string failure;
+};
+
 // Starts the program of a Tools item, found in the program folder whatever its case, and
-// leaves it to run on its own: its process id, or 0 when the item names no program of the
-// installation or it could not be started (nothing is said then).
-long long StartToolProgram(const std::string& item);
+// leaves it to run on its own, told where the main window lies.
+ToolStart StartToolProgram(const std::string& item);
+
+// The Tools command: starts the program, and names it in an error box when it cannot.
+void ToolCommand(const std::string& item);
 
 void ConnectActionCommands(TFormMain& window);
 

@@ -8,6 +8,7 @@
 
 #include "game/config.h"
 #include "game/messages.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
 #include "table/ui/form_main.h"
@@ -209,15 +210,43 @@ void arrangeStatusBar(const ClassLayout& layout) {
     const int width = layout.tableWidth + kActionColumnWidth;
     Controls.StatusBar->setGeometry(0, layout.tableHeight - kStatusBarHeight, width,
                                     kStatusBarHeight);
-    int left = 0;
-    for (int n = 0; n < 5; ++n) {
-        const int panelWidth = n < 4 ? kStatusPanelWidths[n] : width - left;
-        Controls.StatusPanels[n]->setGeometry(left, 0, panelWidth, kStatusBarHeight);
-        left += panelWidth;
-    }
     Controls.StatusBar4->setFont(slotFont(1, game::Texts.FontSlots[1].height));
+    FitStatusPanels();
     Controls.StatusBar->raise();
 }
+
+// Where a small window of another program (the closed room's) hides least of the table:
+// right of the left-hand seat's cards, below the top seat's, left of the top seat's played
+// card and above the left-hand seat's; nothing is drawn there in the auction or the play.
+void announceFreeArea(const ClassLayout& layout) {
+    const QSize card = Controls.CardImageListV.size;
+    const int cardLength = card.isValid() ? std::max(card.width(), card.height()) : 85;
+    const QPoint topLeft(layout.handPanels[1].left + cardLength + 4, cardLength + 7);
+    const QPoint bottomRight(layout.playedCards[2].left - 4, layout.playedCards[1].top - 4);
+    const QRect free(Controls.window->client()->mapTo(Controls.window, topLeft),
+                     Controls.window->client()->mapTo(Controls.window, bottomRight));
+    Controls.window->setProperty(platform::kFreeAreaProperty, free);
+}
+
+}  // namespace
+
+void FitStatusPanels() {
+    const int width = Controls.StatusBar->width();
+    int left = 0;
+    for (int n = 0; n < 5; ++n) {
+        QLabel* panel = Controls.StatusPanels[n];
+        int panelWidth = width - left;
+        if (n < 4) {
+            const int text = panel->fontMetrics().horizontalAdvance(panel->text());
+            const int room = 2 * panel->frameWidth() + 2 * std::max(panel->indent(), 0) + 2;
+            panelWidth = std::max(kStatusPanelWidths[static_cast<std::size_t>(n)], text + room);
+        }
+        panel->setGeometry(left, 0, panelWidth, kStatusBarHeight);
+        left += panelWidth;
+    }
+}
+
+namespace {
 
 void colourTable() {
     QWidget* client = Controls.window->client();
@@ -412,6 +441,7 @@ void ArrangeMainWindow() {
     recolourGlyph(Controls.NetAltBtn, 45, 82);
     recolourGlyph(Controls.NetStopBtn, 45, 82);
     Controls.SessionStartLabel->raise();
+    announceFreeArea(layout);
 }
 
 }  // namespace quorvel::table

@@ -12,6 +12,10 @@ void ArrangeMainWindow();
 // The table colour of a TableTopColor value (invalid: leave the designed colour).
 QColor tableTopColour(int tableTopColor, int tableTopUserColor);
 
+// Widens the status line's panels to their texts (never below their design), the last
+// panel taking what is left.
+void FitStatusPanels();
+
 // Draws the seat-kind, network-mark and role pictures that come with the window's design.
 void drawDesignPictures();
 

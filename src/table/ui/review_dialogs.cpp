@@ -18,6 +18,7 @@
 #include "game/output_words.h"
 #include "game/qvglob.h"
 #include "game/startup.h"
+#include "platform/ui/window_placement.h"
 #include "table/auction_texts.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -26,6 +27,9 @@
 namespace quorvel::table {
 
 namespace {
+
+// The width of a call picture until the pictures are loaded.
+constexpr int kCallColumnWidth = 27;
 
 using game::Glob;
 
@@ -43,15 +47,19 @@ QFont slotThreeFont() {
     return font;
 }
 
-// The seat letters of S, W, N, E joined by `gap` blanks.
-QString columnHeader(int gap) {
+// The seat letter of column `column` (S, W, N, E) in the output language.
+QString columnLetter(int column) {
     const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
-    const int order[] = {1, 3, 0, 2};
-    QStringList letters;
-    for (int seat : order)
-        letters << QString::fromUtf8(words.seatLetters[seat].data(),
-                                     words.seatLetters[seat].size());
-    return letters.join(QString(gap, ' '));
+    static const int kSeatOfColumn[] = {1, 3, 0, 2};
+    const std::string_view letter = words.seatLetters[kSeatOfColumn[column]];
+    return QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size()));
+}
+
+QLabel* headingLabel(QWidget* parent, int column) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString("Heading%1").arg(column));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    return label;
 }
 
 void placeBesideMainWindow(QWidget* dialog) {
@@ -77,8 +85,6 @@ bool isCardCell(const std::string& cell) {
 TDilgVauc::TDilgVauc(QWidget* parent) : QDialog(parent) {
     setObjectName("TDilgVauc");
     setWindowTitle("Review Auction");
-    Label7 = new QLabel(this);
-    Label7->setObjectName("Label7");
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName("AuctionScrollBox");
     auto* grid = new QWidget;
@@ -89,8 +95,18 @@ TDilgVauc::TDilgVauc(QWidget* parent) : QDialog(parent) {
     }
     m_scroll->setWidget(grid);
     m_scroll->setFixedSize(grid->width() + 24, 8 * 23);
+    // Each seat letter over its column: a row as wide as the box of calls, which the layout
+    // places alike, with the letters where the calls stand inside the box's frame.
+    auto* header = new QWidget(this);
+    header->setObjectName("Headings");
+    header->setFixedSize(m_scroll->width(), fontMetrics().height() + 2);
+    for (int c = 0; c < 4; ++c) {
+        headings[c] = headingLabel(header, c);
+        headings[c]->setGeometry(m_scroll->frameWidth() + 36 * c + 4, 0, kCallColumnWidth,
+                                 header->height());
+    }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label7);
+    layout->addWidget(header);
     layout->addWidget(m_scroll);
     layout->addWidget(closeButton(this), 0, Qt::AlignHCenter);
 }
@@ -108,7 +124,13 @@ void TDilgVauc::showEvent(QShowEvent* event) {
         images[i]->setPicture(Controls.BidImageList.at(*picture));
         images[i]->show();
     }
-    Label7->setText(columnHeader(5));
+    const QSize picture = Controls.BidImageList.size;
+    for (int c = 0; c < 4; ++c) {
+        headings[c]->setText(columnLetter(c));
+        const int width = picture.isValid() ? picture.width() : kCallColumnWidth;
+        headings[c]->setGeometry(m_scroll->frameWidth() + images[c]->x(), 0, width,
+                                 headings[c]->height());
+    }
     QDialog::showEvent(event);
 }
 
@@ -119,24 +141,26 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
     panel->setObjectName("Panel1");
     auto* grid = new QGridLayout(panel);
     grid->setHorizontalSpacing(2);
-    Label14 = new QLabel(this);
-    Label14->setObjectName("Label14");
+    // Each seat letter over its column of suit and rank.
+    for (int c = 0; c < 4; ++c) {
+        headings[c] = headingLabel(panel, c);
+        grid->addWidget(headings[c], 0, 1 + 2 * c, 1, 2);
+    }
     for (int t = 0; t < 13; ++t) {
         auto* number = new QLabel(QString::number(t + 1), panel);
         number->setObjectName(QString("Label%1").arg(t + 1));
-        grid->addWidget(number, t, 0);
+        grid->addWidget(number, t + 1, 0);
         for (int c = 0; c < 4; ++c) {
             suitLabels[t][c] = new QLabel(panel);
             rankLabels[t][c] = new QLabel(panel);
             suitLabels[t][c]->setObjectName(QString("Label%1").arg(68 + t * 4 + c));
             rankLabels[t][c]->setObjectName(QString("Label%1").arg(16 + t * 4 + c));
             rankLabels[t][c]->setMinimumWidth(24);
-            grid->addWidget(suitLabels[t][c], t, 1 + 2 * c);
-            grid->addWidget(rankLabels[t][c], t, 2 + 2 * c);
+            grid->addWidget(suitLabels[t][c], t + 1, 1 + 2 * c);
+            grid->addWidget(rankLabels[t][c], t + 1, 2 + 2 * c);
         }
     }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label14);
     layout->addWidget(panel);
     layout->addWidget(closeButton(this), 0, Qt::AlignHCenter);
 }
@@ -171,7 +195,7 @@ void TDilgVpla::showEvent(QShowEvent* event) {
             rank->setText(QString::fromStdString(text).trimmed());
         }
     }
-    Label14->setText(columnHeader(6));
+    for (int c = 0; c < 4; ++c) headings[c]->setText(columnLetter(c));
     QDialog::showEvent(event);
 }
 
@@ -210,6 +234,31 @@ void TDilgCinf::Button2Click() {
     if (!CheckBox1->isChecked()) game::ConfirmClosedRoomView = 0;
     close();
 }
+
+namespace {
+
+// The line of the Welcome text that names the system chosen at first.
+constexpr int kInitialSystemLine = 270;
+
+// That line naming the systems installed for the two sides (code and title, as the
+// convention card names them) in place of the name between its quotes.
+QString initialSystemLine() {
+    QString line = message(kInitialSystemLine);
+    const int open = line.indexOf('\'');
+    const int close = open < 0 ? -1 : line.indexOf('\'', open + 1);
+    if (close < 0) return line;
+    const auto name = [](int side) {
+        const std::string& code = Glob.SystemCodes[static_cast<std::size_t>(side)];
+        const std::string& title = Glob.SystemTitles[static_cast<std::size_t>(side)];
+        return QString::fromStdString(title.empty() ? code : code + " - " + title);
+    };
+    if (Glob.SystemCodes[0].empty()) return line;
+    QString systems = name(0);
+    if (Glob.SystemCodes[1] != Glob.SystemCodes[0]) systems += "' / '" + name(1);
+    return line.replace(open + 1, close - open - 1, systems);
+}
+
+}  // namespace
 
 TDilgOInf::TDilgOInf(QWidget* parent) : QDialog(parent) {
     setObjectName("TDilgOInf");
@@ -263,8 +312,8 @@ void TDilgOInf::showEvent(QShowEvent* event) {
         const QFontMetrics metrics(f);
         int width = 0;
         for (int entry = 269; entry <= 284; ++entry) {
-            width = std::max(width,
-                             metrics.horizontalAdvance(message(entry)) + (entry == 284 ? 24 : 0));
+            const QString text = entry == kInitialSystemLine ? initialSystemLine() : message(entry);
+            width = std::max(width, metrics.horizontalAdvance(text) + (entry == 284 ? 24 : 0));
         }
         return width;
     };
@@ -273,7 +322,7 @@ void TDilgOInf::showEvent(QShowEvent* event) {
     }
     for (int entry = 269; entry <= 283; ++entry) {
         auto* line = findChild<QLabel*>(QString("WelcomeLine%1").arg(entry));
-        line->setText(message(entry));
+        line->setText(entry == kInitialSystemLine ? initialSystemLine() : message(entry));
         QFont lineFont = font;
         lineFont.setBold(entry == 269);
         line->setFont(lineFont);
@@ -281,13 +330,9 @@ void TDilgOInf::showEvent(QShowEvent* event) {
     CheckBox1->setText(message(284));
     CheckBox1->setFont(font);
     adjustSize();
+    // Over the table, below the main window's menu bar.
+    platform::placeWindow(this, parentWidget());
     QDialog::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveRight(std::min(frame.right(), room.right()));
-    frame.moveLeft(std::max(frame.left(), room.left()));
-    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-    frame.moveTop(std::max(frame.top(), room.top()));
-    move(frame.topLeft());
 }
 
 void TDilgOInf::BitBtn1Click() {

@@ -21,7 +21,7 @@ class TDilgVauc : public QDialog {
 public:
     explicit TDilgVauc(QWidget* parent = nullptr);
     std::array<TImage*, 60> images{};  // Image209..Image268, round x 4 + column S, W, N, E
-    QLabel* Label7 = nullptr;
+    std::array<QLabel*, 4> headings{};  // the seat letters over the columns S, W, N, E
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,7 +37,7 @@ public:
     // [trick][column S, W, N, E]
     std::array<std::array<QLabel*, 4>, 13> suitLabels{};
     std::array<std::array<QLabel*, 4>, 13> rankLabels{};
-    QLabel* Label14 = nullptr;
+    std::array<QLabel*, 4> headings{};  // the seat letters over the columns S, W, N, E
 
 protected:
     void showEvent(QShowEvent* event) override;

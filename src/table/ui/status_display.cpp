@@ -8,6 +8,7 @@
 #include "game/qvglob.h"
 #include "table/display_state.h"
 #include "table/status_texts.h"
+#include "table/ui/arrange_main_window.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/table_display.h"
 #include "table/ui/widgets.h"
@@ -54,6 +55,7 @@ void ShowSessionCaption() {
     Controls.StatusPanels[2]->setText(toQString(levelLine(level)));
     Controls.StatusPanels[3]->setText(toQString(
         systemsLine(game::Config.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
+    FitStatusPanels();
 
     SeatPictureState state;
     state.playerMode = Glob.PlayerMode;

@@ -66,6 +66,7 @@ class TPanel : public QWidget {
 public:
     TPanel(QWidget* parent, const QString& name);
     void setColour(const QColor& colour);
+    const QColor& colour() const { return m_colour; }
     bool raised = true;
     bool bordered = true;
 
