@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "compiler/alert_file.h"
 #include "compiler/bidding_rule_record.h"
 #include "compiler/call_codes.h"
 #include "compiler/compiled_system.h"
@@ -171,6 +173,28 @@ TEST(PresetAlerts, AlertedOpeningsAndTheirAlertsAgree) {
     }
     EXPECT_GT(checked, 14 * 4) << "alerted openings of every system";
     EXPECT_EQ(faults.str(), "");
+}
+
+TEST(PresetAlerts, NoAlertBreaksAWordAtTheEndOfALine) {
+    // An alert's lines are shown one under another at the table, but joined with a blank
+    // in the rule listings, the browser and the lines sent to a table manager: a word broken
+    // at a line's end ("six-" / "card") reads there as "six- card".
+    std::ifstream in(moduleFolder() / "alert.001", std::ios::binary);
+    ASSERT_TRUE(in) << (moduleFolder() / "alert.001");
+    static const std::regex kTextLine(R"(^\s*(\d+) (\d) (.*?)\s*$)");
+    std::string line;
+    std::ostringstream broken;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, kTextLine)) continue;
+        ++lines;
+        const std::string text = m[3];
+        EXPECT_LE(text.size(), compiler::kAlertTextWidth) << "alert " << m[1] << ": " << text;
+        if (!text.empty() && text.back() == '-') broken << "alert " << m[1] << ": " << text << "\n";
+    }
+    EXPECT_GT(lines, 250);
+    EXPECT_EQ(broken.str(), "");
 }
 
 }  // namespace
