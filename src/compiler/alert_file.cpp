@@ -1,7 +1,7 @@
 #include "compiler/alert_file.h"
 
-#include "compiler/bidding_rule_record.h"
 #include "game/text_routines.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::compiler {
 
@@ -70,7 +70,7 @@ Result<AlertFile> ReadAlertFile(const std::filesystem::path& path) {
             if (count < 0 || fourNT < 0 || keyCard < 0) {
                 return formatError(path, lineNo, "header");
             }
-            if (count < 1 || count > kMaxTables) {
+            if (count < 1 || count > rules::kMaxTables) {
                 return Error{7,
                              path.filename().string() + ": the table count " +
                                  std::to_string(count) + " is outside 1 to 64.",

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "compiler/bidding_rule_record.h"
 #include "compiler/system_files.h"
 #include "platform/file_paths.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::compiler {
 
@@ -16,14 +16,14 @@ Error fault(SystemFault kind, const std::string& text) {
     return Error{static_cast<int>(kind), text, 0};
 }
 
-BiddingRuleRecord recordAt(const game::TableBlock& block, int index) {
-    return BiddingRuleRecord::fromBytes(block.data() +
-                                        static_cast<std::size_t>(index) * kRuleRecordSize);
+rules::BiddingRuleRecord recordAt(const game::TableBlock& block, int index) {
+    return rules::BiddingRuleRecord::fromBytes(block.data() + static_cast<std::size_t>(index) *
+                                                                  rules::kRuleRecordSize);
 }
 
 // Rules before the zero padding at the end of a table.
 int usedRules(const game::TableBlock& block) {
-    int used = kRulesPerTable;
+    int used = rules::kRulesPerTable;
     while (used > 0 && recordAt(block, used - 1).isZero()) --used;
     return used;
 }
@@ -36,9 +36,10 @@ Status checkLinks(const std::vector<game::TableBlock>& tables, const std::vector
                   const std::string& code) {
     const std::string name = tableFileName(t, code);
     for (int i = 0; i < used[static_cast<std::size_t>(t)]; ++i) {
-        const BiddingRuleRecord r = recordAt(tables[static_cast<std::size_t>(t)], i);
+        const rules::BiddingRuleRecord r = recordAt(tables[static_cast<std::size_t>(t)], i);
         const std::string where = name + ", rule " + std::to_string(i) + ": ";
-        if (!isValidRuleCall(r)) return fault(SystemFault::BadCall, where + "the call is no call.");
+        if (!rules::isValidRuleCall(r))
+            return fault(SystemFault::BadCall, where + "the call is no call.");
         if (r.RuleMode() > 1) continue;
         const unsigned next = r.nextTable();
         if (next >= tables.size()) {
@@ -70,14 +71,14 @@ Status checkTables(const std::vector<game::TableBlock>& tables,
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const std::string name = tableFileName(static_cast<int>(t), code);
         const std::size_t size = sizes[t];
-        if (size > kTableBytes) {
+        if (size > rules::kTableBytes) {
             return fault(SystemFault::TooLarge, name + " is longer than 40960 bytes.");
         }
         if (size % kBlockSize != 0 || size == 0) {
             return fault(SystemFault::Truncated, name + " is truncated: " + std::to_string(size) +
                                                      " bytes are not whole 256-byte blocks.");
         }
-        if (t + 1 < tables.size() && size != kTableBytes) {
+        if (t + 1 < tables.size() && size != rules::kTableBytes) {
             return fault(SystemFault::Truncated,
                          name + " is truncated: " + std::to_string(size) +
                              " bytes where a table before the last has 40960.");
@@ -120,7 +121,7 @@ Result<CompiledSystem> LoadCompiledSystem(const std::filesystem::path& folder,
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        for (int t = count; t < kMaxTables; ++t) {
+        for (int t = count; t < rules::kMaxTables; ++t) {
             if (platform::sameNameIgnoringCase(name, tableFileName(t, code))) {
                 return fault(SystemFault::ExtraTable, name + " is there although " +
                                                           alertFileName(code) + " counts " +
@@ -155,7 +156,7 @@ Result<CompiledSystem> LoadCompiledTables(const std::filesystem::path& folder,
         in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
         std::size_t size = static_cast<std::size_t>(in.gcount());
         if (size == block.size() && in.peek() != std::char_traits<char>::eof())
-            size = kTableBytes + 1;
+            size = rules::kTableBytes + 1;
         sizes.push_back(size);
     }
     if (Status s = checkTables(system.tables, sizes, code, &system.ruleCounts); !s)

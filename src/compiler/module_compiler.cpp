@@ -68,7 +68,7 @@ private:
     // Pass 2.
     void startSequence(const ModuleLine& line);
     void packRule(const ModuleLine& line);
-    void linkRule(RuleFields& fields, CallByte call, const ModuleLine& line);
+    void linkRule(rules::RuleFields& fields, CallByte call, const ModuleLine& line);
 
     void checkUnreferenced();
     bool writeTables();
@@ -214,18 +214,18 @@ bool ModuleCompiler::Run::closeSequence() {
     }
     SequenceEntry entry;
     if (!m_linked) {
-        if (m_reserved + m_ruleCount > kRulesPerTable) {
-            if (m_table + 1 >= kMaxTables) {
-                log("Number of segment blocks exceeds " + std::to_string(kMaxTables));
+        if (m_reserved + m_ruleCount > rules::kRulesPerTable) {
+            if (m_table + 1 >= rules::kMaxTables) {
+                log("Number of segment blocks exceeds " + std::to_string(rules::kMaxTables));
                 m_fatal = true;
                 return false;
             }
-            m_image.counts[static_cast<std::size_t>(m_table)] = kRulesPerTable;
+            m_image.counts[static_cast<std::size_t>(m_table)] = rules::kRulesPerTable;
             ++m_table;
             m_reserved = 0;
         }
         m_image.counts[static_cast<std::size_t>(m_table)] =
-            static_cast<std::uint16_t>(std::min(m_reserved + m_ruleCount, kRulesPerTable));
+            static_cast<std::uint16_t>(std::min(m_reserved + m_ruleCount, rules::kRulesPerTable));
     }
     if (m_seq.callBytesUsed() + m_calls.size() > kCallAreaSize) {
         log("Bidding sequence area overflow.");
@@ -306,12 +306,13 @@ void ModuleCompiler::Run::packRule(const ModuleLine& line) {
         linkRule(parsed.fields, parsed.call, line);
     }
     const int record = static_cast<int>(entry.firstRecord) + m_placed - 1;
-    if (m_placed <= entry.ruleCount && record < kRulesPerTable) {
-        m_image.store(entry.tableByte & 0x3F, record, compiler::packRule(parsed.fields));
+    if (m_placed <= entry.ruleCount && record < rules::kRulesPerTable) {
+        m_image.store(entry.tableByte & 0x3F, record, rules::packRule(parsed.fields));
     }
 }
 
-void ModuleCompiler::Run::linkRule(RuleFields& fields, CallByte call, const ModuleLine& line) {
+void ModuleCompiler::Run::linkRule(rules::RuleFields& fields, CallByte call,
+                                   const ModuleLine& line) {
     std::vector<CallByte> target = m_calls;
     target.push_back(call);
     if (fields.RuleMode == 1) target.push_back(kCallPass);
@@ -347,7 +348,8 @@ bool ModuleCompiler::Run::writeTables() {
     log(std::to_string(tables) + " Bidding Rule Table files will be created.");
     for (int t = 0; t < tables; ++t) {
         const std::string name = tableFileName(t, m_job.CurrentSystemCode);
-        const std::size_t bytes = m_image.counts[static_cast<std::size_t>(t)] * kRuleRecordSize;
+        const std::size_t bytes =
+            m_image.counts[static_cast<std::size_t>(t)] * rules::kRuleRecordSize;
         if (const auto failure = WriteBidTable(m_image, t, bytes, m_job.SystemFolder, name)) {
             fail(failure->err, failure->atOpen ? "File " + folderText(m_job.SystemFolder) + name +
                                                      " could not be opened."
@@ -365,7 +367,7 @@ void ModuleCompiler::Run::removeStaleTables() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(m_job.SystemFolder, ec)) {
         const std::string name = entry.path().filename().string();
-        for (int t = m_job.tableCount; t < kMaxTables; ++t) {
+        for (int t = m_job.tableCount; t < rules::kMaxTables; ++t) {
             if (platform::sameNameIgnoringCase(name, tableFileName(t, m_job.CurrentSystemCode)) &&
                 injectedFault(FileOp::Remove, entry.path()) == 0) {
                 std::filesystem::remove(entry.path(), ec);
@@ -404,7 +406,7 @@ void ModuleCompiler::Run::writeStatistics() {
     m_job.largestRuleCount = m_largest;
     log("");
     log("Number of Bidding Rule Table files  : " + std::to_string(m_job.tableCount) + " (max " +
-        std::to_string(kMaxTables) + ")");
+        std::to_string(rules::kMaxTables) + ")");
     log("Number of bidding sequences         : " + std::to_string(sequences) + " (max " +
         std::to_string(kLastSequenceIndex) + ")");
     log("Number of bidding rules             : " + std::to_string(rules) + " (max " +

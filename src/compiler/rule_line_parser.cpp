@@ -124,7 +124,7 @@ void RuleLineReader::callRun(CallRunState& runs) {
 }
 
 void RuleLineReader::readCall(const AuctionEnd& end, const std::string& token) {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     if (token.empty()) return;  // a continuation line without a call: already reported
     if (token == "X " || token == "XX" || token == "P ") {
         f.strain = static_cast<std::uint8_t>(token == "X " ? 5 : token == "XX" ? 6 : 7);
@@ -143,7 +143,7 @@ void RuleLineReader::readCall(const AuctionEnd& end, const std::string& token) {
 }
 
 void RuleLineReader::readFlagsAndAlert() {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     if (n(10) == '%') {
         f.ill = true;
     } else if (n(10) != ' ') {
@@ -170,7 +170,7 @@ void RuleLineReader::readFlagsAndAlert() {
 }
 
 void RuleLineReader::readTotalPoints() {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     if (n(19) == ' ') {
         if (!origBlank({17, 18, 20, 21})) error("TP     error : ");
         return;
@@ -216,7 +216,7 @@ void RuleLineReader::readVulnerability() {
 }
 
 void RuleLineReader::readHighCardPoints() {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     const char mark = n(27);
     if (mark == ' ') {
         if (!origBlank({25, 26, 28, 29, 30})) error("HCP    error : ");
@@ -258,7 +258,7 @@ void RuleLineReader::readTricksOrDistribution() {
 }
 
 void RuleLineReader::readPlayingTricks() {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     const char mark = n(34);
     if (mark == ' ') {
         if (!origBlank({33, 35, 36})) error("PLY     error : ");
@@ -289,7 +289,7 @@ void RuleLineReader::readPlayingTricks() {
 }
 
 void RuleLineReader::readDistributionPoints() {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     if (n(34) == ' ') {
         if (!origBlank({33, 35, 36})) error("DP      error : ");
         return;
@@ -313,7 +313,7 @@ void RuleLineReader::readDistributionPoints() {
 }
 
 void RuleLineReader::readControls() {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     if (n(38) == ' ') return;  // no count condition
     if (n(38) != '-') {
         error("CNT    error : ");
@@ -339,17 +339,17 @@ int RuleLineReader::lengthBound(char c, int suit) const {
     if (isDigit(c)) return c - '0';
     const std::size_t k = kRelativeLetters.find(c);
     if (c == '.' || k == std::string_view::npos || static_cast<int>(k / 4) == suit) return -1;
-    return static_cast<int>(kRelativeLengthBase + k);
+    return static_cast<int>(rules::kRelativeLengthBase + k);
 }
 
 void RuleLineReader::readSuit(int suit) {
-    SuitCondition& s = m_out.fields.suits[static_cast<std::size_t>(suit)];
+    rules::SuitCondition& s = m_out.fields.suits[static_cast<std::size_t>(suit)];
     const int base = 41 + 8 * suit;
     const std::string name(1, kSuitLetters[static_cast<std::size_t>(suit)]);
     const bool suitBid = m_out.call != kBadCall && m_out.fields.strain <= 3;
     auto warnOtherSuit = [&](int bound, const char* which) {
-        if (m_testMode && suitBid && isRelativeLength(static_cast<unsigned>(bound)) &&
-            static_cast<int>(relativeLengthSuit(static_cast<unsigned>(bound))) !=
+        if (m_testMode && suitBid && rules::isRelativeLength(static_cast<unsigned>(bound)) &&
+            static_cast<int>(rules::relativeLengthSuit(static_cast<unsigned>(bound))) !=
                 m_out.fields.strain) {
             warning(name + which + " warning: ");
         }
@@ -383,7 +383,7 @@ void RuleLineReader::readSuit(int suit) {
 }
 
 void RuleLineReader::readTail() {
-    RuleFields& f = m_out.fields;
+    rules::RuleFields& f = m_out.fields;
     if (n(73) >= '0' && n(73) <= '3') {
         f.RuleMode = static_cast<std::uint8_t>(n(73) - '0');
     } else {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "compiler/bidding_rule_record.h"
 #include "compiler/call_codes.h"
 #include "compiler/module_line.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::compiler {
 
@@ -29,7 +29,7 @@ struct RuleMessage {
 };
 
 struct ParsedRule {
-    RuleFields fields;         // every field but LastOfGroup, next table and link
+    rules::RuleFields fields;  // every field but LastOfGroup, next table and link
     CallByte call = kBadCall;  // kBadCall when the call could not be read
     std::vector<RuleMessage> messages;
 

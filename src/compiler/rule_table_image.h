@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "compiler/bidding_rule_record.h"
 #include "compiler/output_file.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::compiler {
 
@@ -21,11 +21,11 @@ public:
     // Zeroes every record and count, so padding never carries an earlier compilation.
     void clear();
 
-    void store(int table, int record, const BiddingRuleRecord& rule);
-    BiddingRuleRecord record(int table, int record) const;
+    void store(int table, int record, const rules::BiddingRuleRecord& rule);
+    rules::BiddingRuleRecord record(int table, int record) const;
     const std::uint8_t* tableBytes(int table) const;
 
-    std::array<std::uint16_t, kMaxTables> counts{};
+    std::array<std::uint16_t, rules::kMaxTables> counts{};
 
 private:
     std::vector<std::uint8_t> m_bytes;

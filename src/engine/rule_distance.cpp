@@ -19,10 +19,10 @@ RuleMatchState& match() {
 }
 
 int openPoints(unsigned max) {
-    return max == compiler::kOpenPoints ? kOpenRange : static_cast<int>(max);
+    return max == rules::kOpenPoints ? kOpenRange : static_cast<int>(max);
 }
 int openNibble(unsigned max) {
-    return max == compiler::kOpenNibble ? kOpenRange : static_cast<int>(max);
+    return max == rules::kOpenNibble ? kOpenRange : static_cast<int>(max);
 }
 
 // Quality of the tested holding, with K J 10 9 and Q J 10 9 tops in a longer suit counted as
@@ -43,7 +43,7 @@ bool qualityRange(unsigned code, unsigned lengthMin, int length, int& min, int& 
         min = static_cast<int>(code) - 48;
     } else if (code >= 56) {
         min = static_cast<int>(code) - 56;
-        if (!compiler::isRelativeLength(lengthMin)) {
+        if (!rules::isRelativeLength(lengthMin)) {
             min -= std::max(0, length - static_cast<int>(lengthMin));
         }
     } else if ((code & 0xC) == 0xC) {
@@ -142,10 +142,10 @@ BiddingRuleRecord bufferedRule() {
 }
 
 int ResolveLengthBound(unsigned bound) {
-    if (!compiler::isRelativeLength(bound)) return static_cast<int>(bound);
+    if (!rules::isRelativeLength(bound)) return static_cast<int>(bound);
     const int length =
-        Engine.features.HandLength[compiler::relativeLengthSuit(bound)][match().TestSeat];
-    switch (compiler::relativeLengthAdjust(bound)) {
+        Engine.features.HandLength[rules::relativeLengthSuit(bound)][match().TestSeat];
+    switch (rules::relativeLengthAdjust(bound)) {
         case 0:
             return length;
         case 1:

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "compiler/bidding_rule_record.h"
 #include "engine/encodings.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::engine {
 
-using compiler::BiddingRuleRecord;
+using rules::BiddingRuleRecord;
 
 inline constexpr int kRuleFails = 99;
 

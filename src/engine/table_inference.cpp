@@ -108,9 +108,9 @@ RuleRanges CallRuleRanges(bool includeIll) {
         u.dpMin = std::min(u.dpMin, ply ? 2 : static_cast<int>(rule.plyDpMin()));
 
         const int dpMax = static_cast<int>(rule.plyDpMax());
-        int hcpMax = rule.hcpMax() == compiler::kOpenPoints ? 40 : static_cast<int>(rule.hcpMax());
+        int hcpMax = rule.hcpMax() == rules::kOpenPoints ? 40 : static_cast<int>(rule.hcpMax());
         int tpMax = static_cast<int>(rule.tpMax());
-        if (rule.tpMax() == compiler::kOpenPoints) {
+        if (rule.tpMax() == rules::kOpenPoints) {
             tpMax = !ply && dpMax <= 3 && hcpMax != 40 ? hcpMax + 2 + dpMax : 40;
         }
         hcpMax = std::min(hcpMax, tpMax);
@@ -120,10 +120,10 @@ RuleRanges CallRuleRanges(bool includeIll) {
 
         for (int suit = 0; suit < 4; ++suit) {
             const unsigned max = rule.lengthMax(suit), min = rule.lengthMin(suit);
-            u.lenMax[suit] = std::max(u.lenMax[suit],
-                                      compiler::isRelativeLength(max) ? 13 : static_cast<int>(max));
-            u.lenMin[suit] = std::min(u.lenMin[suit],
-                                      compiler::isRelativeLength(min) ? 0 : static_cast<int>(min));
+            u.lenMax[suit] =
+                std::max(u.lenMax[suit], rules::isRelativeLength(max) ? 13 : static_cast<int>(max));
+            u.lenMin[suit] =
+                std::min(u.lenMin[suit], rules::isRelativeLength(min) ? 0 : static_cast<int>(min));
         }
     }
     if (u.anyRuleApplied) {

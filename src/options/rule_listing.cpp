@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <sstream>
 
-#include "compiler/bidding_rule_record.h"
 #include "engine/engine_state.h"
 #include "game/code_tables.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::options {
 
 namespace {
 
-using compiler::BiddingRuleRecord;
-constexpr int kRecordBytes = static_cast<int>(compiler::kRuleRecordSize);
-constexpr int kBlockBytes = static_cast<int>(compiler::kTableBytes);
+using rules::BiddingRuleRecord;
+constexpr int kRecordBytes = static_cast<int>(rules::kRuleRecordSize);
+constexpr int kBlockBytes = static_cast<int>(rules::kTableBytes);
 
 BiddingRuleRecord recordAt(const std::uint8_t* block, int offset) {
     return BiddingRuleRecord::fromBytes(block + offset);
@@ -25,9 +25,9 @@ bool inBlock(int offset) {
 
 std::string callText(const BiddingRuleRecord& r) {
     const unsigned strain = r.strain();
-    if (strain == compiler::kStrainDouble) return "X  ";
-    if (strain == compiler::kStrainRedouble) return "XX ";
-    if (strain == compiler::kStrainPass) return "P  ";
+    if (strain == rules::kStrainDouble) return "X  ";
+    if (strain == rules::kStrainRedouble) return "XX ";
+    if (strain == rules::kStrainPass) return "P  ";
     static const char letters[] = "CDHSN";
     return std::string{static_cast<char>('0' + r.level()), letters[strain], ' '};
 }
@@ -106,10 +106,10 @@ bool applies(const BiddingRuleRecord& r, int seat, int vulnerability) {
 
 // A relative length counts as 0 in a minimum and as 13 in a maximum.
 int lengthMinOf(unsigned bound) {
-    return compiler::isRelativeLength(bound) ? 0 : static_cast<int>(bound);
+    return rules::isRelativeLength(bound) ? 0 : static_cast<int>(bound);
 }
 int lengthMaxOf(unsigned bound) {
-    return compiler::isRelativeLength(bound) ? 13 : static_cast<int>(bound);
+    return rules::isRelativeLength(bound) ? 13 : static_cast<int>(bound);
 }
 
 void takeRecord(CallRanges& c, const BiddingRuleRecord& r) {
@@ -153,7 +153,7 @@ std::array<std::string, 4> alertLines(const game::AlertTextTable* texts, unsigne
 int passGroupOffset(const std::uint8_t* block, int offset) {
     for (int at = offset; inBlock(at); at += kRecordBytes) {
         const BiddingRuleRecord r = recordAt(block, at);
-        if (r.strain() != compiler::kStrainPass) continue;
+        if (r.strain() != rules::kStrainPass) continue;
         const int next = static_cast<int>(r.link() & 0x7FF) * kRecordBytes;
         return inBlock(next) ? next : -1;
     }

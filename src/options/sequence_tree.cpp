@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "compiler/bidding_rule_record.h"
 #include "game/output_words.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::options {
 
 namespace {
 
-using compiler::BiddingRuleRecord;
+using rules::BiddingRuleRecord;
 constexpr int kRecordBytes = 20;
 constexpr int kBlockBytes = 40960;
 
@@ -44,7 +44,7 @@ std::string openRange(unsigned lo, unsigned hi, unsigned open, const char* separ
 
 // The relative-length letters [k mod 4][suit] of the output language.
 char relativeLetter(unsigned bound, int language) {
-    const unsigned k = bound - compiler::kRelativeLengthBase;
+    const unsigned k = bound - rules::kRelativeLengthBase;
     const unsigned suit = (k / 4) & 3u;
     const unsigned row = k % 4;
     static const char* const suitLetters[] = {"CDHS", "TKCP", "TKCP", "KRHS", "FQCP",
@@ -94,11 +94,11 @@ std::string alertCell(const game::AlertTextTable* alerts, unsigned entry) {
 std::string browserCallText(const std::uint8_t* record, int language) {
     const BiddingRuleRecord r = BiddingRuleRecord::fromBytes(record);
     switch (r.strain()) {
-        case compiler::kStrainDouble:
+        case rules::kStrainDouble:
             return "X  ";
-        case compiler::kStrainRedouble:
+        case rules::kStrainRedouble:
             return "XX ";
-        case compiler::kStrainPass:
+        case rules::kStrainPass:
             return "P  ";
         default:
             break;
@@ -185,7 +185,7 @@ std::vector<SequenceNode> BuildSequenceTree(const SideTables& tables, int langua
         node.parent = level.parent;
         node.depth = nodes[static_cast<std::size_t>(level.parent)].depth + 1;
         node.ruleMode = static_cast<int>(r.RuleMode());
-        const bool pass = r.strain() == compiler::kStrainPass;
+        const bool pass = r.strain() == rules::kStrainPass;
         const int passes = pass ? level.parentPasses + (level.parentMode == 1 ? 2 : 1) : 0;
         const int table = static_cast<int>(r.nextTable());
         const int link = static_cast<int>(r.link() & 0x7FF) * kRecordBytes;

@@ -34,9 +34,10 @@ protected:
     }
 
     // Changes record `index` of the table file.
-    void patch(int index, void (*change)(BiddingRuleRecord&)) {
-        auto* bytes = reinterpret_cast<std::uint8_t*>(table.data()) + index * kRuleRecordSize;
-        BiddingRuleRecord r = BiddingRuleRecord::fromBytes(bytes);
+    void patch(int index, void (*change)(rules::BiddingRuleRecord&)) {
+        auto* bytes =
+            reinterpret_cast<std::uint8_t*>(table.data()) + index * rules::kRuleRecordSize;
+        rules::BiddingRuleRecord r = rules::BiddingRuleRecord::fromBytes(bytes);
         change(r);
         r.toBytes(bytes);
         temp.write("BIDTBL00.TST", table);
@@ -68,20 +69,20 @@ TEST_F(CompiledSystemTest, EachFaultIsRefusedWithItsMessage) {
     EXPECT_EQ(refusal(), "BIDTBL00.TST is longer than 40960 bytes.");
 
     temp.write("BIDTBL00.TST", table);
-    patch(0, [](BiddingRuleRecord& r) { r.setContinuation(0, 9); });
+    patch(0, [](rules::BiddingRuleRecord& r) { r.setContinuation(0, 9); });
     EXPECT_EQ(refusal(), "BIDTBL00.TST, rule 0: link 9 lies past the 8 rules of table 0.");
 
-    patch(0, [](BiddingRuleRecord& r) { r.setContinuation(3, 3); });
+    patch(0, [](rules::BiddingRuleRecord& r) { r.setContinuation(3, 3); });
     EXPECT_EQ(refusal(), "BIDTBL00.TST, rule 0: next table 3 is not among the 1 tables.");
 
-    patch(0, [](BiddingRuleRecord& r) { r.setContinuation(0, 4); });
+    patch(0, [](rules::BiddingRuleRecord& r) { r.setContinuation(0, 4); });
     EXPECT_EQ(refusal(), "BIDTBL00.TST, rule 0: link 4 does not start a group of table 0.");
 
-    patch(0, [](BiddingRuleRecord& r) { r.setContinuation(0, 3); });
-    patch(7, [](BiddingRuleRecord& r) { r.setLastOfGroup(false); });
+    patch(0, [](rules::BiddingRuleRecord& r) { r.setContinuation(0, 3); });
+    patch(7, [](rules::BiddingRuleRecord& r) { r.setLastOfGroup(false); });
     EXPECT_EQ(refusal(), "BIDTBL00.TST, rule 7: the group has no last-rule mark.");
 
-    patch(7, [](BiddingRuleRecord& r) {
+    patch(7, [](rules::BiddingRuleRecord& r) {
         r.setLastOfGroup(true);
         r.set(0, 10, 3, 0);
         r.set(0, 13, 3, 2);

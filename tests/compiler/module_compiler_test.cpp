@@ -75,9 +75,9 @@ protected:
     std::string table(int n) {
         return readFile(systemFolder() / ("BIDTBL0" + std::to_string(n) + ".TST"));
     }
-    BiddingRuleRecord record(const std::string& bytes, int index) {
-        return BiddingRuleRecord::fromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()) +
-                                            index * kRuleRecordSize);
+    rules::BiddingRuleRecord record(const std::string& bytes, int index) {
+        return rules::BiddingRuleRecord::fromBytes(
+            reinterpret_cast<const std::uint8_t*>(bytes.data()) + index * rules::kRuleRecordSize);
     }
 
     test::TempFolder temp;
@@ -129,7 +129,7 @@ TEST_F(CompilerTest, SmallSystemLaysOutLinksAndLogs) {
     };
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        const BiddingRuleRecord r = record(bytes, i);
+        const rules::BiddingRuleRecord r = record(bytes, i);
         const Expected& e = expected[i];
         EXPECT_EQ(r.strain(), e.strain);
         EXPECT_EQ(r.level(), e.level);
@@ -196,7 +196,7 @@ TEST_F(CompilerTest, TheRecordPastTableEndOpensTheNextTable) {
     EXPECT_EQ(record(first, 2047).link(), 0u);
     EXPECT_EQ(record(first, 1999).nextTable(), 0u);
     EXPECT_EQ(record(first, 1999).link(), 2000u);
-    EXPECT_EQ(record(second, 0).strain(), kStrainPass);
+    EXPECT_EQ(record(second, 0).strain(), rules::kStrainPass);
     EXPECT_TRUE(record(second, 0).LastOfGroup());
     EXPECT_EQ(splitLines(readFile(systemFolder() / "ALERT.TST")).at(0), "      '02  0 0");
     EXPECT_TRUE(hasLines(log.text(), {"2 Bidding Rule Table files will be created."}));

@@ -14,9 +14,9 @@ namespace {
 
 using test::columns;
 
-std::string hexBytes(const RuleFields& fields) {
-    std::uint8_t bytes[kRuleRecordSize];
-    packRule(fields).toBytes(bytes);
+std::string hexBytes(const rules::RuleFields& fields) {
+    std::uint8_t bytes[rules::kRuleRecordSize];
+    rules::packRule(fields).toBytes(bytes);
     std::string out;
     char buffer[4];
     for (const std::uint8_t b : bytes) {

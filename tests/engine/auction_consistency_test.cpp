@@ -15,7 +15,7 @@
 namespace quorvel::engine {
 namespace {
 
-using compiler::RuleFields;
+using rules::RuleFields;
 using testing::buildTable;
 using testing::R;
 

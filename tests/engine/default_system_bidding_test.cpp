@@ -99,7 +99,7 @@ TEST_F(DefaultSystemTest, DamagedTablesAreRefusedOrBidSafely) {
                 continue;
             }
             // Another call, a bid or a pass, that the sequence may not allow.
-            auto record = compiler::BiddingRuleRecord::fromBytes(rule);
+            auto record = rules::BiddingRuleRecord::fromBytes(rule);
             const bool pass = random() % 4 == 0;
             record.set(0, 10, 3, pass ? 0 : 1 + random() % 7);
             record.set(0, 13, 3, pass ? KindPass : random() % 5);

@@ -13,7 +13,7 @@
 namespace quorvel::engine {
 namespace {
 
-using compiler::RuleFields;
+using rules::RuleFields;
 using testing::R;
 
 // East with 13 HCP, 14 total points, 4-3-3-3 with spades the four, 8 half tricks, two
@@ -36,7 +36,7 @@ protected:
     }
 
     int distance(const RuleFields& rule) {
-        compiler::packRule(rule).toBytes(Engine.match.RuleBuffer.data());
+        rules::packRule(rule).toBytes(Engine.match.RuleBuffer.data());
         return RuleDistance();
     }
 };

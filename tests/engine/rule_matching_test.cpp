@@ -15,7 +15,7 @@
 namespace quorvel::engine {
 namespace {
 
-using compiler::RuleFields;
+using rules::RuleFields;
 using test::BidStep;
 using testing::buildTable;
 using testing::R;
@@ -169,7 +169,7 @@ TEST_F(RuleMatchingTest, TablesWithoutGroupsNeverLeadOutsideTheBlock) {
     // A block whose last rule lacks its last-rule mark, and a cursor at the block's end.
     game::TableBlock open{};
     for (int n = 0; n < kRulesPerTable; ++n) {
-        compiler::packRule(R("1C")).toBytes(open.data() + n * kRuleBytes);
+        rules::packRule(R("1C")).toBytes(open.data() + n * kRuleBytes);
     }
     EXPECT_EQ(groupRuleCount(RulePlace{open.data(), 0}), 0);
     EXPECT_EQ(groupRuleCount(RulePlace{open.data(), kTableBlockBytes - kRuleBytes}), 0);

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "compiler/bidding_rule_record.h"
 #include "engine/encodings.h"
 #include "game/text_routines.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::engine::testing {
 
-using compiler::RuleFields;
+using rules::RuleFields;
 
 // A rule written field by field; every condition open until set.
 class R {
@@ -132,7 +132,7 @@ inline game::TableBlock buildTable(const std::vector<std::vector<RuleFields>>& g
             f.LastOfGroup = n + 1 == group.size();
             if (f.RuleMode <= 1) f.link = static_cast<std::uint16_t>(starts.at(f.link));
             if (f.RuleMode > 1) f.link = 0;
-            compiler::packRule(f).toBytes(block.data() + index * compiler::kRuleRecordSize);
+            rules::packRule(f).toBytes(block.data() + index * rules::kRuleRecordSize);
             ++index;
         }
     }

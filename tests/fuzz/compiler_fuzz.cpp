@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Result<AlertFile> read = ReadAlertFile(alert);
     if (read) {
-        FUZZ_CHECK(read.value().tableCount >= 1 && read.value().tableCount <= kMaxTables);
+        FUZZ_CHECK(read.value().tableCount >= 1 && read.value().tableCount <= rules::kMaxTables);
         FUZZ_CHECK(read.value().texts.size() == static_cast<std::size_t>(kAlertEntries));
     }
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "compiler/bidding_rule_record.h"
 #include "engine/engine_state.h"
 #include "game/data_folders.h"
 #include "game/qvglob.h"
+#include "rules/bidding_rule_record.h"
 #include "support/bidding_fixture.h"
 #include "support/test_support.h"
 
@@ -15,10 +15,10 @@ namespace quorvel::game {
 namespace {
 
 namespace fs = std::filesystem;
-using compiler::BiddingRuleRecord;
 using quorvel::test::compileFixtureSystem;
 using quorvel::test::TempFolder;
 using quorvel::test::testData;
+using rules::BiddingRuleRecord;
 
 // The compiler's small fixture (one table of 8 rules, alert entry 1) as system "TST" for
 // both sides, in a fresh bidsys folder.

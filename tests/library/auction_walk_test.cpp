@@ -76,11 +76,14 @@ bool vulnerable(const std::string& vul, int seat) {
     return false;
 }
 
-std::string callText(const compiler::BiddingRuleRecord& r) {
+std::string callText(const rules::BiddingRuleRecord& r) {
     switch (r.strain()) {
-        case compiler::kStrainDouble: return "X";
-        case compiler::kStrainRedouble: return "XX";
-        case compiler::kStrainPass: return "P";
+        case rules::kStrainDouble:
+            return "X";
+        case rules::kStrainRedouble:
+            return "XX";
+        case rules::kStrainPass:
+            return "P";
         default: return std::to_string(r.level()) + "CDHSN"[r.strain()];
     }
 }
@@ -101,9 +104,10 @@ std::string walk(const compiler::CompiledSystem& system, const DealCase& d) {
         }
         const HandFacts facts(d.hands[static_cast<std::size_t>(seat)], vulnerable(d.vulnerable, seat));
         const game::TableBlock& block = system.tables.at(table);
-        std::optional<compiler::BiddingRuleRecord> best;
-        for (unsigned r = record; r < compiler::kRulesPerTable; ++r) {
-            const auto rule = compiler::BiddingRuleRecord::fromBytes(&block[r * compiler::kRuleRecordSize]);
+        std::optional<rules::BiddingRuleRecord> best;
+        for (unsigned r = record; r < rules::kRulesPerTable; ++r) {
+            const auto rule =
+                rules::BiddingRuleRecord::fromBytes(&block[r * rules::kRuleRecordSize]);
             if (fits(rule, facts) && (!best || rule.priority() > best->priority())) best = rule;
             if (rule.LastOfGroup()) break;
         }

@@ -55,8 +55,8 @@ TEST(DefaultSystem, PassRulesChainTheFourOpeningGroups) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         bool found = false;
         for (unsigned r = record;; ++r) {
-            const auto rule = compiler::BiddingRuleRecord::fromBytes(&table[r * 20]);
-            if (rule.strain() == compiler::kStrainPass) {
+            const auto rule = rules::BiddingRuleRecord::fromBytes(&table[r * 20]);
+            if (rule.strain() == rules::kStrainPass) {
                 EXPECT_EQ(rule.RuleMode(), 0u);
                 EXPECT_EQ(rule.nextTable(), 0u);
                 record = rule.link();

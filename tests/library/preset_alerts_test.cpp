@@ -14,17 +14,17 @@
 #include <sstream>
 
 #include "compiler/alert_file.h"
-#include "compiler/bidding_rule_record.h"
 #include "compiler/call_codes.h"
 #include "compiler/compiled_system.h"
 #include "library/library_fixture.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::test {
 namespace {
 
 struct Strength {
     int min = 0;
-    int max = compiler::kOpenPoints;  // open
+    int max = rules::kOpenPoints;  // open
 };
 
 struct AlertClaim {
@@ -77,23 +77,23 @@ AlertClaim claimOf(const std::array<std::string, 4>& lines) {
 }
 
 std::string rangeText(unsigned low, unsigned high) {
-    return std::to_string(low) + "-" + (high >= compiler::kOpenPoints ? "" : std::to_string(high));
+    return std::to_string(low) + "-" + (high >= rules::kOpenPoints ? "" : std::to_string(high));
 }
 
 // The alerted rules of one opening group, by alert number.
-using AlertedRules = std::map<int, std::vector<compiler::BiddingRuleRecord>>;
+using AlertedRules = std::map<int, std::vector<rules::BiddingRuleRecord>>;
 
-std::string callOf(const compiler::BiddingRuleRecord& rule) {
+std::string callOf(const rules::BiddingRuleRecord& rule) {
     return compiler::CallTokenText(static_cast<compiler::CallByte>(rule.level() + 16 * rule.strain()));
 }
 
 // Each rule within the alert: its strength inside one the alert names, and the playing
 // tricks it asks for no fewer than those named. An alert that names tricks and no
 // strength ("eight playing tricks") allows nothing but the tricks.
-void expectRulesWithinAlert(const std::vector<compiler::BiddingRuleRecord>& rules,
+void expectRulesWithinAlert(const std::vector<rules::BiddingRuleRecord>& rules,
                             const AlertClaim& claim, const std::string& where,
                             std::ostringstream& faults) {
-    for (const compiler::BiddingRuleRecord& rule : rules) {
+    for (const rules::BiddingRuleRecord& rule : rules) {
         const int low = static_cast<int>(rule.hcpMin()), high = static_cast<int>(rule.hcpMax());
         bool allowed = std::any_of(claim.strengths.begin(), claim.strengths.end(),
                                    [&](const Strength& s) { return low >= s.min && high <= s.max; });
@@ -107,7 +107,7 @@ void expectRulesWithinAlert(const std::vector<compiler::BiddingRuleRecord>& rule
 
 // And the alert no wider than its rules: each strength it names is the least of a rule,
 // and the fewest tricks it names those of a rule that asks for tricks.
-void expectAlertWithinRules(const std::vector<compiler::BiddingRuleRecord>& rules,
+void expectAlertWithinRules(const std::vector<rules::BiddingRuleRecord>& rules,
                             const AlertClaim& claim, const std::string& where,
                             std::ostringstream& faults) {
     for (const Strength& s : claim.strengths) {
@@ -156,8 +156,8 @@ TEST(PresetAlerts, AlertedOpeningsAndTheirAlertsAgree) {
             const auto& block = system.value().tables[entry.tableByte & 0x3F];
             AlertedRules alerted;
             for (std::uint32_t r = 0; r < entry.ruleCount; ++r) {
-                const auto rule = compiler::BiddingRuleRecord::fromBytes(
-                    block.data() + 20 * (entry.firstRecord + r));
+                const auto rule = rules::BiddingRuleRecord::fromBytes(block.data() +
+                                                                      20 * (entry.firstRecord + r));
                 if (rule.alert() != 0 && !rule.ill()) alerted[int(rule.alert())].push_back(rule);
             }
             for (const auto& [number, rules] : alerted) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "compiler/bidding_rule_record.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::test {
 
@@ -218,9 +218,9 @@ inline bool inRange(int value, unsigned min, unsigned max, unsigned open) {
 
 // A length bound of the rule: a number, or another suit's length adjusted.
 inline int lengthBound(unsigned bound, const HandFacts& f) {
-    if (!compiler::isRelativeLength(bound)) return static_cast<int>(bound);
-    const int other = f.length[compiler::relativeLengthSuit(bound)];
-    const unsigned adjust = compiler::relativeLengthAdjust(bound);
+    if (!rules::isRelativeLength(bound)) return static_cast<int>(bound);
+    const int other = f.length[rules::relativeLengthSuit(bound)];
+    const unsigned adjust = rules::relativeLengthAdjust(bound);
     return adjust == 0 ? other : adjust == 1 ? other + 1 : other - 1;
 }
 
@@ -230,7 +230,7 @@ inline bool honoursFit(unsigned code, const std::string& suit, unsigned lengthMi
     if (code >= 48 && code <= 54) return q >= static_cast<int>(code) - 48;
     if (code >= 56) {
         int need = static_cast<int>(code) - 56;
-        if (!compiler::isRelativeLength(lengthMin)) {
+        if (!rules::isRelativeLength(lengthMin)) {
             need -= std::max(0, static_cast<int>(suit.size()) - static_cast<int>(lengthMin));
         }
         return q >= need;
@@ -245,26 +245,26 @@ inline bool honoursFit(unsigned code, const std::string& suit, unsigned lengthMi
     return true;
 }
 
-inline bool fits(const compiler::BiddingRuleRecord& r, const HandFacts& f) {
+inline bool fits(const rules::BiddingRuleRecord& r, const HandFacts& f) {
     if (r.vlKind() == 1 && f.ownVulnerable) return false;
     if (r.vlKind() == 2 && !f.ownVulnerable) return false;
-    if (!inRange(f.tp, r.tpMin(), r.tpMax(), compiler::kOpenPoints)) return false;
-    if (!inRange(f.hcp, r.hcpMin(), r.hcpMax(), compiler::kOpenPoints)) return false;
+    if (!inRange(f.tp, r.tpMin(), r.tpMax(), rules::kOpenPoints)) return false;
+    if (!inRange(f.hcp, r.hcpMin(), r.hcpMax(), rules::kOpenPoints)) return false;
     if (r.ply()) {
         const unsigned low = 2 * r.plyDpMin() + (r.trickMinMark() ? 1 : 0);
-        const unsigned high = r.plyDpMax() == compiler::kOpenNibble
+        const unsigned high = r.plyDpMax() == rules::kOpenNibble
                                   ? 255
                                   : 2 * r.plyDpMax() + (r.trickMaxMark() ? 0 : 1);
         if (!inRange(f.halfTricks, low, high, 255)) return false;
-    } else if (!inRange(f.dp, r.plyDpMin(), r.plyDpMax(), compiler::kOpenNibble)) {
+    } else if (!inRange(f.dp, r.plyDpMin(), r.plyDpMax(), rules::kOpenNibble)) {
         return false;
     }
-    if (!inRange(f.controls, r.cntMin(), r.cntMax(), compiler::kOpenNibble)) return false;
+    if (!inRange(f.controls, r.cntMin(), r.cntMax(), rules::kOpenNibble)) return false;
     for (int s = 0; s < 4; ++s) {
         const int length = f.length[static_cast<std::size_t>(s)];
         const unsigned maxBound = r.lengthMax(s);
         if (length < lengthBound(r.lengthMin(s), f)) return false;
-        if (maxBound != compiler::kOpenLength && length > lengthBound(maxBound, f)) return false;
+        if (maxBound != rules::kOpenLength && length > lengthBound(maxBound, f)) return false;
         if (!honoursFit(r.HonourCode(s), f.hand.suits[static_cast<std::size_t>(s)],
                         r.lengthMin(s)))
             return false;

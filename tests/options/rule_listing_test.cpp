@@ -1,25 +1,26 @@
 // The Next Bidding Rules listing over a small hand-built table: the golden lines of a
 // group (ILL calls left out, complete and all ranges, vulnerability, alert texts), the
 // start of the dealer's listing after passes, and a walk that never leaves the block.
+#include "options/rule_listing.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
 
-#include "compiler/bidding_rule_record.h"
-#include "options/rule_listing.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::options {
 namespace {
 
-using compiler::RuleFields;
+using rules::RuleFields;
 
 struct Fixture {
     std::unique_ptr<game::TableBlock> block = std::make_unique<game::TableBlock>();
     std::unique_ptr<game::AlertTextTable> alerts = std::make_unique<game::AlertTextTable>();
 
     void put(int index, RuleFields f) {
-        compiler::packRule(f).toBytes(block->data() + index * 20);
+        rules::packRule(f).toBytes(block->data() + index * 20);
     }
     static RuleFields bid(int level, int strain) {
         RuleFields f;

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "compiler/bidding_rule_record.h"
 #include "compiler/compiled_system.h"
 #include "engine/engine_state.h"
 #include "game/text_routines.h"
+#include "rules/bidding_rule_record.h"
 
 namespace quorvel::test {
 
@@ -187,13 +187,13 @@ private:
 
 // The lengths the rule allows the hand, and its high-card points within two of the rule's
 // range (the engine's rule points count tens, nines and short honours).
-inline std::string misfit(const compiler::BiddingRuleRecord& rule, const Deal& deal, int seat) {
+inline std::string misfit(const rules::BiddingRuleRecord& rule, const Deal& deal, int seat) {
     std::array<int, 4> length{};
     for (int suit = 0; suit < 4; ++suit) length[suit] = engine::cardCount(deal[suit][seat]);
     const auto bound = [&](unsigned value) {
-        if (!compiler::isRelativeLength(value)) return static_cast<int>(value);
-        const int other = length[compiler::relativeLengthSuit(value)];
-        const unsigned adjust = compiler::relativeLengthAdjust(value);
+        if (!rules::isRelativeLength(value)) return static_cast<int>(value);
+        const int other = length[rules::relativeLengthSuit(value)];
+        const unsigned adjust = rules::relativeLengthAdjust(value);
         return adjust == 0 ? other : adjust == 1 ? other + 1 : other - 1;
     };
     for (int suit = 0; suit < 4; ++suit) {
@@ -203,7 +203,7 @@ inline std::string misfit(const compiler::BiddingRuleRecord& rule, const Deal& d
         }
     }
     const int hcp = handHcp(deal, seat);
-    const int max = rule.hcpMax() == compiler::kOpenPoints ? 40 : static_cast<int>(rule.hcpMax());
+    const int max = rule.hcpMax() == rules::kOpenPoints ? 40 : static_cast<int>(rule.hcpMax());
     if (hcp < static_cast<int>(rule.hcpMin()) - 2 || hcp > max + 2) return "high-card points";
     return {};
 }

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "compiler/bidding_rule_record.h"
 #include "engine/auction_entries.h"
 #include "engine/encodings.h"
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
 #include "game/text_routines.h"
+#include "rules/bidding_rule_record.h"
 #include "support/bidding_deals.h"
 
 namespace quorvel::test {
@@ -32,7 +32,7 @@ struct BidStep {
     int callSide = 0;
     // A call the engine chose by a rule of the tables: that rule and its distance from the
     // hand (taken before the table switch can overwrite the block).
-    std::optional<compiler::BiddingRuleRecord> rule;
+    std::optional<rules::BiddingRuleRecord> rule;
     int distance = 0;
 };
 
@@ -83,7 +83,7 @@ public:
                             engine::Engine.match.BestRule != engine::kNoRule;
         if (byRule) {
             const auto& m = engine::Engine.match;
-            const auto rule = compiler::BiddingRuleRecord::fromBytes(
+            const auto rule = rules::BiddingRuleRecord::fromBytes(
                 m.GroupStart.Block + m.GroupStart.Offset + m.BestRule * engine::kRuleBytes);
             const auto chosen = engine::parseCallText(step.call);
             if (chosen && chosen->kind == rule.strain() && chosen->level == rule.level()) {

@@ -110,7 +110,7 @@ void removeFolder(const System& s) {
 
 // A rule as the tables hold it, without the fields the compiler adds (last of its group,
 // the link to the next group).
-compiler::BiddingRuleRecord bare(compiler::BiddingRuleRecord r) {
+rules::BiddingRuleRecord bare(rules::BiddingRuleRecord r) {
     r.setLastOfGroup(false);
     r.setContinuation(0, 0);
     return r;
@@ -193,7 +193,7 @@ int reach(int preset, const std::string& optionFile, int deals,
                 compiler::ParseRuleLine(line, compiler::analyseSequence(calls), runs, false);
             if (!report) continue;
             ++total;
-            const auto words = bare(compiler::packRule(parsed.fields)).words;
+            const auto words = bare(rules::packRule(parsed.fields)).words;
             if (hits.count({sequence, words})) continue;
             ++unreached;
             std::printf("%-12s %4d  ## %-24s %s\n", name.c_str(), number, sequence.c_str(),

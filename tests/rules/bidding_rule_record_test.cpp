@@ -1,9 +1,9 @@
 // The 20-byte rule record: every field lands in its documented bits and comes back.
-#include "compiler/bidding_rule_record.h"
+#include "rules/bidding_rule_record.h"
 
 #include <gtest/gtest.h>
 
-namespace quorvel::compiler {
+namespace quorvel::rules {
 namespace {
 
 struct FieldCase {
@@ -99,4 +99,4 @@ TEST(BiddingRuleRecord, PackIsConstexpr) {
 }
 
 }  // namespace
-}  // namespace quorvel::compiler
+}  // namespace quorvel::rules

@@ -1,6 +1,6 @@
 // One rule of a compiled bidding table: 20 bytes, ten little-endian 16-bit words, packed by
 // the module compiler and read by the engine and the table readers. Header-only and
-// dependency-free so that the engine includes it without linking the compiler.
+// dependency-free: the compiler writes it, the engine reads it, and neither links the other.
 //
 //   w0  0-4 TP min      5-9 TP max (31 none)   10-12 level        13-15 strain/kind
 //   w1  0-4 HCP min     5-9 HCP max (31 none)  10 "+" min mark    11 "-" max mark
@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace quorvel::compiler {
+namespace quorvel::rules {
 
 inline constexpr std::size_t kRuleRecordSize = 20;
 inline constexpr int kRulesPerTable = 2048;
@@ -249,4 +249,4 @@ constexpr bool isValidRuleCall(const BiddingRuleRecord& r) {
     return r.strain() <= 4 ? (r.level() >= 1 && r.level() <= 7) : r.level() == 0;
 }
 
-}  // namespace quorvel::compiler
+}  // namespace quorvel::rules
