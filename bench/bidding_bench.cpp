@@ -10,8 +10,8 @@
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "game/bidding_systems.h"
-#include "game/data_folders.h"
-#include "game/qvglob.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
 #include "support/bidding_deals.h"
 #include "support/table_bidding.h"
 
@@ -118,14 +118,14 @@ BENCHMARK(BM_DefaultSystemDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Start-up: AllocBiddingTables and LoadBiddingSystems with ACS for both sides.
 void BM_LoadBothDefaultSystems(benchmark::State& state) {
-    game::resetGlob();
-    game::DataFolders.BidsysFolder = kBidsys.string() + "/";
-    game::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
+    state::resetGlob();
+    state::DataFolders.BidsysFolder = kBidsys.string() + "/";
+    state::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
     for (auto _ : state) {
         game::AllocBiddingTables();
         game::LoadBiddingSystems();
-        if (game::Glob.StartupError != 0) {
-            state.SkipWithError(game::Glob.StartupErrorText.c_str());
+        if (state::Glob.StartupError != 0) {
+            state.SkipWithError(state::Glob.StartupErrorText.c_str());
             break;
         }
     }

@@ -12,15 +12,15 @@
 #include "engine/restricted_deals.h"
 #include "game/auction_driver.h"
 #include "game/bidding_systems.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
 #include "game/ui/program_start.h"
 #include "platform/ui/qt_message_loop.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/game_step.h"
 #include "table/ui/form_main.h"
 
@@ -63,7 +63,7 @@ void BM_StartToWaitingTable(benchmark::State& state) {
     platform::installQtYieldHook();
     const std::string program = (installation() / "prog" / "Qv13").string();
     for (auto _ : state) {
-        game::resetGlob();
+        state::resetGlob();
         const bool started = game::RunStartupSequence(program);
         if (!started) {
             state.SkipWithError("start-up failed");
@@ -82,21 +82,21 @@ BENCHMARK(BM_StartToWaitingTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 bool timerArmed = false;
 
 void prepareHeadless() {
-    game::resetGlob();
-    game::Config = game::QvConfig{};
-    game::Config.Claim = 0;
-    game::Config.Concede = 0;
-    game::LoadEnglishMessages();
-    game::Hooks = game::silentTableHooks();
-    game::Hooks.armTimer1 = [](int) { timerArmed = true; };
-    game::Hooks.stopTimer1 = [] { timerArmed = false; };
-    game::Hooks.timer1Enabled = [] { return timerArmed; };
-    game::DataFolders.BidsysFolder = (kBuiltTree / "bidsys").string() + "/";
-    game::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
+    state::resetGlob();
+    state::Config = state::QvConfig{};
+    state::Config.Claim = 0;
+    state::Config.Concede = 0;
+    state::LoadEnglishMessages();
+    state::Hooks = state::silentTableHooks();
+    state::Hooks.armTimer1 = [](int) { timerArmed = true; };
+    state::Hooks.stopTimer1 = [] { timerArmed = false; };
+    state::Hooks.timer1Enabled = [] { return timerArmed; };
+    state::DataFolders.BidsysFolder = (kBuiltTree / "bidsys").string() + "/";
+    state::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
     game::AllocBiddingTables();
     game::LoadBiddingSystems();
-    game::Glob.PlayerMode = 0;
-    game::Glob.SeatKinds = {0, 0, 0, 0};
+    state::Glob.PlayerMode = 0;
+    state::Glob.SeatKinds = {0, 0, 0, 0};
     game::StartAutomaticDeal();
     std::int32_t count = 8, seed1 = 101, seed2 = 202, tries = 1;
     (void)engine::GenerateRestrictedDeals(count, seed1, seed2, tries);
@@ -104,11 +104,11 @@ void prepareHeadless() {
 
 // Steps the board until nothing is pending or `phase` is left.
 void runPhase(int phase) {
-    while (game::Glob.GamePhase == phase &&
-           game::Glob.BoardScoreTable.BoardPlayed[game::Glob.BoardNumber - 1] == 0) {
+    while (state::Glob.GamePhase == phase &&
+           state::Glob.BoardScoreTable.BoardPlayed[state::Glob.BoardNumber - 1] == 0) {
         if (timerArmed) {
             table::GameStep();
-        } else if (game::stepVisible(game::StepControl::ContinueBtn)) {
+        } else if (state::stepVisible(state::StepControl::ContinueBtn)) {
             table::ContinueBtnClick();
         } else {
             return;
@@ -121,24 +121,24 @@ void BM_ComputerCallsAndCards(benchmark::State& state) {
     double auctionSeconds = 0, playSeconds = 0;
     int calls = 0, cards = 0;
     for (auto _ : state) {
-        if (game::Glob.BoardNumber == 8) {
+        if (state::Glob.BoardNumber == 8) {
             state.PauseTiming();
             prepareHeadless();
             state.ResumeTiming();
         }
         table::AuctionStartBtnClick();
-        const int callStart = game::Glob.CallNumber;
+        const int callStart = state::Glob.CallNumber;
         auto t0 = std::chrono::steady_clock::now();
         runPhase(1);
         auto t1 = std::chrono::steady_clock::now();
-        calls += game::Glob.CallNumber - callStart + 1;
+        calls += state::Glob.CallNumber - callStart + 1;
         auctionSeconds += std::chrono::duration<double>(t1 - t0).count();
-        if (game::Glob.Declarer > 3) {
+        if (state::Glob.Declarer > 3) {
             // A passed-out board is played in 3NT by South all the same: cards are timed too.
-            game::Glob.ContractGiven = 1;
-            game::Glob.Declarer = 1;
-            game::Glob.ContractText = "3N  ";
-            game::Glob.BoardScoreTable.BoardPlayed[game::Glob.BoardNumber - 1] = 0;
+            state::Glob.ContractGiven = 1;
+            state::Glob.Declarer = 1;
+            state::Glob.ContractText = "3N  ";
+            state::Glob.BoardScoreTable.BoardPlayed[state::Glob.BoardNumber - 1] = 0;
             game::NewAuction();
             game::AuctionDriver();
         }
@@ -146,7 +146,7 @@ void BM_ComputerCallsAndCards(benchmark::State& state) {
         t0 = std::chrono::steady_clock::now();
         runPhase(2);
         t1 = std::chrono::steady_clock::now();
-        cards += 4 * (game::Glob.TrickNumber - 1);
+        cards += 4 * (state::Glob.TrickNumber - 1);
         playSeconds += std::chrono::duration<double>(t1 - t0).count();
     }
     state.counters["ms_per_call"] = calls ? 1000 * auctionSeconds / calls : 0;

@@ -41,7 +41,7 @@ BENCHMARK(BM_WritePbnRecords);
 void BM_ReadPbnSession(benchmark::State& state) {
     const std::string text = fileOf(sessionOf32());
     for (auto _ : state) {
-        quorvel::game::TextFileReader file = quorvel::game::TextFileReader::fromText(text);
+        quorvel::state::TextFileReader file = quorvel::state::TextFileReader::fromText(text);
         const PbnParse parse = parsePbnFile(file);
         PbnSession session = pbnSessionOf(parse);
         benchmark::DoNotOptimize(session);
@@ -55,7 +55,7 @@ void BM_ReadPbnGame(benchmark::State& state) {
     const std::string text = fileOf(sessionOf32());
     const int board = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        quorvel::game::TextFileReader file = quorvel::game::TextFileReader::fromText(text);
+        quorvel::state::TextFileReader file = quorvel::state::TextFileReader::fromText(text);
         PbnGameRecord game;
         benchmark::DoNotOptimize(readPbnGame(file, board, 1, game));
         benchmark::DoNotOptimize(game);

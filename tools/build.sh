@@ -72,7 +72,7 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
 # engine and the compiler take outside data, and a read past a buffer must fail the run.
 asan="$build-asan"
 stage "sanitized build"
-core=(platform rules game engine scoring records compiler network manager)
+core=(platform rules state game engine scoring records compiler network manager)
 cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_BENCH=OFF
 # The list is read whole first: under pipefail, "grep -q" closing the pipe early would fail.

@@ -8,11 +8,7 @@
 #include "engine/play_levels.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "game/engine_preparation.h"
-#include "game/qvglob.h"
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
 #include "records/closed_room.h"
@@ -21,13 +17,18 @@
 #include "records/session_transfer.h"
 #include "records/sheet_header.h"
 #include "scoring/contract_score.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
 #include "table/auction_texts.h"
 
 namespace quorvel::autoplayer {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
+
 constexpr const char* kEol = "\r\n";
 constexpr int kAuctionRunning = 4;
 constexpr int kPassedOut = 5;
@@ -68,9 +69,9 @@ void AutoPlayer::fail(int state, const std::string& text, bool intoResultFile) {
 
 bool AutoPlayer::startUp() {
     const std::string folder = m_folder.string() + "/";
-    game::DataFolders.BidsysFolder = folder;
+    state::DataFolders.BidsysFolder = folder;
     applySettings(m_settings);
-    game::Config.OutputLanguage = m_language;
+    state::Config.OutputLanguage = m_language;
     if (!writeFile(std::string(records::kClosedRecordFile), "")) {
         fail(kRecordFileError, "Error: " + folder + "CLOSED.REC file could not be opened.", false);
         return false;
@@ -95,7 +96,7 @@ bool AutoPlayer::startUp() {
 
     // The boards of CLOSED.HND, numbers as the file gives them.
     const std::filesystem::path hands = platform::findPath(m_folder / records::kClosedHandFile);
-    Result<game::TextFileReader> file = game::TextFileReader::open(hands);
+    Result<state::TextFileReader> file = state::TextFileReader::open(hands);
     if (!file) {
         fail(kLoadError, "Error: " + folder + "CLOSED.HND file not found.", true);
         return false;
@@ -122,7 +123,7 @@ bool AutoPlayer::stopNow(const AutoPlayerHooks& hooks) const {
 
 // The auction with the engine for every seat; false when it was stopped.
 bool AutoPlayer::auction(const AutoPlayerHooks& hooks) {
-    game::QVglob& g = Glob;
+    state::QVglob& g = Glob;
     game::SelectBiddingTableNS(0);
     game::SelectBiddingTableEW(0);
     int currentTable = 0;
@@ -136,7 +137,7 @@ bool AutoPlayer::auction(const AutoPlayerHooks& hooks) {
     int seat = m_board.dealer & 3;
     for (int k = 1; g.Declarer == kAuctionRunning; ++k) {
         if (stopNow(hooks)) return false;
-        if (k > game::kAuctionRounds * 4) {  // no system runs this long: the board is passed
+        if (k > state::kAuctionRounds * 4) {  // no system runs this long: the board is passed
             g.Declarer = kPassedOut;
             break;
         }
@@ -154,12 +155,12 @@ bool AutoPlayer::auction(const AutoPlayerHooks& hooks) {
             (lastSide == 0 ? game::SelectBiddingTableNS : game::SelectBiddingTableEW)(tableNumber);
             currentTable = tableNumber;
         }
-        const game::AuctionCell cell = game::auctionCell(m_board.dealer & 3, k);
+        const state::AuctionCell cell = state::auctionCell(m_board.dealer & 3, k);
         m_board
             .auction[static_cast<std::size_t>(cell.round)][static_cast<std::size_t>(cell.column)] =
             call;
-        const int number = game::storedAlertNumber(alert);
-        if (number > 0 && number < game::kAlertEntries && m_board.alerts.size() < 16) {
+        const int number = state::storedAlertNumber(alert);
+        if (number > 0 && number < state::kAlertEntries && m_board.alerts.size() < 16) {
             const int side = lastSide == 2 ? seat / 2 : lastSide;
             std::array<std::string, 4> lines;
             for (int line = 0; line < 4; ++line) {
@@ -175,14 +176,14 @@ bool AutoPlayer::auction(const AutoPlayerHooks& hooks) {
         g.ContractText = text;
         if (hooks.showPlay) hooks.showPlay(call);
         if (hooks.letMessagesRun) hooks.letMessagesRun();
-        seat = game::NextSeat[seat];
+        seat = state::NextSeat[seat];
     }
     return true;
 }
 
 // The play with the engine for every seat.
 AutoPlayer::Outcome AutoPlayer::play(const AutoPlayerHooks& hooks) {
-    game::QVglob& g = Glob;
+    state::QVglob& g = Glob;
     std::int32_t leader = 0;
     if (!engine::EngineStartPlay(leader)) return Outcome::Failed;
     engine::HandTexts hands;
@@ -205,7 +206,7 @@ AutoPlayer::Outcome AutoPlayer::play(const AutoPlayerHooks& hooks) {
                 return Outcome::Failed;
             }
             auto& row = m_board.play[static_cast<std::size_t>(trick - 1)];
-            row[static_cast<std::size_t>(game::recordedColumn(player))] = text;
+            row[static_cast<std::size_t>(state::recordedColumn(player))] = text;
             if (card == 4) {
                 row[4] = std::string(" ") + seatLetter(winner);
                 if (winner / 2 == declarer / 2) ++m_tricks;

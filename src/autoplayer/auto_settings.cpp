@@ -23,7 +23,7 @@ std::vector<Field> integerFields(AutoSettings& s) {
                                  {&s.scoring, "scoring", 0, 2},
                                  {&s.tenForm, "T-10", 1, 2}};
     // Agreements are option bytes; the engine takes any of 0-255.
-    auto firstSeven = [&fields](game::LeadAndCountSignals& p, const char* side) {
+    auto firstSeven = [&fields](state::LeadAndCountSignals& p, const char* side) {
         for (int* v : {&p.LeadFromAKSuit, &p.LeadFromAKNt, &p.LengthLeadSuit, &p.LengthLeadNt,
                        &p.CountSignal, &p.UpsideDownCount, &p.UpsideDownAttitude}) {
             fields.push_back({v, side, 0, 255});
@@ -33,14 +33,14 @@ std::vector<Field> integerFields(AutoSettings& s) {
     firstSeven(s.pairSignals[1], "EW lead and signal option");
     for (int& t : s.trust) fields.push_back({&t, "trust option", 0, 255});
     for (int side = 0; side < 2; ++side) {
-        game::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
+        state::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
         for (int* v :
              {&p.LeadFromxxxSuit, &p.LeadFromxxxNt, &p.LeadFromxxxxSuit, &p.LeadFromxxxxNt}) {
             fields.push_back({v, "lead option", 0, 255});
         }
     }
     for (int side = 0; side < 2; ++side) {
-        game::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
+        state::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
         for (int* v :
              {&p.LeadFromxxxxxSuit, &p.LeadFromxxxxxNt, &p.ZeroTwoLeadSuit, &p.ZeroTwoLeadNt}) {
             fields.push_back({v, "lead option", 0, 255});
@@ -113,7 +113,7 @@ AutoSettings settingsFromIni(const platform::IniFile& ini) {
     s.tenForm = options("T-10", 1) == 2 ? 2 : 1;
     for (int side = 0; side < 2; ++side) {
         const std::string x = side == 0 ? "NS" : "EW";
-        game::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
+        state::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
         p.LeadFromAKSuit = signal("LeadFromAKSuit" + x, 0);
         p.LeadFromAKNt = signal("LeadFromAKNt" + x, 0);
         p.LengthLeadSuit = signal("LengthLeadSuit" + x, 1);
@@ -147,7 +147,7 @@ std::vector<std::string> settingLines(const AutoSettings& s) {
     static const char* lengths[] = {"4th Best", "3rd&&Lowest", "Parity"};
     static const char* small[] = {"Top", "2nd", "3rd"};
     for (int side = 0; side < 2; ++side) {
-        const game::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
+        const state::LeadAndCountSignals& p = s.pairSignals[static_cast<std::size_t>(side)];
         const std::string pair = side == 0 ? "NS: " : "EW: ";
         lines.push_back(pair + (p.LeadFromAKSuit == 1 ? "A" : "K") + " from AK (Suit), " +
                         (p.LeadFromAKNt == 1 ? "A" : "K") + " from AK (NT), " +
@@ -171,7 +171,7 @@ std::vector<std::string> settingLines(const AutoSettings& s) {
 }
 
 void applySettings(const AutoSettings& s) {
-    game::QvConfig& c = game::Config;
+    state::QvConfig& c = state::Config;
     c.BiddingAggressivenessNS = s.aggressivenessNS;
     c.BiddingAggressivenessEW = s.aggressivenessEW;
     c.PlayLevel = s.playLevel;
@@ -183,17 +183,17 @@ void applySettings(const AutoSettings& s) {
     c.TrustLengthLeadNTonly = 0;
     c.TrustSignals = 1;
     for (std::size_t side = 0; side < 2; ++side) {
-        game::SideSignals pair;  // the agreements the command line does not carry stay off
-        static_cast<game::LeadAndCountSignals&>(pair) = s.pairSignals[side];
+        state::SideSignals pair;  // the agreements the command line does not carry stay off
+        static_cast<state::LeadAndCountSignals&>(pair) = s.pairSignals[side];
         pair.LeadFrom9xxx = s.leadFrom9xxx[side];
         c.Signals[side] = pair;
     }
     engine::EngineOptionBytes& o = engine::EngineOptions;
-    o.T10 = game::engineOptionByte(s.tenForm);
-    o.TrustHonorLead = game::engineOptionByte(s.trust[0]);
-    o.TrustLengthLead = game::engineOptionByte(s.trust[1]);
-    o.TrustAttitude = game::engineOptionByte(s.trust[2]);
-    o.TrustCount = game::engineOptionByte(s.trust[3]);
+    o.T10 = state::engineOptionByte(s.tenForm);
+    o.TrustHonorLead = state::engineOptionByte(s.trust[0]);
+    o.TrustLengthLead = state::engineOptionByte(s.trust[1]);
+    o.TrustAttitude = state::engineOptionByte(s.trust[2]);
+    o.TrustCount = state::engineOptionByte(s.trust[3]);
     o.ScoringTactics = s.scoring == 0 ? 1 : 0;
     o.HumanSeats.fill(0);
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/config.h"
 #include "platform/ini_file.h"
 #include "platform/result.h"
+#include "state/config.h"
 
 namespace quorvel::autoplayer {
 
@@ -26,7 +26,7 @@ struct AutoSettings {
     int scoring = 0;    // 0 IMPs, else Board-a-Match
     int tenForm = 1;    // 1 "T", 2 "10"
     // The lead and carding agreements of North-South and East-West.
-    std::array<game::LeadAndCountSignals, 2> pairSignals{};
+    std::array<state::LeadAndCountSignals, 2> pairSignals{};
     std::array<int, 4> trust{1, 1, 0, 0};  // honour lead, length lead, attitude, count
     std::array<int, 2> leadFrom9xxx{};
 };

@@ -1,7 +1,7 @@
 #include "compiler/alert_file.h"
 
-#include "game/text_routines.h"
 #include "rules/bidding_rule_record.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -48,18 +48,18 @@ std::string alertHeaderLine(int tableCount, int fourNTConvention, int keyCardRes
 }
 
 Result<AlertFile> ReadAlertFile(const std::filesystem::path& path) {
-    auto opened = game::TextFileReader::open(path);
+    auto opened = state::TextFileReader::open(path);
     if (!opened) {
         return Error{9, "Error: " + path.filename().string() + "  file not found.", 0};
     }
-    game::TextFileReader& file = opened.value();
+    state::TextFileReader& file = opened.value();
     AlertFile alert;
     alert.texts.assign(kAlertEntries, {});
     for (auto& entry : alert.texts) entry.fill(std::string(kAlertTextWidth, ' '));
 
     bool headerSeen = false;
     for (int lineNo = 1; !file.atEnd(); ++lineNo) {
-        const std::string line = game::ExpandTabs(file.readLine());
+        const std::string line = state::ExpandTabs(file.readLine());
         if (column(line, 8) == '*') continue;
         if (!headerSeen) {
             headerSeen = true;

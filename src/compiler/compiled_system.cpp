@@ -16,23 +16,23 @@ Error fault(SystemFault kind, const std::string& text) {
     return Error{static_cast<int>(kind), text, 0};
 }
 
-rules::BiddingRuleRecord recordAt(const game::TableBlock& block, int index) {
+rules::BiddingRuleRecord recordAt(const state::TableBlock& block, int index) {
     return rules::BiddingRuleRecord::fromBytes(block.data() + static_cast<std::size_t>(index) *
                                                                   rules::kRuleRecordSize);
 }
 
 // Rules before the zero padding at the end of a table.
-int usedRules(const game::TableBlock& block) {
+int usedRules(const state::TableBlock& block) {
     int used = rules::kRulesPerTable;
     while (used > 0 && recordAt(block, used - 1).isZero()) --used;
     return used;
 }
 
-bool startsGroup(const game::TableBlock& block, int index) {
+bool startsGroup(const state::TableBlock& block, int index) {
     return index == 0 || recordAt(block, index - 1).LastOfGroup();
 }
 
-Status checkLinks(const std::vector<game::TableBlock>& tables, const std::vector<int>& used, int t,
+Status checkLinks(const std::vector<state::TableBlock>& tables, const std::vector<int>& used, int t,
                   const std::string& code) {
     const std::string name = tableFileName(t, code);
     for (int i = 0; i < used[static_cast<std::size_t>(t)]; ++i) {
@@ -65,7 +65,7 @@ Status checkLinks(const std::vector<game::TableBlock>& tables, const std::vector
 
 }  // namespace
 
-Status checkTables(const std::vector<game::TableBlock>& tables,
+Status checkTables(const std::vector<state::TableBlock>& tables,
                    const std::vector<std::size_t>& sizes, const std::string& code,
                    std::vector<int>* ruleCounts) {
     for (std::size_t t = 0; t < tables.size(); ++t) {
@@ -87,7 +87,7 @@ Status checkTables(const std::vector<game::TableBlock>& tables,
     return checkTableStructure(tables, code, ruleCounts);
 }
 
-Status checkTableStructure(const std::vector<game::TableBlock>& tables, const std::string& code,
+Status checkTableStructure(const std::vector<state::TableBlock>& tables, const std::string& code,
                            std::vector<int>* ruleCounts, int* faultyTable) {
     std::vector<int> used;
     for (std::size_t t = 0; t < tables.size(); ++t) {
@@ -152,7 +152,7 @@ Result<CompiledSystem> LoadCompiledTables(const std::filesystem::path& folder,
                                                         " counts " + std::to_string(count) +
                                                         " tables.");
         }
-        game::TableBlock& block = system.tables[static_cast<std::size_t>(t)];
+        state::TableBlock& block = system.tables[static_cast<std::size_t>(t)];
         in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
         std::size_t size = static_cast<std::size_t>(in.gcount());
         if (size == block.size() && in.peek() != std::char_traits<char>::eof())

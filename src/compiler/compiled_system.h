@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "compiler/alert_file.h"
-#include "game/text_routines.h"
 #include "platform/result.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -31,7 +31,7 @@ enum class SystemFault {
 
 struct CompiledSystem {
     AlertFile alert;
-    std::vector<game::TableBlock> tables;  // one 40960-byte block per table, zero-padded
+    std::vector<state::TableBlock> tables;  // one 40960-byte block per table, zero-padded
     std::vector<int> ruleCounts;           // rules per table, padding excluded
 };
 
@@ -47,14 +47,14 @@ Result<CompiledSystem> LoadCompiledTables(const std::filesystem::path& folder,
 
 // The checks of the loaded blocks; `sizes` are the file sizes. Also used on blocks that
 // reach the program another way.
-Status checkTables(const std::vector<game::TableBlock>& tables,
+Status checkTables(const std::vector<state::TableBlock>& tables,
                    const std::vector<std::size_t>& sizes, const std::string& code,
                    std::vector<int>* ruleCounts = nullptr);
 
 // The checks that make the tables safe to walk, whatever their file sizes: every table
 // ends its last group, every call is a call, and every link lands on the start of a group
 // of a table of the system. `faultyTable` receives the table of the first fault.
-Status checkTableStructure(const std::vector<game::TableBlock>& tables, const std::string& code,
+Status checkTableStructure(const std::vector<state::TableBlock>& tables, const std::string& code,
                            std::vector<int>* ruleCounts = nullptr, int* faultyTable = nullptr);
 
 }  // namespace quorvel::compiler

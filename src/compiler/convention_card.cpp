@@ -300,15 +300,15 @@ std::vector<std::string> ConventionCardLines(const GeneratorSettings& g, const S
     return lines;
 }
 
-std::string ReadConventionLine(game::TextFileReader& file) {
+std::string ReadConventionLine(state::TextFileReader& file) {
     if (file.atEnd()) return " ";
-    const std::string line = game::ExpandTabs(file.readLine()) + " ";
+    const std::string line = state::ExpandTabs(file.readLine()) + " ";
     return line.size() > 20 ? line.substr(20, 234) : std::string{};
 }
 
 Result<std::string> ReadConventionTitle(const std::filesystem::path& folder,
                                         const std::string& code) {
-    auto file = game::TextFileReader::open(folder / conventionFileName(code));
+    auto file = state::TextFileReader::open(folder / conventionFileName(code));
     if (!file) return Error{9, "Error: " + conventionFileName(code) + "  file not found.", 0};
     std::string value;
     for (int line = 1; line <= 5; ++line) value = ReadConventionLine(file.value());

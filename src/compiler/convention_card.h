@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "compiler/option_translation.h"
-#include "game/text_routines.h"
 #include "platform/result.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -27,7 +27,7 @@ Status WriteConventionCard(const std::filesystem::path& folder, const std::strin
 
 // The reader's step: the value of the next line (columns 21-254 after tab expansion and
 // one appended blank), or a single blank past the end of the file.
-std::string ReadConventionLine(game::TextFileReader& file);
+std::string ReadConventionLine(state::TextFileReader& file);
 
 // The system's long title: the value of line 5 of folder/CONVEN.<code>, trailing blanks
 // removed. A missing card is an error naming the file.

@@ -7,8 +7,8 @@
 #include "compiler/alert_file.h"
 #include "compiler/rule_line_parser.h"
 #include "compiler/system_files.h"
-#include "game/text_routines.h"
 #include "platform/file_paths.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -136,8 +136,8 @@ bool ModuleCompiler::Run::runPass(int pass) {
         const std::filesystem::path path = platform::findPath(m_job.ModuleFolder / name);
         std::error_code ec;
         auto file = name.empty() || !std::filesystem::is_regular_file(path, ec)
-                        ? Result<game::TextFileReader>(Error{ENOENT, "", 0})
-                        : game::TextFileReader::open(path);
+                        ? Result<state::TextFileReader>(Error{ENOENT, "", 0})
+                        : state::TextFileReader::open(path);
         if (!file) {
             error("File " + folderText(m_job.ModuleFolder) + name + " not found.");
             return false;
@@ -380,7 +380,7 @@ void ModuleCompiler::Run::writeAlertFile() {
     const std::string name = alertFileName(m_job.CurrentSystemCode);
     std::vector<std::string> lines = {
         alertHeaderLine(m_job.tableCount, m_job.FourNTConvention, m_job.KeyCardResponses)};
-    auto source = game::TextFileReader::open(m_job.ModuleFolder / "alert.001");
+    auto source = state::TextFileReader::open(m_job.ModuleFolder / "alert.001");
     if (source) {
         while (!source.value().atEnd()) lines.push_back(source.value().readLine());
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/text_routines.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -14,7 +14,7 @@ std::string paddedSymbol(std::string_view symbol) {
 
 ModuleLine readModuleLine(std::string_view raw) {
     ModuleLine line;
-    line.asRead = game::ExpandTabs(raw);
+    line.asRead = state::ExpandTabs(raw);
     line.columns = line.asRead;
     line.columns.resize(kModuleColumns, ' ');
     return line;

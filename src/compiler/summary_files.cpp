@@ -4,7 +4,7 @@
 #include <map>
 
 #include "compiler/system_files.h"
-#include "game/text_routines.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -55,7 +55,7 @@ private:
     }
 
     void apply(const SummaryStep& step) {
-        auto module = game::TextFileReader::open(m_summary / step.module);
+        auto module = state::TextFileReader::open(m_summary / step.module);
         if (!module) {
             stepFailed(ENOENT, "File " + step.module + " not found.");
             return;

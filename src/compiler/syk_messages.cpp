@@ -1,8 +1,8 @@
 #include "compiler/syk_messages.h"
 
-#include "game/text_routines.h"
 #include "platform/file_paths.h"
 #include "platform/text_codec.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -123,7 +123,7 @@ SykMessages LoadMessagesJapanese() {
 }
 
 void LoadMessagesThird(SykMessages& messages, const std::filesystem::path& binFolder) {
-    auto file = game::TextFileReader::open(binFolder / "sorel3syk.txt");
+    auto file = state::TextFileReader::open(binFolder / "sorel3syk.txt");
     if (!file) return;
     for (int n = 1; n <= kSykTexts && !file.value().atEnd(); ++n) {
         const std::string line = file.value().readLine();

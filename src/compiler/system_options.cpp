@@ -5,8 +5,8 @@
 
 #include "compiler/output_file.h"
 #include "compiler/system_files.h"
-#include "game/text_routines.h"
 #include "platform/file_paths.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -103,7 +103,7 @@ void rememberRaises(const SystemOptions& options, RaisesByApproach& raises) {
 
 Status readOptions(const std::filesystem::path& path, const std::string& fileName,
                    SystemOptions& read) {
-    auto file = game::TextFileReader::open(path);
+    auto file = state::TextFileReader::open(path);
     if (!file) return Error{ENOENT, fileName + " could not be read.", 0};
     int lineNo = 0;
     for (int i = 0; i < kOptionCount; ++i) {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "compiler/module_list.h"
-#include "game/text_routines.h"
+#include "state/text_routines.h"
 
 namespace quorvel::compiler {
 
@@ -24,11 +24,11 @@ std::string upper(std::string text) {
 
 // Rows: the mark in column 1, the name in columns 3-14, the symbol in columns 17-21.
 Result<TestModeTable> LoadTestModeTable(const std::filesystem::path& path) {
-    auto file = game::TextFileReader::open(path);
+    auto file = state::TextFileReader::open(path);
     if (!file) return file.error();
     TestModeTable table;
     while (!file.value().atEnd()) {
-        const std::string line = fitted(game::ExpandTabs(file.value().readLine()), 21);
+        const std::string line = fitted(state::ExpandTabs(file.value().readLine()), 21);
         if (line.find_first_not_of(' ') == std::string::npos) continue;
         table.push_back({line[0], upper(line.substr(2, 12)), line.substr(16, 5)});
     }

@@ -10,21 +10,26 @@
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
 #include "game/bidding_systems.h"
-#include "game/code_tables.h"
-#include "game/config.h"
 #include "game/link_lines.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
 #include "network/network_services.h"
 #include "records/symbol_language.h"
 #include "scoring/board_result_state.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 namespace {
 
@@ -53,7 +58,7 @@ void reloadSideTables(int side, const std::string& code, int count) {
 // Step 1 of NewAuction: a side with a second/fourth-seat system bids by it when the other
 // side deals.
 void loadSecondFourthSeatTables() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     const bool northSouthDeals = g.Dealer == engine::North || g.Dealer == engine::South;
     if (!g.SystemCodes[2].empty()) {
         if (northSouthDeals) {
@@ -72,9 +77,9 @@ void loadSecondFourthSeatTables() {
 }
 
 void blankAuctionRecord() {
-    QVglob& g = Glob;
-    const int from = silent() ? recordedColumn(g.Dealer) + g.SilentReplayTarget : 0;
-    for (int cell = std::max(from, 0); cell < kAuctionRounds * 4; ++cell) {
+    state::QVglob& g = Glob;
+    const int from = silent() ? state::recordedColumn(g.Dealer) + g.SilentReplayTarget : 0;
+    for (int cell = std::max(from, 0); cell < state::kAuctionRounds * 4; ++cell) {
         g.AuctionRecord[cell / 4][cell % 4] = "   ";
     }
 }
@@ -93,14 +98,15 @@ void prepareAuctionDisplay() {
     Hooks.ShowHands();
     Hooks.ShowAuctionDisplay();
     Hooks.ShowDealerMarker();
-    setStepVisible(StepControl::GuideBtn, Glob.GuideKind != 0);
+    state::setStepVisible(state::StepControl::GuideBtn, Glob.GuideKind != 0);
 }
 
 void warnBoardAlreadyPlayed() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     const bool scoredSession = g.TwoTeamMatch == 1 || g.ThreeTeamMatch == 1 ||
                                g.PairsTournament == 1 || g.RecordResultsMode > 1;
-    if (!scoredSession || silent() || g.BoardNumber < 1 || g.BoardNumber > kMaxBoards) return;
+    if (!scoredSession || silent() || g.BoardNumber < 1 || g.BoardNumber > state::kMaxBoards)
+        return;
     if (g.BoardScoreTable.OwnDeclarer[g.BoardNumber - 1] == 4) return;
     Hooks.PlaySoundIfEnabled(5);
     Hooks.messageBox(platform::BoxKind::WarningNotice,
@@ -114,7 +120,7 @@ void clearManualSettings() {
 }
 
 void startEngineAuction() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.ContractGiven == 1 && g.Declarer == kPassedOut) return;
     std::int32_t mode = g.ContractGiven == 1 ? 1 : 0;
     std::int32_t declarer = g.Declarer;
@@ -128,7 +134,7 @@ void startEngineAuction() {
 // ---- AuctionDriver ----
 
 bool callIsGiven() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     const int kind = g.SeatKinds[g.SeatToAct & 3];
     if (kind == 1 && (g.PlayerMode == 1 || g.PlayerMode == 3)) return true;
     if (kind >= 1 && g.PlayerMode == 2) return true;
@@ -143,7 +149,7 @@ struct EngineCall {
 };
 
 EngineCall callEngine(bool given) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     std::int32_t callGiven = given ? 1 : 0;
     std::string call = g.CurrentCall.str();
     std::int32_t error = 0;
@@ -163,7 +169,7 @@ EngineCall callEngine(bool given) {
     g.CurrentCall = call;
     g.Declarer = declarer;
     g.ContractText = contract;
-    g.AlertNumber = storedAlertNumber(alert);
+    g.AlertNumber = state::storedAlertNumber(alert);
     g.RuleMode = ruleMode;
     g.TableNumber = tableNumber;
     g.CallSide = callSide;
@@ -172,7 +178,7 @@ EngineCall callEngine(bool given) {
 
 // Only the opening side's tables serve the auction once it has been opened.
 void switchTables() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.CallSide == 0 || g.CallSide == 1) g.CurrentTableSide = g.CallSide;
     if (g.CallSide == 2 || g.RuleMode > 1) return;
     if (g.TableNumber != g.LoadedTableNumber && g.CurrentTableSide == 0) {
@@ -192,7 +198,7 @@ void showAndSendCall() {
 }
 
 void showAlert() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     if (g.AlertNumber == 0) return;
     const int caller = g.SeatToAct & 3;
     Hooks.ShowAlertMark();
@@ -207,7 +213,7 @@ void refuseCall() {
 
 // Returns false when the engine refused the call.
 bool processGivenCall() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (!silent()) WriteHumanSeats();
     const int side = (g.SeatToAct & 3) / 2;
     engine::Engine.auction.ConventionDigits = {
@@ -223,7 +229,7 @@ bool processGivenCall() {
     switchTables();
     g.ComputerCallsSinceHuman = 0;
     showAndSendCall();
-    if (g.AlertNumber != 0 && network::Net.NetGuest != 1) {
+    if (g.AlertNumber != 0 && state::Net.NetGuest != 1) {
         const int partnerKind = g.SeatKinds[engine::partnerOf(g.SeatToAct & 3)];
         if (partnerKind != 1 && partnerKind != 2) showAlert();
     }
@@ -251,7 +257,7 @@ std::string withoutTrailingBlanks(std::string text) {
 }
 
 void sendComputerCallToLink() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     const int link = linkMode();
     if (link == 0) return;
     const int caller = g.SeatToAct & 3;
@@ -261,7 +267,7 @@ void sendComputerCallToLink() {
             line += " ALERT:";
             const int side = g.AlertTableSide == 2 ? caller / 2 : g.AlertTableSide;
             for (int i = 0; i < 4; ++i) {
-                const int entry = std::clamp(g.AlertNumber, 0, kAlertEntries - 1);
+                const int entry = std::clamp(g.AlertNumber, 0, state::kAlertEntries - 1);
                 line += withoutTrailingBlanks(g.AlertTexts[side][i][entry]) + " ";
             }
         }
@@ -279,15 +285,15 @@ void sendComputerCallToLink() {
 }
 
 bool processComputerCall() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (!silent()) {
         scoring::ShowThinking();
         WriteHumanSeats();
     }
     PrepareEngineForCall(g.SeatToAct & 3);
-    DisableMenusWhileThinking();
+    state::DisableMenusWhileThinking();
     const EngineCall result = callEngine(false);
-    UpdateMenuStates();
+    state::UpdateMenuStates();
     if (!result.ok) return false;
     if (!silent()) DebugDump(1);
     switchTables();
@@ -300,7 +306,7 @@ bool processComputerCall() {
 }
 
 void timerForNextComputerCall() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     int wait = Config.BidTiming;
     if (g.PlayerMode == 2) wait = std::min(wait, (3 * Config.NetTiming) / 4);
     Hooks.armTimer1(std::max(wait, 10));
@@ -310,13 +316,13 @@ void timerForNextComputerCall() {
 // box (left from a seat the user just gave to the computer) goes.
 void showContinueButton() {
     Hooks.HideBidButtons();
-    setStepVisible(StepControl::ContinueBtn, true);
-    setStepVisible(StepControl::ButtonBorder, true);
+    state::setStepVisible(state::StepControl::ContinueBtn, true);
+    state::setStepVisible(state::StepControl::ButtonBorder, true);
 }
 
 // The auction goes on: who calls next, and when.
 void nextStep(bool given) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.ReviewHandRecords == 1) {
         if (g.CallNumber % 4 == 1) {
             showContinueButton();
@@ -334,7 +340,7 @@ void nextStep(bool given) {
         (link == 1 && g.LinkGivenAction == 1)) {
         const std::string line =
             seatWord(g.YourSeat) + " ready for " + seatWord(g.SeatToAct) + "'s bid";
-        network::Net.TableManagerLastLine = line;
+        state::Net.TableManagerLastLine = line;
         if (given || link == 2) {
             if (Config.BidWaitForViewingTM == 1) network::WaitForViewingShort();
             if (Config.BidWaitForViewingTM > 1) network::WaitForViewingLong();
@@ -358,7 +364,7 @@ void nextStep(bool given) {
 
 // Follow Hand Records, after a free auction: the recorded contract may be taken instead.
 void offerRecordedContract() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     const int slot = g.BoardNumber - 1;
     const std::string& recorded = g.BoardScoreTable.OwnContract[slot];
     const int recordedDeclarer = g.BoardScoreTable.OwnDeclarer[slot];
@@ -369,7 +375,7 @@ void offerRecordedContract() {
             Texts.MessageTexts[201] + records::FormatContractText(recorded, Config.OutputLanguage);
         if (recorded != "P.O." && recordedDeclarer >= 0 && recordedDeclarer < 4) {
             question += " by " + withoutTrailingBlanks(std::string(
-                                     SeatNames[Config.OutputLanguage][recordedDeclarer]));
+                                     state::SeatNames[Config.OutputLanguage][recordedDeclarer]));
         }
         question += "\r" + Texts.MessageTexts[202];
         Hooks.PlaySoundIfEnabled(5);
@@ -386,11 +392,11 @@ void offerRecordedContract() {
             }
         }
     }
-    setStepVisible(StepControl::FreePlayLabel, false);
+    state::setStepVisible(state::StepControl::FreePlayLabel, false);
 }
 
 void endOfAuction(bool given) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     const int link = linkMode();
     if (g.Declarer == kPassedOut) g.ContractText = "P.O.";
     if (g.FollowHandRecords == 1 && g.AuctionOffRecord == 1) offerRecordedContract();
@@ -406,16 +412,16 @@ void endOfAuction(bool given) {
         }
     } else {
         Hooks.HideBidButtons();
-        setStepVisible(StepControl::PlayStartBtn, true);
-        setStepVisible(StepControl::ButtonBorder, true);
+        state::setStepVisible(state::StepControl::PlayStartBtn, true);
+        state::setStepVisible(state::StepControl::ButtonBorder, true);
         if (link == 1) {
             const std::string line =
                 "Contract " + g.ContractText.str() + " by " + seatWord(g.Declarer);
-            network::Net.TableManagerLastLine = line;
+            state::Net.TableManagerLastLine = line;
             if (given) network::SendTableManagerLine(line);
         }
-        if (link == 2 && g.YourSeat != NextSeat[g.Declarer & 3]) {
-            network::Net.TableManagerReceiveBuffer.append("LET'S START PLAY\r\n");
+        if (link == 2 && g.YourSeat != state::NextSeat[g.Declarer & 3]) {
+            state::Net.TableManagerReceiveBuffer.append("LET'S START PLAY\r\n");
         }
     }
     g.NextCallerKind = 4;
@@ -423,20 +429,20 @@ void endOfAuction(bool given) {
 }
 
 void finish() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     if (g.ErrorFlag != 0) {
-        setStatusText(Texts.MessageTexts[186]);
+        state::setStatusText(Texts.MessageTexts[186]);
         Hooks.PlaySoundIfEnabled(4);
     }
     if (g.CallNumber > 52) {
-        setStatusText("Caution:  Bidding sequence overflowed!");
+        state::setStatusText("Caution:  Bidding sequence overflowed!");
         Hooks.PlaySoundIfEnabled(4);
     }
-    UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void endSilentReplay() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.SilentReplay = 0;
     g.PlayerMode = g.SavedPlayerMode;
     g.SeatKinds = g.SavedSeatKinds;
@@ -445,20 +451,20 @@ void endSilentReplay() {
 }
 
 std::string recordedCallAt(int callNumber) {
-    const AuctionCell cell = auctionCell(Glob.Dealer, callNumber);
-    if (cell.round >= kAuctionRounds) return "   ";
+    const state::AuctionCell cell = state::auctionCell(Glob.Dealer, callNumber);
+    if (cell.round >= state::kAuctionRounds) return "   ";
     return Glob.AuctionRecord[cell.round][cell.column];
 }
 
 }  // namespace
 
 const char* tableManagerCallWord(const char* callCode) {
-    const int index = callCodeIndex(callCode);
-    return index < 0 ? "PASSES" : TableManagerWords.calls[index].data();
+    const int index = state::callCodeIndex(callCode);
+    return index < 0 ? "PASSES" : state::TableManagerWords.calls[index].data();
 }
 
 void NewAuction() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     loadSecondFourthSeatTables();
     SelectBiddingTableNS(0);
     SelectBiddingTableEW(0);
@@ -487,7 +493,7 @@ void NewAuction() {
     g.AlertNoteCount = 0;
     clearManualSettings();
     EngineOptions.ManualInfo.fill(0);
-    if (!silent() && g.BoardNumber >= 1 && g.BoardNumber <= kMaxBoards) {
+    if (!silent() && g.BoardNumber >= 1 && g.BoardNumber <= state::kMaxBoards) {
         g.BiddingInfoRecord[g.BoardNumber - 1] = {};
     }
     engine::EmptyAuctionHistory(silent() ? std::max(g.SilentReplayTarget - 1, 0) : 0);
@@ -495,7 +501,7 @@ void NewAuction() {
 }
 
 void AuctionDriver() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     bool given = false;
     for (;;) {
         g.ErrorFlag = 0;
@@ -511,7 +517,7 @@ void AuctionDriver() {
             endOfAuction(given);
             break;
         }
-        g.SeatToAct = NextSeat[g.SeatToAct & 3];
+        g.SeatToAct = state::NextSeat[g.SeatToAct & 3];
         ++g.CallNumber;
         if (!silent()) RuleListing(1);
         g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];

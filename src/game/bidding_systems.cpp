@@ -13,14 +13,18 @@
 #include "compiler/staged_files.h"
 #include "compiler/system_files.h"
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/qvglob.h"
-#include "game/text_routines.h"
 #include "platform/file_paths.h"
 #include "platform/text_codec.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
+#include "state/text_routines.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::DataFolders;
+using state::Glob;
 namespace {
 
 constexpr int kRecordBytes = 128;  // table files are read in whole records of this size
@@ -74,11 +78,11 @@ Result<compiler::AlertFile> readAlertFile(const std::string& code) {
 // Line 5, columns 21-254, of the convention-card file; nothing when the file is missing.
 std::optional<std::string> readSystemTitle(const std::string& code) {
     if (!usableCode(code)) return std::nullopt;
-    auto file =
-        TextFileReader::open(platform::findPath(bidsysPath(compiler::conventionFileName(code))));
+    auto file = state::TextFileReader::open(
+        platform::findPath(bidsysPath(compiler::conventionFileName(code))));
     if (!file) return std::nullopt;
     for (int line = 1; line < 5; ++line) file.value().readLine();
-    const std::string line = ExpandTabs(file.value().readLine());
+    const std::string line = state::ExpandTabs(file.value().readLine());
     if (line.size() < kTitleColumn) return std::string{};
     return platform::decodeText(line.substr(kTitleColumn - 1, kTitleWidth), textCodepage());
 }
@@ -88,9 +92,9 @@ std::optional<std::string> readSystemTitle(const std::string& code) {
 Result<int> readTableCount(const std::string& code) {
     const std::string path = bidsysPath(compiler::alertFileName(code));
     if (!usableCode(code)) return notFound(path);
-    auto file = TextFileReader::open(platform::findPath(path));
+    auto file = state::TextFileReader::open(platform::findPath(path));
     if (!file) return notFound(path);
-    const MarkedRecord header = ReadMarkedRecord(file.value());
+    const state::MarkedRecord header = state::ReadMarkedRecord(file.value());
     const std::string text = header.text + "  ";
     const std::string digits =
         text[0] == ' ' ? std::string(1, header.mark) : header.mark + text.substr(0, 1);
@@ -100,7 +104,8 @@ Result<int> readTableCount(const std::string& code) {
         if (c < '0' || c > '9') return formatError(path);
         count = count * 10 + (c - '0');
     }
-    if (header.mark == '*' || count < 1 || count > kMaxBiddingTables) return formatError(path);
+    if (header.mark == '*' || count < 1 || count > state::kMaxBiddingTables)
+        return formatError(path);
     return count;
 }
 
@@ -119,7 +124,7 @@ bool allocateBlocks(int count) {
         for (int side = 0; side < 2; ++side) {
             for (int n = 0; n < count; ++n) {
                 if (!Glob.TableBlocks[side][n])
-                    Glob.TableBlocks[side][n] = std::make_unique<TableBlock>();
+                    Glob.TableBlocks[side][n] = std::make_unique<state::TableBlock>();
             }
         }
     } catch (const std::bad_alloc&) {
@@ -154,7 +159,7 @@ void AllocBiddingTables(const BiddingSystemHooks& hooks) {
     try {
         for (int side = 0; side < 2; ++side) {
             if (!Glob.CurrentTableBlocks[side]) {
-                Glob.CurrentTableBlocks[side] = std::make_unique<TableBlock>();
+                Glob.CurrentTableBlocks[side] = std::make_unique<state::TableBlock>();
             }
             engine::Engine.auction.CurrentTablePointers[side] =
                 Glob.CurrentTableBlocks[side]->data();
@@ -186,7 +191,7 @@ Status LoadSideTables(int side, const std::string& code, int count) {
         !blocksAllocated(side, count)) {
         return Error{12, kMemoryError, 0};
     }
-    std::vector<TableBlock> staged(static_cast<std::size_t>(count));
+    std::vector<state::TableBlock> staged(static_cast<std::size_t>(count));
     std::optional<Error> missing;
     for (int n = 0; n < count; ++n) {
         const std::string path = bidsysPath(compiler::tableFileName(n, code));
@@ -194,7 +199,7 @@ Status LoadSideTables(int side, const std::string& code, int count) {
             missing = notFound(path);
             continue;
         }
-        if (Status loaded = LoadTableFile(path, staged[n]); !loaded) {
+        if (Status loaded = state::LoadTableFile(path, staged[n]); !loaded) {
             // A missing table does not stop the others; the last one missing is reported.
             if (loaded.error().code != 9) return loaded.error();
             missing = loaded.error();

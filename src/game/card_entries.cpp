@@ -12,8 +12,8 @@ Status StartPlayInEngine(int& openingLeader) {
     return started;
 }
 
-Result<CardEntryResult> ChooseCardInEngine(HandStrings& hands, CardText& card, int mode,
-                                           int seatToPlay) {
+Result<CardEntryResult> ChooseCardInEngine(state::HandStrings& hands, state::CardText& card,
+                                           int mode, int seatToPlay) {
     engine::HandTexts texts;
     for (int seat = 0; seat < 4; ++seat) {
         for (int suit = 0; suit < 4; ++suit) texts[seat][suit] = hands[seat][suit].str();

@@ -2,8 +2,8 @@
 // HandStrings [seat][suit] and the card code. One place adapts the entries' arguments.
 #pragma once
 
-#include "game/qvglob.h"
 #include "platform/result.h"
+#include "state/qvglob.h"
 
 namespace quorvel::game {
 
@@ -21,7 +21,7 @@ struct CardEntryResult {
 
 // Mode 1: the engine chooses `card` for `seatToPlay`; any other mode records the given
 // `card`. `hands` are the working hands, rewritten without the cards played.
-Result<CardEntryResult> ChooseCardInEngine(HandStrings& hands, CardText& card, int mode,
-                                           int seatToPlay);
+Result<CardEntryResult> ChooseCardInEngine(state::HandStrings& hands, state::CardText& card,
+                                           int mode, int seatToPlay);
 
 }  // namespace quorvel::game

@@ -7,11 +7,14 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
 
 namespace {
 
@@ -25,8 +28,8 @@ const AggressivenessTable kAggressiveness[4] = {
 };
 
 void selectTable(int side, int n) {
-    QVglob& g = Glob;
-    if (n < 0 || n >= kMaxBiddingTables) return;
+    state::QVglob& g = Glob;
+    if (n < 0 || n >= state::kMaxBiddingTables) return;
     const auto& loaded = g.TableBlocks[side][n];
     auto& current = g.CurrentTableBlocks[side];
     if (!loaded || !current) return;
@@ -42,7 +45,7 @@ int contractLevel() {
 }
 
 std::uint8_t byte(int value) {
-    return engineOptionByte(value);
+    return state::engineOptionByte(value);
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void SelectBiddingTableEW(int n) {
 }
 
 void WriteHumanSeats() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     for (int seat = 0; seat < 4; ++seat) {
         EngineOptions.HumanSeats[seat] = g.SeatKinds[seat] == 1 || g.SeatKinds[seat] == 2 ? 1 : 0;
     }
@@ -90,10 +93,10 @@ void PrepareEngineForCall(int seat) {
 }
 
 void CopyCardingOptions() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     // The defenders' agreements: North-South's when East or West declares.
     const int defenders = (g.Declarer == engine::East || g.Declarer == engine::West) ? 0 : 1;
-    const SideSignals& s = Config.Signals[defenders];
+    const state::SideSignals& s = Config.Signals[defenders];
     auto& o = EngineOptions;
     const bool notrump = notrumpContract();
     int leadFromAK = notrump ? s.LeadFromAKNt : s.LeadFromAKSuit;
@@ -124,7 +127,7 @@ void CopyCardingOptions() {
     o.TrustNewLeadJack = byte(s.TrustNewLeadJack);
     o.LowFromxx = byte(s.LowFromxx);
     if (Config.TrustLengthLeadNTonly == 1) o.TrustLengthLead = notrump ? 1 : 0;
-    const int first = NextSeat[g.Declarer & 3];
+    const int first = state::NextSeat[g.Declarer & 3];
     const int second = engine::partnerOf(first);
     const bool humanDefender = o.HumanSeats[first] != 0 || o.HumanSeats[second] != 0;
     o.TrustSignals = Config.TrustSignals == 1 || !humanDefender ? 1 : 0;

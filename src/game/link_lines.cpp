@@ -1,26 +1,29 @@
 // The end-of-board lines of the links.
 #include "game/link_lines.h"
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "network/network_services.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::game {
 
+using state::Config;
+using state::Glob;
+
 std::string seatWord(int seat) {
-    return std::string(TableManagerWords.seats[seat & 3]);
+    return std::string(state::TableManagerWords.seats[seat & 3]);
 }
 
 void BoardOverAtLink(bool given) {
     if (Config.OneHandPlay == 1) {
         const std::string line = seatWord(Glob.YourSeat) + " ready for deal";
-        network::Net.TableManagerLastLine = line;
+        state::Net.TableManagerLastLine = line;
         if (given) network::SendTableManagerLine(line);
     }
     network::StoreTableManagerBoard();
-    setStatusText("Ready for deal");
+    state::setStatusText("Ready for deal");
 }
 
 }  // namespace quorvel::game

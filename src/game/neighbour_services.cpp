@@ -2,11 +2,14 @@
 #include "game/neighbour_services.h"
 
 #include "engine/play_levels.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "records/closed_room.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::game {
+
+using state::Glob;
+using state::Hooks;
 
 namespace {
 OptionWindowHooks& windowHooks() {

@@ -7,18 +7,23 @@
 #include "engine/engine_state.h"
 #include "game/auction_driver.h"
 #include "game/card_entries.h"
-#include "game/code_tables.h"
-#include "game/config.h"
 #include "game/link_lines.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "network/network_services.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 namespace {
 
@@ -44,14 +49,14 @@ std::string cut(const std::string& text, std::size_t width) {
     return cell;
 }
 
-BiddingInfoSnapshot::Range range(std::uint8_t min, std::uint8_t max) {
+state::BiddingInfoSnapshot::Range range(std::uint8_t min, std::uint8_t max) {
     return {min, max};
 }
 
 void archiveBiddingInfo() {
-    QVglob& g = Glob;
-    if (g.BoardNumber < 1 || g.BoardNumber > kMaxBoards) return;
-    BiddingInfoSnapshot& snapshot = g.BiddingInfoRecord[g.BoardNumber - 1];
+    state::QVglob& g = Glob;
+    if (g.BoardNumber < 1 || g.BoardNumber > state::kMaxBoards) return;
+    state::BiddingInfoSnapshot& snapshot = g.BiddingInfoRecord[g.BoardNumber - 1];
     const auto& si = engine::Engine.inference.SeatInference;
     for (int seat = 0; seat < 4; ++seat) {
         auto& s = snapshot.seats[seat];
@@ -78,11 +83,11 @@ void archiveBiddingInfo() {
 }  // namespace
 
 void RestoreBoardSuitLengths() {
-    const QVglob& g = Glob;
-    if (g.BoardNumber < 1 || g.BoardNumber > kMaxBoards) return;
+    const state::QVglob& g = Glob;
+    if (g.BoardNumber < 1 || g.BoardNumber > state::kMaxBoards) return;
     // NewPlay kept them when the board's play started (its rows may be none: a contract
     // set without an auction).
-    const BiddingInfoSnapshot& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
+    const state::BiddingInfoSnapshot& kept = g.BiddingInfoRecord[g.BoardNumber - 1];
     auto& si = engine::Engine.inference.SeatInference;
     for (int seat = 0; seat < 4; ++seat) {
         const auto& s = kept.seats[seat];
@@ -98,8 +103,8 @@ void RestoreBoardSuitLengths() {
 namespace {
 
 void startPlayInEngine() {
-    QVglob& g = Glob;
-    int leader = NextSeat[g.Declarer & 3];
+    state::QVglob& g = Glob;
+    int leader = state::NextSeat[g.Declarer & 3];
     const Status started = StartPlayInEngine(leader);
     if (!started) Hooks.messageBox(platform::BoxKind::Error, started.error().message);
     g.SeatToPlay = leader & 3;
@@ -111,7 +116,7 @@ void startPlayInEngine() {
 
 // 0 the engine chooses, 2 the card is given.
 int cardMode() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (recordedPlay()) return 2;
     if ((linkMode() == 1 || linkMode() == 3) && g.LinkGivenAction == 1) return 2;
     const bool computerOnLead = g.PlayerMode == 0 || g.SeatKinds[g.SeatToPlay & 3] == 0;
@@ -129,7 +134,7 @@ int cardMode() {
 
 // Runs the card entry; false when it could not run at all (reported).
 bool runCardEntry(int mode, CardEntryResult& result) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     auto entry = ChooseCardInEngine(g.WorkingHands, g.CurrentCard, mode, g.SeatToPlay);
     if (!entry) {
         Hooks.messageBox(platform::BoxKind::Error, entry.error().message);
@@ -146,7 +151,7 @@ bool runCardEntry(int mode, CardEntryResult& result) {
 }
 
 void refuseCard() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.NextPlayerKind == 1) Hooks.PlaceCardSelectMark();
     g.ErrorFlag = 1;
     if (linkMode() == 1 || linkMode() == 2) network::SendTableManagerLine("ILLEGAL PLAY");
@@ -154,7 +159,7 @@ void refuseCard() {
 }
 
 void setLevelForSeat(int seat) {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     if (onDeclarerSide(seat)) {
         ApplyPlayParameters(Config.PlayLevel, 1);
         return;
@@ -165,14 +170,14 @@ void setLevelForSeat(int seat) {
     ApplyPlayParameters(doubleDummy ? 0 : Config.PlayLevel, 0);
 }
 
-std::string tableManagerCardWord(const CardText& card) {
-    const auto parsed = cardOfCode(card.view());
+std::string tableManagerCardWord(const state::CardText& card) {
+    const auto parsed = state::cardOfCode(card.view());
     if (!parsed) return card.str();
-    return std::string(TableManagerWords.cards[parsed->suit][parsed->rank]);
+    return std::string(state::TableManagerWords.cards[parsed->suit][parsed->rank]);
 }
 
 bool engineClaimStands() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     if (silent() || g.ClaimsAllowed != 1 || g.ClaimKind == 0 || g.TrickNumber == 13) return false;
     if (!onDeclarerSide(g.SeatToAct)) return false;
     const int rest = 14 - g.TrickNumber;
@@ -182,7 +187,7 @@ bool engineClaimStands() {
 }
 
 void swapWithClaimSavedHand() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     auto& hand = g.WorkingHands[g.SeatToAct & 3];
     for (int suit = 0; suit < 4; ++suit) {
         const std::string after = hand[suit].str();
@@ -195,15 +200,15 @@ enum class Next { PlayCard, SettleClaim, Failed };
 
 // Step 7: the engine's card, to be played or held back while its claim is settled.
 Next engineCard(CardEntryResult& result) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (!silent()) scoring::ShowThinking();
     g.ClaimKind = 0;
     for (int suit = 0; suit < 4; ++suit)
         g.ClaimSavedHand[suit] = g.WorkingHands[g.SeatToAct & 3][suit].str();
     setLevelForSeat(g.SeatToAct & 3);
-    DisableMenusWhileThinking();
+    state::DisableMenusWhileThinking();
     const bool ran = runCardEntry(1, result);
-    UpdateMenuStates();
+    state::UpdateMenuStates();
     if (!ran) return Next::Failed;
     if (!silent()) {
         DebugDump(2);
@@ -226,7 +231,7 @@ Next engineCard(CardEntryResult& result) {
 // Step 8 and 9: true when the claim or concession was accepted (the board is over), false
 // when rejected; `wait` is set while a network peer has to answer.
 bool settleClaim(bool& wait) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     Hooks.ExposeAllHands();
     const bool claim = g.ClaimKind == 1;
     if (!recordedPlay() && g.SeatKinds[g.Declarer & 3] != 0) return true;
@@ -241,10 +246,10 @@ bool settleClaim(bool& wait) {
     const bool nobodyHere =
         std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int kind) { return kind == 0; });
     if (nobodyHere && g.PlayerMode != 2) {
-        setStatusText(Texts.MessageTexts[claim ? 166 : 171]);
+        state::setStatusText(Texts.MessageTexts[claim ? 166 : 171]);
         return true;
     }
-    if (g.PlayerMode == 2 && network::Net.NetHost == 1) {
+    if (g.PlayerMode == 2 && state::Net.NetHost == 1) {
         if (network::NetWriteMessage(claim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
             g.ClaimHandshake = 1;
             wait = true;
@@ -259,7 +264,7 @@ bool settleClaim(bool& wait) {
 }
 
 void acceptClaim() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.ClaimHandshake = 0;
     if (g.ClaimKind == 1) g.DeclarerSideTricks += 14 - g.TrickNumber;
     if (g.ReviewHandRecords != 1 && g.FollowHandRecords != 1) {
@@ -270,18 +275,18 @@ void acceptClaim() {
 }
 
 void rejectClaim() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.ClaimHandshake = 0;
     auto& hand = g.WorkingHands[g.SeatToAct & 3];
     for (int suit = 0; suit < 4; ++suit) hand[suit] = g.ClaimSavedHand[suit];
-    for (auto& seat : g.DisplayedHands) seat.fill(HandText("-"));
+    for (auto& seat : g.DisplayedHands) seat.fill(state::HandText("-"));
     Hooks.ShowHands();
     g.ClaimsAllowed = 0;
     g.ClaimInProgress = 0;
 }
 
 void endSilentReplay() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.SilentReplay = 0;
     g.PlayerMode = g.SavedPlayerMode;
     g.SeatKinds = g.SavedSeatKinds;
@@ -292,7 +297,7 @@ void endSilentReplay() {
 
 // Step 12: returns true when a completed trick goes straight to its closing.
 bool endOfHintReplay() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.SilentReplay != 2) return false;
     const bool atTargetCard =
         g.CardInTrick == g.SilentReplayTargetCard && g.TrickNumber == g.SilentReplayTarget;
@@ -305,7 +310,7 @@ bool endOfHintReplay() {
 }
 
 int cardWait() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     if (g.PlayerMode == 2) {
         return std::max(std::min(Config.PlayTiming, (3 * Config.NetTiming) / 4), 10);
     }
@@ -318,12 +323,12 @@ void armTrickDelay() {
 }
 
 void pauseAfterTrick() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.SilentReplay == 1 && g.TrickNumber + 1 == g.SilentReplayTarget) {
         endSilentReplay();
         // The replay fed the cards of the tricks before the target from the record; the
         // target trick's own cards were taken back and leave the record too.
-        if (g.SilentReplayTarget >= 1 && g.SilentReplayTarget <= kTricks) {
+        if (g.SilentReplayTarget >= 1 && g.SilentReplayTarget <= state::kTricks) {
             auto& trick = g.PlayRecord[static_cast<std::size_t>(g.SilentReplayTarget - 1)];
             for (int i = 0; i < 4; ++i) trick[static_cast<std::size_t>(i)] = "   ";
             trick[4] = "  ";
@@ -334,17 +339,17 @@ void pauseAfterTrick() {
         (g.PlayerMode == 1 || g.PlayerMode == 2 || g.PlayerMode == 4) && g.YourSeat == g.Dummy;
     const bool nobodyByHand = g.ReviewHandRecords == 1 || g.PlayerMode == 0 || userIsDummy;
     if (nobodyByHand && Config.DelayAfterTrick == 0) {
-        setStepVisible(StepControl::ContinueBtn, true);
-        setStepVisible(StepControl::ButtonBorder, true);
+        state::setStepVisible(state::StepControl::ContinueBtn, true);
+        state::setStepVisible(state::StepControl::ButtonBorder, true);
         return;
     }
     if (Config.DelayAfterTrick > 0) armTrickDelay();
     g.TrickPause = 1;
-    setStatusText(Texts.MessageTexts[185]);
+    state::setStatusText(Texts.MessageTexts[185]);
 }
 
 void closeTrick() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (onDeclarerSide(g.TrickWinner)) ++g.DeclarerSideTricks;
     if (g.TrickWinner == engine::North || g.TrickWinner == engine::South) {
         ++g.NsTricks;
@@ -358,7 +363,7 @@ void closeTrick() {
 }
 
 void whoPlaysNext() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.TrickNumber > 13) {
         g.NextPlayerKind = 4;
         Hooks.armTimer1(5);
@@ -374,7 +379,7 @@ void whoPlaysNext() {
 }  // namespace
 
 int KindOfNextPlayer() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     if (g.TrickNumber > 13) return 4;
     if (g.TrickNumber == 13 && linkMode() == 0) return 0;
     const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
@@ -384,14 +389,14 @@ int KindOfNextPlayer() {
 namespace {
 
 void linkStepsAfterCard(bool given) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     const int link = linkMode();
     if (link == 3) {
         Hooks.stopTimer1();
         g.TrickPause = 0;
         if (g.NextPlayerKind == 4) {
             network::StoreTableManagerBoard();
-            setStatusText("Ready for deal");
+            state::setStatusText("Ready for deal");
         }
         return;
     }
@@ -402,16 +407,16 @@ void linkStepsAfterCard(bool given) {
     }
     if (g.TrickNumber == 1 && g.CardInTrick == 2 && g.YourSeat != g.Dummy) {
         const std::string line = seatWord(g.YourSeat) + " ready for dummy";
-        network::Net.TableManagerLastLine = line;
+        state::Net.TableManagerLastLine = line;
         if (given || link == 2) network::SendTableManagerLine(line);
         g.WaitingForDummy = 1;
-        setStatusText("Ready for dummy");
+        state::setStatusText("Ready for dummy");
         return;
     }
     if (g.NextPlayerKind == 1 || (link == 1 && g.LinkGivenAction == 1)) {
         const std::string line = seatWord(g.YourSeat) + " ready for " + seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber);
-        network::Net.TableManagerLastLine = line;
+        state::Net.TableManagerLastLine = line;
         if (given || link == 2) {
             if (g.CardInTrick == 4) {
                 if (Config.PlayWaitForViewingTM == 1) network::WaitForViewingShort();
@@ -437,7 +442,7 @@ void linkStepsAfterCard(bool given) {
 
 // Steps 11 to 17 once the card stands.
 void playCard(bool given) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     Hooks.ShowPlayedCard();
     Hooks.ShowHands();
     network::NetSendCall();
@@ -454,18 +459,18 @@ void playCard(bool given) {
 }
 
 void finish() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.ErrorFlag != 0) {
-        setStatusText(Texts.MessageTexts[187]);
+        state::setStatusText(Texts.MessageTexts[187]);
         Hooks.PlaySoundIfEnabled(4);
     }
     g.ClaimKind = 0;
-    UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 // One pass of steps 1-17; false when the driver must stop (a refused card, a wait).
 bool oneCard() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.ErrorFlag = 0;
     g.TrickPause = 0;
     if (g.CardInTrick == 1 && !silent()) DebugDump(0);
@@ -482,7 +487,7 @@ bool oneCard() {
     }
     claimToSettle = g.ClaimKind == 1 || g.ClaimKind == 2;
     if (!claimToSettle && recordedPlay() && g.BoardNumber >= 1 && g.TrickNumber <= 13) {
-        const PlayGrid& record = g.SessionPlayRecords[g.BoardNumber - 1];
+        const state::PlayGrid& record = g.SessionPlayRecords[g.BoardNumber - 1];
         auto markAt = [&](std::string_view mark) {
             if (record[g.TrickNumber - 1][0] == mark) return true;
             return g.TrickNumber < 13 && g.CurrentCard == " - " && record[g.TrickNumber][0] == mark;
@@ -528,7 +533,7 @@ bool oneCard() {
 }  // namespace
 
 void CompletePlayRecordAfterClaim(int kind) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     int firstUnplayed = g.TrickNumber;  // 1-based
     if (g.CardInTrick > 1 && g.TrickNumber <= 13) {
         auto& trick = g.PlayRecord[g.TrickNumber - 1];
@@ -565,14 +570,14 @@ std::array<std::string, 3> claimQuestion(int kind) {
 }
 
 void NewPlay() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.WorkingHands = g.DealtHands;
     if (!silent()) {
         DebugDump(0);
         WriteHumanSeats();
         archiveBiddingInfo();
     }
-    for (int t = silent() ? std::max(g.SilentReplayTarget, 0) : 0; t < kTricks; ++t) {
+    for (int t = silent() ? std::max(g.SilentReplayTarget, 0) : 0; t < state::kTricks; ++t) {
         auto& trick = g.PlayRecord[t];
         for (int i = 0; i < 4; ++i) trick[i] = "   ";
         trick[4] = "  ";
@@ -603,14 +608,14 @@ void NewPlay() {
     g.GivenCardInTrick = 0;
     if (!silent()) {
         g.ClaimsAllowed = 1;
-        UpdateMenuStates();
+        state::UpdateMenuStates();
     }
 }
 
 void PlayDriver() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     while (oneCard() && silent() && g.TrickNumber <= 13) {
-        g.CurrentCard = g.PlayRecord[g.TrickNumber - 1][recordedColumn(g.SeatToPlay & 3)];
+        g.CurrentCard = g.PlayRecord[g.TrickNumber - 1][state::recordedColumn(g.SeatToPlay & 3)];
     }
     finish();
 }

@@ -6,19 +6,24 @@
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
-#include "game/config.h"
-#include "game/deal_choices.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "network/network_services.h"
 #include "platform/message_loop.h"
 #include "scoring/seat_routines.h"
+#include "state/config.h"
+#include "state/deal_choices.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 namespace {
 
@@ -31,45 +36,45 @@ void takeSessionSeeds() {
         EngineOptions.SeedStart2 = engine::kFixedSeed2;
         return;
     }
-    const ClockSeeds seeds = DealSeedsFromClock();
+    const state::ClockSeeds seeds = state::DealSeedsFromClock();
     EngineOptions.SeedStart1 = static_cast<std::uint16_t>(seeds.first);
     EngineOptions.SeedStart2 = static_cast<std::uint16_t>(seeds.second);
 }
 
 void writeLogsOfEndingSession() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     WriteLogOfRunningSession();
     if (g.TwoTeamMatch == 1 && g.PlayHandRecords != 1) WriteTeamSessionLog();
 }
 
 void numberBoards() {
-    for (int i = 0; i < kMaxBoards; ++i) Glob.BoardScoreTable.BoardNumbers[i] = i + 1;
+    for (int i = 0; i < state::kMaxBoards; ++i) Glob.BoardScoreTable.BoardNumbers[i] = i + 1;
 }
 
 // Deals BoardCount boards from DealChoices' seeds and accuracy into SessionDeals.
 void generateBoards() {
     std::int32_t count = Glob.BoardCount;
-    std::int32_t seed1 = DealChoices.DealSeed1;
-    std::int32_t seed2 = DealChoices.DealSeed2;
-    std::int32_t tries = std::max(DealChoices.DealAccuracy, 1);
+    std::int32_t seed1 = state::DealChoices.DealSeed1;
+    std::int32_t seed2 = state::DealChoices.DealSeed2;
+    std::int32_t tries = std::max(state::DealChoices.DealAccuracy, 1);
     const Status dealt = engine::GenerateRestrictedDeals(count, seed1, seed2, tries);
     if (!dealt) Hooks.messageBox(platform::BoxKind::Error, dealt.error().message);
 }
 
 void seedsFromClock() {
-    const ClockSeeds seeds = DealSeedsFromClock();
-    DealChoices.DealSeed1 = seeds.first;
-    DealChoices.DealSeed2 = seeds.second;
-    DealChoices.DealSeedNumber = seeds.clock;
+    const state::ClockSeeds seeds = state::DealSeedsFromClock();
+    state::DealChoices.DealSeed1 = seeds.first;
+    state::DealChoices.DealSeed2 = seeds.second;
+    state::DealChoices.DealSeedNumber = seeds.clock;
 }
 
 }  // namespace
 
 void ResetSession() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.GamePhase = -1;
     g.BoardNumber = 0;
-    setStepVisible(StepControl::FreePlayLabel, false);
+    state::setStepVisible(state::StepControl::FreePlayLabel, false);
     scoring::ClearStatusLine();
     takeSessionSeeds();
     writeLogsOfEndingSession();
@@ -86,7 +91,7 @@ void ResetSession() {
 }
 
 void ResetTableDisplay() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.GamePhase = 0;
     Hooks.HideAllCards();
     Hooks.HideHandPanels();
@@ -99,35 +104,36 @@ void ResetTableDisplay() {
     Hooks.ShowBoardPanel();
     Hooks.ShowAuctionDisplay();
     Hooks.HideBidPanels();
-    for (StepControl control : {StepControl::SessionStartLabel, StepControl::PlayStartBtn,
-                                StepControl::ContinueBtn, StepControl::GuideBtn}) {
-        setStepVisible(control, false);
+    for (state::StepControl control :
+         {state::StepControl::SessionStartLabel, state::StepControl::PlayStartBtn,
+          state::StepControl::ContinueBtn, state::StepControl::GuideBtn}) {
+        state::setStepVisible(control, false);
     }
     if (Config.OneHandPlay != 0) {
-        setStepVisible(StepControl::AuctionStartBtn, false);
-        setStepVisible(StepControl::ButtonBorder, false);
+        state::setStepVisible(state::StepControl::AuctionStartBtn, false);
+        state::setStepVisible(state::StepControl::ButtonBorder, false);
     } else {
-        setStepVisible(StepControl::ButtonBorder, true);
-        Hooks.setStepCaption(StepControl::AuctionStartBtn, Texts.MessageTexts[4]);
-        setStepVisible(StepControl::AuctionStartBtn, true);
+        state::setStepVisible(state::StepControl::ButtonBorder, true);
+        Hooks.setStepCaption(state::StepControl::AuctionStartBtn, Texts.MessageTexts[4]);
+        state::setStepVisible(state::StepControl::AuctionStartBtn, true);
     }
-    for (int i = 0; i < kMaxBoards; ++i) {
+    for (int i = 0; i < state::kMaxBoards; ++i) {
         g.BoardScoreTable.BoardVulnerability[i] = Engine.deals.SessionDeals.Vulnerability[i];
     }
     const bool recorded = g.ReviewHandRecords == 1 || g.FollowHandRecords == 1;
     Hooks.setMenuCaption("PrivateScoreCmd", Texts.MessageTexts[recorded ? 79 : 78]);
-    UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void StartAutomaticDeal() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.SessionFromFile = 0;
     ResetSession();
     g.BoardCount = 8;
     g.CommentLineCount = 0;
-    DealChoices.DealAccuracy = 1;
-    DealChoices.DealDealerChoice = 4;
-    DealChoices.DealVulnerabilityChoice = 4;
+    state::DealChoices.DealAccuracy = 1;
+    state::DealChoices.DealDealerChoice = 4;
+    state::DealChoices.DealVulnerabilityChoice = 4;
     seedsFromClock();
     Engine.deals.DealConditions = engine::openDealConditions();
     generateBoards();
@@ -137,12 +143,12 @@ void StartAutomaticDeal() {
 }
 
 int StartConditionalDeal() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (!Hooks.showRestrictedDealDialog()) return 0;
     g.CommentLineCount = 0;
     g.SessionFromFile = 0;
     ResetSession();
-    g.BoardCount = std::clamp(DealChoices.BoardsToDeal, 1, kMaxBoards);
+    g.BoardCount = std::clamp(state::DealChoices.BoardsToDeal, 1, state::kMaxBoards);
     Hooks.openDealProgress();
     generateBoards();
     Hooks.closeDealProgress();
@@ -154,7 +160,8 @@ int StartConditionalDeal() {
         --g.BusyFlag;
         Hooks.showDealCompleted(engine::RestrictionResultTexts());
     }
-    engine::ApplyDealChoices(DealChoices.DealDealerChoice, DealChoices.DealVulnerabilityChoice);
+    engine::ApplyDealChoices(state::DealChoices.DealDealerChoice,
+                             state::DealChoices.DealVulnerabilityChoice);
     numberBoards();
     network::NetStartSession();
     ResetTableDisplay();
@@ -162,9 +169,9 @@ int StartConditionalDeal() {
 }
 
 void ShowFinishedBoard() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.WorkingHands = g.DealtHands;
-    for (auto& hand : g.DisplayedHands) hand.fill(HandText("-"));
+    for (auto& hand : g.DisplayedHands) hand.fill(state::HandText("-"));
     if (g.GamePhase == 2) Hooks.ClearTrick();
     const int savedMode = Config.HandDisplayMode;
     const int savedPhase = g.GamePhase;
@@ -180,27 +187,28 @@ void ShowFinishedBoard() {
 }
 
 void ShowNextBoardButtons() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     if (g.BoardNumber < g.BoardCount) {
-        Hooks.setStepCaption(StepControl::AuctionStartBtn, Texts.MessageTexts[5]);
-        setStepVisible(StepControl::AuctionStartBtn, true);
-        setStepVisible(StepControl::ButtonBorder, true);
-        setStepVisible(StepControl::PlayStartBtn, false);
-        setStepVisible(StepControl::ContinueBtn, false);
+        Hooks.setStepCaption(state::StepControl::AuctionStartBtn, Texts.MessageTexts[5]);
+        state::setStepVisible(state::StepControl::AuctionStartBtn, true);
+        state::setStepVisible(state::StepControl::ButtonBorder, true);
+        state::setStepVisible(state::StepControl::PlayStartBtn, false);
+        state::setStepVisible(state::StepControl::ContinueBtn, false);
         scoring::ClearStatusLine();
     } else {
-        for (StepControl control : {StepControl::PlayStartBtn, StepControl::ContinueBtn,
-                                    StepControl::AuctionStartBtn, StepControl::ButtonBorder}) {
-            setStepVisible(control, false);
+        for (state::StepControl control :
+             {state::StepControl::PlayStartBtn, state::StepControl::ContinueBtn,
+              state::StepControl::AuctionStartBtn, state::StepControl::ButtonBorder}) {
+            state::setStepVisible(control, false);
         }
         if (Config.OneHandPlay != 0) {
-            setStatusText("Ready for deal");
+            state::setStatusText("Ready for deal");
         } else {
             scoring::ClearStatusLine();
-            setStepVisible(StepControl::SessionStartLabel, true);
+            state::setStepVisible(state::StepControl::SessionStartLabel, true);
         }
     }
-    UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 }  // namespace quorvel::game

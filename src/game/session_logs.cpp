@@ -9,16 +9,8 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
-#include "network/network_services.h"
 #include "platform/atomic_file.h"
 #include "records/closed_room.h"
 #include "records/record_files.h"
@@ -28,8 +20,22 @@
 #include "scoring/imp_scale.h"
 #include "scoring/seat_routines.h"
 #include "scoring/sheet_text.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/network_state.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::DataFolders;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 std::string CurrentTournamentFile;
 int LastSessIndex = 0;
@@ -58,7 +64,7 @@ std::size_t slot(int b) {
 }
 
 int playedBoards() {
-    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    const int count = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     int played = 0;
     for (int b = 0; b < count; ++b) played += Glob.BoardScoreTable.OwnDeclarer[slot(b)] != 4;
     return played;
@@ -76,10 +82,10 @@ std::string signedText(int value) {
 }
 
 // The won and lost IMPs of the user's side against one other table.
-std::string teamSummary(const PerBoard<int>& otherScores) {
+std::string teamSummary(const state::PerBoard<int>& otherScores) {
     int nsWon = 0;
     int nsLost = 0;
-    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    const int count = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     for (int b = 0; b < count; ++b) {
         const scoring::ImpComparison c =
             scoring::ImpsFromDifference(Glob.BoardScoreTable.OwnNsScore[slot(b)], otherScores[slot(b)]);
@@ -108,7 +114,7 @@ std::string pairsSummary() {
         const double average =
             Glob.TravelTables > 1 ? static_cast<double>(p.PairsTotal) / (Glob.TravelTables - 1) : 0.0;
         line = (p.PairsTotal > 0 ? "+" : "") +
-               TrimBlanks(scoring::FormatTwoDecimals(7, average)) + " IMPs ";
+               state::TrimBlanks(scoring::FormatTwoDecimals(7, average)) + " IMPs ";
     }
     if (Glob.FieldTotalCount > 0) {
         line += " Rank=" + std::to_string(p.PairsRank) + "/" + std::to_string(Glob.FieldTotalCount + 1);
@@ -122,7 +128,7 @@ std::string summaryLine() {
         return "\t" + std::to_string(played) + " boards / total " + std::to_string(Glob.BoardCount) +
                " boards";
     }
-    const BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     std::string line = "       !";
     if (Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode == 3) {
         line += "[You vs. A] " + teamSummary(t.OtherNsScore) + "  [You vs. B] " +
@@ -143,7 +149,7 @@ std::string resultText(int value) {
 }
 
 std::string boardLine(int b) {
-    const BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     std::string line = "       #" + std::to_string(b + 1);
     const int declarer = t.OwnDeclarer[slot(b)];
     if (declarer == 4) return line + "\t****";
@@ -184,8 +190,8 @@ std::filesystem::path lastSessionLogPath() {
 
 // A trimmed field as a number: empty reads 0, anything else that is no number fails.
 std::optional<int> numberField(std::string_view line, std::size_t from, std::size_t to) {
-    const std::string text = TrimBlanks(from - 1 < line.size() ? line.substr(from - 1, to - from + 1)
-                                                               : std::string_view());
+    const std::string text = state::TrimBlanks(
+        from - 1 < line.size() ? line.substr(from - 1, to - from + 1) : std::string_view());
     if (text.empty()) return 0;
     int value = 0;
     const char* end = text.data() + text.size();
@@ -205,7 +211,7 @@ void clearTable() {
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
     Hooks.HideContract();
-    UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void lastSessionLogError(const std::string& detail) {
@@ -268,7 +274,7 @@ namespace {
 
 // Board slot b (from 0) of the session, from its checked line.
 void takeTeamBoard(const TeamSessionLine& line, int b, int count) {
-    BoardScores& t = Glob.BoardScoreTable;
+    state::BoardScores& t = Glob.BoardScoreTable;
     const std::size_t i = slot(b);
     t.OwnContract[i] = line.own;
     if (line.own != "    ") {
@@ -291,12 +297,12 @@ void takeTeamBoard(const TeamSessionLine& line, int b, int count) {
 
 std::string sessionLogPath() {
     if (CurrentTournamentFile.empty()) return {};
-    return SplitFileName(CurrentTournamentFile).base + (teamLog() ? ".TLG" : ".PLG");
+    return state::SplitFileName(CurrentTournamentFile).base + (teamLog() ? ".TLG" : ".PLG");
 }
 
 std::string sessionLogText() {
     std::string text = summaryLine() + "\r\n";
-    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    const int count = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     for (int b = 0; b < count; ++b) text += boardLine(b) + "\r\n";
     return text;
 }
@@ -310,8 +316,8 @@ void WriteSessionLog() {
 }
 
 void WriteLogOfRunningSession() {
-    const QVglob& g = Glob;
-    if (network::Net.NetGuest == 1) return;
+    const state::QVglob& g = Glob;
+    if (state::Net.NetGuest == 1) return;
     if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
         WriteSessionLog();
     }
@@ -320,8 +326,8 @@ void WriteLogOfRunningSession() {
 std::string teamSessionLogText() {
     static constexpr const char* kMethods[] = {" IMPs          ", " Board-a-Match1", " Board-a-Match2"};
     std::string text = rightAligned(Glob.BoardCount, 2) + kMethods[std::clamp(Glob.TeamMethod, 0, 2)] + "\r\n";
-    const BoardScores& t = Glob.BoardScoreTable;
-    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    const state::BoardScores& t = Glob.BoardScoreTable;
+    const int count = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     for (int b = 0; b < count; ++b) {
         const std::size_t i = slot(b);
         text += padded(t.OwnContract[i], 4) + " " + std::to_string(std::clamp(t.OwnDeclarer[i], 0, 5)) +
@@ -349,11 +355,12 @@ std::string lastSessionRecordName(int index) {
 
 void SaveLastSession() {
     std::string text;
-    const int count = std::clamp(Glob.BoardCount, 0, kMaxBoards);
+    const int count = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     for (int b = 0; b < count; ++b) {
         const auto& firstRound = Glob.SessionAuctionRecords[slot(b)][0];
-        const bool bid = std::any_of(firstRound.begin(), firstRound.end(),
-                                     [](const std::string& call) { return TrimBlanks(call) != ""; });
+        const bool bid =
+            std::any_of(firstRound.begin(), firstRound.end(),
+                        [](const std::string& call) { return state::TrimBlanks(call) != ""; });
         if (Glob.BoardScoreTable.BoardPlayed[slot(b)] != 1 || !bid) continue;
         text += "<Hand Record>\r\n";
         records::WriteSheetHeader(text, "");
@@ -368,7 +375,8 @@ void SaveLastSession() {
     // Said, not lost silently: in a box, or on the status line while a link plays (a box
     // would hold the link's dialogue up).
     if (Config.OneHandPlay != 0) {
-        setStatusText("The boards of the last session were not saved: " + saved.error().message);
+        state::setStatusText("The boards of the last session were not saved: " +
+                             saved.error().message);
         return;
     }
     Hooks.PlaySoundIfEnabled(6);
@@ -383,7 +391,7 @@ void NextLastSessionFile() {
 }
 
 bool ContinueLastSession() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.BusyFlag > 0 || g.AutoPlayerRunning != 0) return false;
     // Both files are read and checked first: a faulty one leaves the running session.
     const std::string closed = DataFolders.BidsysFolder + "CLOSED.HND";
@@ -393,14 +401,14 @@ bool ContinueLastSession() {
         return false;
     }
     const int deals = records::FileDeals.count;
-    Result<TextFileReader> opened = TextFileReader::open(lastSessionLogPath());
+    Result<state::TextFileReader> opened = state::TextFileReader::open(lastSessionLogPath());
     if (!opened) {
         Hooks.PlaySoundIfEnabled(6);
         Hooks.messageBox(platform::BoxKind::Error,
                          DataFolders.BidsysFolder + "LASTSESS.2LG" + message(kFileNotFound));
         return false;
     }
-    TextFileReader& file = opened.value();
+    state::TextFileReader& file = opened.value();
     const std::string header = file.readLine();
     const std::optional<int> count = numberField(header, 1, 2);
     if (!count || *count != deals) {
@@ -435,13 +443,13 @@ bool ContinueLastSession() {
     g.BoardCount = engine::Engine.deals.SessionDeals.SessionDealCount;
     ResetTableDisplay();
     g.TwoTeamMatch = 1;
-    const std::string method = TrimBlanks(columns(header, 4, 17));
+    const std::string method = state::TrimBlanks(columns(header, 4, 17));
     g.TeamMethod = method == "Board-a-Match1" ? 1 : method == "Board-a-Match2" ? 2 : 0;
     engine::EngineOptions.ScoringTactics = g.TeamMethod == 0 ? 1 : 0;
     g.BoardNumber = 0;
     for (int b = 0; b < *count; ++b) takeTeamBoard(boards[slot(b)], b, *count);
     Hooks.ShowSessionCaption();
-    UpdateMenuStates();
+    state::UpdateMenuStates();
     return true;
 }
 

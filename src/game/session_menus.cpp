@@ -7,10 +7,12 @@
 #include <optional>
 #include <system_error>
 
-#include "game/messages.h"
-#include "game/text_routines.h"
+#include "state/messages.h"
+#include "state/text_routines.h"
 
 namespace quorvel::game {
+
+using state::Texts;
 
 namespace {
 
@@ -30,9 +32,9 @@ std::string trimmedRight(std::string text) {
     return text;
 }
 
-std::optional<MarkedRecord> nextRecord(TextFileReader& file) {
+std::optional<state::MarkedRecord> nextRecord(state::TextFileReader& file) {
     if (file.atEnd()) return std::nullopt;
-    MarkedRecord record = ReadMarkedRecord(file);
+    state::MarkedRecord record = state::ReadMarkedRecord(file);
     if (record.mark == '*') return std::nullopt;  // only comment lines were left
     return record;
 }
@@ -40,7 +42,7 @@ std::optional<MarkedRecord> nextRecord(TextFileReader& file) {
 // The entry count of record 2: a number of at least 1 from column 9 (a count above 99 is
 // taken whole; only 99 entries are read).
 std::optional<int> entryCount(const std::string& text) {
-    const std::string digits = TrimBlanks(columns(text, 9, 12));
+    const std::string digits = state::TrimBlanks(columns(text, 9, 12));
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return std::nullopt;
     const int count = std::stoi(digits);
     if (count < 1) return std::nullopt;
@@ -61,7 +63,7 @@ std::string folderOf(const std::string& path) {
 
 MenuHeader ReadMenuHeader(const std::string& path) {
     MenuHeader header;
-    Result<TextFileReader> opened = TextFileReader::open(path);
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
     if (!opened) {
         header.status = 1;
         return header;
@@ -74,7 +76,7 @@ MenuHeader ReadMenuHeader(const std::string& path) {
         return header;
     }
     header.title = trimmedRight(columns(title->text, 9, 80));
-    const std::string name = TrimBlanks(columns(first->text, 9, 40));
+    const std::string name = state::TrimBlanks(columns(first->text, 9, 40));
     const std::size_t dot = name.find_last_of('.');
     header.extension = dot == std::string::npos ? std::string() : name.substr(dot);
     return header;
@@ -113,18 +115,18 @@ MenuFileList FindMenuFiles(const std::string& parentFolder, const std::string& k
 
 std::string tournamentLogName(const std::string& tournamentFile, const std::string& kind) {
     const std::string logExtension = upper(kind) == ".TRS" ? ".TLG" : ".PLG";
-    const SplitName split = SplitFileName(tournamentFile);
+    const state::SplitName split = state::SplitFileName(tournamentFile);
     return split.base + logExtension;
 }
 
 MenuContents ReadMenuFile(const std::string& path, const std::string& kind) {
     MenuContents menu;
-    Result<TextFileReader> opened = TextFileReader::open(path);
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
     if (!opened) {
         menu.status = 1;
         return menu;
     }
-    TextFileReader& file = opened.value();
+    state::TextFileReader& file = opened.value();
     const auto title = nextRecord(file);
     const auto countRecord = nextRecord(file);
     const std::optional<int> count = countRecord ? entryCount(countRecord->text) : std::nullopt;
@@ -141,14 +143,15 @@ MenuContents ReadMenuFile(const std::string& path, const std::string& kind) {
             return menu;
         }
         menu.entries.push_back({trimmedRight(columns(entryTitle->text, 9, 80)),
-                                TrimBlanks(columns(name->text, 9, 40)), ""});
+                                state::TrimBlanks(columns(name->text, 9, 40)), ""});
     }
     const std::string folder = folderOf(path);
     for (menutype& entry : menu.entries) {
         std::string status;
-        Result<TextFileReader> log = TextFileReader::open(tournamentLogName(folder + entry.fname, kind));
+        Result<state::TextFileReader> log =
+            state::TextFileReader::open(tournamentLogName(folder + entry.fname, kind));
         if (log && !log.value().atEnd()) {
-            const std::string line = ExpandTabs(log.value().readLine());
+            const std::string line = state::ExpandTabs(log.value().readLine());
             entry.flag = std::string(1, line.size() >= 8 ? line[7] : ' ');
             status = line.size() > 8 ? line.substr(8, 50) : std::string();
         }
@@ -164,7 +167,8 @@ std::vector<std::string> menuListLines(const MenuContents& menu) {
         const menutype& entry = menu.entries[i];
         lines.push_back(entry.title);
         if (entry.flag == " ") {
-            lines.push_back(indent + Texts.MessageTexts[kPlayedOut] + TrimBlanks(menu.entryStatus[i]));
+            lines.push_back(indent + Texts.MessageTexts[kPlayedOut] +
+                            state::TrimBlanks(menu.entryStatus[i]));
         } else if (entry.flag == "!") {
             lines.push_back(indent + Texts.MessageTexts[kResults] + menu.entryStatus[i]);
         } else {

@@ -6,19 +6,26 @@
 #include "engine/engine_options.h"
 #include "engine/play_entries.h"
 #include "game/bidding_systems.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/menu_states.h"
+#include "game/game_hooks.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "network/network_services.h"
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
 #include "platform/message_loop.h"
 #include "scoring/seat_routines.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/menu_states.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::DataFolders;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 int CloseGuard = 1;
 int StartupHalted = 0;
@@ -30,11 +37,11 @@ namespace {
 using engine::EngineOptions;
 
 void copyOptionBytes() {
-    EngineOptions.T10 = engineOptionByte(Config.T10);
-    EngineOptions.TrustHonorLead = engineOptionByte(Config.TrustHonorLead);
-    EngineOptions.TrustLengthLead = engineOptionByte(Config.TrustLengthLead);
-    EngineOptions.TrustAttitude = engineOptionByte(Config.TrustAttitude);
-    EngineOptions.TrustCount = engineOptionByte(Config.TrustCount);
+    EngineOptions.T10 = state::engineOptionByte(Config.T10);
+    EngineOptions.TrustHonorLead = state::engineOptionByte(Config.TrustHonorLead);
+    EngineOptions.TrustLengthLead = state::engineOptionByte(Config.TrustLengthLead);
+    EngineOptions.TrustAttitude = state::engineOptionByte(Config.TrustAttitude);
+    EngineOptions.TrustCount = state::engineOptionByte(Config.TrustCount);
 }
 
 bool lastSessionLogExists() {
@@ -47,10 +54,10 @@ void startRobotPipe() {
     network::StartPipeLog();
     const network::PipeOpenResult pipe = network::OpenRobotPipe();
     if (!pipe.connected) {
-        setStatusText(pipe.errorText);
+        state::setStatusText(pipe.errorText);
         return;
     }
-    setStatusText("Pipe is connected");
+    state::setStatusText("Pipe is connected");
     Hooks.armTimer5(Config.PipeTiming);
 }
 
@@ -64,32 +71,32 @@ void yieldWhileBusy() {
 
 }  // namespace
 
-void InitProgramState(const std::string& programPath, const FontProbe& fontInstalled) {
+void InitProgramState(const std::string& programPath, const state::FontProbe& fontInstalled) {
     CloseGuard = 1;
     StartupHalted = 0;
-    network::Net.NetGuest = 0;
-    network::Net.NetHost = 0;
+    state::Net.NetGuest = 0;
+    state::Net.NetHost = 0;
     Glob.BusyFlag = 0;
-    DataFolders = deriveDataFolders(programPath);
-    loadProgramConfiguration(DataFolders.ProgramFolder);
-    EngineOptions.TrustOppSuitBids = engineOptionByte(Config.TrustOppSuitBids);
-    EngineOptions.LightPenaltyDouble = engineOptionByte(Config.LightPenaltyDouble);
-    EngineOptions.ThinkContinuously = engineOptionByte(Config.ThinkContinuously);
+    DataFolders = state::deriveDataFolders(programPath);
+    state::loadProgramConfiguration(DataFolders.ProgramFolder);
+    EngineOptions.TrustOppSuitBids = state::engineOptionByte(Config.TrustOppSuitBids);
+    EngineOptions.LightPenaltyDouble = state::engineOptionByte(Config.LightPenaltyDouble);
+    EngineOptions.ThinkContinuously = state::engineOptionByte(Config.ThinkContinuously);
     // Under a link the engine skips its claim check and the revoke check of given cards.
-    EngineOptions.OneHandPlay = engineOptionByte(Config.OneHandPlay);
+    EngineOptions.OneHandPlay = state::engineOptionByte(Config.OneHandPlay);
     engine::setEngineYieldHook(yieldWhileBusy);
-    InstallScoringHooks();
-    LoadLanguage(Config.Language, DataFolders.BinFolder, fontInstalled);
+    InstallGameHooks();
+    state::LoadLanguage(Config.Language, DataFolders.BinFolder, fontInstalled);
 }
 
 void FinishStartup() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.resetIdleState();
     g.AlertNumber = 0;
     g.ClaimInProgress = 0;
     ConfirmClosedRoomView = 1;
     LastSessIndex = 0;
-    network::Net.SocketConnected = 0;
+    state::Net.SocketConnected = 0;
     ApplyPlayParameters(Config.PlayLevel, 0);
     copyOptionBytes();
     scoring::ResetHumanSeats();
@@ -98,20 +105,20 @@ void FinishStartup() {
     Hooks.HideAllCards();
     Hooks.HidePlayPanel();
     Hooks.ShowSeatNames();
-    UpdateMenuStates();
+    state::UpdateMenuStates();
     Hooks.setMenuEnabled("ContinuationOfTheLastSessionCmd", lastSessionLogExists());
-    setStepVisible(StepControl::SessionStartLabel, true);
+    state::setStepVisible(state::StepControl::SessionStartLabel, true);
     if (Config.HandDisplayMode == 1) Hooks.setMenuChecked("ShowAllHandsCmd", true);
     CloseGuard = 0;
     if (Config.OneHandPlay == 3) startRobotPipe();
 }
 
 bool ProgramClose() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (CloseGuard == 1) return true;
-    if (network::Net.NetGuest == 1) {
+    if (state::Net.NetGuest == 1) {
         if (!network::NetDisconnectGuest()) return false;
-    } else if (network::Net.NetHost == 1) {
+    } else if (state::Net.NetHost == 1) {
         if (!network::NetCloseHost()) return false;
     }
     if (g.TwoTeamMatch == 1 && g.PlayHandRecords == 0 && g.AutoPlayerRunning != 0) {

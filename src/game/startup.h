@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "game/messages.h"
+#include "state/messages.h"
 
 namespace quorvel::game {
 
@@ -24,7 +24,7 @@ extern int ClosedRoomViewAnswer;
 // InitProgram without the splash form: the start-up flags, the data folders from the
 // program's path, QV.INI with its rules, the engine's option bytes from it and the message
 // table, help file and fonts of the user-interface language.
-void InitProgramState(const std::string& programPath, const FontProbe& fontInstalled);
+void InitProgramState(const std::string& programPath, const state::FontProbe& fontInstalled);
 
 // The last start-up step (the splash form is released by the caller).
 void FinishStartup();

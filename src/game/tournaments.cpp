@@ -9,20 +9,24 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
 #include "game/session_logs.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "network/network_services.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
 #include "scoring/contract_score.h"
 #include "scoring/imp_scale.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::game {
+
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 TournamentState Tournament;
 
@@ -46,7 +50,7 @@ std::string columns(std::string_view text, std::size_t first, std::size_t last) 
 }
 
 std::optional<int> integerField(const std::string& field) {
-    const std::string text = TrimBlanks(field);
+    const std::string text = state::TrimBlanks(field);
     if (text.empty()) return 0;
     int value = 0;
     const char* end = text.data() + text.size();
@@ -58,7 +62,7 @@ std::optional<int> integerField(const std::string& field) {
 // A decimal number (digits, a sign, a point: no exponent), scaled by `scale` and rounded
 // half to even.
 std::optional<int> decimalField(const std::string& field, int scale) {
-    const std::string text = TrimBlanks(field);
+    const std::string text = state::TrimBlanks(field);
     if (text.empty()) return 0;
     if (text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
     char* end = nullptr;
@@ -67,14 +71,14 @@ std::optional<int> decimalField(const std::string& field, int scale) {
     return scoring::roundHalfEven(value * scale);
 }
 
-bool blankRecord(const MarkedRecord& r) {
-    return r.mark == ' ' && TrimBlanks(columns(r.text, 9, 69)).empty();
+bool blankRecord(const state::MarkedRecord& r) {
+    return r.mark == ' ' && state::TrimBlanks(columns(r.text, 9, 69)).empty();
 }
 
 // The next record that is not blank; nothing at the end of the file.
-std::optional<MarkedRecord> nextRecord(TextFileReader& file) {
+std::optional<state::MarkedRecord> nextRecord(state::TextFileReader& file) {
     while (!file.atEnd()) {
-        MarkedRecord r = ReadMarkedRecord(file);
+        state::MarkedRecord r = state::ReadMarkedRecord(file);
         if (r.mark == '*') return std::nullopt;  // only comment lines were left
         if (!blankRecord(r)) return r;
     }
@@ -87,7 +91,7 @@ Error failure(int code, int messageIndex) {
 
 // A record that is not what its place in the file needs: the box names the file, the
 // line and the reason, and shows the line from column 8.
-Error lineFault(const Error& kind, const std::string& path, const MarkedRecord& r,
+Error lineFault(const Error& kind, const std::string& path, const state::MarkedRecord& r,
                 const std::string& reason) {
     std::string shown = r.mark + r.text;
     shown.erase(shown.find_last_not_of(' ') + 1);
@@ -98,7 +102,7 @@ Error lineFault(const Error& kind, const std::string& path, const MarkedRecord& 
 }
 
 // The result line of record `r`, or the error that refuses it.
-Result<ResultLine> resultOf(const MarkedRecord& r, bool tenths, const Error& kind,
+Result<ResultLine> resultOf(const state::MarkedRecord& r, bool tenths, const Error& kind,
                             const std::string& path) {
     ParsedLine parsed = ParseTournamentLogLine(r.text, tenths);
     if (parsed.status != 0) return lineFault(kind, path, r, parsed.reason);
@@ -109,19 +113,20 @@ Result<ResultLine> resultOf(const MarkedRecord& r, bool tenths, const Error& kin
 // it, up to the record that ends the block (returned).
 struct CommentBlock {
     std::vector<std::string> lines;
-    std::optional<MarkedRecord> next;
+    std::optional<state::MarkedRecord> next;
 };
-CommentBlock readComments(TextFileReader& file, MarkedRecord first) {
+CommentBlock readComments(state::TextFileReader& file, state::MarkedRecord first) {
     CommentBlock block;
-    std::optional<MarkedRecord> r = first;
+    std::optional<state::MarkedRecord> r = first;
     if (first.mark == '=') {
         do {
             const std::string text = columns(r->text, 9, 88);
-            const bool empty = TrimBlanks(text).empty();
-            if ((!empty || !block.lines.empty()) && block.lines.size() < kMaxCommentLines - 1) {
+            const bool empty = state::TrimBlanks(text).empty();
+            if ((!empty || !block.lines.empty()) &&
+                block.lines.size() < state::kMaxCommentLines - 1) {
                 block.lines.push_back(text);
             }
-            r = file.atEnd() ? std::nullopt : std::optional(ReadMarkedRecord(file));
+            r = file.atEnd() ? std::nullopt : std::optional(state::ReadMarkedRecord(file));
         } while (r && r->mark == ' ');
     }
     block.next = r;
@@ -141,21 +146,21 @@ struct TeamFile {
 };
 
 Result<TeamFile> readTeamFile(const std::string& path) {
-    Result<TextFileReader> opened = TextFileReader::open(path);
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
     if (!opened) return failure(kTournamentCannotOpen, kCannotOpenTeam);
-    TextFileReader& file = opened.value();
+    state::TextFileReader& file = opened.value();
     const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
-    std::optional<MarkedRecord> first = nextRecord(file);
+    std::optional<state::MarkedRecord> first = nextRecord(file);
     if (!first) return malformed;
     TeamFile team;
     CommentBlock block = readComments(file, *first);
     team.comments = block.lines;
-    std::optional<MarkedRecord> a = block.next;
+    std::optional<state::MarkedRecord> a = block.next;
     while (a && blankRecord(*a)) a = nextRecord(file);
     if (!a || a->mark != '#') return malformed;
     while (a) {
-        const std::optional<MarkedRecord> b = nextRecord(file);
-        if (!b || team.boards.size() >= kMaxBoards) return malformed;
+        const std::optional<state::MarkedRecord> b = nextRecord(file);
+        if (!b || team.boards.size() >= state::kMaxBoards) return malformed;
         const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
         if (!lineA) return lineA.error();
         const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
@@ -173,26 +178,26 @@ struct PairsFile {
 };
 
 Result<PairsFile> readPairsFile(const std::string& path) {
-    Result<TextFileReader> opened = TextFileReader::open(path);
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
     if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
-    TextFileReader& file = opened.value();
+    state::TextFileReader& file = opened.value();
     const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
-    std::optional<MarkedRecord> first = nextRecord(file);
+    std::optional<state::MarkedRecord> first = nextRecord(file);
     if (!first) return malformed;
     PairsFile pairs;
     CommentBlock block = readComments(file, *first);
     pairs.comments = block.lines;
-    const std::optional<MarkedRecord> header = block.next;
+    const std::optional<state::MarkedRecord> header = block.next;
     if (!header || header->mark != '!') return malformed;
     const std::string method = columns(header->text, 9, 9);
     if (method != "0" && method != "1" && method != "2") return malformed;
     pairs.method = method[0] - '0';
     const std::optional<int> count = integerField(columns(header->text, 17, 27));
-    const int most = pairs.method == 2 ? kMaxBoards : kDatumEntries - 1;
+    const int most = pairs.method == 2 ? state::kMaxBoards : state::kDatumEntries - 1;
     if (!count || *count < 1 || *count > most) return malformed;
     while (static_cast<int>(pairs.values.size()) < *count) {
         if (file.atEnd()) return malformed;
-        const MarkedRecord r = ReadMarkedRecord(file);
+        const state::MarkedRecord r = state::ReadMarkedRecord(file);
         if (r.mark != ' ') return malformed;
         for (int k = 0; k < 9 && static_cast<int>(pairs.values.size()) < *count; ++k) {
             const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
@@ -208,7 +213,7 @@ Result<PairsFile> readPairsFile(const std::string& path) {
 
 // The deals of a tournament: its name with ".HND", checked by reading them aside.
 Result<int> tournamentDealCount(const std::string& file) {
-    const std::string hands = SplitFileName(file).base + ".HND";
+    const std::string hands = state::SplitFileName(file).base + ".HND";
     records::BoardNumbers numbers{};
     const Status read = records::ReadHandFile(hands, numbers, false, 1);
     if (!read) return read.error();
@@ -220,8 +225,8 @@ bool isTeamLog() {
 }
 
 void applyOwnResults(const std::vector<ResultLine>& own) {
-    BoardScores& t = Glob.BoardScoreTable;
-    for (std::size_t b = 0; b < own.size() && b < kMaxBoards; ++b) {
+    state::BoardScores& t = Glob.BoardScoreTable;
+    for (std::size_t b = 0; b < own.size() && b < state::kMaxBoards; ++b) {
         t.OwnContract[b] = own[b].contract;
         t.OwnDeclarer[b] = own[b].declarer;
         t.OwnTricks[b] = own[b].tricks;
@@ -241,7 +246,7 @@ int leadingPlayedBoards() {
 
 // The session's boards from the tournament's hand file, after the session reset.
 bool loadSessionDeals(const std::string& file) {
-    const Status read = records::ReadHandFile(SplitFileName(file).base + ".HND",
+    const Status read = records::ReadHandFile(state::SplitFileName(file).base + ".HND",
                                               Glob.BoardScoreTable.BoardNumbers, true, 0);
     if (!read) {
         records::ReportRecordError(read.error());
@@ -263,12 +268,12 @@ void clearTable() {
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
     Hooks.HideContract();
-    UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 // The user's earlier results, read before anything changes.
 Result<std::vector<ResultLine>> ownResults(const std::string& file, int deals, bool team, bool tenths) {
-    const std::string log = SplitFileName(file).base + (team ? ".TLG" : ".PLG");
+    const std::string log = state::SplitFileName(file).base + (team ? ".TLG" : ".PLG");
     return readTournamentLogFile(log, deals, tenths);
 }
 
@@ -285,7 +290,7 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     // The columns between two fields stay blank: a field that runs into them ("-9990" in
     // the four columns of a score) is not cut short but refused.
     const auto overruns = [&](std::size_t last, std::size_t gapEnd) {
-        return !TrimBlanks(columns(text, last + 1, gapEnd)).empty();
+        return !state::TrimBlanks(columns(text, last + 1, gapEnd)).empty();
     };
     std::string contract = columns(text, 17, 20);
     contract.resize(4, ' ');
@@ -314,7 +319,7 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     const std::optional<int> ns = integerField(columns(text, 41, 44));
     if (!ns) return fail("The North-South score in columns 41-44 is no number.");
     if (overruns(44, 48)) return fail("The North-South score runs past column 44.");
-    const std::string ewText = TrimBlanks(columns(text, 49, 52));
+    const std::string ewText = state::TrimBlanks(columns(text, 49, 52));
     const std::optional<int> ew = integerField(ewText);
     if (!ew) return fail("The East-West score in columns 49-52 is no number.");
     if (overruns(52, 56)) return fail("The East-West score runs past column 52.");
@@ -327,7 +332,7 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     if (r.declarer == 4 && *result != 0) return fail("A board not played has no result.");
     if (overruns(61, 64)) return fail("The result runs past column 61.");
     r.result = *result;
-    std::string tables = TrimBlanks(columns(text, 65, 67));
+    std::string tables = state::TrimBlanks(columns(text, 65, 67));
     if (!tables.empty() && tables.back() == '*') tables.pop_back();
     const std::optional<int> count = integerField(tables);
     if (!count || *count < 0) return fail("The tables in columns 65-67 are no count.");
@@ -336,18 +341,19 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
 }
 
 Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, int deals, bool tenths) {
-    Result<TextFileReader> opened = TextFileReader::open(path);
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
     std::vector<ResultLine> own;
     if (!opened) return own;  // no earlier results
-    TextFileReader& file = opened.value();
+    state::TextFileReader& file = opened.value();
     const Error malformed{kTournamentLogMalformed, message(kLogFormatError), 0};
-    (void)ReadMarkedRecord(file);  // the summary line
+    (void)state::ReadMarkedRecord(file);  // the summary line
     while (!file.atEnd()) {
-        const MarkedRecord r = ReadMarkedRecord(file);
+        const state::MarkedRecord r = state::ReadMarkedRecord(file);
         if (r.mark == '*' && file.atEnd()) break;  // a trailing comment line
-        if (r.mark == ' ' && TrimBlanks(r.text).empty() && file.atEnd()) break;
-        if (own.size() >= kMaxBoards) {
-            return lineFault(malformed, path, r, "More than " + std::to_string(kMaxBoards) + " boards.");
+        if (r.mark == ' ' && state::TrimBlanks(r.text).empty() && file.atEnd()) break;
+        if (own.size() >= state::kMaxBoards) {
+            return lineFault(malformed, path, r,
+                             "More than " + std::to_string(state::kMaxBoards) + " boards.");
         }
         const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
         if (!parsed) return parsed.error();
@@ -416,18 +422,18 @@ FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMetho
 }
 
 Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int board, bool tenths) {
-    Result<TextFileReader> opened = TextFileReader::open(path);
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
     if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
-    TextFileReader& file = opened.value();
+    state::TextFileReader& file = opened.value();
     const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
     int opened_boards = 0;
     while (opened_boards < board) {
         if (file.atEnd()) return malformed;
-        if (ReadMarkedRecord(file).mark == '#') ++opened_boards;
+        if (state::ReadMarkedRecord(file).mark == '#') ++opened_boards;
     }
     std::vector<ResultLine> results;
     while (!file.atEnd()) {
-        const MarkedRecord r = ReadMarkedRecord(file);
+        const state::MarkedRecord r = state::ReadMarkedRecord(file);
         if (r.mark == '#') break;
         if (blankRecord(r) || (r.mark == '*' && file.atEnd())) continue;
         if (r.mark != ' ') return lineFault(malformed, path, r, "Column 8 of a result line is neither blank nor \"#\".");
@@ -448,7 +454,7 @@ Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int boar
 }
 
 bool TournamentLines() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     Tournament.TournamentLinesError = 0;
     if (g.PairsTournament != 1 || Tournament.LoadedFieldBoard == g.BoardNumber) return true;
     Tournament.LoadedFieldBoard = 0;
@@ -504,11 +510,11 @@ bool StartTeamTournament(const std::string& file) {
         clearTable();
         return false;
     }
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.ThreeTeamMatch = 1;
     CurrentTournamentFile = file;
     takeComments(team.value().comments);
-    BoardScores& t = g.BoardScoreTable;
+    state::BoardScores& t = g.BoardScoreTable;
     for (std::size_t b = 0; b < team.value().boards.size(); ++b) {
         const auto& [a, third] = team.value().boards[b];
         t.OtherContract[b] = a.contract;
@@ -569,7 +575,7 @@ bool StartPairsTournament(const std::string& file) {
         clearTable();
         return false;
     }
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.PairsTournament = 1;
     g.PairsMethod = method;
     CurrentTournamentFile = file;

@@ -1,16 +1,20 @@
 // The Claim and Concede commands of the user as declarer.
 #include "game/user_claims.h"
 
-#include "game/messages.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "network/network_services.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::game {
 
+using state::Glob;
+using state::Hooks;
+using state::Texts;
+
 bool ComputerAcceptsClaim(int kind) {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     const int defenders = g.ClaimTricks, declarers = g.ConcedeTricks;
     const bool aboutToLead = g.CardInTrick == 1;
     const int rest = 14 - g.TrickNumber;
@@ -20,7 +24,7 @@ bool ComputerAcceptsClaim(int kind) {
 }
 
 void ClaimByUser(int kind) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.ClaimInProgress == 1) return;
     g.ClaimInProgress = 1;
     // In network play the claim goes to the host, which settles it with the defenders; a

@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/encodings.h"
-#include "game/text_routines.h"
 #include "platform/atomic_file.h"
 #include "records/hand_file.h"
 #include "records/pbn_writer.h"
+#include "state/text_routines.h"
 
 namespace quorvel::handeditor {
 
@@ -99,7 +99,7 @@ std::string slotOrdinal(int slot) {
 }
 
 bool isPbnName(const std::string& path) {
-    return records::upperCase(game::SplitFileName(path).extension) == ".PBN";
+    return records::upperCase(state::SplitFileName(path).extension) == ".PBN";
 }
 
 FileOutcome ReadHandFile(const std::filesystem::path& path, BoardStore& store,
@@ -107,7 +107,7 @@ FileOutcome ReadHandFile(const std::filesystem::path& path, BoardStore& store,
     store.comments.clear();
     store.clearNumbers();
     if (path.empty()) return cannotOpen(texts);
-    auto file = game::TextFileReader::open(path);
+    auto file = state::TextFileReader::open(path);
     if (!file) return cannotOpen(texts);
     records::HandFileParse parse = records::parseHandFile(file.value(), true);
     store.comments = parse.comments;

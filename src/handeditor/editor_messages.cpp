@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/messages.h"
-#include "game/text_routines.h"
 #include "platform/text_codec.h"
+#include "state/messages.h"
+#include "state/text_routines.h"
 
 namespace quorvel::handeditor {
 
@@ -96,14 +96,14 @@ void fill(EditorLanguage& l, const std::array<const char*, kEditorTexts>& table)
 
 // Lines 2-4 give the text font and lines 5-7 the fixed font: name, height, "R" or "B".
 void loadThirdFonts(EditorLanguage& l, const std::string& binFolder) {
-    std::vector<std::string> lines = game::ThirdLanguageDefinitionLines(binFolder, 7);
+    std::vector<std::string> lines = state::ThirdLanguageDefinitionLines(binFolder, 7);
     if (lines.empty()) return;
     lines.resize(7);
-    const auto apply = [&](game::FontSlot& font, std::size_t first) {
-        const std::string name = platform::decodeText(game::TrimBlanks(lines[first]),
-                                                      platform::Codepage::Windows1252);
+    const auto apply = [&](state::FontSlot& font, std::size_t first) {
+        const std::string name =
+            platform::decodeText(state::TrimBlanks(lines[first]), platform::Codepage::Windows1252);
         if (!name.empty()) font.name = name;
-        const auto h = game::WholeNumber(lines[first + 1]);
+        const auto h = state::WholeNumber(lines[first + 1]);
         if (h && *h > 0 && *h <= 200) font.height = *h;
         if (lines[first + 2] == "R") font.bold = false;
         if (lines[first + 2] == "B") font.bold = true;
@@ -115,7 +115,7 @@ void loadThirdFonts(EditorLanguage& l, const std::string& binFolder) {
 }  // namespace
 
 EditorLanguage LoadEditorLanguage(int language, const std::string& binFolder,
-                                  const game::FontProbe& fontInstalled) {
+                                  const state::FontProbe& fontInstalled) {
     EditorLanguage l;
     l.captions = {"Error", "Information", "Confirmation", "Warning"};
     l.aboutLines = {"Quorvel", "Builds and edits the boards of hand files and PBN files",
@@ -133,7 +133,7 @@ EditorLanguage LoadEditorLanguage(int language, const std::string& binFolder,
     l.fixedFont = {"Courier New", 17, true};
     l.textFont = {"Verdana", 17, false};
     if (language == 2) {
-        game::OverrideFromThirdLanguageFile(binFolder + "sorel3tav.txt", l.texts);
+        state::OverrideFromThirdLanguageFile(binFolder + "sorel3tav.txt", l.texts);
         l.helpFile = binFolder + "sorel3.chm";
         loadThirdFonts(l, binFolder);
     }

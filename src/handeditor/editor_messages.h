@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "game/messages.h"
+#include "state/messages.h"
 
 namespace quorvel::handeditor {
 
@@ -75,8 +75,8 @@ struct EditorLanguage {
     std::array<std::string, kEditorTexts> texts;  // UTF-8
     std::array<std::string, 4> captions;          // "Error", "Information", "Confirmation", "Warning"
     std::string pad80 = std::string(80, ' ');
-    game::FontSlot fixedFont;  // the diagram's holdings and the comments
-    game::FontSlot textFont;   // labels and the status line
+    state::FontSlot fixedFont;  // the diagram's holdings and the comments
+    state::FontSlot textFont;   // labels and the status line
     std::string helpFile;
     std::array<std::string, 4> aboutLines;
 
@@ -86,7 +86,7 @@ struct EditorLanguage {
 // The texts, fonts and help file of `language` (1 Japanese, 2 the third language over the
 // English, anything else English). `binFolder` ends with a separator.
 EditorLanguage LoadEditorLanguage(int language, const std::string& binFolder,
-                                  const game::FontProbe& fontInstalled);
+                                  const state::FontProbe& fontInstalled);
 
 // The status line after a file was read: no board, one board, or "<n> boards".
 std::string loadedBoardsText(const EditorLanguage& l, int boards);

@@ -12,21 +12,21 @@ constexpr int kMessageSlot = 3;
 }  // namespace
 
 ManagerLanguage LoadManagerLanguage(int language, const std::string& binFolder,
-                                    const game::FontProbe& fontInstalled) {
+                                    const state::FontProbe& fontInstalled) {
     ManagerLanguage l;
-    game::FontSlotSet fonts;
+    state::FontSlotSet fonts;
     if (language == 1) {
         l.messages = compiler::LoadMessagesJapanese();
         l.helpFile = binFolder + "qvj.chm";
-        fonts = game::JapaneseFonts(fontInstalled && fontInstalled("メイリオ"));
+        fonts = state::JapaneseFonts(fontInstalled && fontInstalled("メイリオ"));
     } else {
         l.messages = compiler::LoadMessagesEnglish();
         l.helpFile = binFolder + "qve.chm";
-        fonts = game::EnglishFonts();
+        fonts = state::EnglishFonts();
         if (language == 2) {
             compiler::LoadMessagesThird(l.messages, binFolder);
             l.helpFile = binFolder + "sorel3.chm";
-            game::LoadThirdLanguageFonts(binFolder, fonts);
+            state::LoadThirdLanguageFonts(binFolder, fonts);
         }
     }
     l.fixedFont = fonts[kFixedSlot];

@@ -7,21 +7,21 @@
 #include <string>
 
 #include "compiler/syk_messages.h"
-#include "game/messages.h"
 #include "platform/text_codec.h"
+#include "state/messages.h"
 
 namespace quorvel::manager {
 
 struct ManagerLanguage {
     compiler::SykMessages messages;
     std::string helpFile;  // bin/qve.chm, qvj.chm or sorel3.chm
-    game::FontSlot fixedFont;
-    game::FontSlot messageFont;
+    state::FontSlot fixedFont;
+    state::FontSlot messageFont;
 };
 
 // `binFolder` ends in "/"; `fontInstalled` answers whether a font is installed.
 ManagerLanguage LoadManagerLanguage(int language, const std::string& binFolder,
-                                    const game::FontProbe& fontInstalled);
+                                    const state::FontProbe& fontInstalled);
 
 // The code page of the system files' texts (titles) for the language.
 platform::Codepage fileCodepage(int language);

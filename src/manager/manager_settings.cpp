@@ -1,6 +1,6 @@
 #include "manager/manager_settings.h"
 
-#include "game/config.h"
+#include "state/config.h"
 
 namespace quorvel::manager {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kOptions = "Options";
 
 std::filesystem::path iniPath(const std::filesystem::path& programFolder) {
-    return programFolder / game::kConfigFileName;
+    return programFolder / state::kConfigFileName;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include "compiler/module_list.h"
 #include "compiler/system_options.h"
-#include "game/data_folders.h"
 #include "manager/manager_language.h"
 #include "manager/manager_settings.h"
+#include "state/data_folders.h"
 
 namespace quorvel::manager {
 
@@ -29,7 +29,7 @@ struct ManagerSelection {
 };
 
 struct ManagerState {
-    game::DataFolderPaths folders;
+    state::DataFolderPaths folders;
     ManagerConfig config;
     ManagerLanguage language;
     int ScreenClass = 0;

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "compiler/system_files.h"
-#include "game/text_routines.h"
 #include "platform/file_paths.h"
+#include "state/text_routines.h"
 
 namespace quorvel::manager {
 
@@ -27,14 +27,14 @@ bool alnum(char c) {
 // Line 5 of the convention card, or the error line when the file cannot be read to it.
 std::string titleLine(const fs::path& card) {
     const std::string errorLine = std::string(20, ' ') + " *** Error ***";
-    auto file = game::TextFileReader::open(card);
+    auto file = state::TextFileReader::open(card);
     if (!file) return errorLine;
     for (int line = 1; line < 5; ++line) {
         if (file.value().atEnd()) return errorLine;
         file.value().readLine();
     }
     if (file.value().atEnd()) return errorLine;
-    return game::ExpandTabs(file.value().readLine());
+    return state::ExpandTabs(file.value().readLine());
 }
 
 bool exists(const fs::path& folder, const std::string& name) {

@@ -7,10 +7,10 @@
 
 #include "engine/engine_state.h"
 #include "engine/play_position.h"
-#include "game/code_tables.h"
-#include "game/qvglob.h"
 #include "network/net_files.h"
 #include "network/network_services.h"
+#include "state/code_tables.h"
+#include "state/qvglob.h"
 
 namespace quorvel::network {
 
@@ -18,7 +18,8 @@ std::array<std::array<int, 13>, 4> LinkCardOwner{};
 
 namespace {
 
-using game::Glob;
+using state::Glob;
+
 using engine::Engine;
 using engine::RankMask;
 
@@ -35,14 +36,14 @@ bool hiddenSeat(int seat) {
 }
 
 // The seat's text of one suit from a mask: ranks highest first, padded to 14, "-" void.
-game::HandText suitText(RankMask mask) {
+state::HandText suitText(RankMask mask) {
     std::string text;
     for (int rank = 0; rank < 13; ++rank) {
         if (mask & (1u << rank)) text += kRankLetters[static_cast<std::size_t>(rank)];
     }
     if (text.empty()) text = "-";
     text.resize(14, ' ');
-    return game::HandText(text);
+    return state::HandText(text);
 }
 
 RankMask maskOfText(std::string_view text) {
@@ -85,7 +86,7 @@ int lastSeatWordIn(std::string_view text, const std::array<std::string_view, 4>&
 
 void setBoardOfSession(int dealer, int vulnerability) {
     auto& deals = Engine.deals;
-    const int board = std::clamp(Glob.BoardNumber, 1, game::kMaxBoards);
+    const int board = std::clamp(Glob.BoardNumber, 1, state::kMaxBoards);
     Glob.BoardCount = board;
     deals.SessionDeals.SessionDealCount = static_cast<std::uint8_t>(board);
     Glob.Dealer = dealer & 3;
@@ -186,7 +187,7 @@ bool ParseLinkHand(std::string_view cards) {
 
 void FillHiddenHands() {
     const bool play = inPlay();
-    const int leader = play ? game::NextSeat[Glob.Declarer & 3] : -1;
+    const int leader = play ? state::NextSeat[Glob.Declarer & 3] : -1;
     for (int seat = 0; seat < 4; ++seat) {
         if (seat == Glob.YourSeat || (play && seat == Glob.Dummy)) continue;
         std::array<RankMask, 4> told{};  // in the texts
@@ -259,7 +260,7 @@ bool ParseBoardLines(std::string_view text) {
     }
     const int printed = printedBoardNumber(first);
     const int dealer = lastSeatWordIn(first, {"NORTH", "SOUTH", "EAST", "WEST"}, Glob.Dealer);
-    const auto& phrases = game::TableManagerWords.vulnerability;
+    const auto& phrases = state::TableManagerWords.vulnerability;
     int vulnerability = Glob.Vulnerability;
     for (int i = 0; i < 4; ++i) {
         if (text.find(phrases[i]) != std::string_view::npos) vulnerability = i;
@@ -285,7 +286,7 @@ bool SetPipeBoard(std::string_view vulnerability, std::string_view dealer, std::
     }
     const int seat = lastSeatWordIn(dealer, {"NORTH", "SOUTH", "EAST", "WEST"}, Glob.Dealer);
     int vul = Glob.Vulnerability;
-    const auto& words = game::TableManagerWords.shortVulnerability;
+    const auto& words = state::TableManagerWords.shortVulnerability;
     for (int i = 0; i < 4; ++i) {
         if (vulnerability.find(words[i]) != std::string_view::npos) vul = i;
     }
@@ -303,7 +304,7 @@ bool ParsePipeHand(std::string_view hand) {
 }
 
 void MoveLinkCard() {
-    const auto card = game::cardOfCode(Glob.CurrentCard.view());
+    const auto card = state::cardOfCode(Glob.CurrentCard.view());
     if (!card) return;
     const int x = Glob.SeatToPlay & 3;
     const auto bit = static_cast<RankMask>(1u << card->rank);
@@ -366,7 +367,7 @@ void MoveLinkCard() {
 
 void StoreTableManagerBoard() {
     auto& deals = Engine.deals;
-    const int board = std::clamp(Glob.BoardCount, 1, game::kMaxBoards);
+    const int board = std::clamp(Glob.BoardCount, 1, state::kMaxBoards);
     deals.SessionDeals.Dealer[board - 1] = static_cast<std::uint8_t>(Glob.Dealer);
     deals.SessionDeals.Vulnerability[board - 1] = static_cast<std::uint8_t>(Glob.Vulnerability);
     std::array<std::array<RankMask, 4>, 4> bySeat{};  // [seat][suit]

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
+#include "state/config.h"
+#include "state/data_folders.h"
 
 namespace quorvel::network {
 
@@ -57,7 +57,7 @@ std::string sessionFileName(int seat, std::string_view extension) {
 }
 
 fs::path netPath(std::string_view name) {
-    return fs::path(platform::toNativeSeparators(game::Config.NetworkDirectory)) /
+    return fs::path(platform::toNativeSeparators(state::Config.NetworkDirectory)) /
            fs::path(std::string(name));
 }
 
@@ -193,7 +193,7 @@ NetFileText readNetFile(std::string_view name) {
 }
 
 void logNetProblem(std::string_view text) {
-    const fs::path log = fs::path(game::DataFolders.ProgramFolder) / "QVNet.Log";
+    const fs::path log = fs::path(state::DataFolders.ProgramFolder) / "QVNet.Log";
     std::ofstream out(log, std::ios::app | std::ios::binary);
     const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     char stamp[32] = {};

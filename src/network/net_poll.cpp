@@ -3,31 +3,32 @@
 // claim handshake. Everything read from a file is checked before it is acted on; a bad
 // message is logged in QVNet.Log and skipped.
 #include <chrono>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <optional>
 
 #include "game/auction_driver.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "network/net_files.h"
 #include "network/net_internal.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::network {
 
-using game::Glob;
-using game::Hooks;
-using game::StepControl;
+using state::Glob;
+using state::Net;
+using state::Hooks;
+using state::StepControl;
 
 NetworkHooks NetHooks = silentNetworkHooks();
 
@@ -54,13 +55,14 @@ NetworkHooks silentNetworkHooks() {
 }
 
 int seatToScreen(int yourSeat, int seat) {
-    return game::SeatToScreen[static_cast<std::size_t>(yourSeat & 3)][static_cast<std::size_t>(seat & 3)];
+    return state::SeatToScreen[static_cast<std::size_t>(yourSeat & 3)]
+                              [static_cast<std::size_t>(seat & 3)];
 }
 
 std::string seatWordOf(int seat) {
-    const auto word = game::SeatNames[static_cast<std::size_t>(game::Config.OutputLanguage)]
-                                     [static_cast<std::size_t>(seat & 3)];
-    return game::TrimBlanks(word);
+    const auto word = state::SeatNames[static_cast<std::size_t>(state::Config.OutputLanguage)]
+                                      [static_cast<std::size_t>(seat & 3)];
+    return state::TrimBlanks(word);
 }
 
 std::string presenceTimeText() {
@@ -79,7 +81,7 @@ NetCommand parseNetCommand(std::string_view line) {
     }
     if (line.size() == 13 && line.substr(0, 11) == "SelectBoard" && digitAt(11) && digitAt(12)) {
         const int board = (line[11] - '0') * 10 + (line[12] - '0');
-        if (board >= 1 && board <= game::kMaxBoards) return {Kind::SelectBoard, board};
+        if (board >= 1 && board <= state::kMaxBoards) return {Kind::SelectBoard, board};
         return {};
     }
     if (line.size() == 6 && line.substr(0, 5) == "Alert" && line[5] >= '0' && line[5] <= '3')
@@ -96,11 +98,11 @@ NetCommand parseNetCommand(std::string_view line) {
 namespace {
 
 const std::string& text(int n) {
-    return game::Texts.MessageTexts[static_cast<std::size_t>(n)];
+    return state::Texts.MessageTexts[static_cast<std::size_t>(n)];
 }
 
 int netTimerInterval() {
-    return std::max(game::Config.NetTiming, 10);
+    return std::max(state::Config.NetTiming, 10);
 }
 
 void information(const std::string& message) {
@@ -115,7 +117,7 @@ constexpr int kIncompletePollLimit = 20;
 
 void refuse(const std::string& name, const std::string& why) {
     logNetProblem(name + ": " + why);
-    game::DelayWithMessages(game::Config.NetDelay);
+    state::DelayWithMessages(state::Config.NetDelay);
     netDeleteFile(name);
 }
 
@@ -157,10 +159,10 @@ bool consume(const std::string& name) {
 // The reading rule: wait, read (once more after another wait when the file cannot be
 // opened), delete. Nothing when the file is not (yet) to be acted on.
 std::optional<std::vector<std::string>> takeMessage(const std::string& name) {
-    game::DelayWithMessages(game::Config.NetDelay);
+    state::DelayWithMessages(state::Config.NetDelay);
     NetFileText file = readNetFile(name);
     if (file.status == ReadStatus::Unreadable) {
-        game::DelayWithMessages(game::Config.NetDelay);
+        state::DelayWithMessages(state::Config.NetDelay);
         file = readNetFile(name);
     }
     switch (file.status) {
@@ -168,13 +170,14 @@ std::optional<std::vector<std::string>> takeMessage(const std::string& name) {
             return std::nullopt;
         case ReadStatus::Unreadable:
             logNetProblem(name + ": cannot be opened");
-            game::setStatusText("Cannot read " + name + " in the network folder.");
+            state::setStatusText("Cannot read " + name + " in the network folder.");
             return std::nullopt;
         case ReadStatus::TooLarge:
             refuse(name, "larger than " + std::to_string(kMaxNetMessageBytes >> 10) +
                              " KB: no message, not read");
-            game::setStatusText(name + " in the network folder is no message (larger than " +
-                                std::to_string(kMaxNetMessageBytes >> 10) + " KB): removed unread.");
+            state::setStatusText(name + " in the network folder is no message (larger than " +
+                                 std::to_string(kMaxNetMessageBytes >> 10) +
+                                 " KB): removed unread.");
             return std::nullopt;
         case ReadStatus::Incomplete:
             if (++incompletePolls[name] >= kIncompletePollLimit) {
@@ -301,9 +304,9 @@ void startSelectedBoard(int board) {
         return;
     }
     g.BoardNumber = board - 1;
-    game::HideActionButtons();
+    state::HideActionButtons();
     NetHooks.startAuction();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void readCommand() {
@@ -349,7 +352,7 @@ void readCall() {
     const auto lines = takeMessage(name);
     if (!lines) return;
     const std::string call = padded3(lines->front().substr(0, 3));
-    if (game::callCodeIndex(call) < 0) {
+    if (state::callCodeIndex(call) < 0) {
         logNetProblem(name + ": not a call \"" + lines->front() + "\" skipped");
         return;
     }
@@ -359,7 +362,7 @@ void readCall() {
 
 void readCard() {
     auto& g = Glob;
-    if (g.GamePhase != 2 || g.TrickPause != 0 || game::stepVisible(StepControl::ContinueBtn) ||
+    if (g.GamePhase != 2 || g.TrickPause != 0 || state::stepVisible(StepControl::ContinueBtn) ||
         (g.NextPlayerKind != 2 && g.NextPlayerKind != 3) || g.ClaimHandshake != 0) {
         return;
     }
@@ -368,7 +371,7 @@ void readCard() {
     const auto lines = takeMessage(name);
     if (!lines) return;
     const std::string card = padded3(lines->front().substr(0, 3));
-    if (!game::cardOfCode(card)) {
+    if (!state::cardOfCode(card)) {
         logNetProblem(name + ": not a card \"" + lines->front() + "\" skipped");
         return;
     }
@@ -387,7 +390,7 @@ void relayFlag(bool stop) {
         Hooks.PlaySoundIfEnabled(3);
         if (!stop) NetHooks.setAlertLinesAt(p, {text(179), text(180), text(181), text(182)});
         NetSendCommand((stop ? "Stop" : "Alert") + std::to_string(n));
-        game::DelayWithMessages(game::Config.NetDelay);
+        state::DelayWithMessages(state::Config.NetDelay);
         consume(name);
         return;
     }
@@ -400,7 +403,7 @@ bool bothDefendersComputers() {
 }
 
 void redrawAllHands() {
-    for (auto& seat : Glob.DisplayedHands) seat.fill(game::HandText("-"));
+    for (auto& seat : Glob.DisplayedHands) seat.fill(state::HandText("-"));
     Hooks.ShowHands();
 }
 
@@ -410,7 +413,7 @@ void finishByClaim(int kind) {
     if (!MayAnswerClaim() && Net.NetSeat != g.Declarer) {
         information(text(kind == 1 ? 166 : 171));
     }
-    game::setStatusText("");
+    state::setStatusText("");
     // Also for the host's own computer declarer (a request pending): the board ends by
     // the kind that was accepted.
     g.ClaimKind = kind;
@@ -421,7 +424,7 @@ void rejectClaim(int kind) {
     auto& g = Glob;
     g.ClaimInProgress = 0;
     if (!MayAnswerClaim()) information(text(kind == 1 ? 165 : 170));
-    game::setStatusText("");
+    state::setStatusText("");
     redrawAllHands();
     if (g.ClaimHandshake == 1) {
         g.ClaimHandshake = 2;
@@ -436,9 +439,9 @@ void hostRequest(int kind) {
     if (!netFileExists(request)) return;
     Hooks.ExposeAllHands();
     NetSendCommand(kind == 1 ? "ClaimRequested" : "ConcedeRequested");
-    game::DelayWithMessages(game::Config.NetDelay);
+    state::DelayWithMessages(state::Config.NetDelay);
     consume(request);
-    if (!MayAnswerClaim()) game::setStatusText(text(kind == 1 ? 167 : 172) + text(168));
+    if (!MayAnswerClaim()) state::setStatusText(text(kind == 1 ? 167 : 172) + text(168));
     if (!bothDefendersComputers()) {
         writeNetFileAtomically(std::string(prefix) + ".ASK", {""});
         return;
@@ -489,12 +492,12 @@ void hostAnswer(int kind) {
     const std::string prefix = kind == 1 ? "DAD_CLM" : "DAD_CON";
     if (netFileExists(prefix + ".OK")) {
         NetSendCommand(kind == 1 ? "Claim" : "Concede");
-        game::DelayWithMessages(game::Config.NetDelay);
+        state::DelayWithMessages(state::Config.NetDelay);
         consume(prefix + ".OK");
         finishByClaim(kind);
     } else if (netFileExists(prefix + ".NG")) {
         NetSendCommand(kind == 1 ? "ClaimReject" : "ConcedeReject");
-        game::DelayWithMessages(game::Config.NetDelay);
+        state::DelayWithMessages(state::Config.NetDelay);
         consume(prefix + ".NG");
         rejectClaim(kind);
     }
@@ -535,7 +538,7 @@ bool ExecuteNetCommand(std::string_view line) {
     const std::string_view rest = line.substr(kind == 1 ? 5 : 7);
     if (rest == "Requested") {
         Hooks.ExposeAllHands();
-        if (!MayAnswerClaim()) game::setStatusText(text(kind == 1 ? 167 : 172) + text(168));
+        if (!MayAnswerClaim()) state::setStatusText(text(kind == 1 ? 167 : 172) + text(168));
     } else if (rest.empty()) {
         finishByClaim(kind);
     } else {

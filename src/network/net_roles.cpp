@@ -6,31 +6,32 @@
 #include <ctime>
 #include <numeric>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "network/net_files.h"
 #include "network/net_internal.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
 #include "records/record_files.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::network {
 
-using game::Glob;
-using game::Hooks;
-using game::StepControl;
+using state::Glob;
+using state::Net;
+using state::Hooks;
+using state::StepControl;
 
 namespace {
 
 const std::string& text(int n) {
-    return game::Texts.MessageTexts[static_cast<std::size_t>(n)];
+    return state::Texts.MessageTexts[static_cast<std::size_t>(n)];
 }
 
 bool confirm(const std::string& question) {
@@ -44,13 +45,13 @@ void errorBox(const std::string& message) {
 }
 
 int netTimerInterval() {
-    return std::max(game::Config.NetTiming, 10);
+    return std::max(state::Config.NetTiming, 10);
 }
 
 // Writes this copy's presence file; false (the box shown) when the seat was taken
 // meanwhile or the folder refused the file.
 bool writePresence(const std::string& name, int seat) {
-    game::DelayWithMessages(game::Config.IODelay);
+    state::DelayWithMessages(state::Config.IODelay);
     switch (createNetFileExclusively(name, {presenceTimeText()})) {
         case CreateResult::Created:
             return true;
@@ -75,21 +76,21 @@ std::optional<std::string> presenceLine(const std::string& name) {
 }
 
 std::string extensionUpper(const std::string& path) {
-    std::string extension = game::SplitFileName(path).extension;
+    std::string extension = state::SplitFileName(path).extension;
     for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return extension;
 }
 
 std::string withExtension(const std::string& path, const char* extension) {
     std::string base = path;
-    game::StripExtension(path, base);
+    state::StripExtension(path, base);
     return base + extension;
 }
 
 // A session file for a guest; one that cannot be copied is skipped (the guest's session
 // command then reports its missing file) and logged.
 void copyForGuest(const std::string& source, const std::string& name) {
-    const Status copied = game::CopyTextFile(source, netPath(name));
+    const Status copied = state::CopyTextFile(source, netPath(name));
     if (!copied) logNetProblem(name + " not written: " + copied.error().message);
 }
 
@@ -110,8 +111,8 @@ void copySessionForGuests() {
             copyForGuest(file, sessionFileName(seat, ".REC"));
             command = "NewSession" + std::to_string(4 + std::clamp(g.TeamMethod, 0, 2));
         } else {
-            std::vector<int> selected(static_cast<std::size_t>(game::kMaxBoards), 0);
-            std::fill_n(selected.begin(), std::clamp(g.BoardCount, 0, game::kMaxBoards), 1);
+            std::vector<int> selected(static_cast<std::size_t>(state::kMaxBoards), 0);
+            std::fill_n(selected.begin(), std::clamp(g.BoardCount, 0, state::kMaxBoards), 1);
             const std::vector<int> numbers(g.BoardScoreTable.BoardNumbers.begin(),
                                            g.BoardScoreTable.BoardNumbers.end());
             const Status written = records::WriteHandFile(
@@ -159,7 +160,7 @@ void NetOpenHost() {
     Net.NetGuest = 0;
     NetHooks.showRole("Host");
     NetHooks.armTimer2(netTimerInterval());
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 bool NetCloseHost() {
@@ -216,12 +217,12 @@ void NetConnectGuest() {
     Hooks.HideAuctionDisplay();
     Hooks.ShowSessionCaption();
     NetHooks.setSessionStartText("  Please wait\r  until the host player starts\r  a new session");
-    game::setStepVisible(StepControl::SessionStartLabel, true);
+    state::setStepVisible(StepControl::SessionStartLabel, true);
     for (StepControl control : {StepControl::PlayStartBtn, StepControl::ContinueBtn,
                                 StepControl::AuctionStartBtn, StepControl::ButtonBorder}) {
-        game::setStepVisible(control, false);
+        state::setStepVisible(control, false);
     }
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     NetHooks.armTimer2(netTimerInterval());
 }
 
@@ -270,25 +271,25 @@ void NetStartSession() {
 void NetResyncTable() {
     auto& g = Glob;
     Hooks.ShowSessionCaption();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     if (g.GamePhase <= 0) return;
     Hooks.ShowHands();
-    if (game::stepVisible(StepControl::PlayStartBtn) ||
-        game::stepVisible(StepControl::AuctionStartBtn)) {
+    if (state::stepVisible(StepControl::PlayStartBtn) ||
+        state::stepVisible(StepControl::AuctionStartBtn)) {
         return;
     }
     const auto changed = [&](int seat) { return Net.SeatKindChanged[seat & 3] == 1; };
     if (g.GamePhase == 1 && g.NextCallerKind != 4) {
         NetHooks.showBidButtons();
-        game::setStepVisible(StepControl::ContinueBtn, false);
-        game::setStepVisible(StepControl::ButtonBorder, false);
+        state::setStepVisible(StepControl::ContinueBtn, false);
+        state::setStepVisible(StepControl::ButtonBorder, false);
         if (changed(g.SeatToAct)) {
             g.NextCallerKind = g.SeatKinds[g.SeatToAct & 3];
             if (g.NextCallerKind == 0) Hooks.armTimer1(5);
         }
     } else if (g.GamePhase == 2 && g.NextPlayerKind != 4) {
-        game::setStepVisible(StepControl::ContinueBtn, false);
-        game::setStepVisible(StepControl::ButtonBorder, false);
+        state::setStepVisible(StepControl::ContinueBtn, false);
+        state::setStepVisible(StepControl::ButtonBorder, false);
         const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
         if (changed(seat) && g.TrickNumber <= 13) {
             g.NextPlayerKind = g.SeatKinds[seat & 3];

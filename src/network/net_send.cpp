@@ -3,26 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "network/net_files.h"
 #include "network/net_internal.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::network {
 
-using game::Glob;
-using game::Hooks;
+using state::Net;
+using state::Glob;
+using state::Hooks;
 
 namespace {
 
 const std::string& text(int n) {
-    return game::Texts.MessageTexts[static_cast<std::size_t>(n)];
+    return state::Texts.MessageTexts[static_cast<std::size_t>(n)];
 }
 
 // The extra lines that travel with a command: the alert explanation of "Alert" + seat,
@@ -49,16 +50,16 @@ SlotWait waitAndWrite(int receiver, bool (*free)(int, int), int actor, std::stri
     for (;;) {
         for (int counter = 0;; ++counter) {
             if (free(receiver, actor)) {
-                game::setStatusText("");
+                state::setStatusText("");
                 return NetWriteMessage(name, message) ? SlotWait::Written : SlotWait::Failed;
             }
-            if (counter == 0) game::setStatusText(text(266));
+            if (counter == 0) state::setStatusText(text(266));
             if (counter > 20) break;
             if (counter == 10) {
-                game::DelayWithMessages(game::Config.IODelay);
+                state::DelayWithMessages(state::Config.IODelay);
                 writeNetFileAtomically(boardMessageFileName(Net.NetSeat, receiver), {"Hurry up !"});
             }
-            game::DelayWithMessages(1000);
+            state::DelayWithMessages(1000);
         }
         Hooks.PlaySoundIfEnabled(6);
         const bool waitingForHost = hostForm && receiver == Net.NetHostSeat;
@@ -68,7 +69,7 @@ SlotWait waitAndWrite(int receiver, bool (*free)(int, int), int actor, std::stri
         if (Hooks.messageBox(platform::BoxKind::RetryWrite, question)) continue;
         const bool guestLeaves = waitingForHost && Net.NetGuest == 1;
         netDeleteFile(guestFileName(guestLeaves ? Net.NetSeat : receiver));
-        game::setStatusText("");
+        state::setStatusText("");
         return SlotWait::Cancelled;
     }
 }
@@ -90,7 +91,7 @@ bool commandSlotFree(int receiver, int) {
 }  // namespace
 
 bool NetWriteMessage(std::string_view name, std::string_view message) {
-    game::DelayWithMessages(game::Config.IODelay);
+    state::DelayWithMessages(state::Config.IODelay);
     if (writeNetFileAtomically(name, messageLines(message))) return true;
     Hooks.PlaySoundIfEnabled(6);
     Hooks.messageBox(platform::BoxKind::Error, text(251));
@@ -121,7 +122,7 @@ void NetSendCommand(std::string_view command) {
                 const std::string name =
                     cards ? cardFileName(x, Net.NetSeat) : callFileName(x, Net.NetSeat);
                 if (!netFileExists(name)) continue;
-                game::DelayWithMessages(game::Config.NetDelay);
+                state::DelayWithMessages(state::Config.NetDelay);
                 netDeleteFile(name);
             }
         }
@@ -139,7 +140,7 @@ bool NetSendBoardMessage(const std::vector<std::string>& lines) {
     if (Net.NetHost != 1 && Net.NetGuest != 1) return true;
     for (int seat = 0; seat < 4; ++seat) {
         if (seat == Net.NetSeat) continue;
-        game::DelayWithMessages(game::Config.IODelay);
+        state::DelayWithMessages(state::Config.IODelay);
         if (!writeNetFileAtomically(boardMessageFileName(Net.NetSeat, seat), lines)) {
             Hooks.PlaySoundIfEnabled(6);
             Hooks.messageBox(platform::BoxKind::Error, text(251));

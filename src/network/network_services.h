@@ -1,7 +1,7 @@
-// What game control calls of network play, the table-manager link and the robot pipe, and
-// the network state of this copy. Network play runs through small "DAD_" files in a shared
-// folder (net_files.h); the poll and the roles live in net_play.h; the links in their own
-// files. The role flags, the receive buffer and the last line are read by the drivers.
+// What game control calls of network play, the table-manager link and the robot pipe. Network
+// play runs through small "DAD_" files in a shared folder (net_files.h); the poll and the
+// roles live in net_play.h; the links in their own files. The network state of this copy
+// (roles, receive buffer, last line) is shared state: state/network_state.h.
 #pragma once
 
 #include <array>
@@ -10,39 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "state/network_state.h"
+
 namespace quorvel::network {
-
-// Lines received from the table manager, taken one per Timer4 tick.
-class ReceiveBuffer {
-public:
-    static constexpr int kCapacity = 10;
-
-    // Adds a line at the end; false (and the line dropped) when the buffer is full.
-    bool append(std::string_view line);
-    // Removes and returns the oldest line; empty when there is none.
-    std::string take();
-    int count() const { return m_count; }
-    void clear();
-
-private:
-    std::array<std::string, kCapacity> m_lines;
-    int m_count = 0;
-};
-
-struct NetworkState {
-    std::uint8_t NetGuest = 0;  // 1 while this copy is a guest of network play
-    std::uint8_t NetHost = 0;   // 1 while this copy is the host
-    int NetSeat = 0;            // this copy's seat in network play
-    int NetHostSeat = -1;       // the host's seat as a guest found it, -1 unknown
-    std::array<int, 4> PeerPresent{};  // host: 1 for a seat whose guest was noticed
-    std::array<int, 4> SeatKindChanged{};
-    std::uint8_t SocketConnected = 0;  // 1 while the table-manager socket is connected
-    ReceiveBuffer TableManagerReceiveBuffer;
-    // This copy's last "<seat> ready for ..." or "Contract ..." line of the link.
-    std::string TableManagerLastLine;
-};
-
-extern NetworkState Net;
 
 // Network play between program copies.
 void NetSendCall();

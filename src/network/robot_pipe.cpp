@@ -10,27 +10,27 @@
 #include "engine/engine_options.h"
 #include "game/auction_driver.h"
 #include "game/bidding_systems.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/menu_states.h"
 #include "game/neighbour_services.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
 #include "network/line_framer.h"
 #include "network/link_board.h"
 #include "network/network_services.h"
 #include "network/table_manager.h"
 #include "scoring/board_result_state.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/menu_states.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::network {
 
-using game::Config;
-using game::Glob;
-using game::Hooks;
-using game::StepControl;
+using state::Config;
+using state::Glob;
+using state::Hooks;
+using state::StepControl;
 
 namespace {
 
@@ -42,7 +42,7 @@ bool pipeOpen = false;
 bool pipeLogOpen = false;
 
 std::string pipeLogPath() {
-    return std::string(game::DataFolders.ProgramFolder) + "QVPipe.Log";
+    return std::string(state::DataFolders.ProgramFolder) + "QVPipe.Log";
 }
 
 void pipeLogLine(const std::string& text) {
@@ -68,7 +68,7 @@ std::string columns(std::string_view text, std::size_t from, std::size_t to = st
 }
 
 void pipeBroken() {
-    game::setStatusText("Pipe is bloken");
+    state::setStatusText("Pipe is bloken");
     pipeLogLine("Pipe has been closed.");
     pipeOpen = false;
     Links.closeProgram();
@@ -79,7 +79,7 @@ void startPipeSession() {
     game::ResetSession();
     Glob.BoardCount = 0;
     game::ResetTableDisplay();
-    engine::EngineOptions.ScoringTactics = game::engineOptionByte(Config.PracticeStrategy);
+    engine::EngineOptions.ScoringTactics = state::engineOptionByte(Config.PracticeStrategy);
     vulnText.clear();
     dealerText.clear();
     handText.clear();
@@ -91,7 +91,7 @@ void startBoard() {
     if (g.BoardNumber == 0) {
         g.BoardNumber = 1;
     } else if (g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] == 1) {
-        g.BoardNumber = std::min(g.BoardNumber + 1, game::kMaxBoards);
+        g.BoardNumber = std::min(g.BoardNumber + 1, state::kMaxBoards);
     }
     g.GamePhase = 1;
     g.ContractText = " N  ";
@@ -110,7 +110,7 @@ void startBoard() {
     handText.clear();
     Hooks.ShowBoardPanel();
     g.DealtHands = g.WorkingHands;
-    game::HideActionButtons();
+    state::HideActionButtons();
     game::NewAuction();
 }
 
@@ -120,13 +120,13 @@ bool startPlayIfDue() {
     if (g.GamePhase != 1) return g.GamePhase == 2;
     if (g.NextCallerKind != 4 || g.Declarer < 0 || g.Declarer > 3) return false;
     g.GamePhase = 2;
-    g.DisplayedHands[g.YourSeat & 3].fill(game::HandText("-"));
+    g.DisplayedHands[g.YourSeat & 3].fill(state::HandText("-"));
     Hooks.HideCallBubbles();
     Hooks.HideAuctionDisplay();
     Hooks.HideAlertButtons();
-    game::setStepVisible(StepControl::PlayStartBtn, false);
-    game::setStepVisible(StepControl::ButtonBorder, false);
-    game::UpdateMenuStates();
+    state::setStepVisible(StepControl::PlayStartBtn, false);
+    state::setStepVisible(StepControl::ButtonBorder, false);
+    state::UpdateMenuStates();
     game::NewPlay();
     if (g.NextPlayerKind == 1) {
         Hooks.ClearTrick();
@@ -195,11 +195,12 @@ void bid(const std::string& message) {
 void playMade(const std::string& message) {
     auto& g = Glob;
     const std::string text = columns(message, 10);
-    std::optional<game::CardOfCode> card;
-    const auto& words = game::TableManagerWords.cards;
+    std::optional<state::CardOfCode> card;
+    const auto& words = state::TableManagerWords.cards;
     for (int suit = 0; suit < 4 && !card; ++suit) {
         for (int rank = 0; rank < 13 && !card; ++rank) {
-            if (text.find(words[suit][rank]) != std::string::npos) card = game::CardOfCode{suit, rank};
+            if (text.find(words[suit][rank]) != std::string::npos)
+                card = state::CardOfCode{suit, rank};
         }
     }
     if (!card) {
@@ -213,7 +214,7 @@ void playMade(const std::string& message) {
     }
     atFirstCardOfTrick();
     g.LinkGivenAction = 1;
-    g.CurrentCard = game::cardCode(card->suit, card->rank, 1);
+    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
     MoveLinkCard();
     game::PlayDriver();
     g.LinkGivenAction = 0;
@@ -261,7 +262,7 @@ void setSystem(int side, const std::string& message) {
 void setRobot(const std::string& message) {
     int seat = -1;
     for (int i = 0; i < 4; ++i) {
-        if (message.find(game::TableManagerWords.seats[i]) != std::string::npos) seat = i;
+        if (message.find(state::TableManagerWords.seats[i]) != std::string::npos) seat = i;
     }
     if (seat >= 0) {
         Glob.YourSeat = seat;
@@ -293,7 +294,7 @@ void writePipeLog(std::string_view text) {
 void SendPipeLine(std::string_view line) {
     if (Config.OneHandPlay != 3 || !pipeOpen) return;
     if (!Links.writePipe(std::string(line) + "\r\n")) {
-        game::setStatusText("Pipe is bloken");
+        state::setStatusText("Pipe is bloken");
         return;
     }
     pipeLogLine("<S>" + std::string(line));
@@ -363,7 +364,7 @@ void Timer5Timer() {
                     (run.count == 1 ? " command" : " commands") + " too long: dropped");
     }
     if (have) {
-        game::setStatusText("");
+        state::setStatusText("");
         pipeLogLine("<R>" + message);
         HandlePipeCommand(upper(message));
     }
@@ -389,7 +390,7 @@ void HandlePipeCommand(std::string_view text) {
         } else if (message.find("MP") != std::string::npos) {
             Config.PracticeStrategy = 0;
         }
-        engine::EngineOptions.ScoringTactics = game::engineOptionByte(Config.PracticeStrategy);
+        engine::EngineOptions.ScoringTactics = state::engineOptionByte(Config.PracticeStrategy);
         SendPipeLine("OK");
     } else if (startsWith(message, "SETNSSYSTEM")) {
         setSystem(0, message);

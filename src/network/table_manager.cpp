@@ -14,26 +14,27 @@
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "game/auction_driver.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "game/link_lines.h"
-#include "game/menu_states.h"
 #include "game/neighbour_services.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
 #include "network/line_framer.h"
 #include "network/link_board.h"
 #include "network/network_services.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/menu_states.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::network {
 
-using game::Config;
-using game::Glob;
-using game::Hooks;
-using game::StepControl;
+using state::Config;
+using state::Glob;
+using state::Net;
+using state::Hooks;
+using state::StepControl;
 
 LinkHooks Links = silentLinkHooks();
 
@@ -102,13 +103,13 @@ std::string seatText() {
 }
 
 void status(const std::string& text) {
-    if (!monitor()) game::setStatusText(text);
+    if (!monitor()) state::setStatusText(text);
 }
 
 // A line the dialogue does not allow here: logged, and otherwise ignored.
 void refuseLine(std::string_view line, std::string_view why) {
     writeSocketLog("<!> " + std::string(why) + ": " + std::string(line) + "\r\n");
-    if (monitor()) game::setStatusText("<!> " + std::string(why));
+    if (monitor()) state::setStatusText("<!> " + std::string(why));
 }
 
 // Whether a received line is one of the dialogue's: one the handlers act on by how it
@@ -146,7 +147,7 @@ void logDroppedRuns(bool includeOpen = false) {
 // in the framer, so a manager that runs ahead loses nothing.
 void fillBuffer() {
     auto& buffer = Net.TableManagerReceiveBuffer;
-    while (framer.hasLine() && buffer.count() < ReceiveBuffer::kCapacity) {
+    while (framer.hasLine() && buffer.count() < state::ReceiveBuffer::kCapacity) {
         const std::string line = trimmed(upper(framer.takeLine()));
         if (!line.empty()) buffer.append(line);
     }
@@ -159,7 +160,7 @@ int firstSeatWordIn(std::string_view line, std::size_t* end = nullptr) {
     int seat = -1;
     std::size_t best = std::string_view::npos;
     for (int i = 0; i < 5; ++i) {
-        const std::string_view word = game::TableManagerWords.seats[static_cast<std::size_t>(i)];
+        const std::string_view word = state::TableManagerWords.seats[static_cast<std::size_t>(i)];
         const auto at = line.find(word);
         if (at < best) {
             best = at;
@@ -176,7 +177,7 @@ int firstSeatWordIn(std::string_view line, std::size_t* end = nullptr) {
 bool boardInPlay() {
     const auto& g = Glob;
     if (g.GamePhase != 1 && g.GamePhase != 2) return false;
-    if (g.BoardNumber >= 1 && g.BoardNumber <= game::kMaxBoards &&
+    if (g.BoardNumber >= 1 && g.BoardNumber <= state::kMaxBoards &&
         g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] == 1) {
         return false;
     }
@@ -198,7 +199,8 @@ void seated(std::string_view line) {
     if (oneHand()) {
         int chosen = -1;
         for (int seat = 0; seat < 4; ++seat) {
-            if (contains(line, game::TableManagerWords.seats[static_cast<std::size_t>(seat)])) chosen = seat;
+            if (contains(line, state::TableManagerWords.seats[static_cast<std::size_t>(seat)]))
+                chosen = seat;
         }
         if (chosen < 0) {
             refuseLine(line, "Seated without a seat");
@@ -218,7 +220,8 @@ void seated(std::string_view line) {
     Hooks.ShowSeatNames();
     Hooks.ShowSessionCaption();
     SendTableManagerLine(oneHand() ? "Quorvel Seated" : seatText() + " ready for teams");
-    status("Player seated " + std::string(game::SeatNames[Config.OutputLanguage][Glob.YourSeat & 3]));
+    status("Player seated " +
+           std::string(state::SeatNames[Config.OutputLanguage][Glob.YourSeat & 3]));
 }
 
 void teams() {
@@ -227,7 +230,7 @@ void teams() {
     Glob.BoardCount = 0;
     game::ResetTableDisplay();
     pendingBoardLine.clear();
-    engine::EngineOptions.ScoringTactics = game::engineOptionByte(Config.PracticeStrategy);
+    engine::EngineOptions.ScoringTactics = state::engineOptionByte(Config.PracticeStrategy);
     SendTableManagerLine(seatText() + (oneHand() ? " ready for deal" : " ready to start"));
     status("Ready for deal");
 }
@@ -239,10 +242,10 @@ void advanceBoardNumber() {
     auto& g = Glob;
     if (g.BoardNumber == 0) {
         g.BoardNumber = 1;
-    } else if (g.BoardScoreTable.BoardPlayed[(g.BoardNumber - 1) % game::kMaxBoards] == 1) {
+    } else if (g.BoardScoreTable.BoardPlayed[(g.BoardNumber - 1) % state::kMaxBoards] == 1) {
         ++g.BoardNumber;
     }
-    if (g.BoardNumber > game::kMaxBoards) {
+    if (g.BoardNumber > state::kMaxBoards) {
         game::NextLastSessionFile();
         g.BoardNumber = 1;
         g.BoardScoreTable.BoardPlayed.fill(0);
@@ -277,7 +280,7 @@ void newBoard(std::string_view cardsLine) {
     Hooks.ShowBoardPanel();
     g.DealtHands = g.WorkingHands;
     g.WaitingForDummy = 0;
-    game::HideActionButtons();
+    state::HideActionButtons();
     lastOwnAction.clear();
     if (oneHand()) g.LinkGivenAction = 0;
     Net.TableManagerLastLine.clear();
@@ -300,19 +303,19 @@ void startPlay(std::string_view line) {
         return;
     }
     g.GamePhase = 2;
-    g.DisplayedHands[g.YourSeat & 3].fill(game::HandText("-"));
+    g.DisplayedHands[g.YourSeat & 3].fill(state::HandText("-"));
     Hooks.HideCallBubbles();
     Hooks.HideAuctionDisplay();
     Hooks.HideAlertButtons();
-    game::setStepVisible(StepControl::PlayStartBtn, false);
-    game::setStepVisible(StepControl::ButtonBorder, false);
-    game::UpdateMenuStates();
+    state::setStepVisible(StepControl::PlayStartBtn, false);
+    state::setStepVisible(StepControl::ButtonBorder, false);
+    state::UpdateMenuStates();
     game::NewPlay();
     if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
-        game::setStatusText("");
+        state::setStatusText("");
         SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
                              "'s card to trick " + std::to_string(g.TrickNumber));
     } else {
@@ -325,7 +328,7 @@ void startPlay(std::string_view line) {
 std::optional<std::string> callOfLine(std::string_view line, std::size_t afterSeat) {
     std::string_view rest = line.substr(afterSeat);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    const auto& words = game::TableManagerWords.calls;
+    const auto& words = state::TableManagerWords.calls;
     // Longest first, so that "REDOUBLES" is not taken for "DOUBLES" and 1NT not for 1N.
     int best = -1;
     for (int i = 0; i < static_cast<int>(words.size()); ++i) {
@@ -335,7 +338,7 @@ std::optional<std::string> callOfLine(std::string_view line, std::size_t afterSe
         if (ends && (best < 0 || word.size() > words[static_cast<std::size_t>(best)].size())) best = i;
     }
     if (best < 0) return std::nullopt;
-    return std::string(game::CallCodes[static_cast<std::size_t>(best)]);
+    return std::string(state::CallCodes[static_cast<std::size_t>(best)]);
 }
 
 void explanation(std::string_view line, int seat) {
@@ -354,7 +357,7 @@ void explanation(std::string_view line, int seat) {
     Links.openBidInformation(Config.BidInfoSimpleDialog != 0);
 }
 
-std::optional<game::CardOfCode> cardOfLine(std::string_view line);
+std::optional<state::CardOfCode> cardOfLine(std::string_view line);
 void echoed(std::string_view line);
 
 void auctionLine(std::string_view line) {
@@ -396,15 +399,15 @@ void auctionLine(std::string_view line) {
 
 // ---- The play ----
 
-std::optional<game::CardOfCode> cardOfLine(std::string_view line) {
+std::optional<state::CardOfCode> cardOfLine(std::string_view line) {
     const auto plays = line.find("PLAYS ");
     if (plays == std::string_view::npos || plays + 8 > line.size()) return std::nullopt;
     std::string word(line.substr(plays + 6, 2));
     if (contains("CDHS", std::string_view(&word[0], 1))) std::swap(word[0], word[1]);
-    const auto& cards = game::TableManagerWords.cards;
+    const auto& cards = state::TableManagerWords.cards;
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
-            if (cards[suit][rank] == word) return game::CardOfCode{suit, rank};
+            if (cards[suit][rank] == word) return state::CardOfCode{suit, rank};
         }
     }
     return std::nullopt;
@@ -428,7 +431,7 @@ void dummyLine(std::string_view line) {
     } else {
         Hooks.armTimer1(5);
     }
-    if (!monitor()) game::setStatusText("");
+    if (!monitor()) state::setStatusText("");
 }
 
 // The card is this program's: its own seat's (unless it is dummy), or dummy's when this
@@ -449,10 +452,10 @@ void playLine(std::string_view line) {
         // During a replay every card is given: the computer must not play.
         if (OneHandManagerReplaying()) return;
         Hooks.armTimer1(5);
-        game::setStatusText("");
+        state::setStatusText("");
         return;
     }
-    game::setStatusText("");
+    state::setStatusText("");
     const int seat = firstSeatWordIn(line);
     if (seat < 0) {
         refuseLine(line, "Unexpected line");
@@ -479,7 +482,7 @@ void playLine(std::string_view line) {
         g.TrickPause = 0;
         Hooks.stopTimer1();
     }
-    g.CurrentCard = game::cardCode(card->suit, card->rank, 1);
+    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
     if (!programsCard(actor)) MoveLinkCard();
     game::PlayDriver();
 }
@@ -518,7 +521,8 @@ std::optional<std::string> actionKey(std::string_view line) {
     if (seat < 0 || seat > 3) return std::nullopt;
     if (const auto call = callOfLine(line, afterSeat)) return std::to_string(seat) + ":" + *call;
     if (const auto card = cardOfLine(line))
-        return std::to_string(seat) + ":" + game::TableManagerWords.cards[card->suit][card->rank].data();
+        return std::to_string(seat) + ":" +
+               state::TableManagerWords.cards[card->suit][card->rank].data();
     return std::nullopt;
 }
 
@@ -562,7 +566,7 @@ void startReplay(std::string_view line) {
     }
     g.LinkGivenAction = 1;
     Hooks.stopTimer1();
-    game::HideActionButtons();
+    state::HideActionButtons();
     g.WaitingForDummy = 0;
     lastOwnAction.clear();
     Net.TableManagerLastLine.clear();
@@ -663,14 +667,14 @@ void SendTableManagerLine(std::string_view line) {
     }
     Links.sendBytes(std::string(line) + "\r\n");
     writeSocketLog("<S>" + std::string(line) + "\r\n");
-    if (monitor()) game::setStatusText("<S>" + std::string(line));
+    if (monitor()) state::setStatusText("<S>" + std::string(line));
 }
 
 void TableManagerConnected() {
     Net.SocketConnected = 1;
     if (Config.SocketLog == 1) {
         socketLog.close();
-        socketLog.open(std::string(game::DataFolders.ProgramFolder) + "QVSocket.Log",
+        socketLog.open(std::string(state::DataFolders.ProgramFolder) + "QVSocket.Log",
                        std::ios::binary | std::ios::trunc);
         writeSocketLog(oneHand() ? "<S>=Send to One Hand Manager\r\n<R>=Receive\r\n\r\n"
                                  : "<S>=Send to Table Manager\r\n<R>=Receive to buffer\r\n"
@@ -688,7 +692,7 @@ void TableManagerConnected() {
                              " using protocol version " + std::to_string(Config.TMProtocolVersion));
     }
     status("Connected");
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     if (!oneHand()) Links.armTimer4(std::max(Config.TMTiming, 10));
 }
 
@@ -698,8 +702,8 @@ void TableManagerDisconnected() {
     Net.SocketConnected = 0;
     if (oneHand()) Glob.LinkGivenAction = 0;
     Glob.GamePhase = -1;
-    game::setStatusText("Disconnected");
-    game::UpdateMenuStates();
+    state::setStatusText("Disconnected");
+    state::UpdateMenuStates();
 }
 
 void TableManagerReceived(std::string_view bytes) {
@@ -707,7 +711,7 @@ void TableManagerReceived(std::string_view bytes) {
     // A read that only added to a run of dropped lines is not written out again: the
     // run's one line in the log tells of it.
     if (held > 0 || !framer.dropping()) writeSocketLog("<R>" + std::string(bytes));
-    if (monitor()) game::setStatusText("<R>" + std::string(bytes));
+    if (monitor()) state::setStatusText("<R>" + std::string(bytes));
     if (oneHand()) {
         drainOneHandLines();
     } else {
@@ -817,7 +821,7 @@ void ParseBidExplanation(std::string_view line) {
         const auto range = ParseRange(std::string_view(compact).substr(start, end - start));
         if (!range || (k >= 2 && range->max > 13)) {
             writeSocketLog("<!> Bid information format error.\r\n");
-            if (monitor()) game::setStatusText("<!> Bid information format error.");
+            if (monitor()) state::setStatusText("<!> Bid information format error.");
             return;
         }
         if (k == 0) {

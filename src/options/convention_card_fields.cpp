@@ -1,8 +1,8 @@
 #include "options/convention_card_fields.h"
 
 #include "compiler/convention_card.h"
-#include "game/config.h"
-#include "game/text_routines.h"
+#include "state/config.h"
+#include "state/text_routines.h"
 
 namespace quorvel::options {
 
@@ -234,7 +234,7 @@ const std::vector<CardLine>& conventionCardLines() {
 Result<CardFields> LoadConventionCardFields(const std::filesystem::path& bidsys,
                                             const std::string& code) {
     const std::filesystem::path path = bidsys / ("CONVEN." + code);
-    auto reader = game::TextFileReader::open(path);
+    auto reader = state::TextFileReader::open(path);
     if (!reader) return Error{9, "Error: " + path.string() + "  file not found."};
     CardFields fields;
     for (const CardLine& line : conventionCardLines()) {
@@ -273,7 +273,7 @@ const std::vector<std::vector<std::string>>& leadCardGroups() {
     return groups;
 }
 
-SignalMarks signalMarks(const game::LeadAndCountSignals& s) {
+SignalMarks signalMarks(const state::LeadAndCountSignals& s) {
     SignalMarks m;
     auto lengthBoxes = [&m](int method, int fourth, int third, int parity) {
         m.op[static_cast<std::size_t>(method == 0 ? fourth : method == 1 ? third : parity)] =

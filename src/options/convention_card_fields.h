@@ -11,7 +11,7 @@
 
 #include "platform/result.h"
 
-namespace quorvel::game {
+namespace quorvel::state {
 struct LeadAndCountSignals;
 }
 
@@ -46,7 +46,7 @@ struct SignalMarks {
     std::array<bool, 12> op{};
     std::vector<std::string> pickedCards;
 };
-SignalMarks signalMarks(const game::LeadAndCountSignals& s);
+SignalMarks signalMarks(const state::LeadAndCountSignals& s);
 // Every lead card whose emphasis can change, in its group order.
 const std::vector<std::vector<std::string>>& leadCardGroups();
 

@@ -7,9 +7,9 @@
 #include "engine/call_choice_report.h"
 #include "engine/engine_state.h"
 #include "engine/search_caches.h"
-#include "game/code_tables.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
+#include "state/code_tables.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace quorvel::options {
 
@@ -31,20 +31,21 @@ std::string hex4(unsigned value) {
 }
 
 std::string hand(int seat, int suit) {
-    return game::Glob.WorkingHands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)].str();
+    return state::Glob.WorkingHands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)]
+        .str();
 }
 
 std::string cardOf(int seat) {
-    const game::QVglob& g = game::Glob;
-    if (g.TrickNumber < 1 || g.TrickNumber > game::kTricks) return "   ";
+    const state::QVglob& g = state::Glob;
+    if (g.TrickNumber < 1 || g.TrickNumber > state::kTricks) return "   ";
     std::string card = g.PlayRecord[static_cast<std::size_t>(g.TrickNumber - 1)]
-                                   [static_cast<std::size_t>(game::recordedColumn(seat))];
+                                   [static_cast<std::size_t>(state::recordedColumn(seat))];
     card.resize(3, ' ');
     return card;
 }
 
 void dealLines(std::vector<std::string>& out, int mode) {
-    const std::string pad = game::Texts.MessageTexts[game::kPad10];
+    const std::string pad = state::Texts.MessageTexts[state::kPad10];
     static const char* const suitNames[] = {"S", "H", "D", "C"};
     static const int suits[] = {3, 2, 1, 0};
     out.push_back("                  NORTH");
@@ -84,7 +85,7 @@ std::string certain(const SeatArray& lo, const SeatArray& hi) {
 
 void rangeLines(std::vector<std::string>& out, int mode) {
     const auto& s = Engine.inference.SeatInference;
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     const bool play = mode == 2;
     out.push_back(play ? "Play = " + g.CurrentCard.str() +
                              "  ============================================================="
@@ -193,11 +194,11 @@ void playLines(std::vector<std::string>& out) {
 
 std::vector<std::string> DebugDumpLines(int mode) {
     std::vector<std::string> out;
-    game::QVglob& g = game::Glob;
+    state::QVglob& g = state::Glob;
     // The card just chosen stands in its seat's place of the current trick.
-    if (mode == 2 && g.TrickNumber >= 1 && g.TrickNumber <= game::kTricks) {
+    if (mode == 2 && g.TrickNumber >= 1 && g.TrickNumber <= state::kTricks) {
         g.PlayRecord[static_cast<std::size_t>(g.TrickNumber - 1)]
-                    [static_cast<std::size_t>(game::recordedColumn(g.SeatToAct & 3))] =
+                    [static_cast<std::size_t>(state::recordedColumn(g.SeatToAct & 3))] =
             g.CurrentCard.str();
     }
     dealLines(out, mode);

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/engine_state.h"
-#include "game/code_tables.h"
 #include "rules/bidding_rule_record.h"
+#include "state/code_tables.h"
 
 namespace quorvel::options {
 
@@ -137,7 +137,7 @@ void takeRecord(CallRanges& c, const BiddingRuleRecord& r) {
     raise(c.allHcpMax, static_cast<int>(r.hcpMax() == 31 ? r.tpMax() : r.hcpMax()));
 }
 
-std::array<std::string, 4> alertLines(const game::AlertTextTable* texts, unsigned entry) {
+std::array<std::string, 4> alertLines(const state::AlertTextTable* texts, unsigned entry) {
     std::array<std::string, 4> lines;
     if (entry == 0 || !texts) return lines;
     for (int i = 0; i < 4; ++i) {
@@ -163,9 +163,10 @@ int passGroupOffset(const std::uint8_t* block, int offset) {
 std::vector<std::string> RuleListingLines(const RuleListingInput& in) {
     std::vector<std::string> lines;
     const int seat = in.seatToAct & 3;
-    lines.push_back("--" +
-                    std::string(game::SeatNames[static_cast<std::size_t>(in.outputLanguage % 10)][seat]) +
-                    std::string(68, '-'));
+    lines.push_back(
+        "--" +
+        std::string(state::SeatNames[static_cast<std::size_t>(in.outputLanguage % 10)][seat]) +
+        std::string(68, '-'));
     const bool governed = in.ruleSide == 0 || in.ruleSide == 1;
     if (governed && in.ruleMode != 0) {
         lines.push_back("No Bidding Rule Table.");
@@ -181,7 +182,7 @@ std::vector<std::string> RuleListingLines(const RuleListingInput& in) {
             offset = passGroupOffset(block, offset);
         }
     }
-    const game::AlertTextTable* texts = in.alerts[static_cast<std::size_t>(side)];
+    const state::AlertTextTable* texts = in.alerts[static_cast<std::size_t>(side)];
     CallRanges current;
     std::string forcing;
     for (int at = offset; inBlock(at); at += kRecordBytes) {
@@ -208,7 +209,7 @@ std::vector<std::string> RuleListingLines(const RuleListingInput& in) {
 }
 
 RuleListingInput currentRuleListingInput() {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     RuleListingInput in;
     in.seatToAct = g.SeatToAct & 3;
     in.vulnerability = g.Vulnerability;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/qvglob.h"
+#include "state/qvglob.h"
 
 namespace quorvel::options {
 
@@ -22,7 +22,7 @@ struct RuleListingInput {
     int callNumber = 1;     // the call about to be made, from 1
     int ruleCursor = 0;     // byte offset of the next group in the governing side's block
     std::array<const std::uint8_t*, 2> blocks{};           // current NS and EW blocks
-    std::array<const game::AlertTextTable*, 2> alerts{};  // NS and EW alert texts
+    std::array<const state::AlertTextTable*, 2> alerts{};  // NS and EW alert texts
     int outputLanguage = 0;
 };
 

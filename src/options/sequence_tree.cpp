@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/output_words.h"
 #include "rules/bidding_rule_record.h"
+#include "state/output_words.h"
 
 namespace quorvel::options {
 
@@ -78,7 +78,7 @@ std::string suitCell(const BiddingRuleRecord& r, int suit, int language) {
     return text + honourText(r.HonourCode(suit), language);
 }
 
-std::string alertCell(const game::AlertTextTable* alerts, unsigned entry) {
+std::string alertCell(const state::AlertTextTable* alerts, unsigned entry) {
     if (entry == 0 || !alerts) return "";
     std::string text;
     for (int line = 0; line < 4; ++line) {
@@ -104,7 +104,7 @@ std::string browserCallText(const std::uint8_t* record, int language) {
             break;
     }
     // A bid of level 0 cannot be made; it keeps its digit so that the damage shows.
-    const std::string_view strain = game::outputWords(language).strains[r.strain()];
+    const std::string_view strain = state::outputWords(language).strains[r.strain()];
     std::string text(1, static_cast<char>('0' + r.level()));
     text += strain;
     text.resize(3, ' ');
@@ -126,7 +126,7 @@ std::string honourText(unsigned code, int language) {
     }
     if (found < 0) return "";
     std::string text = texts[found];
-    const game::OutputWords& words = game::outputWords(language);
+    const state::OutputWords& words = state::outputWords(language);
     static const char english[] = "AKQJT";
     for (char& c : text) {
         const char* at = std::strchr(english, c);
@@ -219,7 +219,7 @@ std::string sequenceLine(const std::vector<SequenceNode>& nodes, int node) {
 }
 
 std::vector<RuleRow> FormatRuleRows(const std::uint8_t* block, int offset,
-                                    const game::AlertTextTable* alerts, int language) {
+                                    const state::AlertTextTable* alerts, int language) {
     std::vector<RuleRow> rows;
     if (!block) return rows;
     std::string previous;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/qvglob.h"
+#include "state/qvglob.h"
 
 namespace quorvel::options {
 
@@ -42,7 +42,7 @@ std::string sequenceLine(const std::vector<SequenceNode>& nodes, int node);
 // group's last rule (at most 501 rows, never past the block).
 using RuleRow = std::array<std::string, 14>;
 std::vector<RuleRow> FormatRuleRows(const std::uint8_t* block, int offset,
-                                    const game::AlertTextTable* alerts, int outputLanguage);
+                                    const state::AlertTextTable* alerts, int outputLanguage);
 
 // A record's call as the browser writes it: three characters with the output language's
 // strain ("1SA" for one notrump in French).

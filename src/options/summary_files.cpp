@@ -1,17 +1,17 @@
 #include "options/summary_files.h"
 
-#include "game/text_routines.h"
+#include "state/text_routines.h"
 
 namespace quorvel::options {
 
 namespace {
 
 Result<std::vector<std::string>> readMarkedLines(const std::filesystem::path& path) {
-    auto reader = game::TextFileReader::open(path);
+    auto reader = state::TextFileReader::open(path);
     if (!reader) return Error{9, "Error: " + path.string() + "  file not found."};
     std::vector<std::string> lines;
     while (!reader.value().atEnd()) {
-        const game::MarkedRecord record = game::ReadMarkedRecord(reader.value());
+        const state::MarkedRecord record = state::ReadMarkedRecord(reader.value());
         if (record.mark == '*') break;  // the file ended on comment lines
         std::string text = record.text;
         while (!text.empty() && text.back() == ' ') text.pop_back();

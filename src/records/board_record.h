@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "game/qvglob.h"
 #include "records/deal_set.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
-// The auction and play as the game state records them (game/qvglob.h): 15 rounds of
+// The auction and play as the game state records them (state/qvglob.h): 15 rounds of
 // CallCode cells in the column order South, West, North, East ("   " empty), and 13 tricks
 // of the cards of South, West, North, East (CardCode texts, "   " not played, " - "
 // claimed away; a claim row "C l", "a i", "m  ", a concession row "C o", "n c", "e d",
 // "e  ") with the winner " N" ... " W" or blanks.
-using game::AuctionGrid;
-using game::PlayGrid;
+using state::AuctionGrid;
+using state::PlayGrid;
 
 AuctionGrid emptyAuction();
 PlayGrid emptyPlay();
@@ -35,7 +35,7 @@ struct AlertNote {
     std::string second;
 };
 
-using game::BiddingInfoSnapshot;
+using state::BiddingInfoSnapshot;
 
 struct BoardRecord {
     int number = 0;

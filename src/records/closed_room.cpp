@@ -4,22 +4,22 @@
 #include <array>
 #include <charconv>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "platform/atomic_file.h"
 #include "platform/child_process.h"
 #include "platform/file_paths.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::records {
 
 namespace {
 
-using game::Config;
-using game::Glob;
+using state::Config;
+using state::Glob;
 
 platform::ChildProcess& autoPlayerProcess() {
     static platform::ChildProcess process;
@@ -61,7 +61,7 @@ void removeFile(const std::filesystem::path& path) {
     std::filesystem::remove(platform::findPath(path), ignored);
 }
 
-void appendFirstSeven(std::vector<std::string>& args, const game::LeadAndCountSignals& s) {
+void appendFirstSeven(std::vector<std::string>& args, const state::LeadAndCountSignals& s) {
     for (int v : {s.LeadFromAKSuit, s.LeadFromAKNt, s.LengthLeadSuit, s.LengthLeadNt, s.CountSignal,
                   s.UpsideDownCount, s.UpsideDownAttitude}) {
         args.push_back(std::to_string(v));
@@ -75,7 +75,7 @@ std::string resultFileName(int board) {
 }
 
 std::filesystem::path closedRoomFolder() {
-    return std::filesystem::path(game::DataFolders.BidsysFolder);
+    return std::filesystem::path(state::DataFolders.BidsysFolder);
 }
 
 std::string formatResultLine(const ClosedRoomResult& r) {
@@ -109,7 +109,7 @@ ClosedRoomResultFile parseResultFile(std::string_view text) {
 }
 
 std::vector<std::string> ClosedRoomCommandLine() {
-    const game::QvConfig& c = Config;
+    const state::QvConfig& c = Config;
     const bool own = c.ClosedRoomOptions == 1;
     std::vector<std::string> args;
     args.push_back(own ? Glob.SystemCodes[4] : Glob.SystemCodes[1]);
@@ -124,8 +124,8 @@ std::vector<std::string> ClosedRoomCommandLine() {
     }
     // The closed room's North-South pair plays with its own set, or with the open room's
     // East-West set; its East-West pair likewise.
-    const game::LeadAndCountSignals& ns = own ? c.ClosedRoomSignals[0] : c.Signals[1];
-    const game::LeadAndCountSignals& ew = own ? c.ClosedRoomSignals[1] : c.Signals[0];
+    const state::LeadAndCountSignals& ns = own ? c.ClosedRoomSignals[0] : c.Signals[1];
+    const state::LeadAndCountSignals& ew = own ? c.ClosedRoomSignals[1] : c.Signals[0];
     appendFirstSeven(args, ns);
     appendFirstSeven(args, ew);
     const std::array<int, 4> trust = own ? std::array<int, 4>{c.TrustHonorLead2, c.TrustLengthLead2,
@@ -133,13 +133,13 @@ std::vector<std::string> ClosedRoomCommandLine() {
                                          : std::array<int, 4>{c.TrustHonorLead, c.TrustLengthLead,
                                                               c.TrustAttitude, c.TrustCount};
     for (int v : trust) args.push_back(std::to_string(v));
-    for (const game::LeadAndCountSignals* s : {&ns, &ew}) {
+    for (const state::LeadAndCountSignals* s : {&ns, &ew}) {
         for (int v :
              {s->LeadFromxxxSuit, s->LeadFromxxxNt, s->LeadFromxxxxSuit, s->LeadFromxxxxNt}) {
             args.push_back(std::to_string(v));
         }
     }
-    for (const game::LeadAndCountSignals* s : {&ns, &ew}) {
+    for (const state::LeadAndCountSignals* s : {&ns, &ew}) {
         for (int v :
              {s->LeadFromxxxxxSuit, s->LeadFromxxxxxNt, s->ZeroTwoLeadSuit, s->ZeroTwoLeadNt}) {
             args.push_back(std::to_string(v));
@@ -151,8 +151,8 @@ std::vector<std::string> ClosedRoomCommandLine() {
 }
 
 void ReadClosedRoomResults() {
-    game::BoardScores& table = Glob.BoardScoreTable;
-    const int boards = std::clamp(Glob.BoardCount, 0, game::kMaxBoards);
+    state::BoardScores& table = Glob.BoardScoreTable;
+    const int boards = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     for (int n = 1; n <= boards; ++n) {
         const std::size_t b = static_cast<std::size_t>(n - 1);
         if (table.ClosedRoomStatus[b] != 4) continue;
@@ -160,8 +160,8 @@ void ReadClosedRoomResults() {
         if (!text) continue;
         const ClosedRoomResultFile file = parseResultFile(text.value());
         if (!file.errorText.empty()) {
-            game::Hooks.PlaySoundIfEnabled(6);
-            game::Hooks.messageBox(platform::BoxKind::Error, file.errorText);
+            state::Hooks.PlaySoundIfEnabled(6);
+            state::Hooks.messageBox(platform::BoxKind::Error, file.errorText);
             break;
         }
         if (!file.result) continue;
@@ -185,16 +185,16 @@ bool ClosedRoomResultsPending() {
 
 Status PrepareClosedRoom() {
     Glob.TwoTeamMatch = 1;
-    game::BoardScores& table = Glob.BoardScoreTable;
-    const int boards = std::clamp(Glob.BoardCount, 0, game::kMaxBoards);
+    state::BoardScores& table = Glob.BoardScoreTable;
+    const int boards = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     for (int b = 0; b < boards; ++b) table.BoardSelected[static_cast<std::size_t>(b)] = 1;
     const Status written = WriteHandFile(closedRoomFolder() / kClosedHandFile, table.BoardSelected,
                                          table.BoardNumbers, {}, 0, false);
     if (!written) return written;
     removeFile(closedRoomFolder() / kStopFlagFile);
     removeFile(closedRoomFolder() / kLastSessionLog);
-    game::Hooks.setMenuEnabled("ContinuationOfTheLastSessionCmd", false);
-    for (int n = 1; n <= game::kMaxBoards; ++n) {
+    state::Hooks.setMenuEnabled("ContinuationOfTheLastSessionCmd", false);
+    for (int n = 1; n <= state::kMaxBoards; ++n) {
         removeFile(closedRoomFolder() / resultFileName(n));
         table.ClosedRoomStatus[static_cast<std::size_t>(n - 1)] = 4;
     }
@@ -206,7 +206,7 @@ std::filesystem::path closedRecordPath() {
 }
 
 void LaunchAutoPlayer() {
-    const std::filesystem::path folder(game::DataFolders.ProgramFolder);
+    const std::filesystem::path folder(state::DataFolders.ProgramFolder);
     const Status started = autoPlayerProcess().start(platform::findPath(folder / "qvauto"),
                                                      ClosedRoomCommandLine(), folder);
     Glob.AutoPlayerRunning = started ? kAutoPlayerRunning : 0;

@@ -4,20 +4,21 @@
 
 #include "engine/encodings.h"
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/qvglob.h"
-#include "game/text_routines.h"
 #include "platform/atomic_file.h"
 #include "records/closed_room.h"
 #include "records/hand_record_reader.h"
 #include "records/pbn_game_reader.h"
 #include "records/symbol_language.h"
+#include "state/config.h"
+#include "state/qvglob.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
+
 constexpr std::string_view kRecordHead = "<Hand Record>";
 
 Error notLoadable() {
@@ -25,9 +26,9 @@ Error notLoadable() {
 }
 
 std::vector<std::string> linesOf(std::string_view text) {
-    game::TextFileReader file = game::TextFileReader::fromText(text);
+    state::TextFileReader file = state::TextFileReader::fromText(text);
     std::vector<std::string> lines;
-    while (!file.atEnd()) lines.push_back(game::ExpandTabs(file.readLine()));
+    while (!file.atEnd()) lines.push_back(state::ExpandTabs(file.readLine()));
     return lines;
 }
 
@@ -101,7 +102,7 @@ void setContractPicture(ReplayBoard& b) {
 }  // namespace
 
 Result<ReplayBoard> replayBoardFromRecord(std::string_view text) {
-    game::TextFileReader reader = game::TextFileReader::fromText(text);
+    state::TextFileReader reader = state::TextFileReader::fromText(text);
     HandRecordParse parse = parseHandRecordFile(reader);
     if (!parse.records || parse.records.value().empty()) return notLoadable();
     ReplayBoard b;
@@ -160,12 +161,12 @@ Result<ReplayBoard> ReadClosedRoomBoard(int board) {
 }
 
 Result<ReplayBoard> ReadPBNBoardForReplay(int board, int table) {
-    if (board < 1 || board > game::kMaxBoards) return notLoadable();
+    if (board < 1 || board > state::kMaxBoards) return notLoadable();
     const std::size_t n = static_cast<std::size_t>(board - 1);
     const engine::SessionDealSet& deals = engine::Engine.deals.SessionDeals;
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     ReplayBoard b;
-    b.language = game::Config.OutputLanguage;
+    b.language = state::Config.OutputLanguage;
     BoardRecord& r = b.record;
     r.number = t.BoardNumbers[n];
     r.vulnerability = deals.Vulnerability[n] & 3;
@@ -184,7 +185,7 @@ Result<ReplayBoard> ReadPBNBoardForReplay(int board, int table) {
     if (r.declarer == 5) {
         for (std::size_t k = 0; k < 4; ++k) putCall(k, "P  ");
     } else {
-        Result<game::TextFileReader> file = game::TextFileReader::open(Glob.SessionFileName);
+        Result<state::TextFileReader> file = state::TextFileReader::open(Glob.SessionFileName);
         PbnGameRecord game;
         if (!file || r.declarer < 0 || r.declarer > 3 ||
             !readPbnGame(file.value(), r.number, table, game)) {

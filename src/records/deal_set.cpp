@@ -1,7 +1,7 @@
 #include "records/deal_set.h"
 
-#include "game/messages.h"
 #include "platform/text_codec.h"
+#include "state/messages.h"
 
 namespace quorvel::records {
 
@@ -102,8 +102,8 @@ RecordMessage holdingErrorMessage(HoldingError error) {
 
 std::string messageText(int index) {
     const std::size_t i = static_cast<std::size_t>(index);
-    const std::string& text = game::Texts.MessageTexts[i];
-    return text.empty() ? std::string(game::EnglishMessageTable[i]) : text;
+    const std::string& text = state::Texts.MessageTexts[i];
+    return text.empty() ? std::string(state::EnglishMessageTable[i]) : text;
 }
 
 std::string bracketedLine(std::string_view line) {

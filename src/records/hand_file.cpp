@@ -102,7 +102,7 @@ Status readSuitLine(const std::string& line, int suit, DealMasks& deal, int line
 }
 
 // Reads the four suit lines of board `board` after its header, skipping comment lines.
-Status readDeal(game::TextFileReader& file, DealMasks& deal, int& lineNumber, int board) {
+Status readDeal(state::TextFileReader& file, DealMasks& deal, int& lineNumber, int board) {
     const std::string boardPlace = "Board " + std::to_string(board);
     std::string line;
     for (int suit = 3; suit >= 0; --suit) {  // spades first
@@ -112,7 +112,7 @@ Status readDeal(game::TextFileReader& file, DealMasks& deal, int& lineNumber, in
             if (file.atEnd()) {
                 return formatError(place + messageText(kUnexpectedEnd), lineNumber);
             }
-            line = game::ExpandTabs(file.readLine());
+            line = state::ExpandTabs(file.readLine());
             ++lineNumber;
         } while (line.size() >= 8 && line[7] == '*');
         Status read =
@@ -131,14 +131,14 @@ Status readDeal(game::TextFileReader& file, DealMasks& deal, int& lineNumber, in
 
 }  // namespace
 
-HandFileParse parseHandFile(game::TextFileReader& file, bool readComments,
+HandFileParse parseHandFile(state::TextFileReader& file, bool readComments,
                             bool rightAlignedNumbers) {
     HandFileParse parse;
     HandFileBoards boards;
     int count = 0;
     int lineNumber = 0;
     while (!file.atEnd()) {
-        const std::string line = game::ExpandTabs(file.readLine());
+        const std::string line = state::ExpandTabs(file.readLine());
         ++lineNumber;
         const std::string line80 = padded(line, 80);
         if (isBlank(line80)) continue;

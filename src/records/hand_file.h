@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/text_routines.h"
 #include "platform/result.h"
 #include "records/deal_set.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -36,7 +36,7 @@ struct HandFileParse {
 // Reads the lines of a hand file. Reading stops without error at a 33rd board header.
 // `rightAlignedNumbers` is the auto player's reading of its closed-room file: a digit alone
 // in column 9 is not moved to column 10, so it is refused.
-HandFileParse parseHandFile(game::TextFileReader& file, bool readComments,
+HandFileParse parseHandFile(state::TextFileReader& file, bool readComments,
                             bool rightAlignedNumbers = false);
 
 // One board to be written.

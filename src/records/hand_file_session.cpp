@@ -1,15 +1,15 @@
 // ReadHandFile and WriteHandFile: hand files to and from the session's deal sets.
-#include "game/config.h"
 #include "records/hand_file.h"
 #include "records/record_files.h"
 #include "records/session_transfer.h"
+#include "state/config.h"
 
 namespace quorvel::records {
 
 Status ReadHandFile(const std::filesystem::path& path, BoardNumbers& numbers, bool readComments,
                     int target) {
     HandFileStatus = kStatusDone;
-    Result<game::TextFileReader> file = detail::openForReading(path);
+    Result<state::TextFileReader> file = detail::openForReading(path);
     if (!file) {
         HandFileStatus = file.error().code;
         return aboutFile(file.error(), path);
@@ -38,7 +38,7 @@ Status WriteHandFile(const std::filesystem::path& path, std::span<const int> sel
     } else if (!boards.value().empty()) {
         const std::vector<std::string> comments = detail::sessionCommentLines();
         saved = detail::saveRecordFile(path,
-                                       formatHandFile(comments, boards.value(), game::Config.T10));
+                                       formatHandFile(comments, boards.value(), state::Config.T10));
     }
     if (!saved) HandFileStatus = saved.error().code;
     return saved;

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "game/code_tables.h"
 #include "records/symbol_language.h"
+#include "state/code_tables.h"
 
 namespace quorvel::records {
 
@@ -34,13 +34,13 @@ std::optional<int> integerOf(std::string_view text) {
 
 // Reading the file line by line with the line count kept for the messages.
 struct LineSource {
-    game::TextFileReader& file;
+    state::TextFileReader& file;
     int number = 0;
 
     bool atEnd() const { return file.atEnd(); }
     std::string next() {
         ++number;
-        return game::ExpandTabs(file.readLine());
+        return state::ExpandTabs(file.readLine());
     }
 };
 
@@ -97,7 +97,7 @@ Status readCalls(const std::string& line, std::array<std::string, 4>& round,
     for (int column = 0; column < 4; ++column) {
         std::string& call = round[static_cast<std::size_t>(column)];
         call = callToEnglish(columns(line, 44 + 4 * column, 3), words);
-        if (call != "   " && game::callCodeIndex(call) < 0) {
+        if (call != "   " && state::callCodeIndex(call) < 0) {
             return lineError(line, kIllegalCharacter, lineNumber);
         }
     }
@@ -277,7 +277,7 @@ std::optional<std::string> ParseContractText(std::string_view text, int outputLa
     return std::nullopt;
 }
 
-HandRecordParse parseHandRecordFile(game::TextFileReader& file) {
+HandRecordParse parseHandRecordFile(state::TextFileReader& file) {
     HandRecordParse parse;
     std::vector<BoardRecord> records;
     LineSource in{file};

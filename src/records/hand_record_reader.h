@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/text_routines.h"
 #include "platform/result.h"
 #include "records/board_record.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -21,7 +21,7 @@ struct HandRecordParse {
     Result<std::vector<BoardRecord>> records = Error{5, "", 0};
 };
 
-HandRecordParse parseHandRecordFile(game::TextFileReader& file);
+HandRecordParse parseHandRecordFile(state::TextFileReader& file);
 
 // A record's 5-character contract text as a ContractText: "P.O. ", "P    " and the
 // language's passed-out text give "P.O."; a level with one of the language's strain

@@ -2,17 +2,17 @@
 #include <algorithm>
 
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "platform/text_codec.h"
 #include "records/hand_record_reader.h"
 #include "records/hand_record_writer.h"
 #include "records/record_files.h"
 #include "records/session_transfer.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string cp1252(const std::string& utf8) {
 BoardRecord boardRecordOfSession(int board) {
     const std::size_t b = static_cast<std::size_t>(std::clamp(board, 1, kMaxBoards) - 1);
     const engine::SessionDealSet& deals = engine::Engine.deals.SessionDeals;
-    const game::BoardScores& table = Glob.BoardScoreTable;
+    const state::BoardScores& table = Glob.BoardScoreTable;
     BoardRecord record;
     record.number = table.BoardNumbers[b];
     record.vulnerability = deals.Vulnerability[b];
@@ -37,7 +37,7 @@ BoardRecord boardRecordOfSession(int board) {
     record.nsScore = table.OwnNsScore[b];
     record.auction = Glob.SessionAuctionRecords[b];
     record.play = Glob.SessionPlayRecords[b];
-    const int alerts = std::clamp(Glob.SessionAlertNoteCounts[b], 0, game::kMaxAlertNotes);
+    const int alerts = std::clamp(Glob.SessionAlertNoteCounts[b], 0, state::kMaxAlertNotes);
     for (int i = 0; i < alerts; ++i) {
         const auto& note = Glob.SessionAlertNotes[b][static_cast<std::size_t>(i)];
         record.alerts.push_back({cp1252(note[0]), cp1252(note[1])});
@@ -47,15 +47,15 @@ BoardRecord boardRecordOfSession(int board) {
 }
 
 void WriteHandRecord(std::string& out, std::string_view indent, int board) {
-    const RecordOptions options{game::Config.OutputLanguage, game::Config.T10,
-                                game::Config.AutomaticRecording != 0};
+    const RecordOptions options{state::Config.OutputLanguage, state::Config.T10,
+                                state::Config.AutomaticRecording != 0};
     WriteHandRecord(out, indent, boardRecordOfSession(board), options);
 }
 
 Status ReadHandRecordFile(const std::filesystem::path& path) {
     HandFileStatus = kStatusDone;
     detail::setSessionCommentLines({});
-    Result<game::TextFileReader> file = detail::openForReading(path);
+    Result<state::TextFileReader> file = detail::openForReading(path);
     if (!file) {
         HandFileStatus = file.error().code;
         return aboutFile(file.error(), path);
@@ -70,7 +70,7 @@ Status ReadHandRecordFile(const std::filesystem::path& path) {
     const std::vector<BoardRecord>& records = parse.records.value();
     DealSet deals;
     deals.count = static_cast<int>(records.size());
-    game::BoardScores& table = Glob.BoardScoreTable;
+    state::BoardScores& table = Glob.BoardScoreTable;
     for (std::size_t b = 0; b < records.size(); ++b) {
         const BoardRecord& r = records[b];
         deals.vulnerability[b] = static_cast<std::uint8_t>(r.vulnerability);

@@ -13,7 +13,7 @@ namespace {
 
 // The lines of the file, each without its commentary; tag lines are kept whole, though a
 // brace may still open a commentary after their "]". A "%" escape line is no text.
-std::vector<std::string> linesWithoutCommentary(game::TextFileReader& file) {
+std::vector<std::string> linesWithoutCommentary(state::TextFileReader& file) {
     std::vector<std::string> lines;
     bool inBraces = false;
     while (!file.atEnd()) {
@@ -104,7 +104,7 @@ void readPlay(const std::vector<std::string>& lines, std::size_t i, PbnGameRecor
 
 }  // namespace
 
-bool readPbnGame(game::TextFileReader& file, int boardNumber, int table, PbnGameRecord& record) {
+bool readPbnGame(state::TextFileReader& file, int boardNumber, int table, PbnGameRecord& record) {
     record = PbnGameRecord{};
     const std::vector<std::string> lines = linesWithoutCommentary(file);
     std::size_t i = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/text_routines.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -22,6 +22,6 @@ struct PbnGameRecord {
 // Reads the game of table `table` (1 = the first game with this board number, 2 = the
 // second). The Board tag "?" counts one up from the Board tag before it and "#" repeats
 // it. Fails when there is no such game or its auction does not end before the next tag.
-bool readPbnGame(game::TextFileReader& file, int boardNumber, int table, PbnGameRecord& record);
+bool readPbnGame(state::TextFileReader& file, int boardNumber, int table, PbnGameRecord& record);
 
 }  // namespace quorvel::records

@@ -504,7 +504,7 @@ bool speaksPbn(std::string_view line) {
 
 }  // namespace
 
-PbnParse parsePbnFile(game::TextFileReader& file) {
+PbnParse parsePbnFile(state::TextFileReader& file) {
     PbnParse parse;
     PbnBodyReader body(parse);
     bool inHead = true;

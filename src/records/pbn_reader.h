@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/text_routines.h"
 #include "platform/result.h"
 #include "records/deal_set.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -77,7 +77,7 @@ struct PbnParse {
     std::optional<Error> error;
 };
 
-PbnParse parsePbnFile(game::TextFileReader& file);
+PbnParse parsePbnFile(state::TextFileReader& file);
 
 // One table's result as the board table keeps it.
 struct PbnTableResult {

@@ -1,16 +1,16 @@
 // ReadPBNFile, WritePBNHands and WritePBNHandRecord: PBN files to and from the session.
 #include <algorithm>
 
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "records/pbn_reader.h"
 #include "records/pbn_writer.h"
 #include "records/record_files.h"
 #include "records/session_transfer.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
-using game::Glob;
+using state::Glob;
 
 int PBNSecondResultSeen = 0;
 int PBNBoardsDropped = 0;
@@ -22,7 +22,7 @@ namespace {
 
 // Table A and table B of every board: none, then those the file gives.
 void storeRecordedResults(const PbnSession& session) {
-    game::BoardScores& table = Glob.BoardScoreTable;
+    state::BoardScores& table = Glob.BoardScoreTable;
     for (std::size_t b = 0; b < static_cast<std::size_t>(kMaxBoards); ++b) {
         const PbnTableResult& a = session.tableA[b];
         const PbnTableResult& t = session.tableB[b];
@@ -46,7 +46,7 @@ void storeRecordedResults(const PbnSession& session) {
 Status ReadPBNFile(const std::filesystem::path& path, BoardNumbers& numbers, int mode, int target) {
     HandFileStatus = kStatusDone;
     PBNSecondResultSeen = PBNBoardsDropped = PBNScoreTableSeen = PBNResultsIgnored = 0;
-    Result<game::TextFileReader> file = detail::openForReading(path);
+    Result<state::TextFileReader> file = detail::openForReading(path);
     if (!file) {
         HandFileStatus = file.error().code;
         return aboutFile(file.error(), path);
@@ -109,12 +109,12 @@ Status WritePBNHands(const std::filesystem::path& path, std::span<const int> sel
     const std::size_t carriedCount = static_cast<std::size_t>(std::clamp(fileCount, 0, kMaxBoards));
     PbnCarriedFile carried;
     if (carriedCount > 0) {
-        Result<game::TextFileReader> file = detail::openForReading(path);
+        Result<state::TextFileReader> file = detail::openForReading(path);
         if (!file) {
             HandFileStatus = kStatusCannotWrite;
             return Error{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + path.string(), 0};
         }
-        game::TextFileReader again = file.value();
+        state::TextFileReader again = file.value();
         while (!file.value().atEnd()) carried.lines.push_back(file.value().readLine());
         carried.boardTags = parsePbnFile(again).boardTags;
     }

@@ -1,13 +1,13 @@
 #include "records/record_saves.h"
 
-#include "game/qvglob.h"
-#include "game/text_routines.h"
 #include "platform/atomic_file.h"
 #include "records/deal_set.h"
 #include "records/pbn_writer.h"
 #include "records/record_files.h"
 #include "records/session_transfer.h"
 #include "records/sheet_header.h"
+#include "state/qvglob.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -21,7 +21,7 @@ void appendLines(std::string& out, std::span<const std::string> lines) {
     for (const std::string& line : lines) out.append(line).append(kEol);
 }
 
-std::vector<std::string> fileLines(game::TextFileReader& file) {
+std::vector<std::string> fileLines(state::TextFileReader& file) {
     std::vector<std::string> lines;
     while (!file.atEnd()) lines.push_back(file.readLine());
     return lines;
@@ -97,14 +97,14 @@ Status SaveHandRecords(const std::filesystem::path& path, bool append,
     HandFileStatus = kStatusDone;
     std::vector<std::string> lines;
     if (append) {
-        Result<game::TextFileReader> file = detail::openForReading(path);
+        Result<state::TextFileReader> file = detail::openForReading(path);
         if (!file) {
             HandFileStatus = file.error().code;
             return file.error();
         }
         lines = fileLines(file.value());
     }
-    const bool pbn = upperCase(game::SplitFileName(path.string()).extension) == ".PBN";
+    const bool pbn = upperCase(state::SplitFileName(path.string()).extension) == ".PBN";
     Result<RecordSaveText> text =
         pbn ? Result<RecordSaveText>(pbnRecordSaveText(append ? &lines : nullptr, selected))
             : handRecordSaveText(append ? &lines : nullptr, selected);
@@ -122,8 +122,8 @@ Status SaveHandRecords(const std::filesystem::path& path, bool append,
 }
 
 Status SaveSessionHands(const std::filesystem::path& path, bool append, bool renumber) {
-    const game::BoardScores& table = game::Glob.BoardScoreTable;
-    const bool pbn = upperCase(game::SplitFileName(path.string()).extension) == ".PBN";
+    const state::BoardScores& table = state::Glob.BoardScoreTable;
+    const bool pbn = upperCase(state::SplitFileName(path.string()).extension) == ".PBN";
     BoardNumbers fileNumbers{};
     int fileCount = 0;
     if (append) {
@@ -142,9 +142,9 @@ Status SaveSessionHands(const std::filesystem::path& path, bool append, bool ren
 
 std::string viewedRecordsText(std::span<const int> selected) {
     std::string out;
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     if (g.ReviewHandRecords == 1 || g.FollowHandRecords == 1) {
-        Result<game::TextFileReader> file = detail::openForReading(g.SessionFileName);
+        Result<state::TextFileReader> file = detail::openForReading(g.SessionFileName);
         if (!file) return out;
         const std::vector<std::string> lines = fileLines(file.value());
         for (const int board : selected) appendLines(out, nthRecord(lines, board, false));

@@ -4,27 +4,27 @@
 #include <cerrno>
 
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
 #include "records/hand_record_reader.h"
 #include "records/pbn_reader.h"
 #include "records/record_files.h"
+#include "state/config.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::records {
 
 void ReportRecordError(const Error& error, bool sound) {
     if (error.message.empty()) return;
-    if (sound) game::Hooks.PlaySoundIfEnabled(6);
-    game::Hooks.messageBox(platform::BoxKind::Error, error.message);
+    if (sound) state::Hooks.PlaySoundIfEnabled(6);
+    state::Hooks.messageBox(platform::BoxKind::Error, error.message);
 }
 
 namespace {
 
 Status checkRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
-    Result<game::TextFileReader> file = detail::openForReading(path);
+    Result<state::TextFileReader> file = detail::openForReading(path);
     if (!file) return file.error();
     switch (kind) {
         case RecordFileKind::Hands: {
@@ -59,12 +59,13 @@ Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
 
 namespace quorvel::records::detail {
 
-using game::Glob;
+using state::Glob;
+
 using platform::Codepage;
 
 std::vector<std::string> sessionCommentLines() {
     std::vector<std::string> lines;
-    const int count = std::clamp(Glob.CommentLineCount, 0, game::kMaxCommentLines);
+    const int count = std::clamp(Glob.CommentLineCount, 0, state::kMaxCommentLines);
     for (int i = 0; i < count; ++i) {
         lines.push_back(platform::encodeText(Glob.CommentLines[static_cast<std::size_t>(i)],
                                              Codepage::Windows1252));
@@ -73,14 +74,14 @@ std::vector<std::string> sessionCommentLines() {
 }
 
 void setSessionCommentLines(std::span<const std::string> lines) {
-    const std::size_t count = std::min<std::size_t>(lines.size(), game::kMaxCommentLines);
+    const std::size_t count = std::min<std::size_t>(lines.size(), state::kMaxCommentLines);
     for (std::size_t i = 0; i < count; ++i) {
         Glob.CommentLines[i] = platform::decodeText(lines[i], Codepage::Windows1252);
     }
     Glob.CommentLineCount = static_cast<int>(count);
 }
 
-Result<game::TextFileReader> openForReading(const std::filesystem::path& path) {
+Result<state::TextFileReader> openForReading(const std::filesystem::path& path) {
     if (path.empty()) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
     Result<std::string> text = platform::readWholeFile(path, kMaxRecordFileBytes);
     if (!text) {
@@ -94,7 +95,7 @@ Result<game::TextFileReader> openForReading(const std::filesystem::path& path) {
                          " MB and is not read: it is no hand, hand-record or PBN file.",
                      0};
     }
-    game::TextFileReader file = game::TextFileReader::fromText(text.value());
+    state::TextFileReader file = state::TextFileReader::fromText(text.value());
     const auto [length, line] = file.longestLine();
     if (length > kMaxRecordLineLength) {
         return Error{kStatusFormatError,
@@ -161,7 +162,7 @@ Result<std::vector<HandFileBoard>> mergeSelectedBoards(std::span<const int> sele
 
 Status saveRecordFile(const std::filesystem::path& path, const std::string& bytes) {
     if (path.empty()) return Error{kStatusCannotWrite, messageText(kCouldNotOpen), 0};
-    game::DelayWithMessages(game::Config.IODelay);
+    state::DelayWithMessages(state::Config.IODelay);
     if (Status saved = platform::writeFileAtomically(path, bytes); !saved) {
         return cannotWrite(saved.error());
     }

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/text_routines.h"
 #include "platform/result.h"
 #include "records/deal_set.h"
 #include "records/hand_file.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records::detail {
 
@@ -27,7 +27,7 @@ inline constexpr std::size_t kMaxRecordLineLength = 16384;
 
 // The file's lines, or status 9 with "Could not open the file.". A file past the limits
 // above is refused with status 7 and a box text that says which limit.
-Result<game::TextFileReader> openForReading(const std::filesystem::path& path);
+Result<state::TextFileReader> openForReading(const std::filesystem::path& path);
 
 // Board b (from 0) of SessionDeals, and storing the first boards of a set into the
 // session's or the file's deal set (target 0 the session).

@@ -5,12 +5,12 @@
 #include <ctime>
 #include <utility>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "platform/text_codec.h"
 #include "records/deal_set.h"
 #include "records/symbol_language.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
@@ -76,19 +76,20 @@ DateTimeSource g_dateTime = defaultDateTime;
 }  // namespace
 
 std::string SessionKindName(const SessionKindFlags& f) {
-    using game::SessionKindLongNames;
+    using state::SessionKindLongNames;
+
     auto name = [](int kind) { return std::string(SessionKindLongNames[kind]); };
-    if (f.review) return name(game::kReviewHandRecordsKind);
-    if (f.follow) return name(game::kFollowHandRecordsKind);
-    if ((f.twoTeam && !f.play) || f.recordResultsMode == 2) return name(game::kTwoTeamMatchKind);
-    if (f.twoTeam) return name(game::kPlayHandRecordsKind);
-    if (f.threeTeam || f.recordResultsMode == 3) return name(game::kThreeTeamMatchKind);
+    if (f.review) return name(state::kReviewHandRecordsKind);
+    if (f.follow) return name(state::kFollowHandRecordsKind);
+    if ((f.twoTeam && !f.play) || f.recordResultsMode == 2) return name(state::kTwoTeamMatchKind);
+    if (f.twoTeam) return name(state::kPlayHandRecordsKind);
+    if (f.threeTeam || f.recordResultsMode == 3) return name(state::kThreeTeamMatchKind);
     if (f.pairs) {
-        if (f.pairsMethod == 1) return name(game::kPairsImpKind);
-        if (f.pairsMethod == 2) return name(game::kPairsButlerKind);
-        return name(game::kPairsMatchPointKind);
+        if (f.pairsMethod == 1) return name(state::kPairsImpKind);
+        if (f.pairsMethod == 2) return name(state::kPairsButlerKind);
+        return name(state::kPairsMatchPointKind);
     }
-    return name(game::kPracticeKind);
+    return name(state::kPracticeKind);
 }
 
 std::string LevelCode(int aggressivenessNS, int aggressivenessEW, int playLevel,
@@ -129,7 +130,7 @@ std::vector<std::string> autoPlayerHeaderLines(std::string_view dateTime, int ou
 }
 
 SessionKindFlags sessionKindOfSession() {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     SessionKindFlags kind;
     kind.review = g.ReviewHandRecords != 0;
     kind.follow = g.FollowHandRecords != 0;
@@ -143,8 +144,8 @@ SessionKindFlags sessionKindOfSession() {
 }
 
 SheetHeaderInput sheetHeaderOfSession() {
-    const game::QVglob& g = game::Glob;
-    const game::QvConfig& c = game::Config;
+    const state::QVglob& g = state::Glob;
+    const state::QvConfig& c = state::Config;
     SheetHeaderInput in;
     const SessionKindFlags kind = sessionKindOfSession();
     in.sessionKindName = SessionKindName(kind);

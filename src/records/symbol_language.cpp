@@ -1,9 +1,9 @@
 #include "records/symbol_language.h"
 
 #include "engine/encodings.h"
-#include "game/code_tables.h"
-#include "game/output_words.h"
 #include "platform/text_codec.h"
+#include "state/code_tables.h"
+#include "state/output_words.h"
 
 namespace quorvel::records {
 
@@ -35,11 +35,11 @@ constexpr std::array<std::array<std::string_view, 4>, kOutputLanguages> kShortVu
 std::array<SymbolWords, kOutputLanguages> buildWords() {
     std::array<SymbolWords, kOutputLanguages> all;
     for (std::size_t language = 0; language < all.size(); ++language) {
-        const game::OutputWords& other = game::outputWords(static_cast<int>(language));
+        const state::OutputWords& other = state::outputWords(static_cast<int>(language));
         SymbolWords& words = all[language];
         for (std::size_t i = 0; i < 4; ++i) {
-            words.seatNames[i] = cp1252(game::SeatNames[language][i]);
-            words.vulnerabilityWords[i] = cp1252(game::VulnerabilityNames[language][i]);
+            words.seatNames[i] = cp1252(state::SeatNames[language][i]);
+            words.vulnerabilityWords[i] = cp1252(state::VulnerabilityNames[language][i]);
             words.shortVulnerabilityNames[i] = cp1252(kShortVulnerability[language][i]);
             words.seatLetters[i] = cp1252Letter(other.seatLetters[i]);
         }

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/config.h"
-#include "game/qvglob.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -25,11 +25,11 @@ std::vector<FieldResult>& fieldResults() {
 
 // The board's slot in the session arrays, kept within 1-32.
 std::size_t slotIndex() {
-    return static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, game::kMaxBoards) - 1);
+    return static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, state::kMaxBoards) - 1);
 }
 
 void storeBoard(std::size_t b, const BoardResultOutcome& outcome) {
-    game::BoardScores& table = Glob.BoardScoreTable;
+    state::BoardScores& table = Glob.BoardScoreTable;
     table.OwnContract[b] = Glob.ContractText.str();
     table.OwnDeclarer[b] = Glob.Declarer;
     table.BoardPlayed[b] = 1;
@@ -40,7 +40,7 @@ void storeBoard(std::size_t b, const BoardResultOutcome& outcome) {
     Glob.SessionAuctionRecords[b] = Glob.AuctionRecord;
     Glob.SessionAlertNotes[b] = Glob.AlertNotes;
     Glob.SessionAlertNoteCounts[b] = Glob.AlertNoteCount;
-    game::PlayGrid play = Glob.PlayRecord;
+    state::PlayGrid play = Glob.PlayRecord;
     if (Glob.Declarer == 5) {
         for (auto& trick : play) {
             std::fill(trick.begin(), trick.begin() + 4, std::string("   "));
@@ -67,7 +67,7 @@ SessionLogWriter setSessionLogWriter(SessionLogWriter writer) {
 
 BoardResultInput boardResultInputOfState() {
     const std::size_t b = slotIndex();
-    const game::BoardScores& table = Glob.BoardScoreTable;
+    const state::BoardScores& table = Glob.BoardScoreTable;
     BoardResultInput in;
     in.boardNumber = table.BoardNumbers[b];
     in.contract = Glob.ContractText.str();
@@ -92,9 +92,9 @@ BoardResultInput boardResultInputOfState() {
 
     std::vector<FieldResult>& field = fieldResults();
     field.clear();
-    const int results = std::clamp(Glob.TravelResultCount, 0, game::kTravelingResultRows);
+    const int results = std::clamp(Glob.TravelResultCount, 0, state::kTravelingResultRows);
     for (int i = 0; i < results; ++i) {
-        const game::pscoretype& r = Glob.TravelingResults[static_cast<std::size_t>(i)];
+        const state::pscoretype& r = Glob.TravelingResults[static_cast<std::size_t>(i)];
         field.push_back({r.rpts, r.rmpts, r.rtie});
     }
     in.field = field;
@@ -105,10 +105,10 @@ BoardResultInput boardResultInputOfState() {
     in.fieldTotalCount = Glob.FieldTotalCount;
     in.datum = Glob.DatumTable[b];
 
-    in.displayDuplicateScore = game::Config.DisplayDuplicateScore != 0;
-    in.pairsScoring = game::Config.PairsScoring;
-    in.outputLanguage = game::Config.OutputLanguage;
-    in.oneHandPlay = game::Config.OneHandPlay;
+    in.displayDuplicateScore = state::Config.DisplayDuplicateScore != 0;
+    in.pairsScoring = state::Config.PairsScoring;
+    in.outputLanguage = state::Config.OutputLanguage;
+    in.oneHandPlay = state::Config.OneHandPlay;
     in.autoPlayerRunning = Glob.AutoPlayerRunning;
     return in;
 }

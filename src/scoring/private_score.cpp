@@ -1,17 +1,17 @@
 // The Private Score sheet and the own-table columns that every private sheet shares.
 #include <algorithm>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "records/sheet_header.h"
 #include "scoring/private_sheets.h"
 #include "scoring/seat_routines.h"
 #include "scoring/sheet_rows.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 namespace detail {
 
@@ -20,11 +20,11 @@ bool userEastWest() {
 }
 
 int outputLanguage() {
-    return game::Config.OutputLanguage;
+    return state::Config.OutputLanguage;
 }
 
 bool ownRowCells(int slot, std::vector<std::string>& row) {
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     const std::size_t b = static_cast<std::size_t>(slot - 1);
     if (slot <= Glob.BoardCount) {
         row[0] = vulnerabilityCell(t.BoardVulnerability[b], outputLanguage());
@@ -65,7 +65,7 @@ bool recordedSession() {
 }
 
 std::string modeName(int kind) {
-    return std::string(game::SessionKindLongNames[static_cast<std::size_t>(kind)]);
+    return std::string(state::SessionKindLongNames[static_cast<std::size_t>(kind)]);
 }
 
 // Column 9: the board's match points or IMPs from the user's side.
@@ -76,7 +76,7 @@ std::string pairsResultCell(int r) {
         return rightAligned(v / 10, 4) + (v % 10 != 0 ? "." + std::to_string(v % 10) : "  ");
     }
     const int s = userEastWest() ? -r : r;
-    if (Glob.PairsMethod == 1 && game::Config.PairsScoring == 1 && tables > 1) {
+    if (Glob.PairsMethod == 1 && state::Config.PairsScoring == 1 && tables > 1) {
         return FormatTwoDecimals(6, static_cast<double>(s) / (tables - 1));
     }
     return rightAligned(s, 6);
@@ -86,7 +86,7 @@ std::string pairsResultCell(int r) {
 std::string impValue(int value) {
     const int tables = Glob.TravelTables;
     std::string text = std::to_string(value);
-    if (game::Config.PairsScoring == 1 && tables > 1) {
+    if (state::Config.PairsScoring == 1 && tables > 1) {
         text = FormatTwoDecimals(7, static_cast<double>(value) / (tables - 1));
         text.erase(0, text.find_first_not_of(' '));
     }
@@ -103,7 +103,7 @@ void fillTotals(PrivateScoreSheet& sheet) {
     if (!pairsSession() || p.PairsPlayedCount < 2) return;
     switch (Glob.PairsMethod) {
         case 0:
-            if (game::Config.PairsScoring == 1) {
+            if (state::Config.PairsScoring == 1) {
                 sheet.total =
                     "Total " + FormatTwoDecimals(6, percentOf(p.PairsTotal, p.PairsAverage)) +
                     "%  (Avg. 50%  Top" +
@@ -132,17 +132,17 @@ void fillTotals(PrivateScoreSheet& sheet) {
 
 void fillModeLabels(PrivateScoreSheet& sheet) {
     if (Glob.ReviewHandRecords != 0) {
-        sheet.mode = modeName(game::kReviewHandRecordsKind);
+        sheet.mode = modeName(state::kReviewHandRecordsKind);
     } else if (Glob.FollowHandRecords != 0) {
-        sheet.mode = modeName(game::kFollowHandRecordsKind);
+        sheet.mode = modeName(state::kFollowHandRecordsKind);
     } else if (pairsSession()) {
-        const int kinds[] = {game::kPairsMatchPointKind, game::kPairsImpKind,
-                             game::kPairsButlerKind};
+        const int kinds[] = {state::kPairsMatchPointKind, state::kPairsImpKind,
+                             state::kPairsButlerKind};
         sheet.mode = modeName(kinds[std::clamp(Glob.PairsMethod, 0, 2)]);
         sheet.showMatchPoints = Glob.PairsMethod == 0;
         sheet.showImps = Glob.PairsMethod != 0;
     } else {
-        sheet.mode = modeName(game::kPracticeKind);
+        sheet.mode = modeName(state::kPracticeKind);
     }
 }
 

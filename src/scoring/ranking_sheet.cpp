@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "records/deal_set.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string matchPointCell(int tenths) {
 // An IMP total: the integer, or per comparison (kind 7) with PairsScoring 1.
 std::string impValue(int value) {
     const int tables = Glob.TravelTables;
-    if (game::Config.PairsScoring == 1 && tables > 1) {
+    if (state::Config.PairsScoring == 1 && tables > 1) {
         std::string text = FormatTwoDecimals(7, static_cast<double>(value) / (tables - 1));
         return text.erase(0, text.find_first_not_of(' '));
     }
@@ -46,7 +46,7 @@ std::string impValue(int value) {
 
 std::string fieldCell(int v) {
     const PairsTotals& p = PairsRunning;
-    const bool perCent = game::Config.PairsScoring == 1;
+    const bool perCent = state::Config.PairsScoring == 1;
     if (Glob.PairsMethod == 0) {
         return perCent ? FormatTwoDecimals(7, percentOf(v, p.PairsFullAverage)) : matchPointCell(v);
     }
@@ -58,7 +58,7 @@ std::string fieldCell(int v) {
 
 std::string userCellText() {
     const PairsTotals& p = PairsRunning;
-    if (Glob.PairsMethod == 0 && game::Config.PairsScoring == 1) {
+    if (Glob.PairsMethod == 0 && state::Config.PairsScoring == 1) {
         return FormatTwoDecimals(7, percentOf(p.PairsTotal, p.PairsAverage));
     }
     return fieldCell(p.PairsProjectedTotal);
@@ -67,9 +67,9 @@ std::string userCellText() {
 void fillLabels(RankingSheet& s, bool played, bool final) {
     const PairsTotals& p = PairsRunning;
     const int method = Glob.PairsMethod;
-    const bool perCent = game::Config.PairsScoring == 1;
-    if (method == 0) s.mode = std::string(game::SessionKindLongNames[game::kPairsMatchPointKind]);
-    if (method == 1) s.mode = std::string(game::SessionKindLongNames[game::kPairsImpKind]);
+    const bool perCent = state::Config.PairsScoring == 1;
+    if (method == 0) s.mode = std::string(state::SessionKindLongNames[state::kPairsMatchPointKind]);
+    if (method == 1) s.mode = std::string(state::SessionKindLongNames[state::kPairsImpKind]);
     if (!played) {
         s.rank = "Original Ranking";
         return;

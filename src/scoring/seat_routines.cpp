@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "records/deal_set.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 PairsTotals PairsRunning;
 
@@ -38,7 +38,7 @@ void ResetHumanSeats() {
 void SwapDummyToDeclarer() {
     call(g_hooks.hideAllCards);
     const std::size_t partner = static_cast<std::size_t>((Glob.YourSeat ^ 1) & 3);
-    if (game::Config.TakeDeclarersSeat == 1) {
+    if (state::Config.TakeDeclarersSeat == 1) {
         Glob.YourSeat ^= 1;
         ResetHumanSeats();
         call(g_hooks.redrawSeatNames);
@@ -54,9 +54,9 @@ void SwapDummyToDeclarer() {
 
 void PairsRunningTotals() {
     if (Glob.PairsTournament != 1) return;
-    const game::BoardScores& table = Glob.BoardScoreTable;
+    const state::BoardScores& table = Glob.BoardScoreTable;
     PairsTotalsInput in;
-    in.boardCount = std::clamp(Glob.BoardCount, 0, game::kMaxBoards);
+    in.boardCount = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     in.ownDeclarer = table.OwnDeclarer;
     in.boardResult = table.BoardResultValue;
     in.pairsMethod = Glob.PairsMethod;
@@ -64,7 +64,7 @@ void PairsRunningTotals() {
     in.userEastWest = Glob.YourSeat / 2 != 0;
     in.fieldTotals = std::span<const int>(Glob.DatumTable)
                          .first(static_cast<std::size_t>(
-                             std::clamp(Glob.FieldTotalCount, 0, game::kDatumEntries)));
+                             std::clamp(Glob.FieldTotalCount, 0, state::kDatumEntries)));
     PairsRunning = computePairsTotals(in);
 }
 

@@ -1,14 +1,14 @@
 // The team-match sheets: Private Score A and B, the 3-team Private Score, and the team
 // Original Score.
-#include "game/code_tables.h"
-#include "game/qvglob.h"
 #include "scoring/imp_scale.h"
 #include "scoring/private_sheets.h"
 #include "scoring/sheet_rows.h"
+#include "state/code_tables.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -18,19 +18,19 @@ using detail::userEastWest;
 
 // One other table of the board table.
 struct OtherTable {
-    const game::PerBoard<int>& declarer;
-    const game::PerBoard<std::string>& contract;
-    const game::PerBoard<int>& tricks;
-    const game::PerBoard<int>& nsScore;
+    const state::PerBoard<int>& declarer;
+    const state::PerBoard<std::string>& contract;
+    const state::PerBoard<int>& tricks;
+    const state::PerBoard<int>& nsScore;
 };
 
 OtherTable tableA() {
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     return {t.ClosedRoomStatus, t.OtherContract, t.OtherTricks, t.OtherNsScore};
 }
 
 OtherTable tableB() {
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     return {t.ThirdDeclarer, t.ThirdContract, t.ThirdTricks, t.ThirdNsScore};
 }
 
@@ -138,7 +138,7 @@ SheetGrid againstOneTable(const OtherTable& table, int boardAMatch, Counters& co
 }
 
 std::string modeName(int kind) {
-    return std::string(game::SessionKindLongNames[static_cast<std::size_t>(kind)]);
+    return std::string(state::SessionKindLongNames[static_cast<std::size_t>(kind)]);
 }
 
 }  // namespace
@@ -155,21 +155,21 @@ TeamSheet buildPrivateScoreA() {
     std::string tableLine;
     if (Glob.TwoTeamMatch != 0 && Glob.PlayHandRecords == 0) {
         s.caption = "Private Score";
-        s.mode = modeName(game::kTwoTeamMatchKind) + suffix;
+        s.mode = modeName(state::kTwoTeamMatchKind) + suffix;
         s.labelYou = "  Open Room";
         s.labelOther = "  Closed Room (All Computers)";
         tableLine = "           <Open Room>              <Closed Room: All Computers>";
     } else if (closedRoom) {
         s.caption = "Private Score";
-        s.mode = modeName(Glob.TwoTeamMatch != 0 ? game::kPlayHandRecordsKind
-                                                 : game::kTwoTeamMatchKind) +
+        s.mode = modeName(Glob.TwoTeamMatch != 0 ? state::kPlayHandRecordsKind
+                                                 : state::kTwoTeamMatchKind) +
                  suffix;
         s.labelYou = "  Open Room";
         s.labelOther = "  Closed Room (Hand Records)";
         tableLine = "           <Open Room>              <Closed Room: Hand Records>";
     } else {
         s.caption = "Private Score A";
-        s.mode = modeName(game::kThreeTeamMatchKind);
+        s.mode = modeName(state::kThreeTeamMatchKind);
         s.labelYou = "  Your home table";
         s.labelOther = "  Home table of team A";
         tableLine = "           <Your Home Table>        <Home Table of Team A>";
@@ -250,7 +250,7 @@ TeamSheet buildPrivateScore3() {
 
 TeamSheet buildOriginalScoreTeams() {
     TeamSheet s;
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     s.grid = emptyGrid(kBoardRows, 16);
     int teamA = 0, teamB = 0;
     for (std::size_t b = 0; b < kBoardRows; ++b) {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "records/hand_record_writer.h"
 #include "records/symbol_language.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -23,7 +23,7 @@ bool userEastWest() {
 }
 
 int language() {
-    return game::Config.OutputLanguage;
+    return state::Config.OutputLanguage;
 }
 
 const records::SymbolWords& words() {
@@ -31,7 +31,7 @@ const records::SymbolWords& words() {
 }
 
 std::size_t currentSlot() {
-    return static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, game::kMaxBoards) - 1);
+    return static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, state::kMaxBoards) - 1);
 }
 
 std::string blanks(std::size_t n) {
@@ -55,7 +55,7 @@ std::string pointsCell(int v) {
         return rightAligned(w / 10, 4) + (w % 10 != 0 ? "." + std::to_string(w % 10) : "  ");
     }
     const int w = userEastWest() ? -v : v;
-    if (Glob.PairsMethod == 1 && game::Config.PairsScoring == 1 && tables > 1) {
+    if (Glob.PairsMethod == 1 && state::Config.PairsScoring == 1 && tables > 1) {
         return FormatTwoDecimals(6, static_cast<double>(w) / (tables - 1));
     }
     return rightAligned(w, 6);
@@ -82,7 +82,7 @@ void fillRow(std::vector<std::string>& row, const Result& r, const std::string& 
 }
 
 Result fieldResult(int record) {
-    const game::pscoretype& p = Glob.TravelingResults[static_cast<std::size_t>(record - 1)];
+    const state::pscoretype& p = Glob.TravelingResults[static_cast<std::size_t>(record - 1)];
     return {p.rcnt, p.rdecls, p.rmd, p.rpts, p.rmpts};
 }
 
@@ -107,13 +107,14 @@ int userDatum() {
 // Labels shared by both sheets.
 void fillLabels(TravelingSheet& s) {
     const std::size_t b = currentSlot();
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     s.boardLine = "Board No. " + rightAligned(t.BoardNumbers[b], 2) + blanks(4) +
                   words().vulnerabilityWords[static_cast<std::size_t>(t.BoardVulnerability[b] & 3)];
     s.side = sideLabel(userEastWest(), language());
     s.showImps = Glob.PairsMethod != 0;
-    const int kinds[] = {game::kPairsMatchPointKind, game::kPairsImpKind, game::kPairsButlerKind};
-    s.mode = std::string(game::SessionKindLongNames[static_cast<std::size_t>(
+    const int kinds[] = {state::kPairsMatchPointKind, state::kPairsImpKind,
+                         state::kPairsButlerKind};
+    s.mode = std::string(state::SessionKindLongNames[static_cast<std::size_t>(
         kinds[std::clamp(Glob.PairsMethod, 0, 2)])]);
     if (Glob.PairsMethod == 2) {
         s.datum = "Datum   " + pairText() + ":" + rightAligned(userDatum(), 6);
@@ -133,7 +134,7 @@ TravelingSheet buildTravelingScore() {
     // The own row among the field in North-South order: above the first lower score,
     // below an equal score with the same contract.
     const std::size_t b = currentSlot();
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     const Result own{t.OwnContract[b], t.OwnDeclarer[b], t.OwnTricks[b], t.OwnNsScore[b],
                      t.BoardResultValue[b]};
     const int n = fieldCount();

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/text_routines.h"
 #include "manager/manager_settings.h"
 #include "platform/text_codec.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/text_routines.h"
 
 namespace quorvel::settings {
 
@@ -83,7 +83,7 @@ EnvironmentSettings readEnvironmentSettings(const platform::IniFile& ini) {
 }
 
 EnvironmentSettings loadEnvironmentSettings(const std::filesystem::path& programFolder) {
-    auto ini = platform::IniFile::load(programFolder / game::kConfigFileName);
+    auto ini = platform::IniFile::load(programFolder / state::kConfigFileName);
     return ini ? readEnvironmentSettings(ini.value()) : EnvironmentSettings{};
 }
 
@@ -108,28 +108,28 @@ UtilityMessages UtilityMessagesJapanese() {
 }
 
 SorelLanguage SetUpLanguage(int language, const std::string& binFolder,
-                            const game::FontProbe& fontInstalled, LanguageSetup when) {
+                            const state::FontProbe& fontInstalled, LanguageSetup when) {
     SorelLanguage l;
     if (language == 1) {
         l.messages = UtilityMessagesJapanese();
         l.helpFile = binFolder + "qvj.chm";
-        l.messageFont = game::JapaneseFonts(fontInstalled && fontInstalled("メイリオ"))[3];
+        l.messageFont = state::JapaneseFonts(fontInstalled && fontInstalled("メイリオ"))[3];
         return l;
     }
     l.messages = UtilityMessagesEnglish();
     l.helpFile = binFolder + "qve.chm";
-    l.messageFont = game::EnglishFonts()[3];
+    l.messageFont = state::EnglishFonts()[3];
     if (language != 2) return l;
 
-    const std::vector<std::string> lines = game::ThirdLanguageDefinitionLines(binFolder, 4);
+    const std::vector<std::string> lines = state::ThirdLanguageDefinitionLines(binFolder, 4);
     if (lines.size() > 1) l.messageFont.name = platform::decodeText(lines[1], platform::Codepage::Windows1252);
     if (lines.size() > 2) {
-        if (const auto height = game::WholeNumber(lines[2])) l.messageFont.height = *height;
+        if (const auto height = state::WholeNumber(lines[2])) l.messageFont.height = *height;
     }
     const bool styled = lines.size() > 3 && styleLetter(lines[3]);
     l.messageFont.bold = styled && lines[3] == "B";
     if (when == LanguageSetup::AtStart || styled) {
-        game::OverrideFromThirdLanguageFile(binFolder + "sorel3ut.txt", l.messages.texts);
+        state::OverrideFromThirdLanguageFile(binFolder + "sorel3ut.txt", l.messages.texts);
         l.helpFile = binFolder + "sorel3.chm";
     }
     return l;
@@ -137,16 +137,16 @@ SorelLanguage SetUpLanguage(int language, const std::string& binFolder,
 
 ThirdLanguageButton ThirdLanguageButtonRule(const std::string& binFolder) {
     ThirdLanguageButton b;
-    const std::vector<std::string> lines = game::ThirdLanguageDefinitionLines(binFolder, 10);
+    const std::vector<std::string> lines = state::ThirdLanguageDefinitionLines(binFolder, 10);
     if (lines.empty()) return b;
     b.hasCaption = true;
     b.caption = platform::decodeText(lines[0], platform::Codepage::Windows1252);
     if (lines.size() < 10) return b;
     const auto positive = [](const std::string& text) {
-        const auto value = game::WholeNumber(text);
+        const auto value = state::WholeNumber(text);
         return value && *value > 0;
     };
-    b.enabled = game::WholeNumber(lines[2]).has_value() && styleLetter(lines[3]) &&
+    b.enabled = state::WholeNumber(lines[2]).has_value() && styleLetter(lines[3]) &&
                 positive(lines[5]) && styleLetter(lines[6]) && positive(lines[8]) &&
                 styleLetter(lines[9]);
     return b;

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "game/messages.h"
 #include "platform/ini_file.h"
 #include "platform/result.h"
+#include "state/messages.h"
 
 namespace quorvel::settings {
 
@@ -49,11 +49,11 @@ UtilityMessages UtilityMessagesJapanese();
 struct SorelLanguage {
     UtilityMessages messages;
     std::string helpFile;
-    game::FontSlot messageFont;
+    state::FontSlot messageFont;
 };
 enum class LanguageSetup { AtStart, OnClick };
 SorelLanguage SetUpLanguage(int language, const std::string& binFolder,
-                            const game::FontProbe& fontInstalled, LanguageSetup when);
+                            const state::FontProbe& fontInstalled, LanguageSetup when);
 
 // The third-language button: its caption from line 1 of bin/sorel3.def, and enabled only
 // when lines 2-10 give three fonts (a name, a height, "R" or "B" each; the last two

@@ -1,8 +1,8 @@
 // Auction display rules and texts.
 #include "table/auction_texts.h"
 
-#include "game/code_tables.h"
-#include "game/output_words.h"
+#include "state/code_tables.h"
+#include "state/output_words.h"
 
 namespace quorvel::table {
 
@@ -52,7 +52,7 @@ std::string trimRight(std::string_view text) {
 }
 
 std::optional<int> callPictureIndex(std::string_view callCode) {
-    const int index = game::callCodeIndex(callCode);
+    const int index = state::callCodeIndex(callCode);
     if (index < 0) return std::nullopt;
     if (index < 3) return 35 + index;
     const int strain = (index - 3) / 7;
@@ -64,7 +64,7 @@ std::string callDisplayText(std::string_view callCode, int outputLanguage) {
     const auto picture = callPictureIndex(callCode);
     if (!picture || *picture >= 35) return std::string(callCode);
     return std::string(1, callCode[0]) +
-           std::string(game::outputWords(outputLanguage).strains[*picture % 5]);
+           std::string(state::outputWords(outputLanguage).strains[*picture % 5]);
 }
 
 std::optional<DoubleButtons> doubleButtonsAfter(std::string_view call, int callerPosition,

@@ -7,29 +7,29 @@
 #include "engine/engine_state.h"
 #include "game/auction_driver.h"
 #include "game/card_entries.h"
-#include "game/code_tables.h"
-#include "game/config.h"
 #include "game/engine_preparation.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/output_words.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
 #include "network/network_services.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/output_words.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/game_step.h"
 
 namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
-using game::Hooks;
-using game::QVglob;
-using game::StepControl;
+using state::Glob;
+using state::Hooks;
+using state::QVglob;
+using state::StepControl;
 
 constexpr int kRecommendedCall = 177;
 constexpr int kRecommendedPlay = 178;
@@ -39,7 +39,7 @@ bool busy() {
 }
 
 const std::string& message(int index) {
-    return game::Texts.MessageTexts[static_cast<std::size_t>(index)];
+    return state::Texts.MessageTexts[static_cast<std::size_t>(index)];
 }
 
 // While a silent replay runs every seat is taken as human and nothing is drawn.
@@ -70,13 +70,13 @@ void restartPlay() {
 
 // The hosting copy tells its guests which board is played next.
 void sendBoardToGuests(int slot) {
-    if (Glob.PlayerMode != 2 || network::Net.NetHost != 1) return;
+    if (Glob.PlayerMode != 2 || state::Net.NetHost != 1) return;
     const std::string digits = std::to_string(slot);
     network::NetSendCommand("SelectBoard" + std::string(digits.size() < 2 ? "0" : "") + digits);
 }
 
 std::string callWords(const std::string& call) {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     if (call == "P  ") return std::string(words.pass);
     const auto strain =
         call.size() == 3 ? std::string_view("CDHSN").find(call[1]) : std::string_view::npos;
@@ -87,7 +87,7 @@ std::string callWords(const std::string& call) {
 }
 
 std::string cardWords(std::string card) {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     if (card.size() < 3) return card;
     const auto suit = std::string_view("CDHS").find(card[0]);
     if (suit != std::string_view::npos) card[0] = words.strains[suit][0];
@@ -126,9 +126,9 @@ void hintCard() {
     QVglob& g = Glob;
     game::CopyCardingOptions();
     const bool declarerSide = g.SeatToPlay / 2 == g.Declarer / 2;
-    game::ApplyPlayParameters(game::Config.PlayLevel, declarerSide ? 1 : 0);
-    game::HandStrings hands = g.WorkingHands;  // the engine's choice must not play the card
-    game::CardText card = "   ";
+    game::ApplyPlayParameters(state::Config.PlayLevel, declarerSide ? 1 : 0);
+    state::HandStrings hands = g.WorkingHands;  // the engine's choice must not play the card
+    state::CardText card = "   ";
     const Result<game::CardEntryResult> chosen =
         game::ChooseCardInEngine(hands, card, 1, g.SeatToPlay);
     if (!chosen) {
@@ -182,12 +182,12 @@ void UndoCmdClick() {
     if (g.GamePhase != 2) return;
     Hooks.ClearTrick();
     Hooks.HideAllCards();
-    if (g.TrickNumber > game::kTricks) {
+    if (g.TrickNumber > state::kTricks) {
         g.SilentReplayTarget = 12;
     } else if (std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int k) { return k == 0; })) {
         g.SilentReplayTarget = std::max(g.TrickNumber - 2, 0);
-        game::setStepVisible(StepControl::ContinueBtn, false);
-        game::setStepVisible(StepControl::ButtonBorder, false);
+        state::setStepVisible(StepControl::ContinueBtn, false);
+        state::setStepVisible(StepControl::ButtonBorder, false);
     } else {
         // Back to the start of this trick when the user has played to it, else the last.
         const bool userPlayed = g.CardInTrick > 1 && g.GivenCardInTrick == 1;
@@ -205,12 +205,12 @@ void RebidCmdClick() {
     sendBoardToGuests(g.BoardNumber);
     if (g.GamePhase <= 0) return;
     g.GamePhase = 1;
-    game::HideActionButtons();
+    state::HideActionButtons();
     g.ContractGiven = 0;
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     if (g.FollowHandRecords == 1) {
         g.AuctionOffRecord = 0;
-        game::setStepVisible(StepControl::FreePlayLabel, false);
+        state::setStepVisible(StepControl::FreePlayLabel, false);
     }
     Hooks.HidePlayPanel();
     Hooks.ClearTrick();
@@ -225,14 +225,14 @@ void ReplayCmdClick() {
     Hooks.HidePlayPanel();
     Hooks.ClearTrick();
     Hooks.HideAllCards();
-    game::HideActionButtons();
+    state::HideActionButtons();
     if (g.FollowHandRecords == 1 && g.AuctionOffRecord == 1) {
         g.PlayOffRecord = 1;
         Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
-        game::setStepVisible(StepControl::FreePlayLabel, true);
+        state::setStepVisible(StepControl::FreePlayLabel, true);
     } else {
         g.PlayOffRecord = 0;
-        game::setStepVisible(StepControl::FreePlayLabel, false);
+        state::setStepVisible(StepControl::FreePlayLabel, false);
     }
     g.TrickPause = 0;
     game::RestoreBoardSuitLengths();
@@ -242,10 +242,10 @@ void ReplayCmdClick() {
 void NextBoardCmdClick() {
     if (busy()) return;
     sendBoardToGuests(Glob.BoardNumber + 1);
-    game::HideActionButtons();
+    state::HideActionButtons();
     Hooks.stopTimer1();
     StartAuction();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void CancelAndExposeCmdClick() {
@@ -257,13 +257,13 @@ void CancelAndExposeCmdClick() {
 void StartFreePlayCmdClick() {
     Glob.PlayOffRecord = 1;
     Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
-    game::setStepVisible(StepControl::FreePlayLabel, true);
-    game::UpdateMenuStates();
+    state::setStepVisible(StepControl::FreePlayLabel, true);
+    state::UpdateMenuStates();
 }
 
 void EnableReclaimCmdClick() {
     Glob.ReclaimEnabled = 1;
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void SearchCacheOff(bool checked) {
@@ -272,11 +272,11 @@ void SearchCacheOff(bool checked) {
 
 void ShowAllHands(bool checked) {
     if (busy()) return;
-    game::Config.HandDisplayMode = checked ? 1 : 0;
+    state::Config.HandDisplayMode = checked ? 1 : 0;
     Hooks.HideAllCards();
     if (Glob.GamePhase > 0) {
         // Every hand is drawn again: the displayed copy is forgotten.
-        for (auto& hand : Glob.DisplayedHands) hand.fill(game::HandText("-"));
+        for (auto& hand : Glob.DisplayedHands) hand.fill(state::HandText("-"));
         Hooks.ShowHands();
     }
 }

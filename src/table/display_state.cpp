@@ -1,15 +1,15 @@
 // The table display's globals.
 #include "table/display_state.h"
 
-#include "game/code_tables.h"
-#include "game/qvglob.h"
+#include "state/code_tables.h"
+#include "state/qvglob.h"
 
 namespace quorvel::table {
 
 DisplayState Display;
 
 int screenPosition(int seat) {
-    return game::SeatToScreen[game::Glob.YourSeat & 3][seat & 3];
+    return state::SeatToScreen[state::Glob.YourSeat & 3][seat & 3];
 }
 
 }  // namespace quorvel::table

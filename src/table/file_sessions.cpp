@@ -4,26 +4,26 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
 #include "game/session_logs.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "game/tournaments.h"
 #include "network/network_services.h"
 #include "platform/file_paths.h"
 #include "records/record_files.h"
 #include "scoring/seat_routines.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
-using game::Hooks;
+using state::Glob;
+using state::Hooks;
 
 // The entry of the message table that asks whether a new session may replace the board,
 // and the question of Select Board, which leaves the board for another of the session.
@@ -59,7 +59,7 @@ void setTactics(int imps) {
 }
 
 void setPracticeTactics() {
-    engine::EngineOptions.ScoringTactics = game::engineOptionByte(game::Config.PracticeStrategy);
+    engine::EngineOptions.ScoringTactics = state::engineOptionByte(state::Config.PracticeStrategy);
 }
 
 void takeGuideFiles(const std::string& path) {
@@ -72,7 +72,7 @@ void takeGuideFiles(const std::string& path) {
 // Play Hand Records: the record's results become the other table's, and the user plays
 // every board again as the open room.
 void recordedResultsToTableA() {
-    game::BoardScores& t = Glob.BoardScoreTable;
+    state::BoardScores& t = Glob.BoardScoreTable;
     for (int b = 0; b < Glob.BoardCount; ++b) {
         t.ClosedRoomStatus[b] = t.OwnDeclarer[b];
         t.OtherNsScore[b] = t.OwnNsScore[b];
@@ -93,10 +93,10 @@ bool ConfirmLeavingBoard(LeavingFor reason) {
     const bool underWay = Glob.GamePhase == 1 || (Glob.GamePhase == 2 && Glob.NextPlayerKind != 4);
     if (!underWay || Glob.ReviewHandRecords == 1) return true;
     Hooks.PlaySoundIfEnabled(5);
-    const auto& texts = game::Texts.MessageTexts;
+    const auto& texts = state::Texts.MessageTexts;
     const std::string question = reason == LeavingFor::NewSession ? texts[kStartNewSessionQuestion]
-                                 : game::Config.Language == 1 ? kAnotherBoardQuestionJapanese
-                                                               : kAnotherBoardQuestion;
+                                 : state::Config.Language == 1    ? kAnotherBoardQuestionJapanese
+                                                                  : kAnotherBoardQuestion;
     return Hooks.messageBox(platform::BoxKind::Warning, texts[207] + "\r" + question);
 }
 
@@ -105,7 +105,7 @@ void ClearTableAfterFailure() {
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
     Hooks.HideContract();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 bool LoadHandFileSession(const std::string& path) {
@@ -140,7 +140,7 @@ bool LoadPbnSession(const std::string& path, void (*showInformation)()) {
         game::CurrentTournamentFile = path;
         if (game::ReadTournamentLog()) {
             if (showInformation) showInformation();
-            const game::BoardScores& t = Glob.BoardScoreTable;
+            const state::BoardScores& t = Glob.BoardScoreTable;
             int first = 0;
             while (first < Glob.BoardCount && t.OwnDeclarer[first] != 4) ++first;
             Glob.BoardNumber = first < Glob.BoardCount ? first : 0;
@@ -173,7 +173,7 @@ bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
             setTactics(1);
             Glob.FollowHandRecords = 1;
             Glob.AuctionOffRecord = 0;
-            game::setStepVisible(game::StepControl::FreePlayLabel, false);
+            state::setStepVisible(state::StepControl::FreePlayLabel, false);
             Glob.PlayerMode = 1;
             scoring::ResetHumanSeats();
             break;
@@ -192,7 +192,7 @@ bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
 
 GuideFiles FindGuideFiles(const std::string& recordFile) {
     std::string base = recordFile;
-    game::StripExtension(recordFile, base);
+    state::StripExtension(recordFile, base);
     GuideFiles guide;
     guide.helpFile = base + ".CHM";
     guide.pageFile = base + ".HTM";

@@ -5,32 +5,32 @@
 
 #include "engine/restricted_deals.h"
 #include "game/auction_driver.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
 #include "network/table_manager.h"
 #include "scoring/board_result_state.h"
 #include "scoring/seat_routines.h"
-#include "game/output_words.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/output_words.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
-using game::Hooks;
-using game::StepControl;
+using state::Glob;
+using state::Hooks;
+using state::StepControl;
 
 bool anyTableButton() {
-    return game::stepVisible(StepControl::AuctionStartBtn) ||
-           game::stepVisible(StepControl::PlayStartBtn) ||
-           game::stepVisible(StepControl::ContinueBtn);
+    return state::stepVisible(StepControl::AuctionStartBtn) ||
+           state::stepVisible(StepControl::PlayStartBtn) ||
+           state::stepVisible(StepControl::ContinueBtn);
 }
 
 int slot() {
@@ -38,7 +38,7 @@ int slot() {
 }
 
 bool validSlot() {
-    return Glob.BoardNumber >= 1 && Glob.BoardNumber <= game::kMaxBoards;
+    return Glob.BoardNumber >= 1 && Glob.BoardNumber <= state::kMaxBoards;
 }
 
 void scoreFinishedBoard() {
@@ -49,7 +49,7 @@ void scoreFinishedBoard() {
 void stepAuction() {
     // Under a link the other seats' calls come from the link: a tick left from the last
     // board must not make a call for them.
-    if (game::Config.OneHandPlay != 0 && Glob.NextCallerKind != 0) return;
+    if (state::Config.OneHandPlay != 0 && Glob.NextCallerKind != 0) return;
     // While the One Hand Manager replays the board every call comes from it: a tick still
     // armed from a replayed call must not make the computer act.
     if (network::OneHandManagerReplaying()) return;
@@ -88,7 +88,7 @@ void stepPlay() {
     clearTrickBeforeLead();
     if (Glob.TrickPause == 1) {
         Glob.TrickPause = 0;
-        game::UpdateMenuStates();
+        state::UpdateMenuStates();
     }
     scoring::ClearStatusLine();
     nextPlayAction();
@@ -96,18 +96,18 @@ void stepPlay() {
 
 // The text of a recorded call in the Follow Hand Records question.
 std::string recordedCallWords(std::string_view call) {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     if (call == "P  ") return std::string(words.pass);
     if (call == "X  ") return std::string(words.doubleWord);
     if (call == "XX ") return std::string(words.redoubleWord);
-    const int index = game::callCodeIndex(call);
+    const int index = state::callCodeIndex(call);
     if (index < 3) return std::string(call);
     return std::string(1, call[0]) + std::string(words.strains[(index - 3) / 7]);
 }
 
 // The display text of a recorded card in the Follow Hand Records question.
 std::string recordedCardWords(std::string_view card) {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     std::string text(card);
     if (text.size() < 3) return text;
     const auto suit = std::string_view("CDHS").find(text[0]);
@@ -126,7 +126,7 @@ constexpr int kRecordedPlay = 205;
 constexpr int kFollowPlay = 206;
 
 const std::string& message(int entry) {
-    return game::Texts.MessageTexts[static_cast<std::size_t>(entry)];
+    return state::Texts.MessageTexts[static_cast<std::size_t>(entry)];
 }
 
 bool askConfirmation(const std::string& text) {
@@ -142,30 +142,30 @@ void leaveRecordedPlay() {
 
 std::string_view recordedCallAtSlot() {
     if (!validSlot()) return "   ";
-    const game::AuctionCell cell = game::auctionCell(Glob.Dealer, Glob.CallNumber);
-    if (cell.round >= game::kAuctionRounds) return "   ";
+    const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
+    if (cell.round >= state::kAuctionRounds) return "   ";
     return Glob.SessionAuctionRecords[slot()][cell.round][cell.column];
 }
 
 std::string_view recordedCardAtSlot() {
-    if (!validSlot() || Glob.TrickNumber < 1 || Glob.TrickNumber > game::kTricks) return "   ";
+    if (!validSlot() || Glob.TrickNumber < 1 || Glob.TrickNumber > state::kTricks) return "   ";
     return Glob.SessionPlayRecords[slot()][Glob.TrickNumber - 1]
-                                  [game::recordedColumn(Glob.SeatToPlay & 3)];
+                                  [state::recordedColumn(Glob.SeatToPlay & 3)];
 }
 
 void GameStep() {
     Hooks.stopTimer1();
-    if (game::Config.OneHandPlay != 0 && Glob.WaitingForDummy == 1) return;
+    if (state::Config.OneHandPlay != 0 && Glob.WaitingForDummy == 1) return;
     if (Glob.SilentReplay != 0) {
         if (Glob.GamePhase == 1) {
-            const game::AuctionCell cell = game::auctionCell(Glob.Dealer, Glob.CallNumber);
-            if (cell.round < game::kAuctionRounds)
+            const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
+            if (cell.round < state::kAuctionRounds)
                 Glob.CurrentCall = Glob.AuctionRecord[cell.round][cell.column];
             game::AuctionDriver();
         } else if (Glob.GamePhase == 2) {
-            if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= game::kTricks) {
+            if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= state::kTricks) {
                 Glob.CurrentCard = Glob.PlayRecord[Glob.TrickNumber - 1]
-                                                  [game::recordedColumn(Glob.SeatToPlay & 3)];
+                                                  [state::recordedColumn(Glob.SeatToPlay & 3)];
             }
             game::PlayDriver();
         }
@@ -186,7 +186,7 @@ void StartAuction() {
         // Without the field the board cannot be scored: it is not started.
         Glob.GamePhase = 0;
         --Glob.BoardNumber;
-        game::setStepVisible(StepControl::AuctionStartBtn, true);
+        state::setStepVisible(StepControl::AuctionStartBtn, true);
         return;
     }
     std::int32_t board = Glob.BoardNumber;
@@ -210,7 +210,7 @@ void StartAuction() {
     Glob.ContractGiven = 0;
     if (Glob.FollowHandRecords == 1) {
         Glob.AuctionOffRecord = 0;
-        game::setStepVisible(StepControl::FreePlayLabel, false);
+        state::setStepVisible(StepControl::FreePlayLabel, false);
     }
     game::NewAuction();
     if (Glob.NextCallerKind == 0 || Glob.ReviewHandRecords == 1) Hooks.armTimer1(5);
@@ -218,41 +218,41 @@ void StartAuction() {
 
 void AuctionStartBtnClick() {
     if (Glob.BusyFlag > 0) return;
-    game::setStepVisible(StepControl::AuctionStartBtn, false);
-    game::setStepVisible(StepControl::ButtonBorder, false);
+    state::setStepVisible(StepControl::AuctionStartBtn, false);
+    state::setStepVisible(StepControl::ButtonBorder, false);
     StartAuction();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void PlayStartBtnClick() {
     if (Glob.BusyFlag > 0) return;
     Glob.GamePhase = 2;
     if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
-        game::Config.OneHandPlay == 0) {
-        if (game::Config.BecomeDeclarer == 1 || askConfirmation(game::Texts.MessageTexts[198])) {
+        state::Config.OneHandPlay == 0) {
+        if (state::Config.BecomeDeclarer == 1 || askConfirmation(state::Texts.MessageTexts[198])) {
             scoring::SwapDummyToDeclarer();
             Glob.SwapActive = 1;
         }
     }
     for (int seat = 0; seat < 4; ++seat) {
-        const bool faceUp = game::Config.HandDisplayMode == 1 || Glob.SeatKinds[seat] == 1 ||
+        const bool faceUp = state::Config.HandDisplayMode == 1 || Glob.SeatKinds[seat] == 1 ||
                             (seat == Glob.YourSeat && Glob.PlayerMode != 3);
-        if (faceUp) Glob.DisplayedHands[seat].fill(game::HandText{});
+        if (faceUp) Glob.DisplayedHands[seat].fill(state::HandText{});
     }
     Hooks.HideCallBubbles();
     Hooks.HideAuctionDisplay();
     Hooks.HideAlertButtons();
-    game::setStepVisible(StepControl::PlayStartBtn, false);
-    game::setStepVisible(StepControl::ButtonBorder, false);
+    state::setStepVisible(StepControl::PlayStartBtn, false);
+    state::setStepVisible(StepControl::ButtonBorder, false);
     if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 1) {
         Glob.PlayOffRecord = 1;
         Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
-        game::setStepVisible(StepControl::FreePlayLabel, true);
+        state::setStepVisible(StepControl::FreePlayLabel, true);
     } else {
         Glob.PlayOffRecord = 0;
-        game::setStepVisible(StepControl::FreePlayLabel, false);
+        state::setStepVisible(StepControl::FreePlayLabel, false);
     }
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     game::NewPlay();
     Hooks.armTimer1(5);
 }
@@ -260,8 +260,8 @@ void PlayStartBtnClick() {
 void ContinueBtnClick() {
     if (Glob.BusyFlag > 0) return;
     Hooks.stopTimer1();
-    game::setStepVisible(StepControl::ContinueBtn, false);
-    game::setStepVisible(StepControl::ButtonBorder, false);
+    state::setStepVisible(StepControl::ContinueBtn, false);
+    state::setStepVisible(StepControl::ButtonBorder, false);
     if (Glob.GamePhase == 1) {
         Hooks.HideCallBubbles();
         Hooks.HideAlertButtons();
@@ -282,7 +282,7 @@ void CardClickCB(int cardIndex) {
     if (Hooks.timer1Enabled() || Glob.NextPlayerKind != 1) return;
     if (cardIndex < 0 || cardIndex >= 52) return;
     scoring::ClearStatusLine();
-    Glob.CurrentCard = game::cardCode(cardIndex / 13, cardIndex % 13, 2);
+    Glob.CurrentCard = state::cardCode(cardIndex / 13, cardIndex % 13, 2);
     CheckPlayAgainstRecord();
     game::PlayDriver();
 }
@@ -297,7 +297,7 @@ void BidClick(int callIndex) {
     if (Glob.BusyFlag > 0 || Hooks.timer1Enabled() || Glob.NextCallerKind >= 2) return;
     if (Glob.GamePhase != 1 || callIndex < 0 || callIndex >= 38) return;
     scoring::ClearStatusLine();
-    Glob.CurrentCall = game::CallCodes[callIndex];
+    Glob.CurrentCall = state::CallCodes[callIndex];
     if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 0) {
         const std::string recorded(recordedCallAtSlot());
         if (recorded != Glob.CurrentCall.str()) {
@@ -307,7 +307,7 @@ void BidClick(int callIndex) {
             } else {
                 Glob.AuctionOffRecord = 1;
                 Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Bid");
-                game::setStepVisible(StepControl::FreePlayLabel, true);
+                state::setStepVisible(StepControl::FreePlayLabel, true);
             }
         }
     }
@@ -318,14 +318,14 @@ void FormClick() {
     if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || anyTableButton()) return;
     if (Glob.TrickPause != 1) return;
     Glob.TrickPause = 0;
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     GameStep();
 }
 
 bool EnterAfterTrick() {
     if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || Glob.TrickPause != 1) return false;
     Glob.TrickPause = 0;
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     GameStep();
     return true;
 }
@@ -333,12 +333,12 @@ bool EnterAfterTrick() {
 void CheckPlayAgainstRecord() {
     if (Glob.FollowHandRecords != 1 || Glob.PlayOffRecord != 0 || !validSlot()) return;
     const int trick = Glob.TrickNumber;
-    if (trick < 1 || trick > game::kTricks) return;
+    if (trick < 1 || trick > state::kTricks) return;
     const auto& record = Glob.SessionPlayRecords[slot()];
     const std::string recorded = std::string(recordedCardAtSlot());
     auto marked = [&](std::string_view mark) {
         if (record[trick - 1][0] == mark) return true;
-        return recorded == " - " && trick < game::kTricks && record[trick][0] == mark;
+        return recorded == " - " && trick < state::kTricks && record[trick][0] == mark;
     };
     if (marked("C l")) {
         if (askConfirmation(message(kClaimQuestion))) {
@@ -368,7 +368,7 @@ void CheckPlayAgainstRecord() {
     }
     if (Glob.PlayOffRecord == 1) {
         Hooks.setStepCaption(StepControl::FreePlayLabel, "Free Play");
-        game::setStepVisible(StepControl::FreePlayLabel, true);
+        state::setStepVisible(StepControl::FreePlayLabel, true);
     }
 }
 

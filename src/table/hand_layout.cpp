@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/code_tables.h"
+#include "state/code_tables.h"
 
 namespace quorvel::table {
 
@@ -61,7 +61,7 @@ std::array<int, 4> turnedCycle(int suit, bool suitFirst) {
 }
 
 std::string slotCode(int suit, int rank) {
-    return std::string(game::cardCode(suit, rank, 2));
+    return std::string(state::cardCode(suit, rank, 2));
 }
 
 void addSlot(HandPlacement& placement, int& used, int left, int top, int suit, int rank) {

@@ -1,27 +1,28 @@
 // Status texts of the table.
 #include "table/status_texts.h"
 
-#include "game/code_tables.h"
-#include "game/output_words.h"
+#include "state/code_tables.h"
+#include "state/output_words.h"
 
 namespace quorvel::table {
 
 std::string sessionCaption(const SessionFlags& f, int oneHandPlay) {
-    using game::SessionKindShortNames;
-    std::string_view caption = SessionKindShortNames[game::kPracticeKind];
+    using state::SessionKindShortNames;
+
+    std::string_view caption = SessionKindShortNames[state::kPracticeKind];
     if (f.reviewHandRecords) {
-        caption = SessionKindShortNames[game::kReviewHandRecordsKind];
+        caption = SessionKindShortNames[state::kReviewHandRecordsKind];
     } else if (f.followHandRecords) {
-        caption = SessionKindShortNames[game::kFollowHandRecordsKind];
+        caption = SessionKindShortNames[state::kFollowHandRecordsKind];
     } else if ((f.twoTeamMatch && !f.playHandRecords) || f.recordResultsMode == 2) {
-        caption = SessionKindShortNames[game::kTwoTeamMatchKind];
+        caption = SessionKindShortNames[state::kTwoTeamMatchKind];
     } else if (f.twoTeamMatch) {
-        caption = SessionKindShortNames[game::kPlayHandRecordsKind];
+        caption = SessionKindShortNames[state::kPlayHandRecordsKind];
     } else if (f.threeTeamMatch || f.recordResultsMode == 3) {
-        caption = SessionKindShortNames[game::kThreeTeamMatchKind];
+        caption = SessionKindShortNames[state::kThreeTeamMatchKind];
     } else if (f.pairsTournament) {
         const int method = f.pairsMethod >= 0 && f.pairsMethod <= 2 ? f.pairsMethod : 0;
-        caption = SessionKindShortNames[game::kPairsMatchPointKind + method];
+        caption = SessionKindShortNames[state::kPairsMatchPointKind + method];
     }
     switch (oneHandPlay) {
         case 1:
@@ -57,7 +58,7 @@ std::string levelLine(const LevelSettings& s) {
 }
 
 std::string systemsLine(int outputLanguage, std::string_view systemNS, std::string_view systemEW) {
-    const game::OutputWords& words = game::outputWords(outputLanguage);
+    const state::OutputWords& words = state::outputWords(outputLanguage);
     auto code = [](std::string_view system) {
         std::string text(system.substr(0, 3));
         text.resize(3, ' ');
@@ -76,9 +77,9 @@ BoardPanelTexts boardPanelTexts(int gamePhase, int outputLanguage, int boardNumb
                 std::to_string(boardCount) + (boardCount == 1 ? "  Board" : "  Boards"), ""};
     }
     BoardPanelTexts texts;
-    texts.vulnerability = std::string(game::VulnerabilityNames[language][vulnerability & 3]);
+    texts.vulnerability = std::string(state::VulnerabilityNames[language][vulnerability & 3]);
     texts.boardNo = "Board No. " + std::to_string(boardNumber);
-    texts.dealer = "Dealer:    " + std::string(game::SeatNames[language][dealer & 3]);
+    texts.dealer = "Dealer:    " + std::string(state::SeatNames[language][dealer & 3]);
     return texts;
 }
 
@@ -94,7 +95,7 @@ std::array<int, 4> seatPictures(const SeatPictureState& s) {
     std::array<int, 4> pictures{};
     auto kindPicture = [](int kind) { return kind >= 0 && kind <= 3 ? kind : 0; };
     for (int seat = 0; seat < 4; ++seat) {
-        const int position = game::SeatToScreen[s.yourSeat & 3][seat];
+        const int position = state::SeatToScreen[s.yourSeat & 3][seat];
         int picture = kComputerPicture;
         if (s.playerMode == 2) {
             picture = kindPicture(s.seatKinds[seat]);

@@ -11,17 +11,17 @@
 #include <random>
 
 #include "autoplayer/auto_settings.h"
+#include "autoplayer/ui/form_auto.h"
 #include "game/bidding_systems.h"
-#include "game/config.h"
-#include "game/qvglob.h"
-#include "game/text_routines.h"
 #include "records/closed_room.h"
 #include "records/hand_record_reader.h"
 #include "scoring/contract_score.h"
+#include "state/config.h"
+#include "state/qvglob.h"
+#include "state/text_routines.h"
 #include "support/closed_room_folder.h"
-#include "support/test_support.h"
-#include "autoplayer/ui/form_auto.h"
 #include "support/qt_application.h"
+#include "support/test_support.h"
 #include "support/window_checks.h"
 
 namespace quorvel::autoplayer {
@@ -165,7 +165,8 @@ TEST(AutoPlayerProgram, PlaysTheBoardsAndWritesResultsAndRecords) {
             scoring::ContractScore(r.contract, r.declarer, vulnerability, tricks).total;
         EXPECT_EQ(r.nsScore, r.declarer / 2 == 0 ? score : -score);
     }
-    game::TextFileReader records = game::TextFileReader::fromText(folder.read("bidsys/CLOSED.REC"));
+    state::TextFileReader records =
+        state::TextFileReader::fromText(folder.read("bidsys/CLOSED.REC"));
     const records::HandRecordParse parse = records::parseHandRecordFile(records);
     ASSERT_TRUE(parse.records.ok()) << parse.records.error().message;
     EXPECT_EQ(parse.records.value().size(), 2u);
@@ -212,8 +213,8 @@ TEST(AutoPlayerWindow, OpensWhereItHidesLeastOfTheMainWindow) {
 class AutoPlayerRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::Config = {};
+        state::resetGlob();
+        state::Config = {};
         settings = parseArguments(goodArguments()).value();
     }
     void TearDown() override { game::FreeBiddingTables(); }
@@ -240,7 +241,7 @@ TEST_F(AutoPlayerRun, StartUpFailuresNameTheFileInTheFirstResultFile) {
         own.writeBoards(1, 3);
         if (c.remove) std::filesystem::remove(own.bidsys() / c.remove);
         if (c.write) own.write("bidsys/CLOSED.HND", c.write);
-        game::resetGlob();
+        state::resetGlob();
         AutoPlayer player(settings, own.bidsys(), 0, false);
         EXPECT_FALSE(player.startUp());
         EXPECT_EQ(player.errorState(), c.state);
@@ -265,7 +266,7 @@ TEST_F(AutoPlayerRun, TheStopFlagEndsTheRunBeforeTheNextCard) {
         if (shown.size() == 3 && shown[0] >= 'A' && shown != "P  " && inPlay) ++cards;
     };
     hooks.letMessagesRun = [&] {
-        if (game::Glob.Declarer != 4 && game::Glob.Declarer != 5) inPlay = true;
+        if (state::Glob.Declarer != 4 && state::Glob.Declarer != 5) inPlay = true;
         if (cards == 3) folder.write("bidsys/AUTOSTOP.FLG", "STOP\r\n");
     };
     EXPECT_EQ(player.playBoard(1, hooks), AutoPlayer::Outcome::Stopped);

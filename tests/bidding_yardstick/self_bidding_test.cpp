@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(loaded) << loaded.error().message;
         tables = loaded.value();
     }
-    std::vector<game::TableBlock> tables;
+    std::vector<state::TableBlock> tables;
 };
 
 TEST_F(SelfBiddingTest, JudgementBeatsThePassSeam) {

@@ -162,7 +162,7 @@ TEST(ConventionCard, ReaderTakesValuesFromColumnTwentyOne) {
     ASSERT_TRUE(WriteConventionCard(temp.path(), "ABC", TranslateOptions(o), o, "Long title"));
     EXPECT_EQ(ReadConventionTitle(temp.path(), "abc").value(), "Long title");
 
-    auto reader = game::TextFileReader::fromText("1234567890123456789:\n\tx(x)       :1\nshort\n");
+    auto reader = state::TextFileReader::fromText("1234567890123456789:\n\tx(x)       :1\nshort\n");
     EXPECT_EQ(ReadConventionLine(reader), " ");   // exactly 20 columns
     EXPECT_EQ(ReadConventionLine(reader), "1 ");  // the tab fills columns 1-8
     EXPECT_EQ(ReadConventionLine(reader), "");    // shorter than 20: no value character

@@ -40,7 +40,7 @@ protected:
 
 // North opened 1S by the tables and East passed; South is to call.
 TEST_F(ConsistencyTest, TellsAHandThatWouldHaveBidOtherwise) {
-    const game::TableBlock table = buildTable({
+    const state::TableBlock table = buildTable({
         {R("1S").hcp(12, 21).len(Spades, 5).next(1),
          R("1H").hcp(12, 21).len(Hearts, 5).len(Spades, 0, 4).next(1), R("P").hcp(0, 11).next(0)},
         {R("P").next(2)},
@@ -85,7 +85,7 @@ protected:
     void step(int slot, int position, int seat, const char* call,
               const std::vector<RuleFields>& group) {
         auto& h = Engine.auction.AuctionHistory;
-        const game::TableBlock rules = buildTable({group});
+        const state::TableBlock rules = buildTable({group});
         h.CallPosition[slot] = static_cast<std::uint8_t>(position);
         h.Seat[slot] = static_cast<std::uint8_t>(seat);
         const Call made = *parseCallText(call);

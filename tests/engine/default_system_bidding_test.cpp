@@ -24,7 +24,7 @@ protected:
         bidding = std::make_unique<test::TableBidding>(tables, tables);
     }
 
-    std::vector<game::TableBlock> tables;
+    std::vector<state::TableBlock> tables;
     std::unique_ptr<test::TableBidding> bidding;
 };
 
@@ -90,7 +90,7 @@ TEST_F(DefaultSystemTest, DamagedTablesAreRefusedOrBidSafely) {
     std::mt19937 random(7);
     int accepted = 0;
     for (int round = 0; round < 120; ++round) {
-        std::vector<game::TableBlock> damaged = tables;
+        std::vector<state::TableBlock> damaged = tables;
         for (int change = 0; change < 30; ++change) {
             const std::size_t t = random() % damaged.size();
             std::uint8_t* rule = damaged[t].data() + (random() % used[t]) * kRuleBytes;

@@ -24,7 +24,7 @@ protected:
         EngineTest::SetUp();
         static const auto tables = test::loadSystemTables(test::installRoot() / "bidsys", "ACS");
         ASSERT_TRUE(tables) << tables.error().message;
-        block = std::make_unique<game::TableBlock>(tables.value().at(0));
+        block = std::make_unique<state::TableBlock>(tables.value().at(0));
         Engine.auction.CurrentTablePointers = {block->data(), block->data()};
         ASSERT_TRUE(SetPlayParameters(1, 0));
     }
@@ -82,7 +82,7 @@ protected:
 
     const SeatInferenceRecord& si() const { return Engine.inference.SeatInference; }
 
-    std::unique_ptr<game::TableBlock> block;
+    std::unique_ptr<state::TableBlock> block;
     std::int32_t ruleMode = 2;
     std::int32_t alert = 0;
 };

@@ -31,9 +31,9 @@ protected:
     // Both sides bid with `groups`; North deals; every seat gets `hand` unless set later.
     void start(const Groups& groups, const char* north, const char* south = kBalanced12,
                const char* east = kBalanced12, const char* west = kBalanced12) {
-        const game::TableBlock table = buildTable(groups);
-        bidding = std::make_unique<test::TableBidding>(std::vector<game::TableBlock>{table},
-                                                       std::vector<game::TableBlock>{table});
+        const state::TableBlock table = buildTable(groups);
+        bidding = std::make_unique<test::TableBidding>(std::vector<state::TableBlock>{table},
+                                                       std::vector<state::TableBlock>{table});
         auto& deal = Engine.deals.BoardDeal;
         deal.Dealer = North;
         deal.Vulnerability = 0;
@@ -150,7 +150,7 @@ TEST_F(RuleMatchingTest, StepsAreRecordedWithTheirGroups) {
     EXPECT_EQ(h.Kind[2], Hearts);
     EXPECT_EQ(h.Level[2], 1);
     EXPECT_EQ(h.StartOffset[2], 2 * kRuleBytes);
-    const game::TableBlock table = buildTable(groups);
+    const state::TableBlock table = buildTable(groups);
     EXPECT_EQ(
         std::memcmp(&h.RuleCopies[h.StartOffset[2]], table.data() + 2 * kRuleBytes, 2 * kRuleBytes),
         0);
@@ -167,7 +167,7 @@ TEST_F(RuleMatchingTest, StepsAreRecordedWithTheirGroups) {
 
 TEST_F(RuleMatchingTest, TablesWithoutGroupsNeverLeadOutsideTheBlock) {
     // A block whose last rule lacks its last-rule mark, and a cursor at the block's end.
-    game::TableBlock open{};
+    state::TableBlock open{};
     for (int n = 0; n < kRulesPerTable; ++n) {
         rules::packRule(R("1C")).toBytes(open.data() + n * kRuleBytes);
     }

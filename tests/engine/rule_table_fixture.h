@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/encodings.h"
-#include "game/text_routines.h"
 #include "rules/bidding_rule_record.h"
+#include "state/text_routines.h"
 
 namespace quorvel::engine::testing {
 
@@ -117,14 +117,14 @@ private:
 };
 
 // Groups laid out from rule 0; a rule's link is the number of a group of the same table.
-inline game::TableBlock buildTable(const std::vector<std::vector<RuleFields>>& groups) {
+inline state::TableBlock buildTable(const std::vector<std::vector<RuleFields>>& groups) {
     std::vector<int> starts;
     int next = 0;
     for (const auto& group : groups) {
         starts.push_back(next);
         next += static_cast<int>(group.size());
     }
-    game::TableBlock block{};
+    state::TableBlock block{};
     int index = 0;
     for (const auto& group : groups) {
         for (std::size_t n = 0; n < group.size(); ++n) {

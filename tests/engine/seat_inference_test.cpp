@@ -19,7 +19,7 @@ using testing::buildTable;
 using testing::R;
 
 // Openings (group 0), the opponent's pass (1), the responses (2).
-game::TableBlock naturalTable() {
+state::TableBlock naturalTable() {
     return buildTable({
         {
             R("1N")
@@ -46,9 +46,9 @@ class SeatInferenceTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const game::TableBlock table = naturalTable();
-        bidding = std::make_unique<test::TableBidding>(std::vector<game::TableBlock>{table},
-                                                       std::vector<game::TableBlock>{table});
+        const state::TableBlock table = naturalTable();
+        bidding = std::make_unique<test::TableBidding>(std::vector<state::TableBlock>{table},
+                                                       std::vector<state::TableBlock>{table});
         Engine.deals.BoardDeal.Dealer = North;
         ASSERT_TRUE(bidding->newAuction());
     }

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     // Rule lines, each against the end of an empty auction and a run kept across lines.
-    game::TextFileReader lines = game::TextFileReader::fromText(text);
+    state::TextFileReader lines = state::TextFileReader::fromText(text);
     CallRunState runs;
     const std::vector<std::string> symbols = {paddedSymbol("ABC")};
     for (int n = 0; n < 200 && !lines.atEnd(); ++n) {
@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The bytes as one to three bidding tables.
-    std::vector<game::TableBlock> tables(1 + size % 3);
+    std::vector<state::TableBlock> tables(1 + size % 3);
     for (std::size_t i = 0; i < size; ++i) {
-        tables[i / game::kTableBlockSize % tables.size()][i % game::kTableBlockSize] = data[i];
+        tables[i / state::kTableBlockSize % tables.size()][i % state::kTableBlockSize] = data[i];
     }
     std::vector<int> counts;
     if (checkTableStructure(tables, "FZZ", &counts)) FUZZ_CHECK(counts.size() == tables.size());

@@ -1,9 +1,9 @@
 // Hand files: the reader ends in whole deals or a status; a file it read, written again,
 // reads back to the same boards and comments.
 #include "fuzz/fuzz_target.h"
-#include "game/text_routines.h"
 #include "records/hand_file.h"
 #include "records/record_fixtures.h"
+#include "state/text_routines.h"
 
 namespace quorvel::fuzz {
 
@@ -20,7 +20,7 @@ std::vector<std::string> seedInputs() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quorvel::records;
-    using quorvel::game::TextFileReader;
+    using quorvel::state::TextFileReader;
     TextFileReader file =
         TextFileReader::fromText(std::string_view(reinterpret_cast<const char*>(data), size));
     const HandFileParse read = parseHandFile(file, true);

@@ -1,10 +1,10 @@
 // Hand-record files: the reader ends in whole records or a status; records it read,
 // written again, read back to the same boards, results and auctions.
 #include "fuzz/fuzz_target.h"
-#include "game/text_routines.h"
 #include "records/hand_record_reader.h"
 #include "records/hand_record_writer.h"
 #include "records/record_fixtures.h"
+#include "state/text_routines.h"
 
 namespace quorvel::fuzz {
 
@@ -30,7 +30,7 @@ std::vector<std::string> seedInputs() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quorvel::records;
-    using quorvel::game::TextFileReader;
+    using quorvel::state::TextFileReader;
     TextFileReader file =
         TextFileReader::fromText(std::string_view(reinterpret_cast<const char*>(data), size));
     const HandRecordParse read = parseHandRecordFile(file);

@@ -9,10 +9,10 @@
 #include <fstream>
 
 #include "fuzz/fuzz_target.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "network/net_files.h"
 #include "network/net_play.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::fuzz {
 
@@ -53,7 +53,7 @@ const fs::path& folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    quorvel::game::Config.NetworkDirectory = folder().string() + "/";
+    quorvel::state::Config.NetworkDirectory = folder().string() + "/";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream out(folder() / "DAD_CMD.N", std::ios::binary | std::ios::trunc);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(command.number >= 1 && command.number <= 7);
             break;
         case NetCommand::Kind::SelectBoard:
-            FUZZ_CHECK(command.number >= 1 && command.number <= quorvel::game::kMaxBoards);
+            FUZZ_CHECK(command.number >= 1 && command.number <= quorvel::state::kMaxBoards);
             break;
         case NetCommand::Kind::Alert:
         case NetCommand::Kind::Stop:

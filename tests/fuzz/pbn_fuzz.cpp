@@ -2,16 +2,17 @@
 // games written after those of a file it read (as saved hands, renumbered or not, and as
 // hand records) read back as the file's own games, results included, plus the new ones.
 #include "fuzz/fuzz_target.h"
-#include "game/text_routines.h"
 #include "records/pbn_game_reader.h"
 #include "records/pbn_reader.h"
 #include "records/pbn_writer.h"
 #include "records/record_fixtures.h"
+#include "state/text_routines.h"
 
 namespace quorvel::fuzz {
 namespace {
 
-using game::TextFileReader;
+using state::TextFileReader;
+
 using namespace records;
 
 PbnParse parse(const std::string& text) {
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PbnSession session = pbnSessionOf(before);
     FUZZ_CHECK(session.commentLines.size() <= 400);
     for (int table = 1; table <= 2; ++table) {
-        quorvel::game::TextFileReader again = quorvel::game::TextFileReader::fromText(text);
+        quorvel::state::TextFileReader again = quorvel::state::TextFileReader::fromText(text);
         PbnGameRecord game;
         if (readPbnGame(again, 1, table, game)) FUZZ_CHECK(game.tricks.size() <= 13);
     }
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (board.deal == added.deal) return 0;
     }
     PbnCarriedFile carried{{}, before.boardTags};
-    quorvel::game::TextFileReader lines = quorvel::game::TextFileReader::fromText(text);
+    quorvel::state::TextFileReader lines = quorvel::state::TextFileReader::fromText(text);
     while (!lines.atEnd()) carried.lines.push_back(lines.readLine());
     for (const bool renumber : {false, true}) {
         const std::string saved =

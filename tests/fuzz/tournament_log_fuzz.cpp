@@ -2,11 +2,11 @@
 // lines of LASTSESS.2LG: each line is read as a result that can be, or refused with its
 // reason; a line read, written again as the logs write it, reads back the same.
 #include "fuzz/fuzz_target.h"
-#include "game/qvglob.h"
 #include "game/session_logs.h"
-#include "game/text_routines.h"
 #include "game/tournaments.h"
 #include "scoring/contract_score.h"
+#include "state/qvglob.h"
+#include "state/text_routines.h"
 
 namespace quorvel::fuzz {
 
@@ -22,7 +22,7 @@ std::vector<std::string> seedInputs() {
 namespace {
 
 using namespace quorvel;
-using game::Glob;
+using state::Glob;
 
 bool sameResult(const game::ResultLine& a, const game::ResultLine& b) {
     return a.contract == b.contract && a.declarer == b.declarer && a.tricks == b.tricks &&
@@ -32,7 +32,7 @@ bool sameResult(const game::ResultLine& a, const game::ResultLine& b) {
 // A result line read is one that can be; written as the results log writes it, it reads
 // back the same.
 void checkResultLine(const std::string& line, bool tenths) {
-    const std::string expanded = game::ExpandTabs(line);
+    const std::string expanded = state::ExpandTabs(line);
     const std::string text = expanded.size() > 8 ? expanded.substr(8) : std::string();
     const game::ParsedLine parsed = game::ParseTournamentLogLine(text, tenths);
     if (parsed.status != 0) {
@@ -57,7 +57,8 @@ void checkResultLine(const std::string& line, bool tenths) {
     t.BoardResultValue[0] = r.result;
     const std::string log = game::sessionLogText();
     const std::size_t start = log.find("\r\n") + 2;
-    const std::string written = game::ExpandTabs(log.substr(start, log.find("\r\n", start) - start));
+    const std::string written =
+        state::ExpandTabs(log.substr(start, log.find("\r\n", start) - start));
     const game::ParsedLine back = game::ParseTournamentLogLine(written.substr(8), tenths);
     FUZZ_CHECK(back.status == 0);
     game::ResultLine expected = r;
@@ -101,10 +102,10 @@ void checkTeamLine(const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool reset = (game::resetGlob(), true);  // once: the checks set what they use
+    static const bool reset = (state::resetGlob(), true);  // once: the checks set what they use
     (void)reset;
-    game::TextFileReader file =
-        game::TextFileReader::fromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    state::TextFileReader file = state::TextFileReader::fromText(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     for (int lines = 0; !file.atEnd() && lines < 64; ++lines) {
         const std::string line = file.readLine();
         checkResultLine(line, false);

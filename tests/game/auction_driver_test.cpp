@@ -2,11 +2,15 @@
 // the pauses of a computer-only auction, a passed-out board and the bookkeeping around it.
 #include "game/auction_driver.h"
 
-#include "game/code_tables.h"
 #include "game_fixture.h"
 #include "scoring/seat_routines.h"
+#include "state/code_tables.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
 namespace {
 
 class AuctionDriverTest : public GameTest {
@@ -27,7 +31,7 @@ TEST_F(AuctionDriverTest, BeginnersAuctionIsTheComputersAndPausesBeforeEachRound
     EXPECT_EQ(Log.timer1, 5);
     int pauses = 0;
     while (Glob.NextCallerKind != 4) {
-        if (stepVisible(StepControl::ContinueBtn)) {
+        if (state::stepVisible(state::StepControl::ContinueBtn)) {
             ++pauses;
             EXPECT_EQ(Glob.CallNumber % 4, 1) << "a pause comes before the dealer's turn";
             EXPECT_EQ(Log.timer1, -1);
@@ -60,12 +64,12 @@ TEST_F(AuctionDriverTest, ContinueTakesThePlaceOfTheBidBox) {
     Glob.NextCallerKind = 0;
     bidBoxHidden = 0;
     Hooks.armTimer1(10);
-    for (int step = 0; step < 200 && !stepVisible(StepControl::ContinueBtn); ++step) {
+    for (int step = 0; step < 200 && !state::stepVisible(state::StepControl::ContinueBtn); ++step) {
         if (Log.timer1 < 0) break;
         table::GameStep();
     }
     if (Glob.NextCallerKind == 4) GTEST_SKIP() << "the auction ended before a new round";
-    ASSERT_TRUE(stepVisible(StepControl::ContinueBtn));
+    ASSERT_TRUE(state::stepVisible(state::StepControl::ContinueBtn));
     EXPECT_GE(bidBoxHidden, 1);
 }
 
@@ -78,25 +82,25 @@ TEST_F(AuctionDriverTest, TheUsersCallsAreCheckedAndTheComputerAnswers) {
     ASSERT_EQ(Glob.NextCallerKind, 1);
     const int callNumber = Glob.CallNumber;
 
-    table::BidClick(kRedoubleIndex);  // nothing to redouble
+    table::BidClick(state::kRedoubleIndex);  // nothing to redouble
     EXPECT_EQ(Glob.ErrorFlag, 1);
     EXPECT_EQ(Log.lastStatus(), "Illegal call");
     EXPECT_EQ(Log.sounds.back(), 4);
     EXPECT_EQ(Glob.CallNumber, callNumber);
     EXPECT_EQ(Glob.SeatToAct, engine::South);
 
-    table::BidClick(bidIndex(7, 4));  // 7NT: West calls next, by the computer
+    table::BidClick(state::bidIndex(7, 4));  // 7NT: West calls next, by the computer
     EXPECT_EQ(Glob.ErrorFlag, 0);
     EXPECT_EQ(Glob.CallNumber, callNumber + 1);
     EXPECT_EQ(Glob.ComputerCallsSinceHuman, 0);
     EXPECT_EQ(Log.timer1, Config.BidTiming);
     EXPECT_EQ(Glob.CurrentCall, "7N ");
 
-    table::BidClick(kPassIndex);  // not the user's turn while the timer runs
+    table::BidClick(state::kPassIndex);  // not the user's turn while the timer runs
     EXPECT_EQ(Glob.CallNumber, callNumber + 1);
     runSteps();
     EXPECT_EQ(Glob.NextCallerKind, 4);
-    EXPECT_TRUE(stepVisible(StepControl::PlayStartBtn));
+    EXPECT_TRUE(state::stepVisible(state::StepControl::PlayStartBtn));
     EXPECT_EQ(Glob.Dummy, engine::partnerOf(Glob.Declarer));
 }
 
@@ -112,7 +116,7 @@ TEST_F(AuctionDriverTest, APassedOutBoardIsShownAndScoredAtOnce) {
     EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[0], 5);
     EXPECT_EQ(Glob.BoardScoreTable.BoardPlayed[0], 1);
     EXPECT_EQ(Glob.LastBoardScored, 1);
-    EXPECT_TRUE(stepVisible(StepControl::AuctionStartBtn)) << "Next Board";
+    EXPECT_TRUE(state::stepVisible(state::StepControl::AuctionStartBtn)) << "Next Board";
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
 }
 

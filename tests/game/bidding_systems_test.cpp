@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_state.h"
-#include "game/data_folders.h"
-#include "game/qvglob.h"
 #include "rules/bidding_rule_record.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
 #include "support/bidding_fixture.h"
 #include "support/test_support.h"
 
 namespace quorvel::game {
+
+using state::DataFolders;
+using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,7 +28,7 @@ using rules::BiddingRuleRecord;
 class BiddingSystemsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGlob();
+        state::resetGlob();
         bidsys = temp.path() / "bidsys";
         compileFixtureSystem(testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys, "TST",
                              {"SYMB1"});
@@ -79,7 +82,7 @@ TEST_F(BiddingSystemsTest, LoadsBothSidesAndReportsTheGauge) {
         EXPECT_EQ(Glob.AlertTexts[side][1][1], "any shape                ");
         EXPECT_EQ(Glob.AlertTexts[side][0][2], std::string(25, ' '));
         EXPECT_EQ(Glob.SystemTitles[side], "Test system title");
-        const TableBlock& block = *Glob.TableBlocks[side][0];
+        const state::TableBlock& block = *Glob.TableBlocks[side][0];
         EXPECT_TRUE(std::equal(table.begin(), table.end(), block.begin(),
                                [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
         EXPECT_EQ(engine::Engine.auction.CurrentTablePointers[side],
@@ -99,7 +102,7 @@ TEST_F(BiddingSystemsTest, StartUpFinishesTheCommitOfAKilledGeneration) {
     temp.write("bidsys/.syk-XYZ-new/BIDTBL00.XYZ", "half written");
     ASSERT_EQ(startUp(), "");
     EXPECT_EQ(temp.read("bidsys/BIDTBL00.TST"), fresh);
-    const TableBlock& block = *Glob.TableBlocks[0][0];
+    const state::TableBlock& block = *Glob.TableBlocks[0][0];
     EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), block.begin(),
                            [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
     for (const char* left : {".syk-TST-commit", ".syk-TST-old", ".syk-XYZ-new"}) {
@@ -181,7 +184,7 @@ TEST_F(BiddingSystemsTest, MissingConventionCardCostsOnlyTheTitle) {
 
 TEST_F(BiddingSystemsTest, FailedReloadKeepsTheLoadedSystem) {
     ASSERT_EQ(startUp(), "");
-    const TableBlock before = *Glob.TableBlocks[1][0];
+    const state::TableBlock before = *Glob.TableBlocks[1][0];
 
     // The robot pipe names another system whose table links outside it.
     compileFixtureSystem(testData("compiler/small"), {"MOD1.001", "MOD2.001"}, bidsys, "BAD",

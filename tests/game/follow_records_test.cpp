@@ -1,9 +1,12 @@
 // Follow Hand Records: the user's call and card are held against the record first.
-#include "game/code_tables.h"
 #include "game_fixture.h"
+#include "state/code_tables.h"
 #include "table/game_step.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::Glob;
 namespace {
 
 class FollowRecordsTest : public GameTest {
@@ -22,11 +25,11 @@ protected:
         Glob.TrickNumber = 3;
         Glob.SeatToPlay = engine::South;
     }
-    PlayGrid& record() { return Glob.SessionPlayRecords[0]; }
+    state::PlayGrid& record() { return Glob.SessionPlayRecords[0]; }
 };
 
 TEST_F(FollowRecordsTest, ATenWrittenEitherWayMatchesTheRecord) {
-    record()[2][recordedColumn(engine::South)] = "HT ";
+    record()[2][state::recordedColumn(engine::South)] = "HT ";
     Glob.CurrentCard = "H10";
     table::CheckPlayAgainstRecord();
     EXPECT_TRUE(Log.boxes.empty());
@@ -34,7 +37,7 @@ TEST_F(FollowRecordsTest, ATenWrittenEitherWayMatchesTheRecord) {
 }
 
 TEST_F(FollowRecordsTest, ADifferentCardAsksAndNoLeavesTheRecord) {
-    record()[2][recordedColumn(engine::South)] = "SQ ";
+    record()[2][state::recordedColumn(engine::South)] = "SQ ";
     Glob.CurrentCard = "S2 ";
     Log.answers = {true};
     table::CheckPlayAgainstRecord();
@@ -50,7 +53,7 @@ TEST_F(FollowRecordsTest, ADifferentCardAsksAndNoLeavesTheRecord) {
 }
 
 TEST_F(FollowRecordsTest, AClaimInTheRecordIsOfferedToTheUser) {
-    record()[2][recordedColumn(engine::South)] = " - ";
+    record()[2][state::recordedColumn(engine::South)] = " - ";
     record()[3][0] = "C l";
     Glob.CurrentCard = "S2 ";
     Log.answers = {true};
@@ -65,7 +68,7 @@ TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {
     Glob.NextCallerKind = 1;
     Glob.SessionAuctionRecords[0][0][0] = "1S ";
     Log.answers = {false};
-    table::BidClick(kPassIndex);
+    table::BidClick(state::kPassIndex);
     ASSERT_FALSE(Log.boxes.empty());
     EXPECT_EQ(Log.boxes[0].second, "Recorded call is 1S \rDo you follow the recorded call?");
     EXPECT_EQ(Glob.AuctionOffRecord, 1);
@@ -91,7 +94,7 @@ TEST_F(FollowRecordsTest, TheCallQuestionSpeaksTheChosenLanguages) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);
-        row.japanese ? LoadJapaneseMessages() : LoadEnglishMessages();
+        row.japanese ? state::LoadJapaneseMessages() : state::LoadEnglishMessages();
         Config.OutputLanguage = row.outputLanguage;
         Glob.AuctionOffRecord = 0;
         Glob.CallNumber = 1;
@@ -101,11 +104,12 @@ TEST_F(FollowRecordsTest, TheCallQuestionSpeaksTheChosenLanguages) {
         Glob.SessionAuctionRecords[0][0][0] = row.recorded;
         Log.boxes.clear();
         Log.answers = {false};
-        table::BidClick(row.recorded == std::string("P  ") ? kPassIndex + 3 : kPassIndex);
+        table::BidClick(row.recorded == std::string("P  ") ? state::kPassIndex + 3
+                                                           : state::kPassIndex);
         ASSERT_FALSE(Log.boxes.empty());
         EXPECT_EQ(Log.boxes[0].second, row.question);
     }
-    LoadEnglishMessages();
+    state::LoadEnglishMessages();
     Config.OutputLanguage = 0;
 }
 

@@ -12,12 +12,13 @@
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
+#include "game/game_hooks.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "support/test_support.h"
 
 namespace quorvel::game::test {
@@ -43,55 +44,55 @@ inline HookLog Log;
 
 inline void installRecordingHooks() {
     Log = HookLog{};
-    Hooks = silentTableHooks();
-    InstallScoringHooks();
-    Hooks.setStatusText = [](const std::string& text) { Log.status.push_back(text); };
-    Hooks.PlaySoundIfEnabled = [](int kind) { Log.sounds.push_back(kind); };
-    Hooks.messageBox = [](platform::BoxKind kind, const std::string& text) {
+    state::Hooks = state::silentTableHooks();
+    InstallGameHooks();
+    state::Hooks.setStatusText = [](const std::string& text) { Log.status.push_back(text); };
+    state::Hooks.PlaySoundIfEnabled = [](int kind) { Log.sounds.push_back(kind); };
+    state::Hooks.messageBox = [](platform::BoxKind kind, const std::string& text) {
         Log.boxes.emplace_back(kind, text);
         if (Log.answers.empty()) return false;
         const bool answer = Log.answers.front();
         Log.answers.pop_front();
         return answer;
     };
-    Hooks.armTimer1 = [](int ms) { Log.timer1 = ms; };
-    Hooks.stopTimer1 = [] { Log.timer1 = -1; };
-    Hooks.timer1Enabled = [] { return Log.timer1 >= 0; };
-    Hooks.ShowPlayedCard = [] {
+    state::Hooks.armTimer1 = [](int ms) { Log.timer1 = ms; };
+    state::Hooks.stopTimer1 = [] { Log.timer1 = -1; };
+    state::Hooks.timer1Enabled = [] { return Log.timer1 >= 0; };
+    state::Hooks.ShowPlayedCard = [] {
         ++Log.cardsShown;
-        Log.played.push_back(Glob.CurrentCard.str());
+        Log.played.push_back(state::Glob.CurrentCard.str());
     };
-    Hooks.ShowCall = [] { ++Log.callsShown; };
-    Hooks.chooseOpeningLead = [] { return Log.openingLead; };
-    Hooks.askClaimOrConcession = [](const std::array<std::string, 3>& lines) {
+    state::Hooks.ShowCall = [] { ++Log.callsShown; };
+    state::Hooks.chooseOpeningLead = [] { return Log.openingLead; };
+    state::Hooks.askClaimOrConcession = [](const std::array<std::string, 3>& lines) {
         Log.claimLines = lines;
         return Log.claimAnswer;
     };
-    Hooks.showRestrictedDealDialog = [] { return Log.restrictedDealAnswer; };
+    state::Hooks.showRestrictedDealDialog = [] { return Log.restrictedDealAnswer; };
 }
 
 // Fresh state, English texts, recording hooks and ACS for both sides.
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGlob();
+        state::resetGlob();
         engine::ResetEngineState();
         engine::resetEngineOptions();
-        Config = QvConfig{};
+        state::Config = state::QvConfig{};
         // The engine's sampling seeds come from the clock otherwise: a test would play
         // a different card now and then.
-        Config.FixRandom = 1;
-        LoadEnglishMessages();
+        state::Config.FixRandom = 1;
+        state::LoadEnglishMessages();
         installRecordingHooks();
-        DataFolders.BidsysFolder = (quorvel::test::installRoot() / "bidsys").string() + "/";
-        Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
+        state::DataFolders.BidsysFolder = (quorvel::test::installRoot() / "bidsys").string() + "/";
+        state::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
         AllocBiddingTables();
-        if (Glob.StartupError == 0) LoadBiddingSystems();
-        ASSERT_EQ(Glob.StartupError, 0) << Glob.StartupErrorText;
+        if (state::Glob.StartupError == 0) LoadBiddingSystems();
+        ASSERT_EQ(state::Glob.StartupError, 0) << state::Glob.StartupErrorText;
     }
     void TearDown() override {
         FreeBiddingTables();
-        Hooks = silentTableHooks();
+        state::Hooks = state::silentTableHooks();
     }
 
     // An automatic session whose boards come from fixed seeds.
@@ -117,9 +118,9 @@ void runSteps(Done done, int limit = 4000) {
         if (Log.timer1 < 0 && done()) return;
         if (Log.timer1 >= 0) {
             table::GameStep();
-        } else if (stepVisible(StepControl::ContinueBtn)) {
+        } else if (state::stepVisible(state::StepControl::ContinueBtn)) {
             table::ContinueBtnClick();
-        } else if (Glob.GamePhase == 2 && Glob.TrickPause == 1) {
+        } else if (state::Glob.GamePhase == 2 && state::Glob.TrickPause == 1) {
             table::FormClick();
         } else {
             return;

@@ -2,13 +2,17 @@
 // cards with a refused one, the pauses after a trick, the opening-lead choice, claims and
 // the defenders' carding options.
 #include "game/play_driver.h"
-#include "game/user_claims.h"
 
 #include "game/auction_driver.h"
-#include "game/code_tables.h"
+#include "game/user_claims.h"
 #include "game_fixture.h"
+#include "state/code_tables.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
 namespace {
 
 using engine::East;
@@ -36,14 +40,14 @@ protected:
         Glob.ContractText = contract;
         NewAuction();
         AuctionDriver();
-        ASSERT_TRUE(stepVisible(StepControl::PlayStartBtn));
+        ASSERT_TRUE(state::stepVisible(state::StepControl::PlayStartBtn));
     }
     static std::vector<int> cardsOf(int seat, int suit) {
         std::vector<int> cards;
         const std::string text = Glob.WorkingHands[seat][suit].str();
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto rank = std::string_view("AKQJT98765432").find(text[i]);
-            if (text[i] == '1') cards.push_back(suit * 13 + kTenRank);
+            if (text[i] == '1') cards.push_back(suit * 13 + state::kTenRank);
             if (rank != std::string_view::npos) cards.push_back(suit * 13 + static_cast<int>(rank));
         }
         return cards;
@@ -103,7 +107,8 @@ TEST_F(PlayDriverTest, WithTheComputerInEverySeatItsClaimIsTakenUnasked) {
         while (!boardScored()) {
             const int trick = Glob.TrickNumber;
             runSteps([trick] { return Glob.TrickNumber != trick || Glob.NextPlayerKind == 4; }, 200);
-            ASSERT_TRUE(Log.timer1 >= 0 || stepVisible(StepControl::ContinueBtn) || boardScored());
+            ASSERT_TRUE(Log.timer1 >= 0 || state::stepVisible(state::StepControl::ContinueBtn) ||
+                        boardScored());
             if (Glob.TrickNumber != trick && Glob.TrickNumber <= 13 && Glob.CardInTrick == 1) {
                 // The trick lies finished: its winner leads next, and the marker is there.
                 ++tricksClosed;
@@ -185,7 +190,7 @@ TEST_F(PlayDriverTest, TheUserAsDummyIsAskedAndThenWaitsWithContinue) {
     while (Log.timer1 >= 0) table::GameStep();
     EXPECT_EQ(Glob.CardInTrick, 1);
     EXPECT_EQ(Glob.TrickNumber, 2);
-    EXPECT_TRUE(stepVisible(StepControl::ContinueBtn));
+    EXPECT_TRUE(state::stepVisible(state::StepControl::ContinueBtn));
     EXPECT_EQ(Glob.TrickPause, 0);
 
     Config.BecomeDeclarer = 1;
@@ -204,11 +209,11 @@ TEST_F(PlayDriverTest, TheOpeningLeadChosenForTheComputer) {
     Config.SpecifyOpeningLead = 1;
     contractBy(South, "1N  ");
     const int lead = cardsOf(West, 2).empty() ? cardsOf(West, 0)[0] : cardsOf(West, 2)[0];
-    Log.openingLead = std::string(cardCode(lead / 13, lead % 13, 2));
+    Log.openingLead = std::string(state::cardCode(lead / 13, lead % 13, 2));
     table::PlayStartBtnClick();
     table::GameStep();
     ASSERT_FALSE(Log.played.empty());
-    EXPECT_EQ(cardOfCode(Log.played[0]), cardOfCode(Log.openingLead));
+    EXPECT_EQ(state::cardOfCode(Log.played[0]), state::cardOfCode(Log.openingLead));
 
     Log.openingLead = "   ";  // Cancel: the engine leads
     contractBy(South, "1N  ");
@@ -280,7 +285,7 @@ TEST_F(PlayDriverTest, TheUsersClaimIsRefusedOrAcceptedByTheComputer) {
 }
 
 TEST(PlayRecordAfterClaim, MissingCardsAndTheWordsAcrossTheNextTrick) {
-    resetGlob();
+    state::resetGlob();
     for (auto& trick : Glob.PlayRecord) trick = {"   ", "   ", "   ", "   ", "  "};
     Glob.PlayRecord[8] = {"SA ", "S3 ", "   ", "   ", "  "};
     Glob.TrickNumber = 9;
@@ -300,8 +305,8 @@ TEST(PlayRecordAfterClaim, MissingCardsAndTheWordsAcrossTheNextTrick) {
 }
 
 TEST(CardingOptions, TheDefendersAgreementsByContractAndTrick) {
-    resetGlob();
-    Config = QvConfig{};
+    state::resetGlob();
+    Config = state::QvConfig{};
     engine::resetEngineOptions();
     Config.Signals[0].LeadFromAKSuit = 1;  // North-South
     Config.Signals[0].KfromAKvs5Level = 1;

@@ -1,19 +1,23 @@
 // Starting practice sessions, the table they leave, and the end of the last board.
 #include "game/session_flow.h"
 
-#include "game/deal_choices.h"
-#include "game/messages.h"
 #include "game_fixture.h"
+#include "state/deal_choices.h"
+#include "state/messages.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
 namespace {
 
 using SessionFlowTest = GameTest;
 
 TEST_F(SessionFlowTest, AnAutomaticDealReadiesEightBoards) {
     Config.FixRandom = 1;
-    Hooks.setStepCaption = [](StepControl control, const std::string& text) {
-        if (control == StepControl::AuctionStartBtn) Log.status.push_back("caption " + text);
+    Hooks.setStepCaption = [](state::StepControl control, const std::string& text) {
+        if (control == state::StepControl::AuctionStartBtn) Log.status.push_back("caption " + text);
     };
     StartAutomaticDeal();
     EXPECT_EQ(Glob.GamePhase, 0);
@@ -21,8 +25,8 @@ TEST_F(SessionFlowTest, AnAutomaticDealReadiesEightBoards) {
     EXPECT_EQ(Glob.SessionFromFile, 0);
     EXPECT_EQ(engine::Engine.deals.SessionDeals.SessionDealCount, 8);
     EXPECT_EQ(Glob.BoardScoreTable.BoardNumbers[7], 8);
-    EXPECT_TRUE(stepVisible(StepControl::AuctionStartBtn));
-    EXPECT_FALSE(stepVisible(StepControl::SessionStartLabel));
+    EXPECT_TRUE(state::stepVisible(state::StepControl::AuctionStartBtn));
+    EXPECT_FALSE(state::stepVisible(state::StepControl::SessionStartLabel));
     EXPECT_EQ(Log.status.back(), "caption Start Auction");
     EXPECT_EQ(engine::EngineOptions.SeedStart1, 12345);
     EXPECT_EQ(engine::EngineOptions.SeedStart2, 43517);
@@ -44,12 +48,12 @@ TEST_F(SessionFlowTest, ACancelledRestrictedDealLeavesTheSessionAlone) {
 
 TEST_F(SessionFlowTest, ARestrictedDealWithAFixedDealer) {
     Log.restrictedDealAnswer = true;
-    DealChoices.BoardsToDeal = 5;
-    DealChoices.DealAccuracy = 10;
-    DealChoices.DealDealerChoice = engine::North;
-    DealChoices.DealVulnerabilityChoice = 0;
-    DealChoices.DealSeed1 = 3;
-    DealChoices.DealSeed2 = 4;
+    state::DealChoices.BoardsToDeal = 5;
+    state::DealChoices.DealAccuracy = 10;
+    state::DealChoices.DealDealerChoice = engine::North;
+    state::DealChoices.DealVulnerabilityChoice = 0;
+    state::DealChoices.DealSeed1 = 3;
+    state::DealChoices.DealSeed2 = 4;
     engine::Engine.deals.DealConditions = engine::openDealConditions();
     engine::Engine.deals.DealConditions.MinLen[3 * 4 + engine::North] = 6;  // six spades
     Hooks.showDealCompleted = [](const std::array<std::string, 2>&) { Log.sounds.push_back(99); };
@@ -71,12 +75,12 @@ TEST_F(SessionFlowTest, TheLastBoardEndsWithTheSessionPrompt) {
     dealSession();
     Glob.BoardNumber = 7;
     ShowNextBoardButtons();
-    EXPECT_TRUE(stepVisible(StepControl::AuctionStartBtn));
+    EXPECT_TRUE(state::stepVisible(state::StepControl::AuctionStartBtn));
     Glob.BoardNumber = 8;
     ShowNextBoardButtons();
-    EXPECT_FALSE(stepVisible(StepControl::AuctionStartBtn));
-    EXPECT_FALSE(stepVisible(StepControl::ButtonBorder));
-    EXPECT_TRUE(stepVisible(StepControl::SessionStartLabel));
+    EXPECT_FALSE(state::stepVisible(state::StepControl::AuctionStartBtn));
+    EXPECT_FALSE(state::stepVisible(state::StepControl::ButtonBorder));
+    EXPECT_TRUE(state::stepVisible(state::StepControl::SessionStartLabel));
     Config.OneHandPlay = 2;
     ShowNextBoardButtons();
     EXPECT_EQ(Log.lastStatus(), "Ready for deal");

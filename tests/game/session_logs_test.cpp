@@ -2,13 +2,18 @@
 // LASTSESS.REC files, on a bidsys and program folder of the test's own.
 #include "game/session_logs.h"
 
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "game/session_flow.h"
 #include "game_fixture.h"
 #include "records/record_files.h"
+#include "state/config.h"
+#include "state/data_folders.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::DataFolders;
+using state::Glob;
+using state::Hooks;
 namespace {
 
 class SessionLogsTest : public GameTest {
@@ -34,7 +39,7 @@ protected:
 
     // Board b (1-based) played with this result.
     static void played(int b, const char* contract, int declarer, int tricks, int ns, int result) {
-        BoardScores& t = Glob.BoardScoreTable;
+        state::BoardScores& t = Glob.BoardScoreTable;
         const auto i = static_cast<std::size_t>(b - 1);
         t.OwnContract[i] = contract;
         t.OwnDeclarer[i] = declarer;
@@ -80,7 +85,7 @@ TEST_F(SessionLogsTest, AnUnfinishedPairsSessionListsEveryBoardInTheLogColumns) 
         EXPECT_EQ(log[static_cast<std::size_t>(board)], expected);
     }
     // Expanded, the fields stand in the columns the reader takes them from.
-    const std::string expanded = ExpandTabs(log[7]);
+    const std::string expanded = state::ExpandTabs(log[7]);
     EXPECT_EQ(expanded.substr(7, 2), "#7");
     EXPECT_EQ(expanded.substr(16, 4), "2H  ");
     EXPECT_EQ(expanded.substr(24, 1), "N");
@@ -112,7 +117,7 @@ TEST_F(SessionLogsTest, TheSummaryOfAFinishedSession) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetGlob();
+        state::resetGlob();
         Glob.resetBoardScoreTable();
         Glob.BoardCount = 2;
         Glob.ThreeTeamMatch = c.three;
@@ -222,16 +227,16 @@ TEST_F(LastSessionTest, TheTeamLogHasItsFixedColumns) {
 TEST_F(LastSessionTest, TheContinuationResumesAfterTheLastPlayedBoardWithItsScores) {
     WriteTeamSessionLog();
     EXPECT_TRUE(continuation);
-    const BoardScores before = Glob.BoardScoreTable;
+    const state::BoardScores before = Glob.BoardScoreTable;
 
-    resetGlob();
+    state::resetGlob();
     Glob.resetBoardScoreTable();
     ASSERT_TRUE(ContinueLastSession());
     EXPECT_TRUE(Log.boxes.empty());
     EXPECT_EQ(Glob.TwoTeamMatch, 1);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(Glob.BoardNumber, 3) << "the next Start Auction plays board 4";
-    const BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     for (int b = 0; b < 8; ++b) {
         SCOPED_TRACE(b + 1);
         EXPECT_EQ(t.OwnContract[b], before.OwnContract[b]);
@@ -288,7 +293,7 @@ TEST_F(LastSessionTest, AMissingOrFaultyTeamLogIsReportedAndTheSessionStays) {
          format + "\nLine 2: Tricks 2 are no result of 4S.\n[4S   1  2   420     3N   0  3   400]"},
     };
     played(4, "2H  ", 0, 2, 110, 0);  // the running session: a fourth board played
-    const BoardScores before = Glob.BoardScoreTable;
+    const state::BoardScores before = Glob.BoardScoreTable;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(root.path() / "bidsys" / "LASTSESS.2LG");

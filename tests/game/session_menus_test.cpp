@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/messages.h"
+#include "state/messages.h"
 #include "support/test_support.h"
 
 namespace quorvel::game {
@@ -23,7 +23,7 @@ std::string menu(const std::string& title, const std::vector<std::string>& files
 
 class SessionMenusTest : public ::testing::Test {
 protected:
-    void SetUp() override { LoadEnglishMessages(); }
+    void SetUp() override { state::LoadEnglishMessages(); }
     std::string parent() const { return root.path().string(); }
     quorvel::test::TempFolder root;
 };

@@ -6,12 +6,18 @@
 #include "network/table_manager.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::DataFolders;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 namespace {
 
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGlob();
+        state::resetGlob();
         installRecordingHooks();
         Hooks.setMenuEnabled = [](std::string_view item, bool enabled) {
             if (item == "ContinuationOfTheLastSessionCmd") continuation = enabled;
@@ -20,7 +26,7 @@ protected:
         std::filesystem::create_directories(root.path() / "prog");
         std::filesystem::create_directories(root.path() / "bidsys");
     }
-    void TearDown() override { Hooks = silentTableHooks(); }
+    void TearDown() override { Hooks = state::silentTableHooks(); }
     quorvel::test::TempFolder root;
     std::filesystem::path program;
     static inline bool continuation = false;
@@ -53,7 +59,7 @@ TEST_F(StartupTest, FinishStartupLeavesNoSessionAndOffersTheLastSessionOnlyWhenL
     EXPECT_EQ(CloseGuard, 0);
     EXPECT_EQ(Glob.GamePhase, -1);
     EXPECT_EQ(Glob.SessionFromFile, -1);
-    EXPECT_TRUE(stepVisible(StepControl::SessionStartLabel));
+    EXPECT_TRUE(state::stepVisible(state::StepControl::SessionStartLabel));
     EXPECT_FALSE(continuation);
     root.write("bidsys/lastsess.2lg", " 8 IMPs\r\n");
     FinishStartup();

@@ -10,6 +10,9 @@
 #include "scoring/seat_routines.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,7 +64,7 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string expanded = ExpandTabs(c.line.substr(0, c.line.size() - 2));
+        const std::string expanded = state::ExpandTabs(c.line.substr(0, c.line.size() - 2));
         const ParsedLine parsed = ParseTournamentLogLine(expanded.substr(8), c.tenths);
         EXPECT_EQ(parsed.status, c.status);
         EXPECT_NE(parsed.reason.find(c.reason), std::string::npos) << parsed.reason;
@@ -199,7 +202,7 @@ TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
     EXPECT_EQ(Glob.ThreeTeamMatch, 1);
     EXPECT_EQ(Glob.BoardCount, 2);
     EXPECT_EQ(Glob.BoardNumber, 0);
-    const BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     EXPECT_EQ(t.OwnNsScore[0], 420);
     EXPECT_EQ(t.OwnDeclarer[1], 5);
     EXPECT_EQ(t.ClosedRoomStatus[0], 1);

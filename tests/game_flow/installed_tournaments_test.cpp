@@ -6,6 +6,9 @@
 #include "scoring/seat_routines.h"
 
 namespace quorvel::game::test {
+
+using state::Config;
+using state::Glob;
 namespace {
 namespace fs = std::filesystem;
 }  // namespace
@@ -48,7 +51,7 @@ protected:
             table::AuctionStartBtnClick();
             ASSERT_EQ(Glob.BoardNumber, board) << (Log.boxes.empty() ? "" : Log.boxes.back().second);
             runSteps([board] { return Glob.BoardScoreTable.BoardPlayed[board - 1] == 1; });
-            if (stepVisible(StepControl::PlayStartBtn)) {
+            if (state::stepVisible(state::StepControl::PlayStartBtn)) {
                 table::PlayStartBtnClick();
                 runSteps([board] { return Glob.BoardScoreTable.BoardPlayed[board - 1] == 1; });
             }
@@ -161,7 +164,7 @@ TEST_F(InstalledTournamentTest, TheTeamMatchToTheEndAgainstTablesAAndB) {
     ASSERT_TRUE(StartTeamTournament(trs));
     EXPECT_EQ(Glob.BoardCount, 8);
     // The last two boards only: the first six as table A played them.
-    BoardScores& t = Glob.BoardScoreTable;
+    state::BoardScores& t = Glob.BoardScoreTable;
     for (int b = 0; b < 6; ++b) {
         t.OwnContract[b] = t.OtherContract[b];
         t.OwnDeclarer[b] = t.ClosedRoomStatus[b];
@@ -185,8 +188,8 @@ TEST_F(InstalledTournamentTest, TheTeamMatchToTheEndAgainstTablesAAndB) {
     EXPECT_EQ(root.read("CUPTEAMS.TLG").substr(0, summary.size()), summary);
 
     // The next visit starts again at the first board with every result kept.
-    const BoardScores before = t;
-    resetGlob();
+    const state::BoardScores before = t;
+    state::resetGlob();
     Glob.resetBoardScoreTable();
     ASSERT_TRUE(StartTeamTournament(trs));
     EXPECT_EQ(Glob.BoardNumber, 0);

@@ -11,34 +11,37 @@
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
 #include "game/auction_driver.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "game/user_claims.h"
 #include "network/ui/network_commands.h"
 #include "options/ui/bidding_info_dialogs.h"
 #include "options/ui/bidding_info_window.h"
 #include "options/ui/option_commands.h"
 #include "program_fixture.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 #include "support/modal_script.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
 namespace {
 
 using table::Controls;
 
 struct Position {
-    HandStrings hands;
-    AuctionGrid auction;
-    PlayGrid play;
+    state::HandStrings hands;
+    state::AuctionGrid auction;
+    state::PlayGrid play;
     int callNumber, trick, card, ns, ew;
     bool operator==(const Position&) const = default;
 };
 Position position() {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     return {g.WorkingHands, g.AuctionRecord, g.PlayRecord, g.CallNumber,
             g.TrickNumber,  g.CardInTrick,   g.NsTricks,   g.EwTricks};
 }
@@ -99,7 +102,7 @@ protected:
     }
     // The letter under the user's hand.
     static QString bottomSeatLetter() {
-        return Controls.SideLabels[static_cast<std::size_t>(SeatToScreen[1][1])]->text();
+        return Controls.SideLabels[static_cast<std::size_t>(state::SeatToScreen[1][1])]->text();
     }
     // A Practice session whose boards come from fixed seeds, not the clock.
     void startSession() {
@@ -140,7 +143,7 @@ TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
     startPlay();
     ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 3 && Glob.CardInTrick > 1; }));
     // The turn marker is at the seat to play, not at the trick's leader.
-    const int at = SeatToScreen[1][static_cast<std::size_t>(Glob.SeatToPlay)];
+    const int at = state::SeatToScreen[1][static_cast<std::size_t>(Glob.SeatToPlay)];
     EXPECT_EQ(Controls.DealerSide->pos(),
               QPoint(Controls.TurnMarkerLeft[at], Controls.TurnMarkerTop[at]));
     const Position before = position();
@@ -178,7 +181,7 @@ void expectStartOfTrick(int trick, const Position& before) {
                 << "trick " << t + 1 << " still holds " << Glob.PlayRecord[t][column];
         }
     }
-    HandStrings expected = Glob.DealtHands;
+    state::HandStrings expected = Glob.DealtHands;
     for (int t = 0; t < trick - 1; ++t) {
         for (int column = 0; column < 4; ++column) {
             const std::string card = before.play[t][column];
@@ -296,7 +299,7 @@ protected:
         return {si.CLenMin, si.CLenMax, si.WLenMin, si.WLenMax};
     }
     static Lengths savedLengths() {
-        const BiddingInfoSnapshot& kept = Glob.BiddingInfoRecord[Glob.BoardNumber - 1];
+        const state::BiddingInfoSnapshot& kept = Glob.BiddingInfoRecord[Glob.BoardNumber - 1];
         Lengths l{};
         for (int seat = 0; seat < 4; ++seat) {
             for (int suit = 0; suit < 4; ++suit) {

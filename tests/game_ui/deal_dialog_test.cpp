@@ -6,7 +6,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
-#include "game/messages.h"
+#include "state/messages.h"
 #include "support/qt_application.h"
 
 namespace quorvel::game {
@@ -14,7 +14,7 @@ namespace {
 
 TEST(TDilgDeal, ShowsTheResultsOfEveryBoardAsTheyAreDealt) {
     test::qtApplication();
-    LoadEnglishMessages();
+    state::LoadEnglishMessages();
     engine::ResetEngineState();
     auto& conditions = engine::Engine.deals.DealConditions;
     conditions = engine::openDealConditions();

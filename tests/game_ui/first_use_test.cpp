@@ -5,14 +5,16 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/qvglob.h"
 #include "program_fixture.h"
+#include "state/qvglob.h"
 #include "support/window_checks.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
 #include "table/ui/sound_effects.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;

@@ -13,26 +13,28 @@
 #include <memory>
 
 #include "engine/engine_state.h"
-#include "game/code_tables.h"
-#include "game/deal_choices.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "game/ui/play_dialogs.h"
 #include "game/ui/restricted_deal_dialogs.h"
 #include "platform/ui/message_box.h"
+#include "state/code_tables.h"
+#include "state/deal_choices.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/qt_application.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 class RestrictedDealDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        resetGlob();
-        LoadEnglishMessages();
+        state::resetGlob();
+        state::LoadEnglishMessages();
         engine::ResetEngineState();
-        DealChoices = DealChoiceValues{};
+        state::DealChoices = state::DealChoiceValues{};
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
             boxes.push_back(box.text.toStdString());
             return platform::BoxAnswer::Ok;
@@ -69,10 +71,10 @@ TEST_F(RestrictedDealDialogTest, OkStoresTheEditsAndAnEmptyEditTakesItsDefault) 
     EXPECT_EQ(conditions().MinHCP[engine::North], 20);
     EXPECT_EQ(conditions().MaxHCP[engine::North], 37);
     EXPECT_EQ(dialog.MaskEdits[3]->text(), "37");
-    EXPECT_EQ(DealChoices.BoardsToDeal, 12);
-    EXPECT_EQ(DealChoices.DealDealerChoice, 4) << "Rotate";
-    EXPECT_EQ(DealChoices.DealAccuracy, 10000) << "Rough";
-    EXPECT_EQ(DealChoices.DealSeedAutomatic, 1);
+    EXPECT_EQ(state::DealChoices.BoardsToDeal, 12);
+    EXPECT_EQ(state::DealChoices.DealDealerChoice, 4) << "Rotate";
+    EXPECT_EQ(state::DealChoices.DealAccuracy, 10000) << "Rough";
+    EXPECT_EQ(state::DealChoices.DealSeedAutomatic, 1);
 }
 
 TEST_F(RestrictedDealDialogTest, CancelPutsBackWhatTheRecordHeldAtTheOpening) {
@@ -107,16 +109,16 @@ TEST_F(RestrictedDealDialogTest, ASpecificSeedMustBeANumber) {
 
     dialog.show();
     dialog.BitBtn1Click();
-    EXPECT_EQ(DealChoices.DealSeedNumber, 123456789u);
-    EXPECT_EQ(DealChoices.DealSeed1, 3767);
-    EXPECT_EQ(DealChoices.DealSeed2, 19733);
-    EXPECT_EQ(DealChoices.DealVulnerabilityChoice, 0);
+    EXPECT_EQ(state::DealChoices.DealSeedNumber, 123456789u);
+    EXPECT_EQ(state::DealChoices.DealSeed1, 3767);
+    EXPECT_EQ(state::DealChoices.DealSeed2, 19733);
+    EXPECT_EQ(state::DealChoices.DealVulnerabilityChoice, 0);
 }
 
 TEST(OpeningLeadDialog, OffersTheHiddenHandsAndTakesOnlyTheLeadersCards) {
     test::qtApplication();
-    resetGlob();
-    LoadEnglishMessages();
+    state::resetGlob();
+    state::LoadEnglishMessages();
     std::vector<std::string> boxes;
     platform::setBoxTestHook([&](const platform::BoxRecord& box) {
         boxes.push_back(box.text.toStdString());
@@ -133,12 +135,12 @@ TEST(OpeningLeadDialog, OffersTheHiddenHandsAndTakesOnlyTheLeadersCards) {
     Glob.WorkingHands[0] = {"J", "", "", ""};
     TDilgOpld dialog;
     dialog.show();
-    EXPECT_TRUE(dialog.cardButtons[3][kTenRank]->isEnabled());
+    EXPECT_TRUE(dialog.cardButtons[3][state::kTenRank]->isEnabled());
     EXPECT_TRUE(dialog.cardButtons[1][2]->isEnabled()) << "East's hand is hidden from the user";
     EXPECT_FALSE(dialog.cardButtons[0][3]->isEnabled()) << "dummy's cards";
     dialog.CardBtnClick(1, 2);
     EXPECT_EQ(boxes, std::vector<std::string>{"This is not an opening leader's card"});
-    dialog.CardBtnClick(3, kTenRank);
+    dialog.CardBtnClick(3, state::kTenRank);
     EXPECT_EQ(Glob.CurrentCard, "ST ") << "the ten as the hand writes it";
     dialog.BitBtn54Click();
     EXPECT_EQ(Glob.CurrentCard, "   ");

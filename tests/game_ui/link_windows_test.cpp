@@ -24,6 +24,8 @@
 #include "support/modal_script.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 const char* const kSeats[] = {"NORTH", "SOUTH", "EAST", "WEST"};
@@ -198,9 +200,9 @@ protected:
                     [](QWidget* w) { w->findChild<QPushButton*>("BitBtn1")->click(); });
         menuItem("ConnectCmd")->trigger();
         ASSERT_TRUE(script.done()) << script.pending();
-        ASSERT_TRUE(waitFor([] { return network::Net.SocketConnected == 1; }));
+        ASSERT_TRUE(waitFor([] { return state::Net.SocketConnected == 1; }));
         ASSERT_TRUE(waitFor([this] {
-            return !manager.problems.empty() || network::Net.SocketConnected == 0;
+            return !manager.problems.empty() || state::Net.SocketConnected == 0;
         })) << root.read("prog/QVSocket.Log");
         ASSERT_TRUE(manager.problems.empty()) << manager.problems.front();
         EXPECT_EQ(manager.boardsDone, boards);

@@ -12,10 +12,10 @@
 #include <set>
 
 #include "engine/engine_options.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/menu_states.h"
 #include "program_fixture.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/menu_states.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "table/ui/action_commands.h"
@@ -24,6 +24,10 @@
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::DataFolders;
+using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,15 +59,15 @@ protected:
     // The menu items whose state the rules give agree with them, and so do the buttons.
     static void expectRuleStates(const char* phase) {
         SCOPED_TRACE(phase);
-        const MenuStates& rules = currentMenuStates();
-        for (std::size_t i = 0; i < kMenuCmdCount; ++i) {
-            const std::string name(MenuCmdNames[i]);
+        const state::MenuStates& rules = state::currentMenuStates();
+        for (std::size_t i = 0; i < state::kMenuCmdCount; ++i) {
+            const std::string name(state::MenuCmdNames[i]);
             QAction* item = menuItem(name.c_str());
             ASSERT_NE(item, nullptr) << name;
             EXPECT_EQ(item->isVisible(), rules.visible[i]) << name;
             if (rules.visible[i]) EXPECT_EQ(item->isEnabled(), rules.enabled[i]) << name;
         }
-        for (std::size_t b = 0; b < kActionButtonCount; ++b) {
+        for (std::size_t b = 0; b < state::kActionButtonCount; ++b) {
             const bool black = Controls.ActionButtons[b]->captionColour() == QColor(Qt::black);
             EXPECT_EQ(black, rules.buttonBlack[b]) << "button " << b;
         }
@@ -96,7 +100,7 @@ protected:
 TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
     ASSERT_TRUE(startUp());
     for (const std::string& name : unhandledItems()) ADD_FAILURE() << name << " has no handler";
-    for (std::size_t b = 0; b < kActionButtonCount; ++b) {
+    for (std::size_t b = 0; b < state::kActionButtonCount; ++b) {
         EXPECT_EQ(handlerCount(Controls.ActionButtons[b]), 1) << table::kActionButtons[b].name;
     }
 

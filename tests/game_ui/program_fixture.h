@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "game/bidding_systems.h"
-#include "game/qvglob.h"
-#include "game/ui/program_start.h"
 #include "claim_answerer.h"
+#include "game/bidding_systems.h"
+#include "game/ui/program_start.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "state/qvglob.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "table/ui/form_main.h"
@@ -37,7 +37,7 @@ protected:
         QCoreApplication::exec();
         platform::installQtYieldHook();
         claims.start();
-        game::resetGlob();
+        state::resetGlob();
         const std::filesystem::path built = installRoot();
         std::filesystem::create_directories(root.path() / "prog");
         std::filesystem::copy(built / "bidsys", root.path() / "bidsys",

@@ -17,14 +17,14 @@
 #include "claim_answerer.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/code_tables.h"
-#include "game/qvglob.h"
 #include "game/startup.h"
 #include "game/ui/program_start.h"
 #include "game/ui/restricted_deal_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "scoring/ui/form_sc.h"
+#include "state/code_tables.h"
+#include "state/qvglob.h"
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
@@ -34,6 +34,8 @@
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,7 +54,7 @@ protected:
         QCoreApplication::exec();
         platform::installQtYieldHook();
         claims.start();
-        resetGlob();
+        state::resetGlob();
         const fs::path built = test::installRoot();
         fs::create_directories(root.path() / "prog");
         fs::copy(built / "bidsys", root.path() / "bidsys", fs::copy_options::recursive);
@@ -119,7 +121,7 @@ protected:
         const std::string text = Glob.WorkingHands[seat][suit].str();
         for (char ch : text) {
             const auto rank = std::string_view("AKQJT98765432").find(ch);
-            if (ch == '1') cards.push_back(suit * 13 + kTenRank);
+            if (ch == '1') cards.push_back(suit * 13 + state::kTenRank);
             if (rank != std::string_view::npos) cards.push_back(suit * 13 + static_cast<int>(rank));
         }
         return cards;
@@ -210,8 +212,8 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
         const int ledSuit =
             Glob.CardInTrick == 1
                 ? -1
-                : cardOfCode(
-                      Glob.PlayRecord[Glob.TrickNumber - 1][recordedColumn(Glob.TrickWinner)])
+                : state::cardOfCode(Glob.PlayRecord[Glob.TrickNumber - 1]
+                                                   [state::recordedColumn(Glob.TrickWinner)])
                       ->suit;
         const std::vector<int> legal = legalCards(std::max(ledSuit, 0));
         ASSERT_FALSE(legal.empty());

@@ -18,8 +18,6 @@
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/code_tables.h"
-#include "game/messages.h"
 #include "program_fixture.h"
 #include "records/deal_set.h"
 #include "records/record_saves.h"
@@ -33,12 +31,17 @@
 #include "records/ui/this_session_dialog.h"
 #include "scoring/ui/score_sheet_form.h"
 #include "scoring/ui/sheet_forms.h"
+#include "state/code_tables.h"
+#include "state/messages.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+
+using state::Glob;
+using state::Texts;
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,13 +54,13 @@ struct PlayedBoard {
     int vulnerability = 0, dealer = 0, number = 0;
     std::string contract;
     int declarer = 0, tricks = 0, nsScore = 0;
-    AuctionGrid auction;
-    PlayGrid play;
+    state::AuctionGrid auction;
+    state::PlayGrid play;
 };
 
 PlayedBoard playedBoard(int b) {
     const engine::SessionDealSet& deals = engine::Engine.deals.SessionDeals;
-    const BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     return {deals.Deals[b],
             deals.Vulnerability[b],
             deals.Dealer[b],
@@ -72,12 +75,12 @@ PlayedBoard playedBoard(int b) {
 
 // A card cell with its ten in either form ("S10", "ST ") as one text.
 std::string sameTen(const std::string& cell) {
-    const auto card = cardOfCode(cell);
+    const auto card = state::cardOfCode(cell);
     return card ? std::to_string(card->suit) + "/" + std::to_string(card->rank) : cell;
 }
 
-void expectSamePlay(const PlayGrid& expected, const PlayGrid& actual) {
-    for (int trick = 0; trick < kTricks; ++trick) {
+void expectSamePlay(const state::PlayGrid& expected, const state::PlayGrid& actual) {
+    for (int trick = 0; trick < state::kTricks; ++trick) {
         for (int cell = 0; cell < 4; ++cell) {
             EXPECT_EQ(sameTen(actual[trick][cell]), sameTen(expected[trick][cell]))
                 << "trick " << trick + 1 << " column " << cell;
@@ -105,15 +108,15 @@ protected:
             std::vector<int> cards;
             for (char ch : Glob.WorkingHands[seat][suit].str()) {
                 const auto rank = std::string_view("AKQJT98765432").find(ch);
-                if (ch == '1') cards.push_back(suit * 13 + kTenRank);
+                if (ch == '1') cards.push_back(suit * 13 + state::kTenRank);
                 if (rank != std::string_view::npos) cards.push_back(suit * 13 + int(rank));
             }
             return cards;
         };
         if (Glob.CardInTrick > 1) {
             const std::string led =
-                Glob.PlayRecord[Glob.TrickNumber - 1][recordedColumn(Glob.TrickWinner)];
-            const std::vector<int> following = held(cardOfCode(led)->suit);
+                Glob.PlayRecord[Glob.TrickNumber - 1][state::recordedColumn(Glob.TrickWinner)];
+            const std::vector<int> following = held(state::cardOfCode(led)->suit);
             if (!following.empty()) return following;
         }
         std::vector<int> all;
@@ -296,7 +299,7 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
     EXPECT_EQ(Glob.RecordResultsMode, 2);
     for (int b = 0; b < 3; ++b) {
         SCOPED_TRACE(b);
-        const BoardScores& t = Glob.BoardScoreTable;
+        const state::BoardScores& t = Glob.BoardScoreTable;
         EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals[b], played[b].deal);
         EXPECT_EQ(t.ClosedRoomStatus[b], played[b].declarer);
         EXPECT_EQ(t.OtherContract[b], played[b].contract);
@@ -336,7 +339,7 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
     bool leftRecord = false;
     runBoard([&] {
         if (Glob.GamePhase == 1) {
-            const AuctionCell cell = auctionCell(Glob.Dealer, Glob.CallNumber);
+            const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
             const std::string recorded = Glob.SessionAuctionRecords[0][cell.round][cell.column];
             // A call other than the recorded one.
             table::TBitBtn* other = Controls.PassButton;
@@ -354,12 +357,14 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
             return true;
         }
         const std::string recorded =
-            Glob.SessionPlayRecords[0][Glob.TrickNumber - 1][recordedColumn(Glob.SeatToPlay)];
+            Glob.SessionPlayRecords[0][Glob.TrickNumber - 1]
+                                   [state::recordedColumn(Glob.SeatToPlay)];
         const std::vector<int> legal = legalCards();
         int choice = legal.front();
         for (int card : legal) {
             if (leftRecord) break;
-            if (sameTen(std::string(cardCode(card / 13, card % 13, 1))) != sameTen(recorded)) {
+            if (sameTen(std::string(state::cardCode(card / 13, card % 13, 1))) !=
+                sameTen(recorded)) {
                 choice = card;
                 break;
             }
@@ -392,7 +397,7 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
     EXPECT_EQ(Glob.TeamMethod, 1);
     EXPECT_EQ(engine::EngineOptions.ScoringTactics, 0) << "Board-a-Match is played for tops";
     for (int b = 0; b < 3; ++b) {
-        const BoardScores& t = Glob.BoardScoreTable;
+        const state::BoardScores& t = Glob.BoardScoreTable;
         EXPECT_EQ(t.ClosedRoomStatus[b], played[b].declarer);
         EXPECT_EQ(t.OtherNsScore[b], played[b].nsScore);
         EXPECT_EQ(t.OwnDeclarer[b], 4);
@@ -473,7 +478,7 @@ TEST_F(RecordSessionsTest, APbnSessionWithResultsContinuesWhereItStopped) {
     const std::string log = root.read("MyHands/four.TLG");
     EXPECT_EQ(log.rfind("\t3 boards / total 4 boards\r\n", 0), 0u) << log;
     EXPECT_NE(log.find("       #4\t****\r\n"), std::string::npos) << log;
-    const BoardScores played = Glob.BoardScoreTable;
+    const state::BoardScores played = Glob.BoardScoreTable;
     auto sheetRows = [] {
         menuItem("PrivateScoreCmd")->trigger();
         std::vector<std::string> rows;
@@ -494,7 +499,7 @@ TEST_F(RecordSessionsTest, APbnSessionWithResultsContinuesWhereItStopped) {
     FreeBiddingTables();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-    resetGlob();
+    state::resetGlob();
     ASSERT_TRUE(startUp());
     EXPECT_EQ(root.read("MyHands/four.TLG"), log);
     load([](records::TDilgPBNI* dialog) {
@@ -506,7 +511,7 @@ TEST_F(RecordSessionsTest, APbnSessionWithResultsContinuesWhereItStopped) {
     EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[3], 4);
     for (std::size_t b = 0; b < 3; ++b) {
         SCOPED_TRACE(b + 1);
-        const BoardScores& t = Glob.BoardScoreTable;
+        const state::BoardScores& t = Glob.BoardScoreTable;
         EXPECT_EQ(t.OwnDeclarer[b], played.OwnDeclarer[b]);
         EXPECT_EQ(t.OwnContract[b], played.OwnContract[b]);
         EXPECT_EQ(t.OwnTricks[b], played.OwnTricks[b]);

@@ -20,11 +20,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "claim_answerer.h"
 #include "game/bidding_systems.h"
-#include "game/qvglob.h"
 #include "game/ui/program_start.h"
 #include "game/ui/team_match_commands.h"
-#include "claim_answerer.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "records/closed_room.h"
@@ -36,6 +35,7 @@
 #include "scoring/contract_score.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/sheet_forms.h"
+#include "state/qvglob.h"
 #include "support/closed_room_folder.h"
 #include "support/modal_script.h"
 #include "support/qt_application.h"
@@ -44,6 +44,8 @@
 #include "table/ui/main_window_controls.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,7 +76,7 @@ protected:
         test::qtApplication();
         platform::installQtYieldHook();
         claims.start();
-        resetGlob();
+        state::resetGlob();
         for (const char* sub : {"card", "wave"}) {
             fs::create_directory_symlink(test::installRoot() / sub, folder.root() / sub);
         }
@@ -167,7 +169,7 @@ TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
 
     scoring::FillPrivateScoreA(1);  // reads the results that arrived
     EXPECT_EQ(Glob.AutoPlayerRunning, 0);
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     int own = 0, other = 0;
     for (std::size_t b = 0; b < 4; ++b) {
         SCOPED_TRACE(b + 1);
@@ -249,7 +251,7 @@ TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
 
     // A new session keeps the finished match in LASTSESS.2LG, and Continuation of the Last
     // Session brings it back with both rooms' results.
-    const game::BoardScores played = t;
+    const state::BoardScores played = t;
     Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
     EXPECT_EQ(Glob.TwoTeamMatch, 0);
     ASSERT_TRUE(fs::exists(folder.bidsys() / "LASTSESS.2LG"));

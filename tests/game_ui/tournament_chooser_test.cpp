@@ -15,6 +15,8 @@
 #include "table/ui/main_window_controls.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;

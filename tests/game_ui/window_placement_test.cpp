@@ -19,6 +19,8 @@
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 class WindowPlacementTest : public test::ProgramFixture {};

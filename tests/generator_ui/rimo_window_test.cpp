@@ -1,8 +1,6 @@
 // The user generator's window offscreen: the target folder kept in QV.INI, the generate
 // command with its question, progress and one outcome box, the refusals, the folder
 // browser; and the main program loading a user's tables as a system and bidding with them.
-#include "generator/ui/form_rimo.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,11 +15,12 @@
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/code_tables.h"
-#include "game/qvglob.h"
 #include "game/ui/program_start.h"
+#include "generator/ui/form_rimo.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "state/code_tables.h"
+#include "state/qvglob.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "support/qt_application.h"
@@ -232,12 +231,12 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
     root.write("prog/QV.INI",
                "[Options]\r\nBiddingSystemNS=USR\r\nBiddingSystemEW=ACS\r\nPlayLevel=1\r\n"
                "BidTiming=10\r\nSound=0\r\nShowInfoQV=0\r\nFixRandom=1\r\n");
-    game::resetGlob();
+    state::resetGlob();
     boxes.clear();
     ASSERT_TRUE(game::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
     ASSERT_EQ(boxes.size(), 1u) << "the missing convention card is reported, and no more";
     EXPECT_NE(boxes[0].text.toStdString().find("CONVEN.USR"), std::string::npos);
-    EXPECT_EQ(game::Glob.SystemCodes[0], "USR");
+    EXPECT_EQ(state::Glob.SystemCodes[0], "USR");
 
     // North deals 16-18 points with six spades: the user's strong club, where the
     // pre-built system opens its spades.
@@ -251,10 +250,10 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
     ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
     ASSERT_EQ(engine::Engine.deals.DealSatisfied[0], engine::kConditionsMet);
     QTest::mouseClick(table::Controls.AuctionStartBtn, Qt::LeftButton);
-    for (int i = 0; i < 20000 && game::Glob.CallNumber < 2; ++i) QTest::qWait(1);
-    const game::AuctionCell first = game::auctionCell(game::Glob.Dealer, 1);
-    EXPECT_EQ(game::Glob.Dealer, engine::North);
-    EXPECT_EQ(game::Glob.AuctionRecord[first.round][first.column].substr(0, 2), "1C");
+    for (int i = 0; i < 20000 && state::Glob.CallNumber < 2; ++i) QTest::qWait(1);
+    const state::AuctionCell first = state::auctionCell(state::Glob.Dealer, 1);
+    EXPECT_EQ(state::Glob.Dealer, engine::North);
+    EXPECT_EQ(state::Glob.AuctionRecord[first.round][first.column].substr(0, 2), "1C");
 
     game::Windows.main->close();
     game::ReleaseProgramWindows();

@@ -2,14 +2,14 @@
 // from the group the auction so far leads to, the rule the bidder's hand fits (highest
 // priority, then the first) must name the expected call. The deals and their auctions
 // are kept in tests/data/library/auctions.txt for the engine's tests to reuse.
-#include <sstream>
-
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "compiler/compiled_system.h"
-#include "game/text_routines.h"
 #include "library/library_fixture.h"
 #include "library/rule_fit.h"
+#include "state/text_routines.h"
 
 namespace quorvel::test {
 namespace {
@@ -29,19 +29,19 @@ std::vector<std::string> splitFields(const std::string& line) {
     std::vector<std::string> fields;
     std::stringstream in(line);
     std::string field;
-    while (std::getline(in, field, '|')) fields.push_back(game::TrimBlanks(field));
+    while (std::getline(in, field, '|')) fields.push_back(state::TrimBlanks(field));
     return fields;
 }
 
 // The deal file; a malformed line fails the test that reads it.
 std::vector<DealCase> readDeals() {
     std::vector<DealCase> deals;
-    auto file = game::TextFileReader::open(testData("library/auctions.txt"));
+    auto file = state::TextFileReader::open(testData("library/auctions.txt"));
     EXPECT_TRUE(file.ok());
     if (!file) return deals;
     for (int number = 1; !file.value().atEnd(); ++number) {
         const std::string line = file.value().readLine();
-        if (game::TrimBlanks(line).empty() || line[0] == '#') continue;
+        if (state::TrimBlanks(line).empty() || line[0] == '#') continue;
         const auto fields = splitFields(line);
         DealCase d;
         d.line = number;
@@ -103,7 +103,7 @@ std::string walk(const compiler::CompiledSystem& system, const DealCase& d) {
             continue;
         }
         const HandFacts facts(d.hands[static_cast<std::size_t>(seat)], vulnerable(d.vulnerable, seat));
-        const game::TableBlock& block = system.tables.at(table);
+        const state::TableBlock& block = system.tables.at(table);
         std::optional<rules::BiddingRuleRecord> best;
         for (unsigned r = record; r < rules::kRulesPerTable; ++r) {
             const auto rule =

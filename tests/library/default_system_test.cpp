@@ -1,14 +1,14 @@
 // The default system "ACS" as the library compiles: no error, no unreferenced sequence,
 // the opening groups where the engine looks for them, and the installed files readable
 // by the checked reader and equal to a fresh compilation.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 
-#include <gtest/gtest.h>
-
 #include "compiler/compiled_system.h"
-#include "game/text_routines.h"
 #include "library/library_fixture.h"
+#include "state/text_routines.h"
 
 namespace quorvel::test {
 namespace {
@@ -49,7 +49,7 @@ TEST(DefaultSystem, FirstSequenceIsTheEmptyOneAndEverySeatOpensInTableZero) {
 TEST(DefaultSystem, PassRulesChainTheFourOpeningGroups) {
     auto system = compiler::LoadCompiledSystem(compiledDefault().folder.path(), "ACS");
     ASSERT_TRUE(system.ok()) << system.error().message;
-    const game::TableBlock& table = system.value().tables[0];
+    const state::TableBlock& table = system.value().tables[0];
     unsigned record = 0;
     for (int seat = 1; seat <= 3; ++seat) {
         SCOPED_TRACE("seat " + std::to_string(seat));
@@ -88,7 +88,7 @@ TEST(DefaultSystem, InstalledFilesLoadAndMatchTheLibrary) {
         << "a pre-built system has no option file";
 
     // The convention card and the summary came with it; line 5 of the card is the title.
-    auto card = game::TextFileReader::open(bidsys / "CONVEN.ACS");
+    auto card = state::TextFileReader::open(bidsys / "CONVEN.ACS");
     ASSERT_TRUE(card.ok());
     std::string line;
     for (int i = 0; i < 5; ++i) line = card.value().readLine();

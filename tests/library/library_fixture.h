@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/condition_symbols.h"
 #include "compiler/module_compiler.h"
 #include "compiler/module_list.h"
-#include "compiler/condition_symbols.h"
 #include "compiler/option_translation.h"
 #include "compiler/system_generation.h"
 #include "compiler/system_options.h"
-#include "game/text_routines.h"
 #include "manager/pre_defined_settings.h"
+#include "state/text_routines.h"
 #include "support/test_support.h"
 
 namespace quorvel::test {
@@ -106,12 +106,13 @@ inline std::vector<FamilySystem> familySystems(const std::filesystem::path& file
     int number = 0;
     for (const std::string& raw : fileLines(file)) {
         ++number;
-        const std::string line = game::TrimBlanks(raw);
+        const std::string line = state::TrimBlanks(raw);
         if (line.empty() || line[0] == '#') continue;
         const std::string where = file.filename().string() + " line " + std::to_string(number);
         std::vector<std::string> fields;
         std::stringstream in(line);
-        for (std::string field; std::getline(in, field, '|');) fields.push_back(game::TrimBlanks(field));
+        for (std::string field; std::getline(in, field, '|');)
+            fields.push_back(state::TrimBlanks(field));
         if (fields.size() != 3 || fields[0].empty() || fields[2].empty()) {
             faults.push_back(where + ": not name | options | deals");
             continue;

@@ -12,8 +12,8 @@
 
 #include "compiler/call_codes.h"
 #include "compiler/module_line.h"
-#include "game/text_routines.h"
 #include "library/library_fixture.h"
+#include "state/text_routines.h"
 #include "support/test_support.h"
 
 namespace quorvel::test {
@@ -32,7 +32,7 @@ inline ModuleFacts readModule(const std::string& name, const std::vector<std::st
         compiler::ModuleLine line = compiler::readModuleLine(raw);
         if (line.col(8) == '*') {
             const std::string text =
-                game::TrimBlanks(line.asRead.size() > 8 ? line.asRead.substr(8) : "");
+                state::TrimBlanks(line.asRead.size() > 8 ? line.asRead.substr(8) : "");
             if (m.firstComment.empty()) m.firstComment = text;
             if (text.rfind("Continues: ", 0) == 0) m.continues.push_back(text.substr(11));
             continue;
@@ -50,7 +50,7 @@ inline std::string callsText(const compiler::ModuleLine& line) {
     const auto calls = compiler::ReadSequenceCalls(line.columns).calls;
     std::string text = "##";
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        text += (i == 0 ? " " : "-") + game::TrimBlanks(compiler::CallTokenText(calls[i]));
+        text += (i == 0 ? " " : "-") + state::TrimBlanks(compiler::CallTokenText(calls[i]));
     }
     return text;
 }
@@ -64,7 +64,7 @@ inline std::set<int> alertNumbersUsed(const DefaultSystem& d) {
         const ModuleFacts m = readModule(name, d.symbols);
         for (std::size_t i = 0; i < m.kept.size(); ++i) {
             if (m.kinds[i] != compiler::LineKind::Rule) continue;
-            const std::string alt = game::TrimBlanks(m.kept[i].columns.substr(12, 3));
+            const std::string alt = state::TrimBlanks(m.kept[i].columns.substr(12, 3));
             if (!alt.empty() && alt != "0") used.insert(std::stoi(alt));
         }
     }
@@ -75,7 +75,7 @@ inline std::set<int> alertNumbersUsed(const DefaultSystem& d) {
 inline std::map<int, std::vector<std::string>> alertFileEntries() {
     std::map<int, std::vector<std::string>> entries;
     for (const std::string& raw : fileLines(moduleFolder() / "alert.001")) {
-        const std::string line = game::ExpandTabs(raw);
+        const std::string line = state::ExpandTabs(raw);
         if (line.size() < 14 || line[7] == '*') continue;
         entries[std::stoi(line.substr(7, 3))].push_back(line);
     }

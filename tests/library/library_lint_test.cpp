@@ -44,7 +44,7 @@ std::set<int> alertNumbersOfEveryRule() {
             const compiler::ModuleLine line = compiler::readModuleLine(raw);
             if (line.columns.size() < 15 || line.col(8) == '*') continue;
             if ((line.col(8) == '#' && line.col(9) == '#') || line.col(9) == '>') continue;
-            const std::string alt = game::TrimBlanks(line.columns.substr(12, 3));
+            const std::string alt = state::TrimBlanks(line.columns.substr(12, 3));
             if (!alt.empty() && alt != "0") used.insert(std::stoi(alt));
         }
     }
@@ -81,7 +81,7 @@ TEST(LibraryLint, AlertRegistryMatchesTheRulesAndTheReadme) {
 TEST(LibraryLint, SummaryModulesArePlainShortLines) {
     int titles = 0;
     for (const std::string& line : fileLines(summaryFolder() / "SUMMINDX.001")) {
-        if (!game::TrimBlanks(line).empty()) ++titles;
+        if (!state::TrimBlanks(line).empty()) ++titles;
     }
     EXPECT_EQ(titles, 11);
     for (const auto& entry : std::filesystem::directory_iterator(summaryFolder())) {

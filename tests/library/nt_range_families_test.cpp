@@ -59,13 +59,13 @@ bool readHeading(const std::string& line, compiler::SystemOptions& options) {
 
 std::vector<Section> readSections(std::vector<std::string>& faults) {
     std::vector<Section> sections;
-    auto file = game::TextFileReader::open(testData("library/nt_range_families.txt"));
+    auto file = state::TextFileReader::open(testData("library/nt_range_families.txt"));
     if (!file) {
         faults.push_back(file.error().message);
         return sections;
     }
     for (int number = 1; !file.value().atEnd(); ++number) {
-        const std::string line = game::TrimBlanks(file.value().readLine());
+        const std::string line = state::TrimBlanks(file.value().readLine());
         if (line.empty() || line[0] == '#') continue;
         if (line[0] == '[') {
             sections.push_back({number, line, {}, {}});

@@ -10,12 +10,12 @@
 #include "compiler/compiled_system.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/code_tables.h"
-#include "game/qvglob.h"
 #include "game/ui/program_start.h"
 #include "manager/ui/option_form.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "state/code_tables.h"
+#include "state/qvglob.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -24,7 +24,7 @@ namespace quorvel::manager {
 namespace {
 
 namespace fs = std::filesystem;
-using game::Glob;
+using state::Glob;
 
 class CreatedSystemTest : public ManagerInstallation {
 protected:
@@ -37,7 +37,7 @@ protected:
                    "[Options]\r\nBiddingSystemNS=ACS\r\nBiddingSystemEW=ACS\r\nPlayLevel=1\r\n"
                    "BidTiming=10\r\nPlayTiming=10\r\nSound=0\r\nShowInfoQV=0\r\nShowInfoBid=0\r\n"
                    "FixRandom=1\r\n");
-        game::resetGlob();
+        state::resetGlob();
     }
     void TearDown() override {
         if (game::Windows.main) game::Windows.main->close();

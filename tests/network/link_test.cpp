@@ -12,10 +12,12 @@
 #include "table/game_step.h"
 
 namespace quorvel::network {
+
+using state::Net;
 namespace {
 
-using game::Config;
-using game::Glob;
+using state::Config;
+using state::Glob;
 
 TEST(LineFramer, JoinsSplitLinesAndSplitsBurstsAtEitherLineEnd) {
     LineFramer framer;
@@ -114,7 +116,7 @@ protected:
         GameTest::SetUp();
         resetLinkState();
         // QVNet.Log goes to the program folder: keep it out of the working folder.
-        game::DataFolders.ProgramFolder = program.path().string() + "/";
+        state::DataFolders.ProgramFolder = program.path().string() + "/";
         Config.OneHandPlay = 2;
         Glob.PlayerMode = 3;
         Glob.YourSeat = 0;

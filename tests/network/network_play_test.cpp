@@ -8,19 +8,22 @@
 #include <fstream>
 
 #include "game/auction_driver.h"
-#include "game/data_folders.h"
 #include "game/game_fixture.h"
 #include "game/startup.h"
 #include "network/net_files.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "state/data_folders.h"
 
 namespace quorvel::network {
+
+using state::Net;
 namespace {
 
 namespace fs = std::filesystem;
-using game::Config;
-using game::Glob;
+using state::Config;
+using state::Glob;
+
 using game::test::Log;
 
 // What the window would have shown: the seat dialogs, the message board, the commands.
@@ -47,7 +50,7 @@ protected:
         Config.NetDelay = 0;
         Config.IODelay = 0;
         Config.NetTiming = 10;
-        game::DataFolders.ProgramFolder = program.path().string() + "/";
+        state::DataFolders.ProgramFolder = program.path().string() + "/";
         NetworkHooks h = silentNetworkHooks();
         h.chooseSeat = [](const std::array<std::string, 4>& captions,
                           const std::array<bool, 4>& enabled, int checked) {
@@ -476,7 +479,7 @@ TEST_F(NetPlayTest, WhoAnswersAClaim) {
 // goes on to its other steps (the auto player's stop flag is written).
 TEST_F(NetPlayTest, ACloseDuringNetworkPlayLeavesTheTableOnlyWhenTheUserAgrees) {
     test::TempFolder bidsys;
-    game::DataFolders.BidsysFolder = bidsys.path().string() + "/";
+    state::DataFolders.BidsysFolder = bidsys.path().string() + "/";
     const fs::path stopFlag = bidsys.path() / "AUTOSTOP.FLG";
 
     // A guest at South of a host at North.

@@ -7,18 +7,20 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "game/config.h"
 #include "game/game_fixture.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
 #include "network/ui/network_windows.h"
+#include "state/config.h"
 #include "support/qt_application.h"
 
 namespace quorvel::network {
+
+using state::Net;
 namespace {
 
 namespace fs = std::filesystem;
-using game::Config;
+using state::Config;
 
 class MessageBoardTest : public game::test::GameTest {
 protected:

@@ -1,5 +1,7 @@
 // The engine debug dump: the vote table after a call the rules did not decide, the card
 // just chosen in the trick compass, the seeds in hexadecimal, and the file rewritten.
+#include "options/debug_dump.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +9,9 @@
 #include "engine/call_choice_report.h"
 #include "engine/engine_state.h"
 #include "engine/seat_inference.h"
-#include "game/code_tables.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "options/debug_dump.h"
+#include "state/code_tables.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/test_support.h"
 
 namespace quorvel::options {
@@ -19,8 +20,8 @@ namespace {
 class DebugDumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::LoadEnglishMessages();
+        state::resetGlob();
+        state::LoadEnglishMessages();
         engine::ResetEngineState();
         engine::ResetSeatInference();
         engine::LastCallChoice = {};
@@ -29,7 +30,8 @@ protected:
                                    {"765", "6", "J10987", "J108"},
                                    {"2", "10943", "52", "Q932"}};
         for (int seat = 0; seat < 4; ++seat) {
-            for (int suit = 0; suit < 4; ++suit) game::Glob.WorkingHands[seat][suit] = hands[seat][suit];
+            for (int suit = 0; suit < 4; ++suit)
+                state::Glob.WorkingHands[seat][suit] = hands[seat][suit];
         }
     }
     static bool has(const std::vector<std::string>& lines, const std::string& line) {
@@ -38,7 +40,7 @@ protected:
 };
 
 TEST_F(DebugDumpTest, ACallOutsideTheRulesListsTheVoteTable) {
-    game::Glob.CurrentCall = "4S ";
+    state::Glob.CurrentCall = "4S ";
     auto& table = engine::LastCallChoice.CallEvaluationTable;
     table[0] = {1, 2, 3, 4, 5, 6, 7, 812};
     table[3][3] = 640;
@@ -59,9 +61,9 @@ TEST_F(DebugDumpTest, ACallOutsideTheRulesListsTheVoteTable) {
 }
 
 TEST_F(DebugDumpTest, ThePlayDumpShowsTheTrickAndTheSeeds) {
-    game::QVglob& g = game::Glob;
+    state::QVglob& g = state::Glob;
     g.TrickNumber = 1;
-    g.PlayRecord[0][game::recordedColumn(3)] = "SJ ";  // West led
+    g.PlayRecord[0][state::recordedColumn(3)] = "SJ ";  // West led
     g.SeatToAct = 0;
     g.CurrentCard = "SA ";
     engine::Engine.dealer.RSEED1 = 0x0A1F;
@@ -82,9 +84,9 @@ TEST_F(DebugDumpTest, ThePlayDumpShowsTheTrickAndTheSeeds) {
 TEST_F(DebugDumpTest, TheFileHoldsOnlyTheLastDump) {
     test::TempFolder folder;
     const std::string file = (folder.path() / "debuginf.txt").string();
-    game::Glob.CurrentCall = "1N ";
+    state::Glob.CurrentCall = "1N ";
     ASSERT_TRUE(WriteDebugDump(file, 1));
-    game::Glob.CurrentCall = "2C ";
+    state::Glob.CurrentCall = "2C ";
     const auto read = WriteDebugDump(file, 1);
     ASSERT_TRUE(read);
     EXPECT_EQ(read.value(), DebugDumpLines(1));

@@ -59,7 +59,7 @@ protected:
         return after;
     }
 
-    std::vector<game::TableBlock> tables;
+    std::vector<state::TableBlock> tables;
 };
 
 // 1D by North, 1S by South, the person. Stated by hand as 19-21 HCP with six spades, the

@@ -16,8 +16,8 @@ namespace {
 using rules::RuleFields;
 
 struct Fixture {
-    std::unique_ptr<game::TableBlock> block = std::make_unique<game::TableBlock>();
-    std::unique_ptr<game::AlertTextTable> alerts = std::make_unique<game::AlertTextTable>();
+    std::unique_ptr<state::TableBlock> block = std::make_unique<state::TableBlock>();
+    std::unique_ptr<state::AlertTextTable> alerts = std::make_unique<state::AlertTextTable>();
 
     void put(int index, RuleFields f) {
         rules::packRule(f).toBytes(block->data() + index * 20);

@@ -13,30 +13,30 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "options/ui/bidding_info_dialogs.h"
 #include "options/ui/dialog_frame.h"
 #include "options/ui/small_dialogs.h"
 #include "platform/ui/message_box.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/qt_application.h"
 
 namespace quorvel::options {
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 class BiddingInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        game::resetGlob();
-        game::Config = game::QvConfig{};
+        state::resetGlob();
+        state::Config = state::QvConfig{};
         engine::ResetEngineState();
         engine::resetEngineOptions();
         engine::ResetSeatInference();
-        game::LoadEnglishMessages();
+        state::LoadEnglishMessages();
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
             boxes.push_back(box.text.toStdString());
             return answer;

@@ -4,6 +4,8 @@
 // following the auction, the Bidding menu's viewers made once when first asked for, Save
 // Option Settings writing QV.INI, Player Mode changed in the middle of a board, and View
 // Closed Room Play asking before it shows a board not played here.
+#include "options/ui/option_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -15,17 +17,16 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "game/code_tables.h"
-#include "game/config.h"
 #include "game/startup.h"
 #include "game_ui/program_fixture.h"
-#include "options/ui/dialog_frame.h"
 #include "options/ui/bidding_info_window.h"
-#include "options/ui/option_commands.h"
+#include "options/ui/dialog_frame.h"
 #include "options/ui/other_dialogs.h"
 #include "options/ui/play_dialogs.h"
 #include "options/ui/small_dialogs.h"
 #include "records/ui/pbn_info_dialog.h"
+#include "state/code_tables.h"
+#include "state/config.h"
 #include "support/modal_script.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
@@ -35,7 +36,8 @@
 namespace quorvel::options {
 namespace {
 
-using game::Glob;
+using state::Glob;
+
 using table::Controls;
 
 class OptionCommandsTest : public test::ProgramFixture {
@@ -89,8 +91,8 @@ protected:
         int led = -1;
         if (Glob.CardInTrick > 1) {
             const std::string lead =
-                Glob.PlayRecord[Glob.TrickNumber - 1][game::recordedColumn(Glob.TrickWinner)];
-            led = game::cardOfCode(lead)->suit;
+                Glob.PlayRecord[Glob.TrickNumber - 1][state::recordedColumn(Glob.TrickWinner)];
+            led = state::cardOfCode(lead)->suit;
         }
         for (int pass = 0; pass < 2; ++pass) {
             for (int suit = 0; suit < 4; ++suit) {
@@ -116,7 +118,7 @@ TEST_F(OptionCommandsTest, LevelChosenInTheDialogIsOnTheStatusLine) {
     });
     menuItem("LevelCmd")->trigger();
     ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
-    EXPECT_EQ(game::Config.PlayLevel, 7);
+    EXPECT_EQ(state::Config.PlayLevel, 7);
     EXPECT_NE(Controls.StatusPanels[2]->text().indexOf("-7"), -1) << Controls.StatusPanels[2]->text().toStdString();
     // Save Option Settings writes the level into QV.INI.
     menuItem("SaveOptionSettingCmd")->trigger();

@@ -12,30 +12,30 @@
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
 #include "engine/play_levels.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/qvglob.h"
 #include "options/ui/dialog_frame.h"
 #include "options/ui/option_commands.h"
 #include "options/ui/other_dialogs.h"
 #include "options/ui/play_dialogs.h"
 #include "options/ui/signal_dialogs.h"
 #include "platform/ini_file.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
 namespace quorvel::options {
 namespace {
 
-using game::Config;
-using game::Glob;
+using state::Config;
+using state::Glob;
 
 class OptionDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        game::resetGlob();
-        Config = game::QvConfig{};
+        state::resetGlob();
+        Config = state::QvConfig{};
         engine::resetEngineOptions();
     }
 };
@@ -186,7 +186,7 @@ TEST_F(OptionDialogsTest, AggressivenessTypesAndLightPenaltyDouble) {
 }
 
 TEST_F(OptionDialogsTest, SignalsMapOddValuesToTheirControlsAndBack) {
-    game::SideSignals& ew = Config.Signals[1];
+    state::SideSignals& ew = Config.Signals[1];
     Config.Signals[0].LengthLeadSuit = 5;
     Config.Signals[0].LeadFromAKSuit = 1;
     Config.Signals[0].UpsideDownAttitude = 3;
@@ -231,7 +231,7 @@ TEST_F(OptionDialogsTest, SignalCountChoices) {
 }
 
 TEST_F(OptionDialogsTest, ClosedRoomSignalsAndCancelLeaveTheOpenRoomAlone) {
-    const game::QvConfig before = Config;
+    const state::QvConfig before = Config;
     engine::EngineOptions.TrustCount = 1;
     {
         TDilgSign dialog(nullptr, true);
@@ -326,7 +326,7 @@ protected:
         root.write("bidsys/CONVEN.ZZZ", "1\r\n2\r\n3\r\n4\r\n" + title + "No table\r\n");
         root.write("bidsys/CONVEN.BAD", "short\r\n");
         root.write("bidsys/BIDTBL00.BAD", "x");
-        game::DataFolders.BidsysFolder = (root.path() / "bidsys").string() + "/";
+        state::DataFolders.BidsysFolder = (root.path() / "bidsys").string() + "/";
         Glob.SystemCodes = {"ACS", "ACS", "", "", "QQQ", "XY"};
     }
     test::TempFolder root;
@@ -360,7 +360,7 @@ TEST_F(TeamMatchOptionsTest, SystemListsAndTheirSelection) {
 }
 
 TEST_F(TeamMatchOptionsTest, EmptyListsKeepTheStoredSystems) {
-    game::DataFolders.BidsysFolder = (root.path() / "none").string() + "/";
+    state::DataFolders.BidsysFolder = (root.path() / "none").string() + "/";
     TDilg2tea dialog(nullptr);
     EXPECT_EQ(dialog.ComboBox1->count(), 0);
     dialog.OkBtn->click();
@@ -371,7 +371,7 @@ TEST_F(TeamMatchOptionsTest, EmptyListsKeepTheStoredSystems) {
 TEST_F(OptionDialogsTest, SaveOptionSettingsWritesWhatTheDialogsSet) {
     test::TempFolder folder;
     folder.write("QV.INI", "[Options]\r\nSymbolNo=0\r\nPlayLevel=2\r\n[Network]\r\nNetTiming=300\r\n");
-    game::DataFolders.ProgramFolder = folder.path().string() + "/";
+    state::DataFolders.ProgramFolder = folder.path().string() + "/";
     {
         TDilgOthr dialog(nullptr);
         dialog.RadioGroup1->item(0)->click();
@@ -386,9 +386,9 @@ TEST_F(OptionDialogsTest, SaveOptionSettingsWritesWhatTheDialogsSet) {
     SaveOptionSettingCmdClick();
     auto ini = platform::IniFile::load(folder.path() / "QV.INI");
     ASSERT_TRUE(ini);
-    game::QvConfig read;
-    auto glob = std::make_unique<game::QVglob>();
-    game::readConfiguration(ini.value(), read, *glob);
+    state::QvConfig read;
+    auto glob = std::make_unique<state::QVglob>();
+    state::readConfiguration(ini.value(), read, *glob);
     EXPECT_EQ(read.PlayLevel, 9);
     EXPECT_EQ(read.Alert, 0);
     EXPECT_EQ(read.Signals[1].LengthLeadNt, 1);

@@ -1,6 +1,8 @@
 // The bidding-system windows over the installation's default system "ACS": the browser's
 // tree and rule grid, the convention card and the summary shown and printed to PDF, a
 // damaged table browsed without a hang, and the viewers as the manager uses them.
+#include "manager/ui/system_viewers.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -15,17 +17,16 @@
 #include <random>
 
 #include "game/bidding_systems.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "manager/manager_state.h"
-#include "manager/ui/system_viewers.h"
 #include "options/sequence_tree.h"
 #include "options/ui/browser_window.h"
 #include "options/ui/option_commands.h"
 #include "options/ui/system_viewers.h"
 #include "platform/ui/message_box.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
@@ -36,13 +37,14 @@ class SystemViewersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        game::resetGlob();
-        game::Config = game::QvConfig{};
-        game::LoadEnglishMessages();
-        game::DataFolders = game::deriveDataFolders((test::installRoot() / "prog" / "Qv13").string());
-        game::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
+        state::resetGlob();
+        state::Config = state::QvConfig{};
+        state::LoadEnglishMessages();
+        state::DataFolders =
+            state::deriveDataFolders((test::installRoot() / "prog" / "Qv13").string());
+        state::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
         game::AllocBiddingTables();
-        ASSERT_EQ(game::Glob.StartupError, 0) << game::Glob.StartupErrorText;
+        ASSERT_EQ(state::Glob.StartupError, 0) << state::Glob.StartupErrorText;
         game::LoadBiddingSystems();
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
             boxes.push_back(box.text.toStdString());
@@ -131,7 +133,7 @@ TEST_F(SystemViewersTest, BrowserTreeOfTheDefaultSystem) {
 
 TEST_F(SystemViewersTest, DamagedTablesGiveABoundedTree) {
     std::mt19937 random(1234);
-    std::vector<game::TableBlock> blocks(3);
+    std::vector<state::TableBlock> blocks(3);
     for (int round = 0; round < 40; ++round) {
         for (auto& block : blocks) {
             for (auto& byte : block) byte = static_cast<std::uint8_t>(random() & (round % 2 ? 0xFF : 0x0F));
@@ -148,10 +150,10 @@ TEST_F(SystemViewersTest, DamagedTablesGiveABoundedTree) {
 
 TEST_F(SystemViewersTest, ConventionCardOfTheDefaultSystemShownAndPrinted) {
     TFormConv card(nullptr, mainProgramViewerContext);
-    game::Config.Signals[0].LengthLeadSuit = 2;
-    game::Config.Signals[0].LeadFromxxxxSuit = 2;
-    game::Config.Signals[0].CountSignal = 0;
-    game::Config.Signals[0].UpsideDownCount = 1;
+    state::Config.Signals[0].LengthLeadSuit = 2;
+    state::Config.Signals[0].LeadFromxxxxSuit = 2;
+    state::Config.Signals[0].CountSignal = 0;
+    state::Config.Signals[0].UpsideDownCount = 1;
     card.show();
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(card.field("LB1")->text().isEmpty());
@@ -216,7 +218,7 @@ TEST_F(SystemViewersTest, SummaryOfTheDefaultSystemShownAndPrinted) {
 
 TEST_F(SystemViewersTest, TheManagerShowsItsSelection) {
     manager::ManagerState state;
-    state.folders = game::DataFolders;
+    state.folders = state::DataFolders;
     state.selection.nsCode = "ACS";
     state.selection.ewCode = "ACS";
     state.selection.nsTitle = "Chosen in the manager";

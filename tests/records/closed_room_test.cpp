@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "records/closed_room_replay.h"
 #include "records/hand_record_writer.h"
 #include "records/sheet_header.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "support/test_support.h"
 
 namespace quorvel::records {
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 TEST(ClosedRoomResultLines, WrittenAndReadBack) {
     struct Row {
@@ -46,12 +46,12 @@ TEST(ClosedRoomResultLines, WrittenAndReadBack) {
 class ClosedRoomExchange : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::Config = {};
-        game::LoadEnglishMessages();
-        game::DataFolders.BidsysFolder = folder.path().string() + "/";
-        game::Hooks = game::silentTableHooks();
-        game::Hooks.messageBox = [](platform::BoxKind, const std::string& text) {
+        state::resetGlob();
+        state::Config = {};
+        state::LoadEnglishMessages();
+        state::DataFolders.BidsysFolder = folder.path().string() + "/";
+        state::Hooks = state::silentTableHooks();
+        state::Hooks.messageBox = [](platform::BoxKind, const std::string& text) {
             boxes.push_back(text);
             return true;
         };
@@ -60,7 +60,7 @@ protected:
         Glob.AutoPlayerRunning = kAutoPlayerRunning;
         for (auto& status : Glob.BoardScoreTable.ClosedRoomStatus) status = 4;
     }
-    void TearDown() override { game::Hooks = game::silentTableHooks(); }
+    void TearDown() override { state::Hooks = state::silentTableHooks(); }
 
     test::TempFolder folder;
     static inline std::vector<std::string> boxes;
@@ -70,7 +70,7 @@ TEST_F(ClosedRoomExchange, PendingBoardsTakeTheirResultsWhateverTheFileNameCase)
     folder.write("autorslt.b1", "\r\n4S   1  1   450\r\n<Hand Record>\r\n");
     folder.write("AUTORSLT.B2", "\r\n");  // being played
     ReadClosedRoomResults();
-    const game::BoardScores& t = Glob.BoardScoreTable;
+    const state::BoardScores& t = Glob.BoardScoreTable;
     EXPECT_EQ(t.ClosedRoomStatus[0], 1);
     EXPECT_EQ(t.OtherContract[0], "4S  ");
     EXPECT_EQ(t.OtherNsScore[0], 450);
@@ -99,7 +99,7 @@ TEST_F(ClosedRoomExchange, AnErrorTextIsShownOncePerReadingAndLeavesTheBoardsPen
 // The command line by ClosedRoomOptions: the closed room's own settings, or the open
 // room's with the pairs exchanged.
 TEST_F(ClosedRoomExchange, TheCommandLineCarriesTheSettingsOfEachPair) {
-    game::QvConfig& c = game::Config;
+    state::QvConfig& c = state::Config;
     Glob.SystemCodes = {"ACS", "2/1", "", "", "SAY", "QVS"};
     c.BiddingAggressivenessNS = 1;
     c.BiddingAggressivenessEW = 4;

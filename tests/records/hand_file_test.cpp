@@ -7,7 +7,7 @@
 namespace quorvel::records {
 namespace {
 
-using game::TextFileReader;
+using state::TextFileReader;
 
 HandFileParse handFileOf(const std::string& text, bool comments = true, bool rightAligned = false) {
     TextFileReader file = TextFileReader::fromText(text);

@@ -7,7 +7,7 @@
 namespace quorvel::records {
 namespace {
 
-using game::TextFileReader;
+using state::TextFileReader;
 
 // The boards of the round trips: made, down doubled, passed out, redoubled slam made,
 // a claim in trick 9, and an auction of 15 rounds.

@@ -11,7 +11,7 @@
 namespace quorvel::records {
 namespace {
 
-using game::TextFileReader;
+using state::TextFileReader;
 
 PbnParse pbnOf(const std::string& text) {
     TextFileReader file = TextFileReader::fromText(text);

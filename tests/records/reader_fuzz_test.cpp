@@ -14,7 +14,7 @@
 namespace quorvel::records {
 namespace {
 
-using game::TextFileReader;
+using state::TextFileReader;
 
 constexpr int kRuns = 5000;  // per reader
 

@@ -6,8 +6,6 @@
 #include <functional>
 
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "platform/atomic_file.h"
 #include "record_fixtures.h"
 #include "records/hand_record_reader.h"
@@ -16,23 +14,25 @@
 #include "records/pbn_reader.h"
 #include "records/record_saves.h"
 #include "records/sheet_header.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 #include "support/test_support.h"
 
 namespace quorvel::records {
 namespace {
 
 using engine::Engine;
-using game::Glob;
+using state::Glob;
 
 // A session of `boards` dealt boards numbered 11, 12, ..., with two comment lines.
 class RecordFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
+        state::resetGlob();
         engine::ResetEngineState();
         FileDeals = DealSet{};
-        game::Config = game::QvConfig{};
-        game::Config.IODelay = 0;
+        state::Config = state::QvConfig{};
+        state::Config.IODelay = 0;
         startSession(8);
     }
 
@@ -199,7 +199,7 @@ TEST_F(RecordFiles, EmptyAndBinaryFiles) {
 }
 
 TEST_F(RecordFiles, HandRecordsReadBackIntoTheSession) {
-    game::Config.OutputLanguage = 2;
+    state::Config.OutputLanguage = 2;
     record(1, fixtures::playedBoard(21, 31, "4S  ", 1, 4, 620));
     record(2, fixtures::passedOutBoard(22, 32));
     Glob.SessionAlertNotes[0][0] = {"1S:  Fünferoberfarbe", ""};
@@ -214,7 +214,7 @@ TEST_F(RecordFiles, HandRecordsReadBackIntoTheSession) {
 
     const auto expected = Glob.BoardScoreTable;
     const auto auctions = Glob.SessionAuctionRecords;
-    game::resetGlob();
+    state::resetGlob();
     engine::ResetEngineState();
     ASSERT_TRUE(ReadHandRecordFile(path));
     EXPECT_EQ(Engine.deals.SessionDeals.SessionDealCount, 2);
@@ -365,7 +365,7 @@ TEST_F(RecordFiles, SavedHandsAddedToAPbnFileKeepItsGames) {
     EXPECT_EQ(Engine.deals.SessionDeals.SessionDealCount, 4);
     EXPECT_EQ(numbers[0], 21);
     EXPECT_EQ(numbers[3], 14);
-    game::TextFileReader file = game::TextFileReader::open(path).value();
+    state::TextFileReader file = state::TextFileReader::open(path).value();
     PbnGameRecord game;
     ASSERT_TRUE(readPbnGame(file, 22, 1, game));
     EXPECT_EQ(game.tricks.size(), 13u);
@@ -414,7 +414,7 @@ TEST_F(RecordFiles, HandRecordsSavedNewAndAddedToAFileOfThirtyOrMore) {
         folder.read("new.rec").starts_with("*S\xE9"
                                            "ance du mardi\r\n*\r\n\r\n<Hand Record>"));
     EXPECT_FALSE(std::filesystem::exists(bak)) << "a new file needs no backup";
-    game::TextFileReader file = game::TextFileReader::open(fresh).value();
+    state::TextFileReader file = state::TextFileReader::open(fresh).value();
     const HandRecordParse parse = parseHandRecordFile(file);
     ASSERT_TRUE(parse.records);
     ASSERT_EQ(parse.records.value().size(), 2u);
@@ -502,7 +502,7 @@ TEST_F(RecordFiles, HandRecordsAddedToAPbnFileKeepItsGamesAndNotes) {
                           "ance du mardi\r\n;\r\n;\r\n[Event \"Tuesday Pairs\"]"));
     EXPECT_NE(saved.find(games.substr(games.find("[Event"))), std::string::npos);
     EXPECT_EQ(saved.find("%Creator"), std::string::npos) << "the old head is replaced";
-    game::TextFileReader file = game::TextFileReader::open(path).value();
+    state::TextFileReader file = state::TextFileReader::open(path).value();
     const PbnParse parse = parsePbnFile(file);
     ASSERT_FALSE(parse.error);
     ASSERT_EQ(parse.boards.size(), 5u);

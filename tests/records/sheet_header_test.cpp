@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/encodings.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "records/printed_boards.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 namespace {
@@ -19,10 +19,10 @@ std::string fixedTime() {
 class SheetHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::Config = {};
-        game::Glob.SystemCodes[0] = "ACS";
-        game::Glob.SystemCodes[1] = "ST1";
+        state::resetGlob();
+        state::Config = {};
+        state::Glob.SystemCodes[0] = "ACS";
+        state::Glob.SystemCodes[1] = "ST1";
         previous = setDateTimeSource(fixedTime);
     }
     void TearDown() override { setDateTimeSource(previous); }
@@ -54,12 +54,12 @@ TEST_F(SheetHeaderTest, PracticeHeaderHasTwoLinesEndingInColumn80And46) {
 }
 
 TEST_F(SheetHeaderTest, SymbolFieldLevelLetterAndDoubleDummyMark) {
-    game::Config.OutputLanguage = 3;
-    game::Config.PlayLevel = 10;
-    game::Config.BiddingAggressivenessNS = 1;
-    game::Config.BiddingAggressivenessEW = 4;
-    game::Config.DoubleDummyDefense = 1;
-    game::Config.DoubleDummyPartner = 1;
+    state::Config.OutputLanguage = 3;
+    state::Config.PlayLevel = 10;
+    state::Config.BiddingAggressivenessNS = 1;
+    state::Config.BiddingAggressivenessEW = 4;
+    state::Config.DoubleDummyDefense = 1;
+    state::Config.DoubleDummyPartner = 1;
     const std::string line = headerLines()[1];
     ASSERT_EQ(line.size(), 80u);
     EXPECT_EQ(line.substr(41, 5), "AD-Xd");
@@ -110,20 +110,20 @@ TEST_F(SheetHeaderTest, SessionKindNamesInTheirOrder) {
 }
 
 TEST_F(SheetHeaderTest, ThirdLineNamesTheSourceOfTheBoards) {
-    game::Glob.SessionFromFile = 1;
-    game::Glob.SessionFileName = "/home/u/MyHands/club.hnd";
+    state::Glob.SessionFromFile = 1;
+    state::Glob.SessionFileName = "/home/u/MyHands/club.hnd";
     EXPECT_EQ(headerLines().at(2), "[File] /home/u/MyHands/club.hnd");
 
-    game::Glob.FollowHandRecords = 1;
-    game::Glob.SessionFileName = "Süd.rec";
+    state::Glob.FollowHandRecords = 1;
+    state::Glob.SessionFileName = "Süd.rec";
     EXPECT_EQ(headerLines().at(2),
               "[Hand Record] S\xFC"
               "d.rec")
         << "written in Windows-1252";
 
-    game::Glob.FollowHandRecords = 0;
-    game::Glob.PairsTournament = 1;
-    game::Glob.TournamentTitles = {std::string(70, 'a'), "Second title"};
+    state::Glob.FollowHandRecords = 0;
+    state::Glob.PairsTournament = 1;
+    state::Glob.TournamentTitles = {std::string(70, 'a'), "Second title"};
     const std::vector<std::string> lines = headerLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "[Tournament] " + std::string(67, 'a'));

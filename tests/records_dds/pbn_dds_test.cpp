@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "../records/record_fixtures.h"
-#include "game/text_routines.h"
 #include "records/pbn_reader.h"
 #include "records/pbn_writer.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 namespace {
@@ -38,7 +38,7 @@ TEST(SolverReadsOurDeals, EveryDealOfAWrittenFile) {
     std::string text = formatPbnHandsFile({}, nullptr, false, boards);
     WritePBNHandRecord(text, played);
 
-    game::TextFileReader file = game::TextFileReader::fromText(text);
+    state::TextFileReader file = state::TextFileReader::fromText(text);
     int deals = 0;
     while (!file.atEnd()) {
         const std::string line = file.readLine();

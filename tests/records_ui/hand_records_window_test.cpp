@@ -17,11 +17,6 @@
 #include <QToolButton>
 
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "platform/ui/message_box.h"
 #include "records/deal_set.h"
 #include "records/record_saves.h"
@@ -29,6 +24,11 @@
 #include "records/ui/save_hands_dialog.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
@@ -37,32 +37,32 @@ namespace quorvel::records {
 namespace {
 
 namespace fs = std::filesystem;
-using game::Glob;
+using state::Glob;
 
 class HandRecordsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::LoadEnglishMessages();
-        game::Texts.FontSlots = game::EnglishFonts();
-        game::Config = game::QvConfig{};
-        game::Config.IODelay = 0;
-        game::DataFolders.BidsysFolder = folder.path().string() + "/bidsys/";
-        game::DataFolders.ProgramFolder = folder.path().string() + "/prog/";
-        fs::create_directories(game::DataFolders.BidsysFolder);
-        fs::create_directories(game::DataFolders.ProgramFolder);
+        state::resetGlob();
+        state::LoadEnglishMessages();
+        state::Texts.FontSlots = state::EnglishFonts();
+        state::Config = state::QvConfig{};
+        state::Config.IODelay = 0;
+        state::DataFolders.BidsysFolder = folder.path().string() + "/bidsys/";
+        state::DataFolders.ProgramFolder = folder.path().string() + "/prog/";
+        fs::create_directories(state::DataFolders.BidsysFolder);
+        fs::create_directories(state::DataFolders.ProgramFolder);
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
             boxes.push_back(box.text.toStdString());
             return platform::BoxAnswer::Ok;
         });
         // The records' boxes go through the table's hook, as in the program.
-        game::Hooks.messageBox = [](platform::BoxKind kind, const std::string& text) {
+        state::Hooks.messageBox = [](platform::BoxKind kind, const std::string& text) {
             return platform::showMessageBox(kind, QString::fromStdString(text)) ==
                    platform::BoxAnswer::Ok;
         };
     }
     void TearDown() override {
-        game::Hooks = game::silentTableHooks();
+        state::Hooks = state::silentTableHooks();
         platform::setBoxTestHook({});
         setPrintDialogTestHook({});
     }

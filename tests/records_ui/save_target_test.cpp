@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "platform/ui/message_box.h"
 #include "records/deal_set.h"
 #include "records/ui/save_target_dialog.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
@@ -25,8 +25,8 @@ class SaveTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        game::resetGlob();
-        game::LoadEnglishMessages();
+        state::resetGlob();
+        state::LoadEnglishMessages();
         platform::setBoxTestHook([this](const platform::BoxRecord& box) {
             boxes.push_back(box.text.toStdString());
             return platform::BoxAnswer::Ok;

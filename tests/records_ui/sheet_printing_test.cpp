@@ -10,11 +10,11 @@
 #include <filesystem>
 
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "records/sheet_header.h"
 #include "records/ui/printer_text.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
@@ -29,11 +29,11 @@ class SheetPrintingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        game::resetGlob();
-        game::Config = {};
-        game::LoadEnglishMessages();
-        game::Texts.FontSlots = game::EnglishFonts();
-        game::Glob.SystemCodes = {"ACS", "ACS", "", "", "", ""};
+        state::resetGlob();
+        state::Config = {};
+        state::LoadEnglishMessages();
+        state::Texts.FontSlots = state::EnglishFonts();
+        state::Glob.SystemCodes = {"ACS", "ACS", "", "", "", ""};
         previous = setDateTimeSource(fixedTime);
         printerOwner = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer().setOutputFormat(QPrinter::PdfFormat);
@@ -76,7 +76,7 @@ TEST_F(SheetPrintingTest, HeadingHeaderAndRulesFitThePage) {
 
 TEST_F(SheetPrintingTest, ThreeBoardsAcrossAndPagesBreakWhenFull) {
     engine::Engine.deals.SessionDeals.Deals[0][0][3] = 0x1FFF;
-    for (int b = 0; b < 3; ++b) game::Glob.BoardScoreTable.BoardNumbers[b] = b + 1;
+    for (int b = 0; b < 3; ++b) state::Glob.BoardScoreTable.BoardNumbers[b] = b + 1;
     PrinterText out(printer());
     PrintHeading(out, kPrintIndent, "Hand Record");
     for (int row = 0; row < 6; ++row) PrintBoards(out, kPrintIndent, 1, 2, 3);
@@ -122,7 +122,7 @@ TEST_F(SheetPrintingTest, PrinterSetupRunsFromTheMenuExceptWhileBusy) {
     int shown = 0;
     setPrintDialogTestHook([&](QPrinter&) { return ++shown > 0; });
     item->trigger();
-    game::Glob.BusyFlag = 1;
+    state::Glob.BusyFlag = 1;
     item->trigger();
     setPrintDialogTestHook({});
     EXPECT_EQ(shown, 1);

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/encodings.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "scoring/seat_routines.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 ScoreWindowView g_shown;
 int g_shownCount = 0;
@@ -25,8 +25,8 @@ void closedRoomArrives() {
 class BoardResultState : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::Config = game::QvConfig{};
+        state::resetGlob();
+        state::Config = state::QvConfig{};
         Glob.resetBoardScoreTable();
         g_shownCount = 0;
         setScoreWindowHook(showWindow);

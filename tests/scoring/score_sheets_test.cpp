@@ -4,19 +4,20 @@
 // IMP scale.
 #include <gtest/gtest.h>
 
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "records/sheet_header.h"
 #include "scoring/private_sheets.h"
 #include "scoring/ranking_sheet.h"
 #include "scoring/traveling_sheets.h"
 #include "seat_numbers.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 #include "support/sheet_sessions.h"
 
 namespace quorvel::scoring {
 namespace {
 
-using game::Glob;
+using state::Glob;
+
 using test::board;
 using test::own;
 using test::tableA;
@@ -52,8 +53,8 @@ std::vector<std::string> printedRules(const SheetText& text) {
 class ScoreSheets : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::Config = {};
+        state::resetGlob();
+        state::Config = {};
         Glob.resetBoardScoreTable();
         Glob.SystemCodes[0] = Glob.SystemCodes[1] = "ACS";
         previous = records::setDateTimeSource(fixedTime);
@@ -128,7 +129,7 @@ TEST_F(ScoreSheets, PrivateScoreOfAnEastWestUserInReviewIsTheRecordedScore) {
 TEST_F(ScoreSheets, PrivateScoreOfMatchPointPairsWithTotalsAndRank) {
     Glob.PairsTournament = 1;
     Glob.PairsMethod = 0;
-    game::Config.PairsScoring = 0;
+    state::Config.PairsScoring = 0;
     Glob.TravelTables = 13;
     Glob.BoardCount = 3;
     Glob.FieldTotalCount = 3;
@@ -192,7 +193,7 @@ TEST_F(ScoreSheets, PairsTotalsByScoring) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         Glob.PairsMethod = c.method;
-        game::Config.PairsScoring = c.perComparison;
+        state::Config.PairsScoring = c.perComparison;
         const PrivateScoreSheet sheet = buildPrivateScore();
         EXPECT_EQ(sheet.total.value_or(""), c.total);
         EXPECT_EQ(sheet.grid[0][9], c.cell);
@@ -372,7 +373,7 @@ TEST_F(TravelingSheets, TheTextPutsTheDealBesideTheRows) {
         << "row 6 of the grid is empty: the line ends after the diagram";
     EXPECT_EQ(lines.size(), 2u + 3 + 1 + 13 + 2);
 
-    game::Config.OutputLanguage = 1;  // French honours and words
+    state::Config.OutputLanguage = 1;  // French honours and words
     const std::vector<std::string> french =
         savedLines(travelingText(sheet.grid, sheet.side, "Traveling Score"));
     EXPECT_EQ(french[5].substr(16, 7), "P ARDVX");
@@ -405,7 +406,7 @@ protected:
         ScoreSheets::SetUp();
         Glob.PairsTournament = 1;
         Glob.PairsMethod = 0;
-        game::Config.PairsScoring = 0;
+        state::Config.PairsScoring = 0;
         Glob.TravelTables = 5;
         Glob.BoardCount = 4;
         Glob.FieldTotalCount = 9;

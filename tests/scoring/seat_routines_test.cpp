@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/encodings.h"
-#include "game/config.h"
-#include "game/qvglob.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 std::string g_status;
 int g_hidden = 0;
@@ -19,8 +19,8 @@ int g_hidden = 0;
 class SeatRoutines : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::resetGlob();
-        game::Config = game::QvConfig{};
+        state::resetGlob();
+        state::Config = state::QvConfig{};
         g_status = "unchanged";
         g_hidden = 0;
         SeatDisplayHooks hooks;
@@ -43,7 +43,7 @@ TEST_F(SeatRoutines, ResetHumanSeatsByMode) {
 }
 
 TEST_F(SeatRoutines, TakingDeclarersSeat) {
-    game::Config.TakeDeclarersSeat = 1;
+    state::Config.TakeDeclarersSeat = 1;
     Glob.PlayerMode = 1;
     Glob.YourSeat = engine::East;
     SwapDummyToDeclarer();
@@ -56,7 +56,7 @@ TEST_F(SeatRoutines, TakingDeclarersSeat) {
 }
 
 TEST_F(SeatRoutines, PlayingDeclarersHandToo) {
-    game::Config.TakeDeclarersSeat = 0;
+    state::Config.TakeDeclarersSeat = 0;
     Glob.PlayerMode = 1;
     Glob.YourSeat = engine::North;
     Glob.SeatKinds = {1, 0, 0, 0};

@@ -14,11 +14,6 @@
 #include <QTest>
 #include <filesystem>
 
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "network/network_services.h"
 #include "platform/ui/message_box.h"
 #include "records/deal_set.h"
 #include "records/sheet_header.h"
@@ -29,6 +24,11 @@
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
 #include "scoring/ui/sheet_forms.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/network_state.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/sheet_sessions.h"
@@ -38,7 +38,7 @@
 namespace quorvel::scoring {
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 std::vector<int> g_sounds;
 std::vector<std::string> g_boxes;
@@ -47,17 +47,17 @@ class ScoreWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        game::resetGlob();
-        game::Config = {};
+        state::resetGlob();
+        state::Config = {};
         Glob.resetBoardScoreTable();
-        game::LoadEnglishMessages();
-        game::Texts.FontSlots = game::EnglishFonts();
+        state::LoadEnglishMessages();
+        state::Texts.FontSlots = state::EnglishFonts();
         table::Display = {};
         g_sounds.clear();
         g_boxes.clear();
-        game::Hooks = game::silentTableHooks();
-        game::Hooks.PlaySoundIfEnabled = [](int kind) { g_sounds.push_back(kind); };
-        game::Hooks.messageBox = [](platform::BoxKind, const std::string& text) {
+        state::Hooks = state::silentTableHooks();
+        state::Hooks.PlaySoundIfEnabled = [](int kind) { g_sounds.push_back(kind); };
+        state::Hooks.messageBox = [](platform::BoxKind, const std::string& text) {
             g_boxes.push_back(text);
             return true;
         };
@@ -77,7 +77,7 @@ protected:
     void TearDown() override {
         setScoreWindowHook(nullptr);
         main.reset();
-        game::Hooks = game::silentTableHooks();
+        state::Hooks = state::silentTableHooks();
     }
 
     void trigger(const char* name) { main->findChild<QAction*>(name)->trigger(); }
@@ -158,7 +158,7 @@ TEST_F(ScoreWindows, TheScoreMenuOpensTheSheetsOfTheSessionKind) {
     EXPECT_TRUE(Sheets.O1->isVisible());
     EXPECT_EQ(Sheets.O1->LabelTotalIMP->text(), " 23 -   0");
 
-    game::resetGlob();
+    state::resetGlob();
     Glob.resetBoardScoreTable();
     test::pairsSession(0);
     trigger("OriginalScoreCmd");
@@ -217,12 +217,12 @@ TEST_F(ScoreWindows, EverySheetPrintsToPdfWithinThePage) {
     test::practiceSession();
     FillPrivateScore(1);
     Sheets.P1->PrintButton->click();
-    game::resetGlob();
+    state::resetGlob();
     Glob.resetBoardScoreTable();
     test::twoTeamSession();
     FillPrivateScoreA(1);
     Sheets.P2->PrintButton->click();
-    game::resetGlob();
+    state::resetGlob();
     Glob.resetBoardScoreTable();
     test::threeTeamSession();
     for (auto fill : {FillPrivateScoreB, FillPrivateScore3, FillOriginalScoreTeams}) fill(1);
@@ -230,7 +230,7 @@ TEST_F(ScoreWindows, EverySheetPrintsToPdfWithinThePage) {
          std::initializer_list<TScoreSheetForm*>{Sheets.P3, Sheets.P4, Sheets.O1}) {
         sheet->PrintButton->click();
     }
-    game::resetGlob();
+    state::resetGlob();
     Glob.resetBoardScoreTable();
     test::pairsSession(0);
     for (auto fill : {FillTravelingScore, FillRankingSheet, FillOriginalScorePairs}) fill(1);
@@ -257,13 +257,13 @@ TEST_F(ScoreWindows, TheScoringMethodDialogOpensOnTheCurrentChoiceAndAGuestCanno
     EXPECT_EQ(Glob.TeamMethod, 1);
     EXPECT_FALSE(dialog.isVisible());
 
-    network::Net.NetGuest = 1;
+    state::Net.NetGuest = 1;
     dialog.show();
     EXPECT_TRUE(dialog.RadioButton2->isChecked());
     EXPECT_FALSE(dialog.RadioButton1->isEnabled() || dialog.RadioButton3->isEnabled());
     dialog.reject();  // Escape
     EXPECT_TRUE(dialog.isVisible()) << "only OK closes it";
-    network::Net.NetGuest = 0;
+    state::Net.NetGuest = 0;
 }
 
 // The list file: appended to the last list file, old contents first; a write that fails

@@ -70,14 +70,14 @@ TEST(EnvironmentSettings, LanguageSetUpAtStartAndOnAClick) {
 
     const auto english = SetUpLanguage(0, folder, {}, LanguageSetup::AtStart);
     EXPECT_EQ(english.messages.text(22), "New choices take effect after you restart Quorvel.");
-    EXPECT_EQ(english.messageFont, (game::FontSlot{"Verdana", 17, false}));
+    EXPECT_EQ(english.messageFont, (state::FontSlot{"Verdana", 17, false}));
     EXPECT_EQ(english.helpFile, folder + "qve.chm");
 
     const auto japanese =
         SetUpLanguage(1, folder, [](std::string_view f) { return f == "メイリオ"; },
                       LanguageSetup::OnClick);
     EXPECT_EQ(japanese.messages.text(22), "新しい設定はQuorvelを再起動した後に有効になります。");
-    EXPECT_EQ(japanese.messageFont, (game::FontSlot{"メイリオ", 21, false}));
+    EXPECT_EQ(japanese.messageFont, (state::FontSlot{"メイリオ", 21, false}));
     EXPECT_EQ(japanese.helpFile, folder + "qvj.chm");
 
     // Line 4 neither "R" nor "B": at start the texts come all the same; a click keeps the
@@ -86,11 +86,11 @@ TEST(EnvironmentSettings, LanguageSetUpAtStartAndOnAClick) {
     const auto atStart = SetUpLanguage(2, folder, {}, LanguageSetup::AtStart);
     EXPECT_EQ(atStart.messages.text(22), "Text 22");
     EXPECT_EQ(atStart.messages.text(24), "Cannot find Tournament Data.");
-    EXPECT_EQ(atStart.messageFont, (game::FontSlot{"Liberation Serif", 15, false}));
+    EXPECT_EQ(atStart.messageFont, (state::FontSlot{"Liberation Serif", 15, false}));
     EXPECT_EQ(atStart.helpFile, folder + "sorel3.chm");
     const auto onClick = SetUpLanguage(2, folder, {}, LanguageSetup::OnClick);
     EXPECT_EQ(onClick.messages.text(22), "New choices take effect after you restart Quorvel.");
-    EXPECT_EQ(onClick.messageFont, (game::FontSlot{"Liberation Serif", 15, false}));
+    EXPECT_EQ(onClick.messageFont, (state::FontSlot{"Liberation Serif", 15, false}));
     EXPECT_EQ(onClick.helpFile, folder + "qve.chm");
 
     bin.write("sorel3.def", "Third\r\nLiberation Serif\r\n15\r\nB\r\n");

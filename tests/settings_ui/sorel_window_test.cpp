@@ -1,8 +1,6 @@
 // The settings window offscreen: what it shows of QV.INI, what OK writes, the restart
 // notice, the third-language button; and the main program's next start in the language
 // and window size chosen.
-#include "settings/ui/form_sorel.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,12 +11,13 @@
 #include <QTest>
 
 #include "game/bidding_systems.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "game/ui/program_start.h"
 #include "manager/ui/about_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "settings/ui/form_sorel.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "support/qt_application.h"
@@ -170,7 +169,7 @@ protected:
         choose(w);
         ok(w);
         closeQv13();
-        game::resetGlob();
+        state::resetGlob();
         ASSERT_TRUE(game::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
     }
     static QString caption(const char* item) {
@@ -192,14 +191,14 @@ TEST_F(NextStartTest, TheMainProgramStartsInTheLanguageAndSizeChosen) {
         w.RadioButton2->click();
         w.RadioButton4->click();
     });
-    EXPECT_EQ(game::Texts.MessageTexts[40], game::JapaneseMessageTable[40]);
+    EXPECT_EQ(state::Texts.MessageTexts[40], state::JapaneseMessageTable[40]);
     EXPECT_NE(caption("PracticeCmd"), english);
     EXPECT_EQ(table::Display.ScreenClass, 0) << "VGA at most";
 
     // The third language: its texts from bin/sorel3qv.txt, its fonts from sorel3.def.
     std::string third;
-    for (int n = game::kFirstLocalised; n < game::kMessageCount; ++n) {
-        std::string text(game::EnglishMessageTable[static_cast<std::size_t>(n)]);
+    for (int n = state::kFirstLocalised; n < state::kMessageCount; ++n) {
+        std::string text(state::EnglishMessageTable[static_cast<std::size_t>(n)]);
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         third += "          " + text + "\r\n";
     }
@@ -211,7 +210,7 @@ TEST_F(NextStartTest, TheMainProgramStartsInTheLanguageAndSizeChosen) {
         w.RadioButton6->click();
     });
     EXPECT_EQ(caption("PracticeCmd"), "&PRACTICE");
-    EXPECT_EQ(game::Texts.FontSlots[3].name, "Liberation Serif");
+    EXPECT_EQ(state::Texts.FontSlots[3].name, "Liberation Serif");
     EXPECT_EQ(table::Display.ScreenClass, 1) << "the offscreen desktop is 800 x 600";
 }
 

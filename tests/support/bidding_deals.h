@@ -14,8 +14,8 @@
 
 #include "compiler/compiled_system.h"
 #include "engine/engine_state.h"
-#include "game/text_routines.h"
 #include "rules/bidding_rule_record.h"
+#include "state/text_routines.h"
 
 namespace quorvel::test {
 
@@ -98,7 +98,7 @@ inline bool readLine(const std::string& line, AuctionCase& c) {
     std::vector<std::string> fields;
     std::stringstream in(line);
     for (std::string field; std::getline(in, field, '|');)
-        fields.push_back(game::TrimBlanks(field));
+        fields.push_back(state::TrimBlanks(field));
     if (fields.size() != 5 || fields[1].size() != 1 || fields[3].size() < 3 ||
         fields[3][1] != ':') {
         return false;
@@ -130,14 +130,14 @@ inline bool readLine(const std::string& line, AuctionCase& c) {
 inline std::vector<AuctionCase> readAuctionTable(const std::filesystem::path& path,
                                                  std::vector<std::string>& faults) {
     std::vector<AuctionCase> cases;
-    auto file = game::TextFileReader::open(path);
+    auto file = state::TextFileReader::open(path);
     if (!file) {
         faults.push_back(file.error().message);
         return cases;
     }
     for (int number = 1; !file.value().atEnd(); ++number) {
         const std::string line = file.value().readLine();
-        if (game::TrimBlanks(line).empty() || line[0] == '#') continue;
+        if (state::TrimBlanks(line).empty() || line[0] == '#') continue;
         AuctionCase c;
         c.line = number;
         if (detail::readLine(line, c)) {
@@ -150,8 +150,8 @@ inline std::vector<AuctionCase> readAuctionTable(const std::filesystem::path& pa
 }
 
 // The tables of system `code` in `folder`, checked as the loaders check them.
-inline Result<std::vector<game::TableBlock>> loadSystemTables(const std::filesystem::path& folder,
-                                                              const std::string& code) {
+inline Result<std::vector<state::TableBlock>> loadSystemTables(const std::filesystem::path& folder,
+                                                               const std::string& code) {
     auto system = compiler::LoadCompiledSystem(folder, code);
     if (!system) return system.error();
     return std::move(system.value().tables);

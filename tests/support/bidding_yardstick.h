@@ -163,7 +163,7 @@ struct YardstickRun {
     std::vector<std::string> auctions;
 };
 
-inline YardstickRun bidYardstick(const std::vector<game::TableBlock>& tables, int first, int count,
+inline YardstickRun bidYardstick(const std::vector<state::TableBlock>& tables, int first, int count,
                                  int level) {
     using namespace engine;
     YardstickRun run;

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "game/qvglob.h"
 #include "scoring/board_result.h"
+#include "state/qvglob.h"
 
 namespace quorvel::test {
 
@@ -15,13 +15,13 @@ constexpr int kNorth = 0, kSouth = 1, kEast = 2, kWest = 3;
 // Board slot `slot` numbered `number`, its vulnerability by the usual rotation.
 inline void board(int slot, int number) {
     const std::size_t b = static_cast<std::size_t>(slot - 1);
-    game::Glob.BoardScoreTable.BoardNumbers[b] = number;
-    game::Glob.BoardScoreTable.BoardVulnerability[b] = (number - 1) % 4;
+    state::Glob.BoardScoreTable.BoardNumbers[b] = number;
+    state::Glob.BoardScoreTable.BoardVulnerability[b] = (number - 1) % 4;
 }
 
 // The own table's result; `tricks` over six when made, minus the undertricks when down.
 inline void own(int slot, const char* contract, int declarer, int tricks, int nsScore) {
-    game::BoardScores& t = game::Glob.BoardScoreTable;
+    state::BoardScores& t = state::Glob.BoardScoreTable;
     const std::size_t b = static_cast<std::size_t>(slot - 1);
     t.OwnContract[b] = contract;
     t.OwnDeclarer[b] = declarer;
@@ -32,7 +32,7 @@ inline void own(int slot, const char* contract, int declarer, int tricks, int ns
 
 // Table A (the closed room) and table B; declarer 4 is no result.
 inline void tableA(int slot, const char* contract, int declarer, int tricks, int nsScore) {
-    game::BoardScores& t = game::Glob.BoardScoreTable;
+    state::BoardScores& t = state::Glob.BoardScoreTable;
     const std::size_t b = static_cast<std::size_t>(slot - 1);
     t.OtherContract[b] = contract;
     t.ClosedRoomStatus[b] = declarer;
@@ -41,7 +41,7 @@ inline void tableA(int slot, const char* contract, int declarer, int tricks, int
 }
 
 inline void tableB(int slot, const char* contract, int declarer, int tricks, int nsScore) {
-    game::BoardScores& t = game::Glob.BoardScoreTable;
+    state::BoardScores& t = state::Glob.BoardScoreTable;
     const std::size_t b = static_cast<std::size_t>(slot - 1);
     t.ThirdContract[b] = contract;
     t.ThirdDeclarer[b] = declarer;
@@ -51,7 +51,7 @@ inline void tableB(int slot, const char* contract, int declarer, int tricks, int
 
 // A practice session of 8 boards of which 5 were played.
 inline void practiceSession() {
-    game::Glob.BoardCount = 8;
+    state::Glob.BoardCount = 8;
     for (int slot = 1; slot <= 8; ++slot) board(slot, slot);
     own(1, "4S  ", kSouth, 5, 450);
     own(2, "3NX ", kEast, -2, 300);
@@ -62,8 +62,8 @@ inline void practiceSession() {
 
 // A 2-team match of 4 boards: the own table against the closed room, board 4 pending.
 inline void twoTeamSession() {
-    game::Glob.TwoTeamMatch = 1;
-    game::Glob.BoardCount = 4;
+    state::Glob.TwoTeamMatch = 1;
+    state::Glob.BoardCount = 4;
     for (int slot = 1; slot <= 4; ++slot) board(slot, slot);
     own(1, "4S  ", kSouth, 4, 420);
     tableA(1, "4S  ", kSouth, -1, -50);
@@ -89,11 +89,11 @@ inline scoring::BoardResultInput closedRoomBoard() {
 
 // A 3-team match of 2 boards: the own table, team A's and team B's home tables.
 inline void threeTeamSession() {
-    game::Glob.ThreeTeamMatch = 1;
+    state::Glob.ThreeTeamMatch = 1;
     // As the tournament loader leaves them: no result at either other table.
-    game::Glob.BoardScoreTable.ClosedRoomStatus.fill(4);
-    game::Glob.BoardScoreTable.ThirdDeclarer.fill(4);
-    game::Glob.BoardCount = 2;
+    state::Glob.BoardScoreTable.ClosedRoomStatus.fill(4);
+    state::Glob.BoardScoreTable.ThirdDeclarer.fill(4);
+    state::Glob.BoardCount = 2;
     for (int slot = 1; slot <= 2; ++slot) board(slot, slot);
     own(1, "4S  ", kSouth, 4, 420);
     tableA(1, "4S  ", kSouth, 5, 450);
@@ -108,17 +108,17 @@ inline void threeTeamSession() {
 // (North-South match points 110, 80, 80, 20 tenths), the own 420 in 4S (80 tenths), and 9
 // field pairs' final totals for the ranking (every Butler datum 420).
 inline void pairsSession(int method) {
-    game::QVglob& g = game::Glob;
+    state::QVglob& g = state::Glob;
     g.PairsTournament = 1;
     g.PairsMethod = method;
     g.TravelTables = 13;
     g.BoardCount = 4;
     g.BoardNumber = 1;
     for (int slot = 1; slot <= 4; ++slot) board(slot, slot + 4);
-    const game::pscoretype field[] = {{"4S  ", kSouth, 5, 450, 110, 2},
-                                      {"4S  ", kSouth, 4, 420, 80, 5},
-                                      {"4H  ", kNorth, 4, 420, 80, 4},
-                                      {"2S  ", kSouth, 2, 170, 20, 1}};
+    const state::pscoretype field[] = {{"4S  ", kSouth, 5, 450, 110, 2},
+                                       {"4S  ", kSouth, 4, 420, 80, 5},
+                                       {"4H  ", kNorth, 4, 420, 80, 4},
+                                       {"2S  ", kSouth, 2, 170, 20, 1}};
     for (std::size_t i = 0; i < 4; ++i) g.TravelingResults[i] = field[i];
     g.TravelResultCount = 4;
     own(1, "4S  ", kSouth, 4, 420);

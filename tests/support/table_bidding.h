@@ -14,13 +14,13 @@
 #include "engine/encodings.h"
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
-#include "game/text_routines.h"
 #include "rules/bidding_rule_record.h"
+#include "state/text_routines.h"
 #include "support/bidding_deals.h"
 
 namespace quorvel::test {
 
-using game::TableBlock;
+using state::TableBlock;
 
 // One call of an auction as EngineChooseCall answered it.
 struct BidStep {

@@ -7,10 +7,10 @@
 #include <QScrollArea>
 #include <cstdlib>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/test_support.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
@@ -24,7 +24,7 @@
 namespace quorvel::table {
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 QApplication& app() {
     static int argc = 1;
@@ -40,7 +40,7 @@ std::string installedFolder(const char* folder) {
 
 // South (the user) declares 4S; West has led the club king, North and East followed.
 void putBoard() {
-    game::resetGlob();
+    state::resetGlob();
     Glob.PlayerMode = 1;
     Glob.YourSeat = 1;
     Glob.SeatKinds = {0, 1, 0, 0};
@@ -66,13 +66,13 @@ class MainWindowTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         app();
-        game::Config = game::QvConfig{};
-        game::LoadEnglishMessages();
-        game::DataFolders.CardFolder = installedFolder("card");
-        game::DataFolders.WaveFolder = installedFolder("wave");
-        game::Config.Sound = 0;
-        game::Config.ShowActionButtons = 1;
-        game::Config.ScreenSizeMax = GetParam();
+        state::Config = state::QvConfig{};
+        state::LoadEnglishMessages();
+        state::DataFolders.CardFolder = installedFolder("card");
+        state::DataFolders.WaveFolder = installedFolder("wave");
+        state::Config.Sound = 0;
+        state::Config.ShowActionButtons = 1;
+        state::Config.ScreenSizeMax = GetParam();
         putBoard();
         window = std::make_unique<TFormMain>();
         window->informUser = [this](const QString&, const QString& text) { notices << text; };
@@ -103,7 +103,7 @@ TEST_P(MainWindowTest, RegionsAndCompassFollowTheLayout) {
     EXPECT_EQ(Controls.ActionButtons[11]->y(), layout.actionButtonTops[11]);
     EXPECT_EQ(Controls.StatusPanels[3]->width(), 123);
     // Class 0 forces the compact display with its notice.
-    EXPECT_EQ(game::Config.CardDisplayType, cls == 0 ? 1 : 0);
+    EXPECT_EQ(state::Config.CardDisplayType, cls == 0 ? 1 : 0);
     EXPECT_EQ(notices.size(), cls == 0 ? 1 : 0);
     // Captions and seat letters.
     EXPECT_EQ(Controls.menuItem("CancelAndExposeCmd")->text(), "Cancel && &Expose");
@@ -137,7 +137,7 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
     // Auction: 1NT (alerted) by South, pass, 4S... shown call by call.
     Glob.AlertTexts[0][0][12] = "15-17 HCP";
     Glob.AlertTexts[0][1][12] = "balanced";
-    game::Config.Alert = 1;
+    state::Config.Alert = 1;
     ShowAuctionDisplay();
     const char* calls[] = {"1N ", "P  ", "4S ", "P  ", "P  ", "P  "};
     for (int k = 0; k < 6; ++k) {
@@ -253,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, MainWindowTest, ::testing::Values(0, 1, 
 TEST(MainWindowPictures, AMissingPictureNamesTheFile) {
     app();
     test::TempFolder empty;
-    game::Config = game::QvConfig{};
-    game::LoadEnglishMessages();
-    game::DataFolders.CardFolder = empty.path().string() + "/";
-    game::Config.ScreenSizeMax = 2;
+    state::Config = state::QvConfig{};
+    state::LoadEnglishMessages();
+    state::DataFolders.CardFolder = empty.path().string() + "/";
+    state::Config.ScreenSizeMax = 2;
     TFormMain window;
     window.FormCreate(QSize(1600, 1200));
     const Status laid = LayOutMainWindow(window);
@@ -280,16 +280,16 @@ TEST(SoundEffects, KindsAndSilence) {
     EXPECT_EQ(soundFile(4), soundFile(6));
     EXPECT_EQ(soundFile(1), "bid.wav");
     EXPECT_EQ(soundFile(9), "");
-    game::Config = game::QvConfig{};
-    game::LoadEnglishMessages();
-    game::DataFolders.WaveFolder = installedFolder("wave");
+    state::Config = state::QvConfig{};
+    state::LoadEnglishMessages();
+    state::DataFolders.WaveFolder = installedFolder("wave");
     TFormWav form;
     setSoundForm(&form);
-    game::Config.Sound = 0;
+    state::Config.Sound = 0;
     form.FormCreate();
     PlaySoundIfEnabled(2);
     EXPECT_EQ(form.playCount(), 0);
-    game::Config.Sound = 1;
+    state::Config.Sound = 1;
     PlaySoundIfEnabled(7);
     EXPECT_EQ(form.playCount(), 1);
     EXPECT_TRUE(form.currentFile().endsWith("good.wav"));

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "table/display_state.h"
@@ -23,18 +23,18 @@
 namespace quorvel::table {
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         test::qtApplication();
-        game::resetGlob();
-        game::Config = game::QvConfig{};
-        game::Config.Sound = 0;
-        game::LoadEnglishMessages();
-        game::DataFolders.CardFolder = (test::installRoot() / "card").string() + "/";
-        game::DataFolders.WaveFolder = (test::installRoot() / "wave").string() + "/";
+        state::resetGlob();
+        state::Config = state::QvConfig{};
+        state::Config.Sound = 0;
+        state::LoadEnglishMessages();
+        state::DataFolders.CardFolder = (test::installRoot() / "card").string() + "/";
+        state::DataFolders.WaveFolder = (test::installRoot() / "wave").string() + "/";
         window = std::make_unique<TFormMain>();
         window->FormCreate(QSize(1600, 1200));
         ASSERT_TRUE(LayOutMainWindow(*window).ok());
@@ -136,12 +136,12 @@ TEST_F(TableFixture, ReviewPlayMarksTheWinnerAndLeavesClaimWordsAsTheyStand) {
 }
 
 TEST(MenuCaptions, ComeFromTheMessageTableOfTheLanguage) {
-    game::LoadJapaneseMessages();
+    state::LoadJapaneseMessages();
     InstallMessageTableCaptions();
-    EXPECT_EQ(captionText("&Practice").toStdString(), game::Texts.MessageTexts[41]);
+    EXPECT_EQ(captionText("&Practice").toStdString(), state::Texts.MessageTexts[41]);
     EXPECT_NE(captionText("&Practice"), "&Practice");
     EXPECT_EQ(captionText("not in the table"), "not in the table");
-    game::LoadEnglishMessages();
+    state::LoadEnglishMessages();
     EXPECT_EQ(captionText("&Practice"), "&Practice");
 }
 

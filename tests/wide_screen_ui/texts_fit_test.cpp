@@ -27,6 +27,8 @@
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+
+using state::Glob;
 namespace {
 
 // Before the application exists: Qt's offscreen platform with one 1280 x 1024 screen.
@@ -150,8 +152,9 @@ TEST_F(TextsFitTest, TheScoreWindowStatusLineAndPlayerModeShowTheirWords) {
     scoring::ScoreWindow()->close();
 
     // Every session's name on the status line, and the panels after it.
-    const auto kinds = {&QVglob::TwoTeamMatch, &QVglob::ThreeTeamMatch, &QVglob::PairsTournament,
-                        &QVglob::ReviewHandRecords, &QVglob::FollowHandRecords};
+    const auto kinds = {&state::QVglob::TwoTeamMatch, &state::QVglob::ThreeTeamMatch,
+                        &state::QVglob::PairsTournament, &state::QVglob::ReviewHandRecords,
+                        &state::QVglob::FollowHandRecords};
     for (auto kind : kinds) {
         Glob.*kind = 1;
         table::ShowSessionCaption();

@@ -20,7 +20,7 @@
 
 #include "compiler/call_codes.h"
 #include "compiler/module_line.h"
-#include "game/text_routines.h"
+#include "state/text_routines.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ struct Failure {
 // The lines of a module file, read as the compiler reads them; none when it cannot be read.
 std::vector<std::string> readLines(const fs::path& path) {
     std::vector<std::string> lines;
-    auto file = game::TextFileReader::open(path);
+    auto file = state::TextFileReader::open(path);
     if (!file) return lines;
     while (!file.value().atEnd()) lines.push_back(file.value().readLine());
     return lines;

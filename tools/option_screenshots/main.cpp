@@ -10,10 +10,6 @@
 
 #include "engine/seat_inference.h"
 #include "game/bidding_systems.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "options/ui/bidding_info_dialogs.h"
 #include "options/ui/bidding_info_window.h"
 #include "options/ui/browser_window.h"
@@ -24,6 +20,10 @@
 #include "options/ui/signal_dialogs.h"
 #include "options/ui/small_dialogs.h"
 #include "options/ui/system_viewers.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 
 namespace {
@@ -49,24 +49,24 @@ int main(int argc, char* argv[]) {
     const std::string root = QDir(argv[1]).absolutePath().toStdString() + "/";
     const QString out = argv[2];
     QDir().mkpath(out);
-    game::resetGlob();
-    game::DataFolders = game::deriveDataFolders(root + "prog/Qv13");
-    game::LoadEnglishMessages();
-    game::Texts.FontSlots = game::EnglishFonts();
-    game::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
+    state::resetGlob();
+    state::DataFolders = state::deriveDataFolders(root + "prog/Qv13");
+    state::LoadEnglishMessages();
+    state::Texts.FontSlots = state::EnglishFonts();
+    state::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
     game::AllocBiddingTables();
-    if (game::Glob.StartupError != 0) {
-        std::fprintf(stderr, "%s\n", game::Glob.StartupErrorText.c_str());
+    if (state::Glob.StartupError != 0) {
+        std::fprintf(stderr, "%s\n", state::Glob.StartupErrorText.c_str());
         return 1;
     }
     game::LoadBiddingSystems();
     engine::ResetSeatInference();
-    game::Glob.BoardCount = 12;
-    for (int n = 0; n < 12; ++n) game::Glob.BoardScoreTable.BoardNumbers[n] = n + 1;
-    game::Glob.BoardNumber = 3;
-    game::Glob.GamePhase = 1;
-    game::Glob.SeatKinds = {0, 1, 0, 0};
-    game::Glob.YourSeat = 1;
+    state::Glob.BoardCount = 12;
+    for (int n = 0; n < 12; ++n) state::Glob.BoardScoreTable.BoardNumbers[n] = n + 1;
+    state::Glob.BoardNumber = 3;
+    state::Glob.GamePhase = 1;
+    state::Glob.SeatKinds = {0, 1, 0, 0};
+    state::Glob.YourSeat = 1;
     for (int screenClass : {0, 3}) {
         table::Display.ScreenClass = screenClass;
         const std::vector<std::pair<QString, std::function<QWidget*()>>> shots = {

@@ -49,7 +49,7 @@ struct System {
     compiler::SystemOptions options;
     std::filesystem::path folder;
     std::string code;
-    std::vector<game::TableBlock> tables;
+    std::vector<state::TableBlock> tables;
 };
 
 compiler::SystemOptions optionsOf(int preset) {

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -20,12 +20,12 @@
 
 namespace {
 
-using quorvel::game::Glob;
+using quorvel::state::Glob;
 namespace table = quorvel::table;
 
 // South declares 4S after an alerted 1NT; West led the club king, North and East followed.
 void putSampleBoard() {
-    quorvel::game::resetGlob();
+    quorvel::state::resetGlob();
     Glob.PlayerMode = 1;
     Glob.YourSeat = 1;
     Glob.SeatKinds = {0, 1, 0, 0};
@@ -108,15 +108,15 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out);
     for (int cls = 0; cls < 4; ++cls) {
         for (int phase = 0; phase < 2; ++phase) {
-            quorvel::game::Config = quorvel::game::QvConfig{};
-            quorvel::game::LoadEnglishMessages();
-            quorvel::game::DataFolders.CardFolder = (root + "/card/").toStdString();
-            quorvel::game::DataFolders.WaveFolder = (root + "/wave/").toStdString();
-            quorvel::game::Config.Sound = 0;
-            quorvel::game::Config.ScreenSizeMax = cls;
-            quorvel::game::Config.CardDisplayType = compact ? 1 : 0;
-            quorvel::game::Config.BitmapBidBtn = 1;
-            quorvel::game::Config.KeyboardPlay = 1;
+            quorvel::state::Config = quorvel::state::QvConfig{};
+            quorvel::state::LoadEnglishMessages();
+            quorvel::state::DataFolders.CardFolder = (root + "/card/").toStdString();
+            quorvel::state::DataFolders.WaveFolder = (root + "/wave/").toStdString();
+            quorvel::state::Config.Sound = 0;
+            quorvel::state::Config.ScreenSizeMax = cls;
+            quorvel::state::Config.CardDisplayType = compact ? 1 : 0;
+            quorvel::state::Config.BitmapBidBtn = 1;
+            quorvel::state::Config.KeyboardPlay = 1;
             putSampleBoard();
             table::TFormMain window;
             window.informUser = [](const QString&, const QString&) {};

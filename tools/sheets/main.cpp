@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <functional>
 
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "records/ui/sheet_printing.h"
 #include "scoring/board_result.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
 #include "scoring/ui/sheet_forms.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "support/sheet_sessions.h"
 
 namespace {
@@ -26,9 +26,9 @@ using namespace quorvel;
 QString g_out;
 
 void newSession(const std::function<void()>& fill) {
-    game::resetGlob();
-    game::Glob.resetBoardScoreTable();
-    game::Glob.SystemCodes[0] = game::Glob.SystemCodes[1] = "ACS";
+    state::resetGlob();
+    state::Glob.resetBoardScoreTable();
+    state::Glob.SystemCodes[0] = state::Glob.SystemCodes[1] = "ACS";
     fill();
 }
 
@@ -55,8 +55,8 @@ int main(int argc, char* argv[]) {
     }
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
-    game::LoadEnglishMessages();
-    game::Texts.FontSlots = game::EnglishFonts();
+    state::LoadEnglishMessages();
+    state::Texts.FontSlots = state::EnglishFonts();
     QMainWindow main;
     main.setCentralWidget(new QWidget);
     main.setGeometry(40, 40, 900, 700);

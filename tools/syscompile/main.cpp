@@ -22,9 +22,9 @@
 #include "compiler/summary_files.h"
 #include "compiler/system_files.h"
 #include "compiler/system_generation.h"
-#include "game/text_routines.h"
 #include "manager/pre_defined_settings.h"
 #include "platform/file_paths.h"
+#include "state/text_routines.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ int usage(const std::string& problem) {
 
 // Module names of a list file, one a line; blank lines and lines from "#" on are skipped.
 bool readList(const std::string& path, std::vector<std::string>& names) {
-    auto file = game::TextFileReader::open(path);
+    auto file = state::TextFileReader::open(path);
     if (!file) return false;
     while (!file.value().atEnd()) {
-        const std::string name = game::TrimBlanks(file.value().readLine());
+        const std::string name = state::TrimBlanks(file.value().readLine());
         if (!name.empty() && name[0] != '#') names.push_back(name);
     }
     return true;
@@ -208,7 +208,7 @@ int generate(int argc, char** argv) {
     }
     compiler::ModuleCompiler compiler;
     const compiler::GenerationOutcome out = compiler::GenerateSystem(in, compiler);
-    auto log = game::TextFileReader::open(in.SystemFolder / compiler::kGenerationLogName);
+    auto log = state::TextFileReader::open(in.SystemFolder / compiler::kGenerationLogName);
     while (log && !log.value().atEnd()) std::cout << log.value().readLine() << "\n";
     std::string text = out.text;
     for (char& c : text) c = c == '\r' ? '\n' : c;

@@ -21,16 +21,16 @@
 #include "autoplayer/auto_player.h"
 #include "engine/deal_state.h"
 #include "engine/engine_options.h"
-#include "engine/random_dealer.h"
 #include "engine/engine_state.h"
+#include "engine/random_dealer.h"
 #include "engine/restricted_deals.h"
 #include "field_results.h"
 #include "game/bidding_systems.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "platform/atomic_file.h"
 #include "records/record_files.h"
 #include "scoring/board_comparison.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace {
 
@@ -54,16 +54,16 @@ bool dealBoards(int seed1, int seed2, const fs::path& handFile) {
     engine::ApplyDealChoices(4, 4);
     std::int32_t count = kBoards, s1 = seed1, s2 = seed2, tries = 1;
     if (!engine::GenerateRestrictedDeals(count, s1, s2, tries)) return false;
-    game::Glob.CommentLineCount = 0;
-    game::Glob.BoardCount = kBoards;
+    state::Glob.CommentLineCount = 0;
+    state::Glob.BoardCount = kBoards;
     std::array<int, 32> selected{};
     std::array<int, 32> none{};
     for (int b = 0; b < kBoards; ++b) {
         selected[static_cast<std::size_t>(b)] = 1;
-        game::Glob.BoardScoreTable.BoardNumbers[static_cast<std::size_t>(b)] = b + 1;
+        state::Glob.BoardScoreTable.BoardNumbers[static_cast<std::size_t>(b)] = b + 1;
     }
-    return records::WriteHandFile(handFile, selected, game::Glob.BoardScoreTable.BoardNumbers, none,
-                                  0, false)
+    return records::WriteHandFile(handFile, selected, state::Glob.BoardScoreTable.BoardNumbers,
+                                  none, 0, false)
         .ok();
 }
 
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     for (const fs::directory_entry& e : fs::directory_iterator(bidsys)) {
         if (e.is_regular_file()) fs::copy_file(e.path(), work / e.path().filename());
     }
-    game::LoadEnglishMessages();
+    state::LoadEnglishMessages();
 
     // Mostly the quickest play level (double dummy), two tables at sampling levels; each
     // pair with its own system and bidding aggressiveness and each table with its own

@@ -11,11 +11,11 @@
 
 #include "engine/engine_options.h"
 #include "game/bidding_systems.h"
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "platform/ini_file.h"
 #include "platform/ui/qt_message_loop.h"
 #include "platform/ui/window_placement.h"
+#include "state/config.h"
+#include "state/data_folders.h"
 
 namespace quorvel::autoplayer {
 
@@ -159,7 +159,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 int RunAutoPlayer(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::filesystem::path program = game::runningProgramPath();
+    const std::filesystem::path program = state::runningProgramPath();
     const std::filesystem::path programFolder = program.parent_path();
     const std::filesystem::path bidsys = programFolder.parent_path() / "bidsys";
     Result<platform::IniFile> read = platform::IniFile::load(programFolder / "QV.INI");
@@ -179,10 +179,10 @@ int RunAutoPlayer(int argc, char* argv[]) {
         }
         settings = parsed.value();
     }
-    game::DataFolders.BidsysFolder = bidsys.string() + "/";
-    game::DataFolders.ProgramFolder = programFolder.string() + "/";
+    state::DataFolders.BidsysFolder = bidsys.string() + "/";
+    state::DataFolders.ProgramFolder = programFolder.string() + "/";
     engine::EngineOptions.ThinkContinuously =
-        game::engineOptionByte(ini.readInteger("Development Options", "ThinkContinuously", 0));
+        state::engineOptionByte(ini.readInteger("Development Options", "ThinkContinuously", 0));
 
     QApplication app(argc, argv);
     platform::installQtYieldHook();

@@ -5,9 +5,11 @@
 #include <QVBoxLayout>
 
 #include "engine/restricted_deals.h"
-#include "game/messages.h"
+#include "state/messages.h"
 
 namespace quorvel::game {
+
+using state::Texts;
 namespace {
 
 // The dialog that the generator's progress display repaints, while one is open.
@@ -61,7 +63,7 @@ void TDilgDeal::showRestrictionResults() {
 }
 
 void TDilgDeal::showEvent(QShowEvent* event) {
-    const FontSlot& slot = Texts.FontSlots[3];
+    const state::FontSlot& slot = Texts.FontSlots[3];
     QFont legend(QString::fromStdString(slot.name));
     legend.setPixelSize(std::max(slot.height, 1));
     Label2->setFont(legend);

@@ -6,13 +6,16 @@
 #include <functional>
 #include <memory>
 
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "game/ui/deal_dialog.h"
 #include "game/ui/play_dialogs.h"
 #include "game/ui/restricted_deal_dialogs.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::game {
+
+using state::Glob;
+using state::Hooks;
 
 namespace {
 

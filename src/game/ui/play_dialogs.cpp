@@ -8,14 +8,18 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "platform/ui/message_box.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
+using state::Texts;
 
 namespace {
 
@@ -30,7 +34,7 @@ bool tenAsT(const std::string& suitText) {
 }  // namespace
 
 bool handHolds(const std::string& suitText, int rank) {
-    if (rank == kTenRank) {
+    if (rank == state::kTenRank) {
         return suitText.find('T') != std::string::npos || suitText.find("10") != std::string::npos;
     }
     // A "1" belongs to a written-out ten: only the other rank letters count.
@@ -77,7 +81,7 @@ void TDilgDcls::showEvent(QShowEvent* event) {
         const int cls = std::clamp(table::Display.ScreenClass, 0, 3);
         move(parentWidget()->geometry().topLeft() + offsets[cls]);
     }
-    const FontSlot& slot = Texts.FontSlots[3];
+    const state::FontSlot& slot = Texts.FontSlots[3];
     QFont font(QString::fromStdString(slot.name));
     font.setBold(slot.bold);
     font.setPixelSize(std::max(slot.height, 1));
@@ -125,7 +129,7 @@ TDilgOpld::TDilgOpld(QWidget* parent) : QDialog(parent) {
 
 // The buttons of every hand hidden from the user, and always the leader's.
 void TDilgOpld::showEvent(QShowEvent* event) {
-    const QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     for (auto& row : cardButtons) {
         for (QPushButton* b : row) b->setEnabled(false);
     }
@@ -150,8 +154,8 @@ void TDilgOpld::CardBtnClick(int suit, int rank) {
                                  QString::fromStdString(Texts.MessageTexts[287]), this);
         return;
     }
-    const int form = rank == kTenRank && tenAsT(text) ? 1 : 2;
-    Glob.CurrentCard = cardCode(suit, rank, form);
+    const int form = rank == state::kTenRank && tenAsT(text) ? 1 : 2;
+    Glob.CurrentCard = state::cardCode(suit, rank, form);
     accept();
 }
 

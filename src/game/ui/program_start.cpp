@@ -5,9 +5,7 @@
 #include <QTimer>
 
 #include "game/bidding_systems.h"
-#include "game/qvglob.h"
 #include "game/startup.h"
-#include "game/table_hooks.h"
 #include "game/ui/dialog_hooks.h"
 #include "game/ui/form_open.h"
 #include "game/ui/restricted_deal_dialogs.h"
@@ -27,6 +25,8 @@
 #include "records/ui/sheet_printing.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/display_state.h"
 #include "table/ui/action_commands.h"
 #include "table/ui/form_main.h"
@@ -40,6 +40,9 @@
 #include "table/ui/table_startup.h"
 
 namespace quorvel::game {
+
+using state::Glob;
+using state::Hooks;
 
 ProgramWindows Windows;
 
@@ -215,7 +218,7 @@ int ProgramStart(QApplication& app) {
 }
 
 void ReleaseProgramWindows() {
-    Hooks = silentTableHooks();
+    Hooks = state::silentTableHooks();
     network::Links = network::silentLinkHooks();
     table::setSoundForm(nullptr);
     Windows.welcome.reset();

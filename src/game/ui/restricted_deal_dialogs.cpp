@@ -14,32 +14,37 @@
 #include <QVBoxLayout>
 
 #include "engine/engine_state.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/deal_choices.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/message_box.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/deal_choices.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 namespace {
 
 QString seatName(int seat) {
     const int language = std::clamp(Config.OutputLanguage, 0, 9);
-    return QString::fromUtf8(SeatNames[language][seat].data()).trimmed();
+    return QString::fromUtf8(state::SeatNames[language][seat].data()).trimmed();
 }
 
 QString vulnerabilityName(int code) {
     const int language = std::clamp(Config.OutputLanguage, 0, 9);
-    return QString::fromUtf8(VulnerabilityNames[language][code].data()).trimmed();
+    return QString::fromUtf8(state::VulnerabilityNames[language][code].data()).trimmed();
 }
 
 QFont slotThreeFont() {
-    const FontSlot& slot = Texts.FontSlots[3];
+    const state::FontSlot& slot = Texts.FontSlots[3];
     QFont font(QString::fromStdString(slot.name));
     font.setPixelSize(std::max(slot.height, 1));
     return font;
@@ -142,7 +147,7 @@ void TDilgCnd2::showEvent(QShowEvent* event) {
 }
 
 void TDilgCnd2::BitBtn1Click() {
-    if (RadioButton2->isChecked() && !specificSeed(Edit1->text().toStdString())) {
+    if (RadioButton2->isChecked() && !state::specificSeed(Edit1->text().toStdString())) {
         Hooks.PlaySoundIfEnabled(4);
         platform::showMessageBox(platform::BoxKind::Error,
                                  QString::fromStdString(Texts.MessageTexts[231]), this);
@@ -162,7 +167,7 @@ void TDilgCnd2::done(int result) {
 }
 
 void TDilgCnd2::restoreFromDealChoices() {
-    const DealChoiceValues& c = DealChoices;
+    const state::DealChoiceValues& c = state::DealChoices;
     apply({c.DealDealerChoice, c.DealVulnerabilityChoice, c.DealAccuracy, c.DealSeedAutomatic == 1,
            QString::fromStdString(c.DealSeedText)});
 }
@@ -174,7 +179,7 @@ TDilgCnd1::TDilgCnd1(TDilgCnd2* advanced, QWidget* parent) : QDialog(parent), m_
     setWindowTitle(" Restricted Deal");
     SpinEdit1 = new QSpinBox;
     SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(1, kMaxBoards);
+    SpinEdit1->setRange(1, state::kMaxBoards);
     SpinEdit1->setValue(8);
     auto* spinLabel = new QLabel("Number of &Boards to Deal:");
     spinLabel->setBuddy(SpinEdit1);
@@ -210,7 +215,8 @@ TDilgCnd1::TDilgCnd1(TDilgCnd2* advanced, QWidget* parent) : QDialog(parent), m_
         if (row >= 3) grid->addWidget(new QLabel(suits[(row - 3) % 4]), 2 + row, 1);
         for (int k = 0; k < 10; ++k) {
             const int index = row * 10 + k;
-            auto* edit = new QLineEdit(QString::fromUtf8(conditionEditDefault(index + 1).data()));
+            auto* edit =
+                new QLineEdit(QString::fromUtf8(state::conditionEditDefault(index + 1).data()));
             edit->setObjectName(QString("MaskEdit%1").arg(index + 1));
             edit->setMaxLength(2);
             edit->setValidator(validator);
@@ -254,13 +260,15 @@ TDilgCnd1::TDilgCnd1(TDilgCnd2* advanced, QWidget* parent) : QDialog(parent), m_
 }
 
 void TDilgCnd1::colourEdit(int index) {
-    const bool changed = MaskEdits[index]->text().toStdString() != conditionEditDefault(index + 1);
+    const bool changed =
+        MaskEdits[index]->text().toStdString() != state::conditionEditDefault(index + 1);
     MaskEdits[index]->setStyleSheet(changed ? "color: red" : "color: black");
 }
 
 void TDilgCnd1::storeEdits() {
-    for (int i = 0; i < kConditionEdits; ++i) {
-        conditionField(conditions(), i + 1) = conditionValue(MaskEdits[i]->text().toStdString());
+    for (int i = 0; i < state::kConditionEdits; ++i) {
+        state::conditionField(conditions(), i + 1) =
+            state::conditionValue(MaskEdits[i]->text().toStdString());
     }
 }
 
@@ -275,18 +283,18 @@ void TDilgCnd1::showEvent(QShowEvent* event) {
     QLabel* seats[] = {LbNorth, LbSouth, LbEast, LbWest};
     for (int seat = 0; seat < 4; ++seat) seats[seat]->setText(seatName(seat));
     m_savedSpin = SpinEdit1->value();
-    DealChoices.DealDealerChoice = m_advanced->RadioGroup1->checkedId();
-    DealChoices.DealAccuracy = m_advanced->RadioGroup2->checkedId();
-    DealChoices.DealVulnerabilityChoice = m_advanced->RadioGroup3->checkedId();
-    DealChoices.DealSeedAutomatic = m_advanced->RadioButton1->isChecked() ? 1 : 0;
-    DealChoices.DealSeedText = m_advanced->Edit1->text().toStdString();
+    state::DealChoices.DealDealerChoice = m_advanced->RadioGroup1->checkedId();
+    state::DealChoices.DealAccuracy = m_advanced->RadioGroup2->checkedId();
+    state::DealChoices.DealVulnerabilityChoice = m_advanced->RadioGroup3->checkedId();
+    state::DealChoices.DealSeedAutomatic = m_advanced->RadioButton1->isChecked() ? 1 : 0;
+    state::DealChoices.DealSeedText = m_advanced->Edit1->text().toStdString();
     storeEdits();
     QDialog::showEvent(event);
 }
 
 void TDilgCnd1::BitBtn5Click() {
-    for (int i = 0; i < kConditionEdits; ++i)
-        MaskEdits[i]->setText(QString::fromUtf8(conditionEditDefault(i + 1).data()));
+    for (int i = 0; i < state::kConditionEdits; ++i)
+        MaskEdits[i]->setText(QString::fromUtf8(state::conditionEditDefault(i + 1).data()));
 }
 
 void TDilgCnd1::BitBtn3Click() {
@@ -298,29 +306,29 @@ void TDilgCnd1::BitBtn4Click() {
 }
 
 void TDilgCnd1::BitBtn1Click() {
-    DealChoices.BoardsToDeal = SpinEdit1->value();
-    for (int i = 0; i < kConditionEdits; ++i) {
+    state::DealChoices.BoardsToDeal = SpinEdit1->value();
+    for (int i = 0; i < state::kConditionEdits; ++i) {
         if (MaskEdits[i]->text().trimmed().isEmpty())
-            MaskEdits[i]->setText(QString::fromUtf8(conditionEditDefault(i + 1).data()));
+            MaskEdits[i]->setText(QString::fromUtf8(state::conditionEditDefault(i + 1).data()));
     }
     storeEdits();
     const int dealer = m_advanced->RadioGroup1->checkedId();
     const int vulnerability = m_advanced->RadioGroup3->checkedId();
-    DealChoices.DealDealerChoice = dealer == 0 ? 4 : dealer - 1;
-    DealChoices.DealVulnerabilityChoice = vulnerability == 0 ? 4 : vulnerability - 1;
-    DealChoices.DealAccuracy = accuracyTries(m_advanced->RadioGroup2->checkedId());
-    DealChoices.DealSeedAutomatic = m_advanced->RadioButton1->isChecked() ? 1 : 0;
-    DealChoices.DealSeedText = m_advanced->Edit1->text().toStdString();
-    const auto typed = specificSeed(DealChoices.DealSeedText);
-    if (DealChoices.DealSeedAutomatic == 1 || !typed) {
-        const ClockSeeds seeds = DealSeedsFromClock();
-        DealChoices.DealSeed1 = seeds.first;
-        DealChoices.DealSeed2 = seeds.second;
-        DealChoices.DealSeedNumber = seeds.clock;
+    state::DealChoices.DealDealerChoice = dealer == 0 ? 4 : dealer - 1;
+    state::DealChoices.DealVulnerabilityChoice = vulnerability == 0 ? 4 : vulnerability - 1;
+    state::DealChoices.DealAccuracy = state::accuracyTries(m_advanced->RadioGroup2->checkedId());
+    state::DealChoices.DealSeedAutomatic = m_advanced->RadioButton1->isChecked() ? 1 : 0;
+    state::DealChoices.DealSeedText = m_advanced->Edit1->text().toStdString();
+    const auto typed = state::specificSeed(state::DealChoices.DealSeedText);
+    if (state::DealChoices.DealSeedAutomatic == 1 || !typed) {
+        const state::ClockSeeds seeds = state::DealSeedsFromClock();
+        state::DealChoices.DealSeed1 = seeds.first;
+        state::DealChoices.DealSeed2 = seeds.second;
+        state::DealChoices.DealSeedNumber = seeds.clock;
     } else {
-        DealChoices.DealSeedNumber = typed->number;
-        DealChoices.DealSeed1 = typed->seed1;
-        DealChoices.DealSeed2 = typed->seed2;
+        state::DealChoices.DealSeedNumber = typed->number;
+        state::DealChoices.DealSeed1 = typed->seed1;
+        state::DealChoices.DealSeed2 = typed->seed2;
     }
     Glob.DialogResult = 1;
     accept();
@@ -334,8 +342,8 @@ void TDilgCnd1::done(int result) {
     if (Glob.DialogResult == 0) {
         SpinEdit1->setValue(m_savedSpin);
         m_advanced->restoreFromDealChoices();
-        for (int i = 0; i < kConditionEdits; ++i) {
-            MaskEdits[i]->setText(QString::number(conditionField(conditions(), i + 1)));
+        for (int i = 0; i < state::kConditionEdits; ++i) {
+            MaskEdits[i]->setText(QString::number(state::conditionField(conditions(), i + 1)));
         }
     }
     QDialog::done(result);

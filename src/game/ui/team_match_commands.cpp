@@ -9,21 +9,26 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/window_placement.h"
 #include "records/closed_room.h"
 #include "records/record_files.h"
 #include "scoring/ui/form_sc.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 namespace {
 
@@ -40,7 +45,7 @@ bool stopEarlierAutoPlayer(QWidget* parent) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* wait = new TDilgIntr(parent);
     wait->show();
-    while (records::AutoPlayerProcessRunning() && !wait->forced()) DelayWithMessages(50);
+    while (records::AutoPlayerProcessRunning() && !wait->forced()) state::DelayWithMessages(50);
     const bool ended = !wait->forced();
     wait->close();
     delete wait;
@@ -78,7 +83,7 @@ void TDilgIntr::showEvent(QShowEvent* event) {
 }
 
 void StartClosedRoom(QWidget* parent) {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     scoring::ShowScoringMethodDialog(parent);
     engine::EngineOptions.ScoringTactics = g.TeamMethod == 0 ? 1 : 0;
     if (g.AutoPlayerRunning == records::kAutoPlayerRunning && records::AutoPlayerProcessRunning()) {
@@ -96,7 +101,7 @@ void StartClosedRoom(QWidget* parent) {
     // The closed room's small window opens where it hides least of this one.
     platform::announceToStartedPrograms(parent);
     records::LaunchAutoPlayer();
-    UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void DealAutomatically2Click() {
@@ -117,7 +122,7 @@ void DealConditionally2Click() {
 
 // The 2-team match needs the boards at hand: no network guest's copy is read here.
 void LoadHandFromFile2Click() {
-    QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (g.BusyFlag > 0) return;
     leaveSession();
     platform::FileDialogRequest request;
@@ -139,7 +144,7 @@ void LoadHandFromFile2Click() {
              {Hooks.HideAllCards, Hooks.ClearTrick, Hooks.HidePlayPanel, Hooks.HideContract}) {
             routine();
         }
-        UpdateMenuStates();
+        state::UpdateMenuStates();
         return;
     }
     g.SessionFromFile = 1;

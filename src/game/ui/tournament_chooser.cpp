@@ -10,21 +10,27 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
 #include "game/session_menus.h"
-#include "game/table_hooks.h"
 #include "game/tournaments.h"
-#include "network/network_services.h"
 #include "platform/file_paths.h"
 #include "platform/text_codec.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/network_state.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/display_state.h"
 #include "table/file_sessions.h"
 
 namespace quorvel::game {
+
+using state::Config;
+using state::DataFolders;
+using state::Glob;
+using state::Hooks;
+using state::Texts;
 
 namespace {
 
@@ -52,7 +58,7 @@ void errorBox(const std::string& text) {
 }
 
 QFont slotFont() {
-    const FontSlot& slot = Texts.FontSlots[3];
+    const state::FontSlot& slot = Texts.FontSlots[3];
     QFont font(QString::fromStdString(slot.name));
     if (slot.height > 0) font.setPixelSize(slot.height);
     font.setBold(slot.bold);
@@ -62,7 +68,7 @@ QFont slotFont() {
 // The chosen tournament file: a guest of network play takes the host's copy for its seat.
 std::optional<std::string> chooseTournament(const char* kind, const QString& caption) {
     g_titles = {};
-    if (network::Net.NetGuest == 1) {
+    if (state::Net.NetGuest == 1) {
         return Config.NetworkDirectory + "DAD_" + "NSEW"[Glob.YourSeat & 3] + kind;
     }
     TDilgMenu chooser(kind, DataFolders.ParentFolder, g_main);

@@ -139,7 +139,7 @@ void TFormRimo::createControls() {
 void TFormRimo::FormCreate(const std::string& programPath) {
     setWindowTitle("User System Generator");
     QGuiApplication::setApplicationDisplayName("User System Generator");
-    m_folders = game::deriveDataFolders(programPath);
+    m_folders = state::deriveDataFolders(programPath);
     auto ini = platform::IniFile::load(std::filesystem::path(m_folders.ProgramFolder) / "QV.INI");
     const int language = ini ? ini.value().readInteger("Options", "Language", 0) : 0;
     std::string targetText = ini ? ini.value().readString("Options", "RimoTargetDir", "") : "";

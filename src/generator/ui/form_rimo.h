@@ -8,7 +8,7 @@
 #include <string>
 
 #include "compiler/syk_messages.h"
-#include "game/data_folders.h"
+#include "state/data_folders.h"
 
 class QLabel;
 class QLineEdit;
@@ -60,7 +60,7 @@ private:
     void FormCreate(const std::string& programPath);
     void createControls();
 
-    game::DataFolderPaths m_folders;
+    state::DataFolderPaths m_folders;
     compiler::SykMessages m_messages;
     std::string m_helpFile;
     std::unique_ptr<compiler::ModuleCompiler> m_compiler;

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "game/text_routines.h"
 #include "handeditor/ui/board_dialogs.h"
 #include "handeditor/ui/form_main.h"
 #include "manager/ui/about_box.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/help_opener.h"
 #include "platform/ui/message_box.h"
 #include "records/ui/sheet_printing.h"
+#include "state/text_routines.h"
 
 namespace quorvel::handeditor {
 
@@ -175,7 +175,7 @@ bool TFormMain::SaveHandsAs() {
         if (!answer) return false;
         path = answer->path.toStdString();
         filter = answer->filterIndex;
-        const std::string extension = game::SplitFileName(path).extension;
+        const std::string extension = state::SplitFileName(path).extension;
         if (filter == 2 && !extension.empty() && !isPbnName(path)) {
             errorBox(kPbnExtensionNeeded);
             continue;
@@ -184,7 +184,7 @@ bool TFormMain::SaveHandsAs() {
     }
     m_dialogFolder = std::filesystem::path(path).parent_path().string();
     if (!storeForSaving()) return false;
-    if (game::SplitFileName(path).extension.empty()) path += filter == 2 ? ".pbn" : ".hnd";
+    if (state::SplitFileName(path).extension.empty()) path += filter == 2 ? ".pbn" : ".hnd";
     if (!writeFile(path).ok()) return false;
     CurrentFileName = path;
     setCaption();

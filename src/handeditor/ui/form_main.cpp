@@ -16,17 +16,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "platform/file_paths.h"
 #include "handeditor/ui/board_dialogs.h"
 #include "manager/ui/about_box.h"
+#include "platform/file_paths.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
 #include "records/symbol_language.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
 
 namespace quorvel::handeditor {
 
@@ -45,7 +45,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
     return l;
 }
 
-QFont fontOf(const game::FontSlot& slot) {
+QFont fontOf(const state::FontSlot& slot) {
     return platform::makeFont(slot.name, slot.height, slot.bold);
 }
 
@@ -90,7 +90,7 @@ const ControlPlaces& placesOf(int mode) {
 
 EditorSetup readSetup(const std::string& programPath) {
     EditorSetup s;
-    s.programFolder = game::deriveDataFolders(programPath).ProgramFolder;
+    s.programFolder = state::deriveDataFolders(programPath).ProgramFolder;
     auto ini = platform::IniFile::load(std::filesystem::path(s.programFolder) / "QV.INI");
     const platform::IniFile file = ini ? ini.value() : platform::IniFile();
     s.SymbolNo = file.readInteger("Options", "SymbolNo", 0);
@@ -147,11 +147,11 @@ void TFormMain::FormCreate(const EditorSetup& setup) {
     m_geometry = geometryOf(windowModeFor(setup.desktopWidth, setup.desktopHeight,
                                           setup.ScreenSizeMax));
     m_table = std::make_unique<CardTable>(m_geometry);
-    const std::string bin = game::deriveDataFolders(setup.programFolder + "Tavik").BinFolder;
+    const std::string bin = state::deriveDataFolders(setup.programFolder + "Tavik").BinFolder;
     m_texts = LoadEditorLanguage(setup.Language, bin, platform::fontInstalled);
     // The print heading's body font is the editor's fixed font.
-    game::Texts.FontSlots[0] = m_texts.fixedFont;
-    m_dialogFolder = game::deriveDataFolders(setup.programFolder + "Tavik").MyHandsFolder;
+    state::Texts.FontSlots[0] = m_texts.fixedFont;
+    m_dialogFolder = state::deriveDataFolders(setup.programFolder + "Tavik").MyHandsFolder;
     setWindowTitle("Hand Editor");
     QApplication::setApplicationName("Hand Editor");
 
@@ -398,7 +398,8 @@ void TFormMain::placeControls() {
 }
 
 void TFormMain::loadCardPictures(const EditorSetup& setup) {
-    const std::string cardFolder = game::deriveDataFolders(setup.programFolder + "Tavik").CardFolder;
+    const std::string cardFolder =
+        state::deriveDataFolders(setup.programFolder + "Tavik").CardFolder;
     const char size = m_geometry.mode == 3 ? '3' : m_geometry.mode == 1 ? '2' : '0';
     const char face = setup.CardFaceType.empty() ? 's' : 'j';
     static const char* kSuffix[10] = {"", "_fr", "_ge", "_du", "_it", "_sp", "_dk", "_se", "***", "***"};

@@ -18,7 +18,6 @@
 #include "compiler/module_compiler.h"
 #include "compiler/staged_files.h"
 #include "compiler/ui/progress_dialog.h"
-#include "game/output_words.h"
 #include "manager/system_list.h"
 #include "manager/ui/about_box.h"
 #include "manager/ui/option_form.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
+#include "state/output_words.h"
 
 namespace quorvel::manager {
 
@@ -66,7 +66,7 @@ QToolButton* speedButton(QWidget* parent, const char* name, const char* caption,
 }
 
 // Replaces the first "NS" and the first "EW" of a text by the pair names.
-QString withPairNames(QString text, const game::OutputWords& words) {
+QString withPairNames(QString text, const state::OutputWords& words) {
     const int ns = text.indexOf("NS");
     if (ns >= 0) text.replace(ns, 2, QString::fromUtf8(words.northSouth.data(),
                                                        int(words.northSouth.size())));
@@ -153,7 +153,7 @@ void TFormMain::FormCreate(const std::string& programPath) {
     // Title, folders, configuration.
     setWindowTitle("Bidding System Manager");
     QGuiApplication::setApplicationDisplayName("Bidding System Manager");
-    m_state.folders = game::deriveDataFolders(programPath);
+    m_state.folders = state::deriveDataFolders(programPath);
     // A generation killed mid-way (here or in another copy) is finished or undone before
     // the systems are listed.
     (void)compiler::RecoverStagedFilesIfIdle(m_state.folders.BidsysFolder);
@@ -237,7 +237,7 @@ void TFormMain::failStartup(const QString& text) {
 
 void TFormMain::replacePairNames() {
     const int symbol = m_state.config.SymbolNo;
-    const game::OutputWords& words = game::outputWords(symbol >= 0 && symbol <= 9 ? symbol : 0);
+    const state::OutputWords& words = state::outputWords(symbol >= 0 && symbol <= 9 ? symbol : 0);
     for (QLabel* label : {NSLabel, EWLabel, NSPairLabel, EWPairLabel}) {
         label->setText(withPairNames(label->text(), words));
     }

@@ -5,7 +5,7 @@
 
 namespace quorvel::manager {
 
-QFont fontOf(const game::FontSlot& slot) {
+QFont fontOf(const state::FontSlot& slot) {
     return platform::makeFont(slot.name, slot.height, slot.bold);
 }
 

@@ -6,13 +6,13 @@
 #include <QString>
 #include <string>
 
-#include "game/messages.h"
+#include "state/messages.h"
 
 namespace quorvel::manager {
 
 struct ManagerState;
 
-QFont fontOf(const game::FontSlot& slot);
+QFont fontOf(const state::FontSlot& slot);
 QFont messageFont(const ManagerState& state);
 QString messageText(const ManagerState& state, int n);  // text 1-74
 

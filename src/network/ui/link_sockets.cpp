@@ -13,17 +13,19 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "network/network_services.h"
 #include "network/table_manager.h"
 #include "platform/ui/message_box.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 
 namespace quorvel::network {
+
+using state::Net;
 
 namespace {
 
@@ -35,7 +37,7 @@ QLocalSocket* pipe = nullptr;
 
 // The socket of the configured link: ClientSocket1 in link mode 1, else ClientSocket2.
 QTcpSocket* linkSocket() {
-    return game::Config.OneHandPlay == 1 ? clientSocket1 : clientSocket2;
+    return state::Config.OneHandPlay == 1 ? clientSocket1 : clientSocket2;
 }
 
 // A client socket whose events run the link while it is the configured one.
@@ -56,7 +58,7 @@ QTcpSocket* makeClientSocket(table::TFormMain& window, const char* name) {
     });
     QObject::connect(socket, &QAbstractSocket::errorOccurred, [socket](QAbstractSocket::SocketError) {
         if (Net.SocketConnected == 1) return;
-        game::setStatusText("Connection failed: " + socket->errorString().toStdString());
+        state::setStatusText("Connection failed: " + socket->errorString().toStdString());
     });
     return socket;
 }
@@ -67,7 +69,7 @@ void armTimer(QTimer* timer, int milliseconds) {
 }
 
 std::string openPipe() {
-    pipe->connectToServer(QString::fromStdString(game::Config.PipeName));
+    pipe->connectToServer(QString::fromStdString(state::Config.PipeName));
     if (pipe->waitForConnected(3000)) return {};
     return "TPipeClient.Create, error = " + std::to_string(static_cast<int>(pipe->error()));
 }
@@ -129,7 +131,7 @@ TDilgIPad::TDilgIPad(QWidget* mainWindow) : QDialog(mainWindow) {
     auto* grid = new QGridLayout(this);
     auto* label1 = new QLabel("Server IP Address:", this);
     label1->setObjectName("Label1");
-    m_address = new QLineEdit(QString::fromStdString(game::Config.ServerIPAddress), this);
+    m_address = new QLineEdit(QString::fromStdString(state::Config.ServerIPAddress), this);
     m_address->setObjectName("Edit1");
     m_address->setMaxLength(15);
     auto* label2 = new QLabel("Port No.:", this);
@@ -137,7 +139,7 @@ TDilgIPad::TDilgIPad(QWidget* mainWindow) : QDialog(mainWindow) {
     m_port = new QLineEdit(this);
     m_port->setObjectName("MaskEdit1");
     m_port->setInputMask("99999;_");
-    m_port->setText(QString::number(game::Config.SocketPortNo));
+    m_port->setText(QString::number(state::Config.SocketPortNo));
     grid->addWidget(label1, 0, 0);
     grid->addWidget(m_address, 0, 1);
     grid->addWidget(label2, 1, 0);
@@ -163,9 +165,9 @@ void TDilgIPad::BitBtn1Click() {
                                  this);
         return;
     }
-    game::Config.ServerIPAddress = m_address->text().trimmed().toStdString();
-    game::Config.SocketPortNo = port;
-    const Status saved = game::SaveConnectSettings(game::DataFolders.ProgramFolder);
+    state::Config.ServerIPAddress = m_address->text().trimmed().toStdString();
+    state::Config.SocketPortNo = port;
+    const Status saved = state::SaveConnectSettings(state::DataFolders.ProgramFolder);
     if (!saved) {
         platform::showMessageBox(platform::BoxKind::Error,
                                  QString::fromStdString(saved.error().message), this);
@@ -182,8 +184,8 @@ void ConnectToTableManager() {
 
 void OpenTableManagerSocket() {
     if (linkSocket()->state() != QAbstractSocket::UnconnectedState) return;
-    linkSocket()->connectToHost(QString::fromStdString(game::Config.ServerIPAddress),
-                                      static_cast<quint16>(game::Config.SocketPortNo));
+    linkSocket()->connectToHost(QString::fromStdString(state::Config.ServerIPAddress),
+                                static_cast<quint16>(state::Config.SocketPortNo));
 }
 
 void DisconnectFromTableManager() {

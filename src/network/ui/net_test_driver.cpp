@@ -10,26 +10,28 @@
 #include <sstream>
 #include <string>
 
-#include "game/code_tables.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "network/net_files.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
 #include "network/ui/link_sockets.h"
 #include "platform/ui/message_box.h"
 #include "records/record_files.h"
+#include "state/code_tables.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/file_sessions.h"
 #include "table/game_step.h"
-#include "table/ui/main_window_controls.h"
 #include "table/ui/form_main.h"
+#include "table/ui/main_window_controls.h"
 
 namespace quorvel::network {
 
+using state::Net;
+
 namespace {
 
-using game::Glob;
-using game::StepControl;
+using state::Glob;
+using state::StepControl;
 
 struct Script {
     int seat = 0;
@@ -139,9 +141,8 @@ int ledSuit() {
     int leader = Glob.SeatToPlay & 3;
     static const int previous[] = {3, 2, 0, 1};  // the seat before N, S, E, W clockwise
     for (int i = 1; i < Glob.CardInTrick; ++i) leader = previous[leader];
-    const std::string led =
-        Glob.PlayRecord[Glob.TrickNumber - 1][game::recordedColumn(leader)];
-    const auto card = game::cardOfCode(led);
+    const std::string led = Glob.PlayRecord[Glob.TrickNumber - 1][state::recordedColumn(leader)];
+    const auto card = state::cardOfCode(led);
     return card ? card->suit : -1;
 }
 
@@ -187,7 +188,7 @@ void auctionStep() {
     }
     if (call == "P" || call == "X" || call == "XX") call += std::string(3 - call.size(), ' ');
     else if (call.size() == 2) call += ' ';
-    const int index = game::callCodeIndex(call);
+    const int index = state::callCodeIndex(call);
     note("call " + call);
     table::BidClick(index < 0 ? 0 : index);
 }
@@ -247,13 +248,13 @@ void tick() {
                 writeRecord();
                 note("board over");
                 stage = Stage::Leave;
-            } else if (game::stepVisible(StepControl::AuctionStartBtn) && Glob.BoardCount > 0) {
+            } else if (state::stepVisible(StepControl::AuctionStartBtn) && Glob.BoardCount > 0) {
                 table::AuctionStartBtnClick();
-            } else if (game::stepVisible(StepControl::PlayStartBtn)) {
+            } else if (state::stepVisible(StepControl::PlayStartBtn)) {
                 table::PlayStartBtnClick();
-            } else if (game::stepVisible(StepControl::ContinueBtn)) {
+            } else if (state::stepVisible(StepControl::ContinueBtn)) {
                 table::ContinueBtnClick();
-            } else if (!game::Hooks.timer1Enabled()) {
+            } else if (!state::Hooks.timer1Enabled()) {
                 if (Glob.GamePhase == 1) auctionStep();
                 if (Glob.GamePhase == 2) playStep();
             }
@@ -291,7 +292,7 @@ void StartNetworkTestDriver() {
                 return platform::BoxAnswer::Ok;
         }
     });
-    game::Hooks.askClaimOrConcession = [](const std::array<std::string, 3>& lines) {
+    state::Hooks.askClaimOrConcession = [](const std::array<std::string, 3>& lines) {
         bool yes = true;
         if (!script.answers.empty()) {
             yes = script.answers.front();

@@ -4,12 +4,7 @@
 #include <QAction>
 #include <QTimer>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/menu_states.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
-#include "game/table_hooks.h"
 #include "network/net_files.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
@@ -18,6 +13,11 @@
 #include "network/ui/network_windows.h"
 #include "platform/ui/message_box.h"
 #include "scoring/seat_routines.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/menu_states.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/board_commands.h"
 #include "table/display_state.h"
 #include "table/game_step.h"
@@ -29,9 +29,12 @@
 
 namespace quorvel::network {
 
+using state::Net;
+
 namespace {
 
-using game::Glob;
+using state::Glob;
+
 using table::Controls;
 using table::Display;
 
@@ -124,7 +127,7 @@ void installNetworkHooks() {
         Controls.SessionStartLabel->setText(QString::fromStdString(text).replace('\r', '\n'));
     };
     NetHooks = h;
-    game::Hooks.ShowSessionCaption = showSessionCaption;
+    state::Hooks.ShowSessionCaption = showSessionCaption;
 }
 
 void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
@@ -150,7 +153,7 @@ void NetworkSettingsCmdClick() {
 }
 
 void SaveNetworkSettingsCmdClick() {
-    const Status saved = game::SaveNetworkSettings(game::DataFolders.ProgramFolder);
+    const Status saved = state::SaveNetworkSettings(state::DataFolders.ProgramFolder);
     if (!saved) {
         platform::showMessageBox(platform::BoxKind::Error,
                                  QString::fromStdString(saved.error().message), Controls.window);
@@ -169,7 +172,7 @@ void CloseNetworkPlayCmdClick() {
 // Table Manager socket at the address it has.
 void ConnectCmdClick() {
     if (busy()) return;
-    const int link = game::Config.OneHandPlay;
+    const int link = state::Config.OneHandPlay;
     if (link == 0) NetConnectGuest();
     if (link == 1 || link == 2) ConnectToTableManager();
     if (link == 3) OpenTableManagerSocket();
@@ -177,8 +180,8 @@ void ConnectCmdClick() {
 
 void DisconnectCmdClick() {
     if (busy()) return;
-    if (game::Config.OneHandPlay == 0 && Net.NetGuest == 1) NetDisconnectGuest();
-    if (game::Config.OneHandPlay != 0) DisconnectFromTableManager();
+    if (state::Config.OneHandPlay == 0 && Net.NetGuest == 1) NetDisconnectGuest();
+    if (state::Config.OneHandPlay != 0) DisconnectFromTableManager();
 }
 
 void MessageBoxCmdClick() {
@@ -186,7 +189,7 @@ void MessageBoxCmdClick() {
 }
 
 void ChangeSeatCmdClick() {
-    game::QVglob& g = Glob;
+    state::QVglob& g = Glob;
     if (busy()) return;
     {
         TDilgSeat dialog(Controls.window);
@@ -198,15 +201,15 @@ void ChangeSeatCmdClick() {
         g.SwapActive = 0;
         return;
     }
-    game::Hooks.HideAllCards();
-    game::Hooks.HideCallBubbles();
+    state::Hooks.HideAllCards();
+    state::Hooks.HideCallBubbles();
     g.YourSeat = g.ChosenSeat;
     g.SwapActive = 0;
     scoring::ResetHumanSeats();
-    game::Hooks.ShowSeatNames();
-    game::Hooks.ShowSessionCaption();
+    state::Hooks.ShowSeatNames();
+    state::Hooks.ShowSessionCaption();
     if (g.GamePhase < 0) return;
-    game::Hooks.ShowBoardPanel();
+    state::Hooks.ShowBoardPanel();
     if (g.GamePhase == 0) return;
     // A board that is over (the next one, or the end of the session, waits) is shown again
     // from the new seat; so is a finished auction waiting for Start Play.
@@ -215,8 +218,8 @@ void ChangeSeatCmdClick() {
         return;
     }
     if (Controls.PlayStartBtn->isVisible()) {
-        game::Hooks.ShowHands();
-        game::Hooks.ShowDealerMarker();
+        state::Hooks.ShowHands();
+        state::Hooks.ShowDealerMarker();
         return;
     }
     // The board in progress starts again from the new seat.

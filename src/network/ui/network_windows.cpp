@@ -14,21 +14,23 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
 #include "platform/ui/help_opener.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace quorvel::network {
+
+using state::Net;
 
 namespace {
 
 QString message(int n) {
-    return QString::fromStdString(game::Texts.MessageTexts[static_cast<std::size_t>(n)]);
+    return QString::fromStdString(state::Texts.MessageTexts[static_cast<std::size_t>(n)]);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
@@ -111,7 +113,7 @@ void TFormMsg::appendToLog(const std::vector<std::string>& lines) {
 }
 
 void TFormMsg::bringUp() {
-    setWindowFlag(Qt::WindowStaysOnTopHint, game::Config.StayAtBottom == 1);
+    setWindowFlag(Qt::WindowStaysOnTopHint, state::Config.StayAtBottom == 1);
     setWindowState(Qt::WindowNoState);
     show();
 }
@@ -152,7 +154,7 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
     setWindowTitle("Network Settings");
     auto* layout = new QVBoxLayout(this);
     auto* folderLabel = label(this, "Label1", "&Network Folder (Absolute Path): ");
-    m_folder = new QLineEdit(QString::fromStdString(game::Config.NetworkDirectory), this);
+    m_folder = new QLineEdit(QString::fromStdString(state::Config.NetworkDirectory), this);
     m_folder->setObjectName("Edit1");
     folderLabel->setBuddy(m_folder);
     auto* browse = button(this, "BitBtn4", "&Browse...");
@@ -167,7 +169,7 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
     m_types = {new QRadioButton("You are H&ost Player", types),
                new QRadioButton("You are &Guest Player", types)};
     for (QRadioButton* type : m_types) typeLayout->addWidget(type);
-    m_types[game::Config.PlayerType == 1 ? 1 : 0]->setChecked(true);
+    m_types[state::Config.PlayerType == 1 ? 1 : 0]->setChecked(true);
     layout->addWidget(types);
     for (auto [name, n] : {std::pair{"Label3", 233}, {"Label4", 234}}) {
         layout->addWidget(label(this, name, message(n)));
@@ -188,7 +190,7 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
     connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0130.html"); });
+            [] { platform::openHelp(state::Texts.HelpFilePath, "::/qv0130.html"); });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString folder =
             QFileDialog::getExistingDirectory(this, "Select Network Folder", m_folder->text());
@@ -197,10 +199,10 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
 }
 
 void TDilgNets::BitBtn1Click() {
-    game::Config.PlayerType = m_types[1]->isChecked() ? 1 : 0;
-    game::Config.NetworkDirectory = withFinalSeparator(m_folder->text().toStdString());
+    state::Config.PlayerType = m_types[1]->isChecked() ? 1 : 0;
+    state::Config.NetworkDirectory = withFinalSeparator(m_folder->text().toStdString());
     accept();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 // ---- TDilgCnct ----
@@ -253,14 +255,14 @@ TDilgSeat::TDilgSeat(QWidget* mainWindow) : QDialog(mainWindow) {
 
 void TDilgSeat::showEvent(QShowEvent* event) {
     if (parentWidget()) move(parentWidget()->pos() + QPoint(200, 65));
-    m_items->button(game::Glob.YourSeat & 3)->setChecked(true);
-    game::Glob.DialogAccepted = 0;
+    m_items->button(state::Glob.YourSeat & 3)->setChecked(true);
+    state::Glob.DialogAccepted = 0;
     // The seat words of the output language, each keeping its accelerator.
     static const char* const english[] = {"North", "South", "East", "West"};
     for (int seat = 0; seat < 4; ++seat) {
         QAbstractButton* item = m_items->button(seat);
-        const auto word = game::SeatNames[static_cast<std::size_t>(game::Config.OutputLanguage)]
-                                         [static_cast<std::size_t>(seat)];
+        const auto word = state::SeatNames[static_cast<std::size_t>(state::Config.OutputLanguage)]
+                                          [static_cast<std::size_t>(seat)];
         const QString local = QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
         item->setText(item->text().replace(english[seat], local.trimmed()));
     }
@@ -268,8 +270,8 @@ void TDilgSeat::showEvent(QShowEvent* event) {
 }
 
 void TDilgSeat::BitBtn1Click() {
-    game::Glob.DialogAccepted = 1;
-    game::Glob.ChosenSeat = std::max(m_items->checkedId(), 0);
+    state::Glob.DialogAccepted = 1;
+    state::Glob.ChosenSeat = std::max(m_items->checkedId(), 0);
     accept();
 }
 

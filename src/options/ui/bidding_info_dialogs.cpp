@@ -12,15 +12,15 @@
 #include <QVBoxLayout>
 
 #include "engine/engine_options.h"
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "options/ui/dialog_frame.h"
 #include "platform/ui/message_box.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace quorvel::options {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -47,13 +47,14 @@ const char* const kSuitSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 }  // namespace
 
 bool confirmWithTableManager(const QString& what) {
-    if (game::Config.OneHandPlay != 2) return true;
+    if (state::Config.OneHandPlay != 2) return true;
     return platform::showMessageBox(platform::BoxKind::Confirmation, "Are you sure to " + what + "?") ==
            platform::BoxAnswer::Yes;
 }
 
 QString boxErrorText(BoxValue::Status status) {
-    if (status == BoxValue::NotANumber) return QString::fromStdString(game::Texts.MessageTexts[226]);
+    if (status == BoxValue::NotANumber)
+        return QString::fromStdString(state::Texts.MessageTexts[226]);
     return QObject::tr("Range error: points run from 0 to 40 and lengths from 0 to 13.");
 }
 
@@ -205,7 +206,7 @@ TDilgBinf::TDilgBinf(QWidget* parent) : QDialog(parent) {
 }
 
 void TDilgBinf::FormShow() {
-    const game::QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     // The user's seat at the bottom, partner at the top, the opponents left and right.
     const int you = g.YourSeat & 3;
     static const int lho[] = {2, 3, 1, 0};  // the seat after each seat
@@ -231,7 +232,7 @@ void TDilgBinf::FormShow() {
     }
     Label49->setText(play ? "Play" : "Auction");
     if (!play) StopAutoSet[g.SeatToAct & 3]->setEnabled(true);
-    const bool tableManager = game::Config.OneHandPlay == 2;
+    const bool tableManager = state::Config.OneHandPlay == 2;
     if (tableManager) StopAutoSet[g.SeatToAct & 3]->setChecked(true);
     MemoAlert->setVisible(tableManager);
     MemoAlert->setPlainText(QString::fromStdString(g.TableManagerExplanation));
@@ -251,7 +252,7 @@ void TDilgBinf::BitBtn1Click() {
     }
     // Phase and seat kinds are taken again now: they may have changed while the dialog was
     // open over a running network table.
-    const game::QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     const bool play = g.GamePhase == 2;
     for (int seat = 0; seat < 4; ++seat) {
         writeSeatRanges(RangeSet::Certain, seat, certain[seat]);

@@ -9,14 +9,14 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "options/ui/bidding_info_dialogs.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/window_placement.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -88,10 +88,10 @@ TFormInfo::TFormInfo(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(521, 5, 89, 29);
     // Decided once: the development option is read at start-up.
-    BitBtn2->setVisible(game::Config.BidInfoManualSetting != 0);
+    BitBtn2->setVisible(state::Config.BidInfoManualSetting != 0);
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::hide);
     connect(BitBtn1, &QPushButton::clicked, this,
-            [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0090.html"); });
+            [] { platform::openHelp(state::Texts.HelpFilePath, "::/qv0090.html"); });
     connect(BitBtn2, &QPushButton::clicked, this, &TFormInfo::BitBtn2Click);
     connect(Grid1, &QTableWidget::cellClicked, this,
             [this] { Grid1->horizontalScrollBar()->setValue(0); });
@@ -154,12 +154,12 @@ void TFormInfo::refresh() {
 }
 
 void TFormInfo::BitBtn2Click() {
-    game::Glob.TableManagerExplanation.clear();
+    state::Glob.TableManagerExplanation.clear();
     OpenManualBiddingInfo(this);
 }
 
 void OpenManualBiddingInfo(QWidget* parent) {
-    if (game::Config.BidInfoSimpleDialog != 0) {
+    if (state::Config.BidInfoSimpleDialog != 0) {
         TDilgBin2 dialog(parent);
         dialog.exec();
     } else {

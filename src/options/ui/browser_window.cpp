@@ -9,14 +9,14 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "options/ui/dialog_frame.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/window_placement.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -94,7 +94,7 @@ TFormBrow::TFormBrow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     connect(EwBtn, &QPushButton::clicked, this, &TFormBrow::EwBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::hide);
     connect(AboutBtn, &QPushButton::clicked, this,
-            [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0100.html"); });
+            [] { platform::openHelp(state::Texts.HelpFilePath, "::/qv0100.html"); });
     static const QSize sizes[] = {{625, 447}, {720, 480}, {830, 600}, {1070, 840}};
     resize(sizes[std::clamp(table::Display.ScreenClass, 0, 3)]);
     platform::placeWhenShown(this, mainWindow);
@@ -124,7 +124,7 @@ void TFormBrow::resizeEvent(QResizeEvent* event) {
 
 void TFormBrow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    const game::FontSlot& slot = game::Texts.FontSlots[0];
+    const state::FontSlot& slot = state::Texts.FontSlots[0];
     if (!slot.name.empty()) Grid1->setFont(platform::makeFont(slot.name, slot.height, slot.bold));
     platform::widenColumnsToText(Grid1);
     if (!m_built[0]) BuildSequenceTree(0);
@@ -145,13 +145,13 @@ void TFormBrow::forgetTree(int side) {
 
 void TFormBrow::BuildSequenceTree(int side) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     SideTables tables;
-    for (int n = 0; n < g.TableCounts[side] && n < game::kMaxBiddingTables; ++n) {
+    for (int n = 0; n < g.TableCounts[side] && n < state::kMaxBiddingTables; ++n) {
         const auto& block = g.TableBlocks[side][static_cast<std::size_t>(n)];
         tables.push_back(block ? block->data() : nullptr);
     }
-    m_nodes[side] = options::BuildSequenceTree(tables, game::Config.OutputLanguage);
+    m_nodes[side] = options::BuildSequenceTree(tables, state::Config.OutputLanguage);
     QTreeWidget* outline = Outlines[side];
     outline->clear();
     auto& items = m_items[side];
@@ -175,7 +175,7 @@ void TFormBrow::BuildSequenceTree(int side) {
 }
 
 void TFormBrow::ShowSelectedSequence(int side) {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     setWindowTitle(QString::fromStdString(g.SystemCodes[side] + " - " + g.SystemTitles[side]));
     const int selected = m_selected[side];
     const auto& nodes = m_nodes[side];
@@ -192,8 +192,8 @@ void TFormBrow::ShowSelectedSequence(int side) {
 }
 
 void TFormBrow::fillGrid(const std::uint8_t* block, int offset) {
-    const std::vector<RuleRow> rows =
-        FormatRuleRows(block, offset, &game::Glob.AlertTexts[m_side], game::Config.OutputLanguage);
+    const std::vector<RuleRow> rows = FormatRuleRows(block, offset, &state::Glob.AlertTexts[m_side],
+                                                     state::Config.OutputLanguage);
     Grid1->clearContents();
     for (std::size_t j = 0; j < rows.size(); ++j) {
         for (int c = 0; c < 14; ++c) {

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/output_words.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/window_placement.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/output_words.h"
 
 namespace quorvel::options {
 
@@ -24,12 +24,12 @@ QString fromView(std::string_view text) {
 }  // namespace
 
 QString seatWord(int seat) {
-    const int language = game::Config.OutputLanguage;
-    return fromView(game::SeatNames[static_cast<std::size_t>(language)][seat & 3]).trimmed();
+    const int language = state::Config.OutputLanguage;
+    return fromView(state::SeatNames[static_cast<std::size_t>(language)][seat & 3]).trimmed();
 }
 
 QString sideWord(int side) {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     return fromView(side == 0 ? words.northSouth : words.eastWest);
 }
 
@@ -69,7 +69,7 @@ void placeOverMainWindow(QDialog* dialog, QPoint offset, bool centre) {
 }
 
 void showOptionHelp() {
-    platform::openHelp(game::Texts.HelpFilePath, "::/qv0110.html");
+    platform::openHelp(state::Texts.HelpFilePath, "::/qv0110.html");
 }
 
 TRadioGroup::TRadioGroup(QWidget* parent, const QString& name, const QString& caption,

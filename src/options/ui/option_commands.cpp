@@ -4,18 +4,11 @@
 #include <QPointer>
 
 #include "game/auction_driver.h"
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "game/engine_preparation.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/output_words.h"
 #include "game/play_driver.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
 #include "game/startup.h"
-#include "game/table_hooks.h"
 #include "options/ui/bidding_info_window.h"
 #include "options/ui/browser_window.h"
 #include "options/ui/other_dialogs.h"
@@ -26,8 +19,15 @@
 #include "options/ui/system_viewers.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/made_on_use.h"
-#include "scoring/ui/form_sc.h"
 #include "scoring/seat_routines.h"
+#include "scoring/ui/form_sc.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/output_words.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/board_commands.h"
 #include "table/display_state.h"
 #include "table/file_sessions.h"
@@ -43,9 +43,9 @@ namespace quorvel::options {
 
 namespace {
 
-using game::Glob;
-using game::Hooks;
-using game::StepControl;
+using state::Glob;
+using state::Hooks;
+using state::StepControl;
 
 constexpr std::size_t kSelectBoardButton = 10;  // in the action column
 
@@ -59,8 +59,8 @@ QPointer<TFormBrow> browserWindow;
 
 // The table display's writers of the bidding-information rows, followed by a refresh of
 // the window that shows them.
-game::TableHooks::Routine tableFill = nullptr;
-game::TableHooks::Routine tableClear = nullptr;
+state::TableHooks::Routine tableFill = nullptr;
+state::TableHooks::Routine tableClear = nullptr;
 
 void fillAndShow() {
     if (tableFill) tableFill();
@@ -74,7 +74,7 @@ void clearAndShow() {
 
 // A window of the Bidding menu: stay-on-top when the main window stays behind others.
 void showToolWindow(QWidget* window) {
-    const bool onTop = game::Config.StayAtBottom == 1;
+    const bool onTop = state::Config.StayAtBottom == 1;
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }
@@ -93,8 +93,8 @@ bool runDialog(Args... args) {
 }
 
 void hideContinue() {
-    game::setStepVisible(StepControl::ContinueBtn, false);
-    game::setStepVisible(StepControl::ButtonBorder, false);
+    state::setStepVisible(StepControl::ContinueBtn, false);
+    state::setStepVisible(StepControl::ButtonBorder, false);
 }
 
 void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
@@ -109,16 +109,16 @@ void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) 
 // button of the auction, and whoever acts next; Beginner's mode in the middle of the play
 // starts the play again. Nothing moves while Start Auction or Start Play waits.
 void ApplyPlayerMode() {
-    game::QVglob& g = Glob;
+    state::QVglob& g = Glob;
     scoring::ResetHumanSeats();
     game::WriteHumanSeats();
     Hooks.ShowSessionCaption();
     Hooks.HideAllCards();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
     if (g.GamePhase <= 0) return;
     Hooks.ShowHands();
-    if (game::stepVisible(StepControl::PlayStartBtn) ||
-        game::stepVisible(StepControl::AuctionStartBtn)) {
+    if (state::stepVisible(StepControl::PlayStartBtn) ||
+        state::stepVisible(StepControl::AuctionStartBtn)) {
         return;
     }
     if (g.GamePhase == 1 && g.NextCallerKind != 4) {
@@ -132,7 +132,7 @@ void ApplyPlayerMode() {
         g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];
         if (g.NextCallerKind == 0) table::GameStep();
     } else if (g.GamePhase == 2 && g.NextPlayerKind != 4) {
-        if (g.PlayerMode != 0 && game::stepVisible(StepControl::ContinueBtn)) {
+        if (g.PlayerMode != 0 && state::stepVisible(StepControl::ContinueBtn)) {
             hideContinue();
             Hooks.ClearTrick();
         }
@@ -217,7 +217,7 @@ void BiddingSystemBrowserCmdClick() {
 }
 
 void HowtoChangeBiddingSystemCmdClick() {
-    platform::openHelp(game::Texts.HelpFilePath, "::/st0020.html");
+    platform::openHelp(state::Texts.HelpFilePath, "::/st0020.html");
 }
 
 // The window reads the table's rows when shown and follows them while it exists.
@@ -233,7 +233,7 @@ void SetContractCmdClick() {
     if (Glob.BusyFlag > 0 || !mainWindow) return;
     TDilgCont dialog(mainWindow.data());
     if (dialog.exec() != QDialog::Accepted) return;
-    game::QVglob& g = Glob;
+    state::QVglob& g = Glob;
     Hooks.stopTimer1();
     dialog.applyChoice();
     g.WorkingHands = g.DealtHands;
@@ -243,7 +243,7 @@ void SetContractCmdClick() {
     Hooks.HidePlayPanel();
     game::NewAuction();
     game::AuctionDriver();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 void SelectBoardCmdClick() {
@@ -253,12 +253,12 @@ void SelectBoardCmdClick() {
     if (!runDialog<TDilgSbrd>(false) || Glob.SelectedBoard == 0) return;
     Hooks.stopTimer1();
     for (auto routine : {Hooks.ClearTrick, Hooks.HidePlayPanel, Hooks.HideContract}) routine();
-    game::setStepVisible(game::StepControl::AuctionStartBtn, false);
-    game::setStepVisible(game::StepControl::PlayStartBtn, false);
-    game::setStepVisible(game::StepControl::ButtonBorder, false);
+    state::setStepVisible(state::StepControl::AuctionStartBtn, false);
+    state::setStepVisible(state::StepControl::PlayStartBtn, false);
+    state::setStepVisible(state::StepControl::ButtonBorder, false);
     Glob.BoardNumber = Glob.SelectedBoard - 1;
     table::StartAuction();
-    game::UpdateMenuStates();
+    state::UpdateMenuStates();
 }
 
 namespace {
@@ -266,7 +266,7 @@ namespace {
 // A board not played at this table yet: the closed room's play would show its cards, so
 // the user is asked first, until they untick "Show this message each time." for the run.
 bool confirmClosedRoomView(int board) {
-    if (board < 1 || board > game::kMaxBoards) return false;
+    if (board < 1 || board > state::kMaxBoards) return false;
     if (Glob.BoardScoreTable.OwnDeclarer[static_cast<std::size_t>(board - 1)] != 4) return true;
     if (game::ConfirmClosedRoomView == 0) return true;
     Hooks.PlaySoundIfEnabled(5);
@@ -292,7 +292,7 @@ void AboutQuorvelCmdClick() {
 
 // Runs also while the program waits inside its own work: it only writes the file.
 void SaveOptionSettingCmdClick() {
-    const Status saved = game::SaveOptionSettings(game::DataFolders.ProgramFolder);
+    const Status saved = state::SaveOptionSettings(state::DataFolders.ProgramFolder);
     if (!saved) {
         Hooks.PlaySoundIfEnabled(6);
         Hooks.messageBox(platform::BoxKind::Error, saved.error().message);
@@ -353,18 +353,18 @@ void ConnectOptionCommands(table::TFormMain& window) {
 
 ViewerContext mainProgramViewerContext() {
     ViewerContext c;
-    const game::QVglob& g = Glob;
-    c.bidsys = game::DataFolders.BidsysFolder;
+    const state::QVglob& g = Glob;
+    c.bidsys = state::DataFolders.BidsysFolder;
     c.codes = {g.SystemCodes[0], g.SystemCodes[1]};
     c.titles = g.SystemTitles;
     c.screenClass = table::Display.ScreenClass;
-    if (!game::Texts.FontSlots[0].name.empty()) c.fixedFont = game::Texts.FontSlots[0].name;
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    if (!state::Texts.FontSlots[0].name.empty()) c.fixedFont = state::Texts.FontSlots[0].name;
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     c.pairWords = {std::string(words.northSouth), std::string(words.eastWest)};
-    c.productName = game::Texts.MessageTexts[0];
+    c.productName = state::Texts.MessageTexts[0];
     c.errorSound = [] { Hooks.PlaySoundIfEnabled(6); };
-    c.signalOptions = [](int side) -> const game::LeadAndCountSignals* {
-        return &game::Config.Signals[static_cast<std::size_t>(side & 1)];
+    c.signalOptions = [](int side) -> const state::LeadAndCountSignals* {
+        return &state::Config.Signals[static_cast<std::size_t>(side & 1)];
     };
     return c;
 }

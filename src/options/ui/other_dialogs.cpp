@@ -13,22 +13,22 @@
 
 #include "compiler/convention_card.h"
 #include "engine/engine_options.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/output_words.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "options/ui/dialog_frame.h"
 #include "options/ui/play_dialogs.h"
 #include "options/ui/signal_dialogs.h"
 #include "platform/file_paths.h"
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/output_words.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::options {
 
-using game::Config;
+using state::Config;
 
 int alertValueOfItem(int item) {
     static const int values[] = {0, 2, 1};
@@ -151,7 +151,7 @@ void TDilgOthr::FormShow() {
     SpinEdit2->setValue(Config.BidTiming);
     SpinEdit3->setValue(Config.PlayTiming);
     RadioGroup2->setItemIndex(Config.T10 == 2 ? 0 : 1);
-    const std::string_view ten = game::outputWords(Config.OutputLanguage).honours[4];
+    const std::string_view ten = state::outputWords(Config.OutputLanguage).honours[4];
     RadioGroup2->item(1)->setText("&" + QString::fromUtf8(ten.data(), static_cast<int>(ten.size())));
     placeOverMainWindow(this, {}, true);
 }
@@ -165,9 +165,9 @@ void TDilgOthr::BitBtn1Click() {
     Config.BidTiming = SpinEdit2->value();
     Config.PlayTiming = SpinEdit3->value();
     Config.T10 = RadioGroup2->itemIndex() == 0 ? 2 : 1;
-    engine::EngineOptions.T10 = game::engineOptionByte(Config.T10);
-    game::Hooks.HideAllCards();
-    if (game::Glob.GamePhase > 0) game::Hooks.ShowHands();
+    engine::EngineOptions.T10 = state::engineOptionByte(Config.T10);
+    state::Hooks.HideAllCards();
+    if (state::Glob.GamePhase > 0) state::Hooks.ShowHands();
     accept();
 }
 
@@ -189,7 +189,7 @@ QStringList installedSystemItems(const std::filesystem::path& bidsys) {
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         code.resize(std::max<std::size_t>(code.size(), 4), ' ');
         std::string title = " *** Error ***";
-        auto reader = game::TextFileReader::open(entry.path());
+        auto reader = state::TextFileReader::open(entry.path());
         if (reader) {
             std::string line;
             bool complete = true;
@@ -223,7 +223,7 @@ TDilg2tea::TDilg2tea(QWidget* parent) : QDialog(parent) {
     auto* label4 = new QLabel(withOutputWords(tr("Bidding System &EW:")), group);
     label3->setBuddy(ComboBox1);
     label4->setBuddy(ComboBox2);
-    const game::FontSlot& slot = game::Texts.FontSlots[3];
+    const state::FontSlot& slot = state::Texts.FontSlots[3];
     for (QComboBox* box : {ComboBox1, ComboBox2}) {
         box->setMaxVisibleItems(14);
         box->setFont(platform::makeFont(slot.name, slot.height, slot.bold));
@@ -295,12 +295,12 @@ bool selectSystem(QComboBox* box, const std::string& code) {
 }  // namespace
 
 void TDilg2tea::FormShow() {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     DefaultCheckBox->setChecked(Config.ClosedRoomOptions == 0);
     RadioGroup2->setItemIndex(Config.ClosedRoomPlayLevel);
     RadioGroup3->setItemIndex(Config.ClosedRoomBiddingAggressivenessNS - 1);
     RadioGroup4->setItemIndex(Config.ClosedRoomBiddingAggressivenessEW - 1);
-    const QStringList items = installedSystemItems(game::DataFolders.BidsysFolder);
+    const QStringList items = installedSystemItems(state::DataFolders.BidsysFolder);
     for (int side = 0; side < 2; ++side) {
         QComboBox* box = side == 0 ? ComboBox1 : ComboBox2;
         box->clear();
@@ -321,7 +321,7 @@ void TDilg2tea::DefaultCheckBoxClick() {
 }
 
 void TDilg2tea::OkBtnClick() {
-    game::QVglob& g = game::Glob;
+    state::QVglob& g = state::Glob;
     Config.ClosedRoomOptions = DefaultCheckBox->isChecked() ? 0 : 1;
     // Level and types index the engine's tables: an unchecked group keeps its value.
     if (RadioGroup2->itemIndex() >= 0) Config.ClosedRoomPlayLevel = RadioGroup2->itemIndex();

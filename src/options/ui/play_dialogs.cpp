@@ -8,18 +8,18 @@
 #include <QVBoxLayout>
 
 #include "engine/engine_options.h"
-#include "game/config.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "options/ui/dialog_frame.h"
+#include "state/config.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 #include "table/ui/widgets.h"
 
 namespace quorvel::options {
 
-using game::Config;
-using game::Glob;
+using state::Config;
+using state::Glob;
 
 QStringList aggressivenessItems() {
     return {"Type A     Slightly Conservative", "Type B     Normal",
@@ -42,11 +42,11 @@ QStringList levelItems() {
 
 void applyLevelToEngine(int level, int practiceStrategy) {
     game::ApplyPlayParameters(level, 0);
-    const game::QVglob& g = Glob;
+    const state::QVglob& g = Glob;
     const bool scoredSession = g.TwoTeamMatch == 1 || g.ThreeTeamMatch == 1 ||
                                g.PairsTournament == 1 || g.RecordResultsMode > 1;
     if (!scoredSession) {
-        engine::EngineOptions.ScoringTactics = game::engineOptionByte(practiceStrategy);
+        engine::EngineOptions.ScoringTactics = state::engineOptionByte(practiceStrategy);
     }
 }
 
@@ -58,7 +58,7 @@ void applyFixedSeeds(bool fixed) {
         e.SeedStart2 = engine::kFixedSeed2;
     } else if (!fixed && Config.FixRandom == 1) {
         Config.FixRandom = 0;
-        const game::ClockSeeds seeds = game::DealSeedsFromClock();
+        const state::ClockSeeds seeds = state::DealSeedsFromClock();
         e.SeedStart1 = static_cast<std::uint16_t>(seeds.first);
         e.SeedStart2 = static_cast<std::uint16_t>(seeds.second);
     }
@@ -218,7 +218,7 @@ void TDilgLevl::OkBtnClick() {
     applyFixedSeeds(FixRandomCheckBox->isChecked());
     Config.DoubleDummyDefense = DoubleDummyDefenseCheckBox->isChecked() ? 1 : 0;
     Config.DoubleDummyPartner = DoubleDummyPartnerCheckBox->isChecked() ? 1 : 0;
-    game::Hooks.ShowSessionCaption();
+    state::Hooks.ShowSessionCaption();
     accept();
 }
 
@@ -257,9 +257,9 @@ void TDilgAgrs::BitBtn1Click() {
     // keeps its type rather than storing 0.
     if (RadioGroup1->itemIndex() >= 0) Config.BiddingAggressivenessNS = RadioGroup1->itemIndex() + 1;
     if (RadioGroup2->itemIndex() >= 0) Config.BiddingAggressivenessEW = RadioGroup2->itemIndex() + 1;
-    game::Hooks.ShowSessionCaption();
+    state::Hooks.ShowSessionCaption();
     Config.LightPenaltyDouble = CheckBox1->isChecked() ? 1 : 0;
-    engine::EngineOptions.LightPenaltyDouble = game::engineOptionByte(Config.LightPenaltyDouble);
+    engine::EngineOptions.LightPenaltyDouble = state::engineOptionByte(Config.LightPenaltyDouble);
     accept();
 }
 

@@ -7,15 +7,15 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "options/debug_dump.h"
 #include "options/rule_listing.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/window_placement.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 
 namespace quorvel::options {
@@ -30,7 +30,7 @@ QSize desktopSize() {
 }
 
 QFont fixedFont(int height) {
-    const game::FontSlot& slot = game::Texts.FontSlots[0];
+    const state::FontSlot& slot = state::Texts.FontSlots[0];
     return platform::makeFont(slot.name.empty() ? "Courier New" : slot.name,
                               height > 0 ? height : (slot.height > 0 ? slot.height : 14), false);
 }
@@ -63,7 +63,7 @@ TFormNbid::TFormNbid(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     for (QPushButton* b : {CloseBtn, BitBtn1}) b->resize(89, 27);
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::hide);
     connect(BitBtn1, &QPushButton::clicked, this,
-            [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0095.html"); });
+            [] { platform::openHelp(state::Texts.HelpFilePath, "::/qv0095.html"); });
     const QSize desktop = desktopSize();
     resize(std::min(desktop.width() - 80, 1000), std::min(desktop.height() - 80, 500));
     centreOver(this, mainWindow);
@@ -137,7 +137,7 @@ void TFormdebg::DebugDump(int mode) {
         Memo1->clear();
         return;
     }
-    const std::string file = game::DataFolders.ProgramFolder + "debuginf.txt";
+    const std::string file = state::DataFolders.ProgramFolder + "debuginf.txt";
     const Result<std::vector<std::string>> written = WriteDebugDump(file, mode);
     if (!written) {
         Memo1->appendPlainText(QString::fromStdString(written.error().message));

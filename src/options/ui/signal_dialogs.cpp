@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "engine/engine_options.h"
-#include "game/config.h"
 #include "options/ui/dialog_frame.h"
+#include "state/config.h"
 
 namespace quorvel::options {
 
-using game::Config;
+using state::Config;
 
 namespace {
 
@@ -78,7 +78,7 @@ SignalPage::SignalPage(QWidget* parent, int side) : QWidget(parent) {
     grid->addWidget(carding, row, 0, 1, 3);
 }
 
-void SignalPage::load(const game::LeadAndCountSignals& v) {
+void SignalPage::load(const state::LeadAndCountSignals& v) {
     AkSuit->setItemIndex(v.LeadFromAKSuit == 1 ? 0 : 1);
     AkNt->setItemIndex(v.LeadFromAKNt == 1 ? 0 : 1);
     LengthSuit->setItemIndex(threeWayIndex(v.LengthLeadSuit));
@@ -95,7 +95,7 @@ void SignalPage::load(const game::LeadAndCountSignals& v) {
     Count->setItemIndex(v.CountSignal == 0 ? 2 : v.UpsideDownCount != 0 ? 1 : 0);
 }
 
-void SignalPage::store(game::LeadAndCountSignals& v) const {
+void SignalPage::store(state::LeadAndCountSignals& v) const {
     v.LeadFromAKSuit = AkSuit->itemIndex() == 0 ? 1 : 0;
     v.LeadFromAKNt = AkNt->itemIndex() == 0 ? 1 : 0;
     v.LengthLeadSuit = LengthSuit->itemIndex();
@@ -180,10 +180,10 @@ void TDilgSign::BitBtn1Click() {
         Config.TrustAttitude = trust[2];
         Config.TrustCount = trust[3];
         auto& e = engine::EngineOptions;
-        e.TrustHonorLead = game::engineOptionByte(trust[0]);
-        e.TrustLengthLead = game::engineOptionByte(trust[1]);
-        e.TrustAttitude = game::engineOptionByte(trust[2]);
-        e.TrustCount = game::engineOptionByte(trust[3]);
+        e.TrustHonorLead = state::engineOptionByte(trust[0]);
+        e.TrustLengthLead = state::engineOptionByte(trust[1]);
+        e.TrustAttitude = state::engineOptionByte(trust[2]);
+        e.TrustCount = state::engineOptionByte(trust[3]);
     }
     accept();
 }
@@ -234,8 +234,8 @@ ExtendedSignalPage::ExtendedSignalPage(QWidget* parent) : QWidget(parent) {
 
 namespace {
 
-std::array<int game::SideSignals::*, 9> extendedBoxValues() {
-    using S = game::SideSignals;
+std::array<int state::SideSignals::*, 9> extendedBoxValues() {
+    using S = state::SideSignals;
     return {&S::LeadFromHxx,      &S::CountSig4Round, &S::LenLeadLowestSuit,
             &S::TrustNewLeadJack, &S::Treat10AsSmall, &S::Lead2ndIf109,
             &S::LowFromxx,        &S::KfromAKvs5Level, &S::LeadFrom9xxx};
@@ -243,7 +243,7 @@ std::array<int game::SideSignals::*, 9> extendedBoxValues() {
 
 }  // namespace
 
-void ExtendedSignalPage::load(const game::SideSignals& v) {
+void ExtendedSignalPage::load(const state::SideSignals& v) {
     RusinowSuit->setItemIndex(threeWayIndex(v.RusinowLeadSuit));
     RusinowNt->setItemIndex(threeWayIndex(v.RusinowLeadNt));
     Lead10Suit->setItemIndex(v.Lead10Suit == 0 ? 0 : 1);
@@ -252,7 +252,7 @@ void ExtendedSignalPage::load(const game::SideSignals& v) {
     for (std::size_t i = 0; i < Boxes.size(); ++i) Boxes[i]->setChecked(v.*values[i] != 0);
 }
 
-void ExtendedSignalPage::store(game::SideSignals& v) const {
+void ExtendedSignalPage::store(state::SideSignals& v) const {
     v.RusinowLeadSuit = RusinowSuit->itemIndex();
     v.RusinowLeadNt = RusinowNt->itemIndex();
     v.Lead10Suit = Lead10Suit->itemIndex();

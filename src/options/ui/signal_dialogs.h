@@ -11,10 +11,10 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-namespace quorvel::game {
+namespace quorvel::state {
 struct LeadAndCountSignals;
 struct SideSignals;
-}  // namespace quorvel::game
+}  // namespace quorvel::state
 
 namespace quorvel::options {
 
@@ -42,8 +42,8 @@ public:
     TRadioGroup* Count;
     QLabel* SideLabel;
 
-    void load(const game::LeadAndCountSignals& values);
-    void store(game::LeadAndCountSignals& values) const;
+    void load(const state::LeadAndCountSignals& values);
+    void store(state::LeadAndCountSignals& values) const;
 };
 
 // TDilgSign, or TDilg2sig with `closedRoom`: the same form over the closed-room values.
@@ -78,8 +78,8 @@ public:
     // with the ten or nine, low from xx, king from AK at the five level, second from 9xxx.
     std::array<QCheckBox*, 9> Boxes{};
 
-    void load(const game::SideSignals& values);
-    void store(game::SideSignals& values) const;
+    void load(const state::SideSignals& values);
+    void store(state::SideSignals& values) const;
 };
 
 class TDilgESig : public QDialog {

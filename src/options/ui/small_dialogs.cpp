@@ -9,32 +9,32 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/deal_choices.h"
-#include "game/messages.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
 #include "options/ui/dialog_frame.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/deal_choices.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 #include "table/ui/widgets.h"
 
 namespace quorvel::options {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
 QFont slotFont(int slot, bool regular = false) {
-    const game::FontSlot& f = game::Texts.FontSlots[static_cast<std::size_t>(slot)];
+    const state::FontSlot& f = state::Texts.FontSlots[static_cast<std::size_t>(slot)];
     return platform::makeFont(f.name, f.height, regular ? false : f.bold);
 }
 
 QString message(int index) {
-    return QString::fromStdString(game::Texts.MessageTexts[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(state::Texts.MessageTexts[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ TDilgSbrd::TDilgSbrd(QWidget* parent, bool closedRoom) : QDialog(parent), m_clos
 }
 
 void TDilgSbrd::FormShow() {
-    game::QVglob& g = Glob;
+    state::QVglob& g = Glob;
     g.SelectedBoard = 0;
     if (m_closedRoom && g.AutoPlayerRunning != 0) game::ReadClosedRoomResults();
     for (int n = 0; n < 32; ++n) {

@@ -349,7 +349,7 @@ void TFormConv::LoadConventionCard(const std::string& code) {
 }
 
 void TFormConv::ShowSignalBoxes(int side) {
-    const game::LeadAndCountSignals* signals_ =
+    const state::LeadAndCountSignals* signals_ =
         m_context.signalOptions ? m_context.signalOptions(side) : nullptr;
     if (!signals_) return;
     const SignalMarks marks = signalMarks(*signals_);

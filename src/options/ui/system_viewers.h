@@ -21,7 +21,7 @@ class QPrinter;
 class QPushButton;
 class QScrollArea;
 
-namespace quorvel::game {
+namespace quorvel::state {
 struct LeadAndCountSignals;
 }
 
@@ -39,7 +39,7 @@ struct ViewerContext {
     std::function<void()> errorSound;
     // The signal options of a side for the leads-and-signals area; none in the manager,
     // where the area keeps its design state.
-    std::function<const game::LeadAndCountSignals*(int side)> signalOptions;
+    std::function<const state::LeadAndCountSignals*(int side)> signalOptions;
     // The main program's printed summary has a blank line after each chapter heading.
     bool blankLineAfterHeading = true;
 };

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "game/qvglob.h"
 #include "records/session_transfer.h"
 #include "records/ui/printer_text.h"
 #include "records/ui/sheet_printing.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
@@ -89,34 +89,34 @@ void TBoardChoiceDialog::BitBtn2Click() {
 }
 
 void TBoardChoiceDialog::BitBtn3Click() {
-    for (int b = 0; b < game::Glob.BoardCount && b < 32; ++b) {
+    for (int b = 0; b < state::Glob.BoardCount && b < 32; ++b) {
         BoardBoxes[static_cast<std::size_t>(b)]->setChecked(false);
     }
 }
 
 void TBoardChoiceDialog::BitBtn4Click() {
-    for (int b = 0; b < game::Glob.BoardCount && b < 32; ++b) {
+    for (int b = 0; b < state::Glob.BoardCount && b < 32; ++b) {
         QCheckBox* box = BoardBoxes[static_cast<std::size_t>(b)];
         if (box->isEnabled()) box->setChecked(true);
     }
 }
 
 void TBoardChoiceDialog::showSessionBoards() {
-    const game::BoardScores& table = game::Glob.BoardScoreTable;
+    const state::BoardScores& table = state::Glob.BoardScoreTable;
     for (int b = 0; b < 32; ++b) {
         QCheckBox* box = BoardBoxes[static_cast<std::size_t>(b)];
         box->setChecked(false);
-        box->setVisible(b < game::Glob.BoardCount);
+        box->setVisible(b < state::Glob.BoardCount);
         box->setText(QString("No. %1").arg(table.BoardNumbers[static_cast<std::size_t>(b)]));
     }
 }
 
 std::vector<int> TBoardChoiceDialog::selectCheckedBoards() {
     std::vector<int> chosen;
-    game::BoardScores& table = game::Glob.BoardScoreTable;
+    state::BoardScores& table = state::Glob.BoardScoreTable;
     for (int b = 0; b < 32; ++b) {
         const bool checked =
-            b < game::Glob.BoardCount && BoardBoxes[static_cast<std::size_t>(b)]->isChecked();
+            b < state::Glob.BoardCount && BoardBoxes[static_cast<std::size_t>(b)]->isChecked();
         table.BoardSelected[static_cast<std::size_t>(b)] = checked ? 1 : 0;
         if (checked) chosen.push_back(b + 1);
     }

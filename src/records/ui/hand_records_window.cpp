@@ -12,12 +12,6 @@
 #include <QToolButton>
 #include <utility>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
@@ -30,6 +24,12 @@
 #include "records/ui/printer_text.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -50,24 +50,24 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& cap
 
 std::vector<std::string> linesOf(const std::filesystem::path& path) {
     std::vector<std::string> lines;
-    Result<game::TextFileReader> file = game::TextFileReader::open(path);
+    Result<state::TextFileReader> file = state::TextFileReader::open(path);
     if (!file) return lines;
     while (!file.value().atEnd()) lines.push_back(file.value().readLine());
     return lines;
 }
 
 std::filesystem::path autoPlayerResultFile(int board) {
-    return game::DataFolders.BidsysFolder + "autorslt.b" + std::to_string(board);
+    return state::DataFolders.BidsysFolder + "autorslt.b" + std::to_string(board);
 }
 
 bool twoTeamOutsidePlay() {
-    return game::Glob.TwoTeamMatch == 1 && game::Glob.PlayHandRecords != 1;
+    return state::Glob.TwoTeamMatch == 1 && state::Glob.PlayHandRecords != 1;
 }
 
 }  // namespace
 
 std::vector<std::string> closedRoomRecordLines(int board) {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     if (g.PlayHandRecords == 1) return nthRecord(linesOf(g.SessionFileName), board, false);
     std::vector<std::string> lines = linesOf(autoPlayerResultFile(board));
     if (lines.size() < 2) return {};
@@ -141,7 +141,7 @@ void TFormHrec::setRecordLines(const std::vector<std::string>& lines) {
 }
 
 void TFormHrec::showRecords(const QString& title, QWidget* over) {
-    setWindowFlag(Qt::WindowStaysOnTopHint, game::Config.StayAtBottom == 1);
+    setWindowFlag(Qt::WindowStaysOnTopHint, state::Config.StayAtBottom == 1);
     Label1->setText(title);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     if (over) move(over->geometry().center() - rect().center());
@@ -151,7 +151,7 @@ void TFormHrec::showRecords(const QString& title, QWidget* over) {
 }
 
 bool TFormHrec::closedRoomButtons() const {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     return g.ClosedRoomBoard != 0 && (twoTeamOutsidePlay() || g.PlayHandRecords == 1);
 }
 
@@ -163,9 +163,9 @@ void TFormHrec::showEvent(QShowEvent* event) {
 void TFormHrec::FormShow() {
     applyFontHeight(SmallBtn->isChecked() ? 14 : MediumBtn->isChecked() ? 16 : 18);
     Memo1->setFocus();
-    const bool note = twoTeamOutsidePlay() && game::Glob.ClosedRoomBoard != 0;
+    const bool note = twoTeamOutsidePlay() && state::Glob.ClosedRoomBoard != 0;
     if (note) {
-        const game::FontSlot& slot = game::Texts.FontSlots[3];
+        const state::FontSlot& slot = state::Texts.FontSlots[3];
         QFont font(platform::availableFontFamily(QString::fromStdString(slot.name)));
         font.setPixelSize(std::max(slot.height - 3, 6));
         LabelHrec->setFont(font);
@@ -208,7 +208,7 @@ void TFormHrec::FormResize() {
 
 void TFormHrec::applyFontHeight(int pixels) {
     QFont font(
-        platform::availableFontFamily(QString::fromStdString(game::Texts.FontSlots[0].name)));
+        platform::availableFontFamily(QString::fromStdString(state::Texts.FontSlots[0].name)));
     font.setStyleHint(QFont::TypeWriter);
     // The height is the whole character cell, leading included, as the sizes were
     // designed: the largest font whose lines are no taller.
@@ -238,11 +238,11 @@ void TFormHrec::BitBtn3Click() {
 }
 
 void TFormHrec::FileButtonClick() {
-    SaveClosedRoomRecord(game::Glob.ClosedRoomBoard, parentWidget());
+    SaveClosedRoomRecord(state::Glob.ClosedRoomBoard, parentWidget());
 }
 
 void TFormHrec::PrintButtonClick() {
-    PrintClosedRoomRecord(game::Glob.ClosedRoomBoard, this);
+    PrintClosedRoomRecord(state::Glob.ClosedRoomBoard, this);
 }
 
 void SaveClosedRoomRecord(int board, QWidget* parent) {
@@ -260,7 +260,7 @@ void SaveClosedRoomRecord(int board, QWidget* parent) {
             return;
         }
         const Status backup =
-            platform::writeFileAtomically(game::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
+            platform::writeFileAtomically(state::DataFolders.ProgramFolder + "SAVEHREC.BAK", text);
         if (!backup) {
             ReportRecordError(detail::cannotWrite(backup.error()));
             return;
@@ -288,14 +288,14 @@ void PrintClosedRoomRecord(int board, QWidget* parent) {
 }
 
 void ListClosedRoomRecord(TFormHrec& window, int board, QWidget* beside) {
-    game::Glob.ClosedRoomBoard = board;
+    state::Glob.ClosedRoomBoard = board;
     window.setRecordLines(closedRoomRecordLines(board));
     if (beside) window.move(beside->pos() + QPoint(30, 20));
     window.showRecords("Hand Record (Closed Room)", nullptr);
 }
 
 void ShowClosedRoomRecord(TFormHrec& window) {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     const int board = g.ClosedRoomBoard;
     if (g.RecordResultsMode == 0) {
         const bool fromAutoPlayer = g.PlayHandRecords != 1;

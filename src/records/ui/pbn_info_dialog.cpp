@@ -8,15 +8,15 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "game/code_tables.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/text_routines.h"
-#include "network/network_services.h"
 #include "platform/file_paths.h"
+#include "platform/ui/window_placement.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
-#include "platform/ui/window_placement.h"
+#include "state/code_tables.h"
+#include "state/messages.h"
+#include "state/network_state.h"
+#include "state/qvglob.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -41,8 +41,8 @@ QFrame* rule() {
 
 // The comment line `index` (from 0) from its ninth character, empty when missing.
 QString informationValue(int index) {
-    if (index < 0 || index >= game::Glob.CommentLineCount) return {};
-    const std::string& line = game::Glob.CommentLines[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= state::Glob.CommentLineCount) return {};
+    const std::string& line = state::Glob.CommentLines[static_cast<std::size_t>(index)];
     return line.size() > 8 ? text(line.substr(8)) : QString();
 }
 
@@ -50,7 +50,7 @@ QString informationValue(int index) {
 
 std::string pbnResultsLogName(const std::string& pbnFile) {
     std::string base = pbnFile;
-    game::StripExtension(pbnFile, base);
+    state::StripExtension(pbnFile, base);
     return base + ".TLG";
 }
 
@@ -131,19 +131,19 @@ void TDilgPBNI::showEvent(QShowEvent* event) {
 }
 
 void TDilgPBNI::FormShow() {
-    const game::QVglob& g = game::Glob;
-    const auto& messages = game::Texts.MessageTexts;
+    const state::QVglob& g = state::Glob;
+    const auto& messages = state::Texts.MessageTexts;
     const int mode = g.RecordResultsMode;
-    const int kind = mode == 1   ? game::kPracticeKind
-                     : mode == 2 ? game::kTwoTeamMatchKind
-                                 : game::kThreeTeamMatchKind;
-    ModeLb->setText(text(std::string(game::SessionKindShortNames[kind])).trimmed());
+    const int kind = mode == 1   ? state::kPracticeKind
+                     : mode == 2 ? state::kTwoTeamMatchKind
+                                 : state::kThreeTeamMatchKind;
+    ModeLb->setText(text(std::string(state::SessionKindShortNames[kind])).trimmed());
     const int n = PBNCommentCount;
     EventLb->setText(informationValue(n));
     SiteLb->setText(informationValue(n + 1));
     DateLb->setText(informationValue(n + 2));
 
-    const game::FontSlot& slot = game::Texts.FontSlots[3];
+    const state::FontSlot& slot = state::Texts.FontSlots[3];
     QFont notice(QString::fromStdString(slot.name));
     if (slot.height > 0) notice.setPixelSize(slot.height);
     notice.setBold(slot.bold);
@@ -164,12 +164,12 @@ void TDilgPBNI::FormShow() {
     // The first record line of the session's results log tells how far it got.
     std::string logText;
     char mark = ' ';
-    if (auto log = game::TextFileReader::open(pbnResultsLogName(g.SessionFileName))) {
-        const game::MarkedRecord record = game::ReadMarkedRecord(log.value());
+    if (auto log = state::TextFileReader::open(pbnResultsLogName(g.SessionFileName))) {
+        const state::MarkedRecord record = state::ReadMarkedRecord(log.value());
         mark = record.mark;
         logText = record.text.substr(0, 40);
     }
-    if (mode == 1 || game::TrimBlanks(logText).empty() || (mark != ' ' && mark != '!')) {
+    if (mode == 1 || state::TrimBlanks(logText).empty() || (mark != ' ' && mark != '!')) {
         hideProgress();
         return;
     }
@@ -180,7 +180,7 @@ void TDilgPBNI::FormShow() {
                        static_cast<QWidget*>(Mess4Lb), static_cast<QWidget*>(EraseBtn)}) {
         w->show();
     }
-    if (network::Net.NetGuest == 1) {
+    if (state::Net.NetGuest == 1) {
         Mess4Lb->hide();
         EraseBtn->hide();
     }
@@ -195,9 +195,9 @@ void TDilgPBNI::hideProgress() {
 
 void TDilgPBNI::EraseBtnClick() {
     std::error_code ignored;
-    std::filesystem::remove(platform::findPath(pbnResultsLogName(game::Glob.SessionFileName)),
+    std::filesystem::remove(platform::findPath(pbnResultsLogName(state::Glob.SessionFileName)),
                             ignored);
-    for (int b = 0; b < kMaxBoards; ++b) game::Glob.BoardScoreTable.OwnDeclarer[b] = 4;
+    for (int b = 0; b < kMaxBoards; ++b) state::Glob.BoardScoreTable.OwnDeclarer[b] = 4;
     hideProgress();
 }
 

@@ -11,13 +11,6 @@
 #include <QSlider>
 #include <utility>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/made_on_use.h"
@@ -25,6 +18,13 @@
 #include "records/hand_record_writer.h"
 #include "records/symbol_language.h"
 #include "records/ui/hand_records_window.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 #include "table/auction_texts.h"
 #include "table/ui/arrange_main_window.h"
 #include "table/ui/main_window_controls.h"
@@ -33,11 +33,11 @@ namespace quorvel::records {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 QPointer<TFormAnim> g_window;
 QPointer<QWidget> g_owner;  // the main window, which owns the replay window once it is made
-ReplayDelay g_delay = game::DelayWithMessages;
+ReplayDelay g_delay = state::DelayWithMessages;
 
 constexpr int kClientWidth = 611;
 constexpr int kMinClientHeight = 410;
@@ -62,8 +62,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 }
 
 int screenOf(int seat) {
-    return game::SeatToScreen[static_cast<std::size_t>(Glob.YourSeat & 3)]
-                             [static_cast<std::size_t>(seat)];
+    return state::SeatToScreen[static_cast<std::size_t>(Glob.YourSeat & 3)]
+                              [static_cast<std::size_t>(seat)];
 }
 
 // A call's picture of the main window's bid pictures, or its text when there are none.
@@ -97,12 +97,12 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     Panel1->setAutoFillBackground(true);
     QPalette palette = Panel1->palette();
     const QColor top =
-        table::tableTopColour(game::Config.TableTopColor, game::Config.TableTopUserColor);
-    palette.setColor(QPalette::Window, game::Config.MonotoneColor == 1
+        table::tableTopColour(state::Config.TableTopColor, state::Config.TableTopUserColor);
+    palette.setColor(QPalette::Window, state::Config.MonotoneColor == 1
                                            ? QColor(192, 192, 192)
                                            : (top.isValid() ? top : QColor(192, 192, 192)));
     palette.setColor(QPalette::WindowText,
-                     game::Config.MonotoneColor == 1 ? QColor(Qt::gray) : QColor(Qt::white));
+                     state::Config.MonotoneColor == 1 ? QColor(Qt::gray) : QColor(Qt::white));
     Panel1->setPalette(palette);
 
     const char* seatNames[4] = {"South1Lbl", "West1Lbl", "North1Lbl", "East1Lbl"};
@@ -153,7 +153,7 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     box->setWidget(grid);
     const char* headers[4] = {"South2Lbl", "West2Lbl", "North2Lbl", "East2Lbl"};
     const int seatOfColumn[4] = {1, 3, 0, 2};
-    const game::QvConfig& config = game::Config;
+    const state::QvConfig& config = state::Config;
     for (int c = 0; c < 4; ++c) {
         QLabel* header = label(Panel1, headers[c], {444 + 38 * c, 128, 38, 14});
         header->setText(latin(SymbolLanguage(config.OutputLanguage)
@@ -215,7 +215,7 @@ bool TFormAnim::load(int table) {
     Result<ReplayBoard> board = Glob.RecordResultsMode >= 2 ? ReadPBNBoardForReplay(m_board, table)
                                                             : ReadClosedRoomBoard(m_board);
     if (!board) {
-        game::Hooks.messageBox(platform::BoxKind::Error, board.error().message);
+        state::Hooks.messageBox(platform::BoxKind::Error, board.error().message);
         Panel1->hide();
         return false;
     }
@@ -242,12 +242,12 @@ bool TFormAnim::showBoard(int board, TFormHrec* list) {
     TableBBtn->setChecked(false);
     const bool closedRoomFiles = Glob.TwoTeamMatch != 0 && Glob.PlayHandRecords == 0 && records;
     LabelHrec->setVisible(closedRoomFiles);
-    LabelHrec->setText(QString::fromStdString(game::Texts.MessageTexts[8]) +
+    LabelHrec->setText(QString::fromStdString(state::Texts.MessageTexts[8]) +
                        QFile::decodeName(closedRecordPath().c_str()));
     Memo1->setGeometry(8, 336, kClientWidth - 16,
                        height() - 336 - 8 - (closedRoomFiles ? LabelHrec->height() + 3 : 0));
     LabelHrec->move(8, height() - 8 - LabelHrec->height());
-    setWindowFlag(Qt::WindowStaysOnTopHint, game::Config.StayAtBottom == 1);
+    setWindowFlag(Qt::WindowStaysOnTopHint, state::Config.StayAtBottom == 1);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     if (!load(1)) {
         hide();
@@ -280,7 +280,7 @@ void TFormAnim::drawBoardLabels() {
     }
     Memo1->clear();
     for (const std::string& line : b.memo) Memo1->appendPlainText(latin(line));
-    const SymbolWords& words = SymbolLanguage(game::Config.OutputLanguage);
+    const SymbolWords& words = SymbolLanguage(state::Config.OutputLanguage);
     for (int seat = 0; seat < 4; ++seat) {
         QString name = latin(words.seatNames[static_cast<std::size_t>(seat)]).trimmed();
         if (b.declarer >= 0 && seat == engine::partnerOf(b.declarer))
@@ -308,7 +308,7 @@ void TFormAnim::drawAll() {
             const int suit = 3 - k;
             std::string text = holdingText(
                 r.hands()[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)],
-                game::Config.T10 == 2);
+                state::Config.T10 == 2);
             if (text.empty()) text = "-";
             HoldingLabels[p][static_cast<std::size_t>(k)]->setText(
                 QString::fromUtf8(kSuitSymbols[suit]) + " " +
@@ -326,7 +326,7 @@ void TFormAnim::drawAll() {
             const bool red = suit == 1 || suit == 2;
             shown->setStyleSheet(
                 QString("background: white; color: %1;")
-                    .arg(game::Config.MonotoneColor == 1 ? "gray" : (red ? "red" : "black")));
+                    .arg(state::Config.MonotoneColor == 1 ? "gray" : (red ? "red" : "black")));
         }
         WonShapes[p]->setVisible(r.markerSeat() == seat);
     }
@@ -446,7 +446,7 @@ void CreateReplayWindow(QWidget* mainWindow) {
 }
 
 ReplayDelay setReplayDelay(ReplayDelay delay) {
-    return std::exchange(g_delay, delay != nullptr ? delay : game::DelayWithMessages);
+    return std::exchange(g_delay, delay != nullptr ? delay : state::DelayWithMessages);
 }
 
 }  // namespace quorvel::records

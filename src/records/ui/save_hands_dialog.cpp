@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "game/qvglob.h"
 #include "records/record_files.h"
 #include "records/record_saves.h"
 #include "records/session_transfer.h"
 #include "records/ui/printer_text.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
@@ -58,7 +58,7 @@ TDilgSvHn::TDilgSvHn(Mode mode, QWidget* parent) : TBoardChoiceDialog(parent) {
 void TDilgSvHn::showEvent(QShowEvent* event) {
     if (parentWidget()) move(parentWidget()->geometry().topLeft() + QPoint(30, 90));
     showSessionBoards();
-    for (int& flag : game::Glob.BoardScoreTable.BoardSelected) flag = 0;
+    for (int& flag : state::Glob.BoardScoreTable.BoardSelected) flag = 0;
     QDialog::showEvent(event);
 }
 
@@ -92,7 +92,7 @@ void TDilgSvHn::BitBtn5Click() {
     const std::vector<std::string> comments = detail::sessionCommentLines();
     bool printed = printComments(out, PrintHeading);
     std::vector<int> boards;
-    for (int b = 0; b < game::Glob.BoardCount && b < 32; ++b) {
+    for (int b = 0; b < state::Glob.BoardCount && b < 32; ++b) {
         if (BoardBoxes[static_cast<std::size_t>(b)]->isChecked()) boards.push_back(b + 1);
     }
     const std::size_t perPage = kBoardsPerRow * kRowsPerPage;

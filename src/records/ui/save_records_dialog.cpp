@@ -4,8 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "game/data_folders.h"
-#include "game/qvglob.h"
 #include "platform/atomic_file.h"
 #include "records/record_files.h"
 #include "records/record_saves.h"
@@ -14,6 +12,8 @@
 #include "records/ui/printer_text.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
@@ -21,7 +21,7 @@ namespace {
 
 bool firstRoundHasCall(int b) {
     for (const std::string& cell :
-         game::Glob.SessionAuctionRecords[static_cast<std::size_t>(b)][0]) {
+         state::Glob.SessionAuctionRecords[static_cast<std::size_t>(b)][0]) {
         if (cell != "   " && !cell.empty()) return true;
     }
     return false;
@@ -65,8 +65,8 @@ void TDilgSvPr::showEvent(QShowEvent* event) {
     if (parentWidget()) move(parentWidget()->geometry().topLeft() + QPoint(30, 100));
     showSessionBoards();
     // Only played boards can be chosen; saving needs at least one recorded call.
-    const game::BoardScores& table = game::Glob.BoardScoreTable;
-    for (int b = 0; b < game::Glob.BoardCount && b < 32; ++b) {
+    const state::BoardScores& table = state::Glob.BoardScoreTable;
+    for (int b = 0; b < state::Glob.BoardCount && b < 32; ++b) {
         const bool played = table.BoardPlayed[static_cast<std::size_t>(b)] == 1;
         BoardBoxes[static_cast<std::size_t>(b)]->setEnabled(
             played && (m_mode != Mode::Save || firstRoundHasCall(b)));
@@ -86,7 +86,7 @@ void TDilgSvPr::BitBtn1Click() {
     if (target.refused && target.result == 0) return;
     if (target.result != 0) {
         const Status saved = SaveHandRecords(target.path, target.result == 1, selected,
-                                             game::DataFolders.ProgramFolder + "SAVEHREC.BAK");
+                                             state::DataFolders.ProgramFolder + "SAVEHREC.BAK");
         if (!saved) {
             ReportRecordError(saved.error());
             return;
@@ -103,12 +103,12 @@ void TDilgSvPr::BitBtn5Click() {
     WaitCursor wait;
     PrinterText out(SharedPrinter());
     const std::string_view indent = kPrintIndent;
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     bool printed = printComments(out, PrintSheetHeading);
     // With the comments, a recorded session's own "*" lines follow each board's record.
     std::vector<std::string> fileLines;
     if (CheckBox34->isChecked() && (g.ReviewHandRecords == 1 || g.FollowHandRecords == 1)) {
-        if (auto file = game::TextFileReader::open(g.SessionFileName)) {
+        if (auto file = state::TextFileReader::open(g.SessionFileName)) {
             while (!file.value().atEnd()) fileLines.push_back(file.value().readLine());
         }
     }
@@ -142,12 +142,12 @@ void TDilgSvPr::BitBtn6Click() {
     }
     // The records go through DAD_WORK.REC in the program folder, which stays for the user.
     const std::string text = viewedRecordsText(selected);
-    (void)platform::writeFileAtomically(game::DataFolders.ProgramFolder + "DAD_WORK.REC", text);
+    (void)platform::writeFileAtomically(state::DataFolders.ProgramFolder + "DAD_WORK.REC", text);
     std::vector<std::string> lines = splitLines(text);
     for (std::string& line : lines) line = tabbedLine(line);
     if (m_records) {
         m_records->setRecordLines(lines);
-        game::Glob.ClosedRoomBoard = 0;
+        state::Glob.ClosedRoomBoard = 0;
         m_records->showRecords("Hand Records", parentWidget());
     }
     accept();

@@ -1,24 +1,24 @@
 #include "records/ui/save_target_dialog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/table_hooks.h"
-#include "game/text_routines.h"
 #include "platform/atomic_file.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
 #include "records/deal_set.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::records {
 
@@ -52,18 +52,18 @@ const KindTexts& kindTexts(int kind) {
 const QColor kPurple(128, 0, 128);
 
 QFont slotFont(int slot) {
-    const game::FontSlot& font = game::Texts.FontSlots[static_cast<std::size_t>(slot)];
+    const state::FontSlot& font = state::Texts.FontSlots[static_cast<std::size_t>(slot)];
     QFont f(QString::fromStdString(font.name));
     if (font.height > 0) f.setPixelSize(font.height);
     return f;
 }
 
 std::string upperExtension(const std::string& name) {
-    return upperCase(game::SplitFileName(name).extension);
+    return upperCase(state::SplitFileName(name).extension);
 }
 
 void refuseWith(const QString& text) {
-    game::Hooks.PlaySoundIfEnabled(6);
+    state::Hooks.PlaySoundIfEnabled(6);
     platform::showMessageBox(platform::BoxKind::Error, text);
 }
 
@@ -250,7 +250,7 @@ SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent
             continue;
         }
         if (result != 1 && extension.empty()) name += defaultExtension(kind, dialog.chosenFilter());
-        if (result == 2) game::DelayWithMessages(game::Config.IODelay);
+        if (result == 2) state::DelayWithMessages(state::Config.IODelay);
         const std::filesystem::path path(name);
         if (const Status writable = canWrite(path); !writable) {
             // Said with the file and why; the user chooses again (or cancels).

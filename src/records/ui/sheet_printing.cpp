@@ -11,15 +11,15 @@
 #include <utility>
 
 #include "engine/engine_state.h"
-#include "game/config.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "records/printed_boards.h"
 #include "records/sheet_header.h"
 #include "records/ui/printer_text.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
@@ -31,14 +31,14 @@ PrintJobObserver g_jobObserver;
 const QString kTitleFont = QStringLiteral("Times New Roman");
 
 QString bodyFontFamily() {
-    return platform::availableFontFamily(QString::fromStdString(game::Texts.FontSlots[0].name));
+    return platform::availableFontFamily(QString::fromStdString(state::Texts.FontSlots[0].name));
 }
 
 std::optional<PrintedBoard> sessionBoard(int board) {
-    if (board < 1 || board > game::kMaxBoards) return std::nullopt;
+    if (board < 1 || board > state::kMaxBoards) return std::nullopt;
     const std::size_t b = static_cast<std::size_t>(board - 1);
     const engine::SessionDealSet& set = engine::Engine.deals.SessionDeals;
-    return PrintedBoard{game::Glob.BoardScoreTable.BoardNumbers[b], set.Dealer[b],
+    return PrintedBoard{state::Glob.BoardScoreTable.BoardNumbers[b], set.Dealer[b],
                         set.Vulnerability[b], set.Deals[b]};
 }
 
@@ -72,7 +72,7 @@ void PrinterSetupCmdClick(QWidget* parent) {
 void ConnectPrinterSetupCommand(QWidget& window) {
     if (auto* item = window.findChild<QAction*>(QStringLiteral("PrinterSetupCmd"))) {
         QObject::connect(item, &QAction::triggered, &window, [&window] {
-            if (game::Glob.BusyFlag == 0) PrinterSetupCmdClick(&window);
+            if (state::Glob.BusyFlag == 0) PrinterSetupCmdClick(&window);
         });
     }
 }
@@ -135,7 +135,7 @@ void PrintBoards(PrinterText& out, std::string_view indent, int first, int secon
     if (!board1) return;
     const std::vector<std::string> lines =
         printedBoardLines(*board1, sessionBoard(second), sessionBoard(third),
-                          game::Config.OutputLanguage, game::Config.T10);
+                          state::Config.OutputLanguage, state::Config.T10);
     for (const std::string& line : lines) {
         out.write(indent);
         out.writeLine(line);

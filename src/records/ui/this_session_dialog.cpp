@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "game/deal_choices.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
 #include "platform/ui/help_opener.h"
-#include "records/sheet_header.h"
 #include "platform/ui/window_placement.h"
+#include "records/sheet_header.h"
+#include "state/deal_choices.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
@@ -37,7 +37,7 @@ QPushButton* button(const char* name, const QString& caption) {
 }
 
 QFont slotFont(int index, bool regular) {
-    const game::FontSlot& slot = game::Texts.FontSlots[static_cast<std::size_t>(index)];
+    const state::FontSlot& slot = state::Texts.FontSlots[static_cast<std::size_t>(index)];
     QFont font(QString::fromStdString(slot.name));
     if (slot.height > 0) font.setPixelSize(slot.height);
     font.setBold(!regular && slot.bold);
@@ -56,7 +56,7 @@ QString boardCountText(int boards) {
 
 std::vector<std::string> commentLinesOfMemo(const QString& text) {
     QStringList lines = text.split('\n');
-    if (lines.size() > game::kMaxCommentLines) lines = lines.mid(0, game::kMaxCommentLines);
+    if (lines.size() > state::kMaxCommentLines) lines = lines.mid(0, state::kMaxCommentLines);
     while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     std::vector<std::string> comments;
     for (const QString& line : lines) comments.push_back(line.toStdString());
@@ -129,11 +129,11 @@ void TDilgSess::showEvent(QShowEvent* event) {
 }
 
 void TDilgSess::FormShow() {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     Memo1->setFont(slotFont(0, true));
     for (QLabel* l : {Label1, Label4, Label5}) l->setFont(slotFont(3, false));
     BitBtn3->setVisible(g.GuideKind != 0);
-    Label1->setText(QString::fromStdString(game::Texts.MessageTexts[kCommentsNote]));
+    Label1->setText(QString::fromStdString(state::Texts.MessageTexts[kCommentsNote]));
 
     const SessionKindFlags kind = sessionKindOfSession();
     TypeLabel->setText(QString::fromStdString(SessionKindName(kind)).trimmed());
@@ -157,11 +157,11 @@ void TDilgSess::FormShow() {
         Label5->setText(file);
     } else {
         Label3->setText("Automatic Deal:");
-        Label5->setText(seedText(game::DealChoices.DealSeedNumber));
+        Label5->setText(seedText(state::DealChoices.DealSeedNumber));
     }
 
     QStringList lines;
-    for (int i = 0; i < std::clamp(g.CommentLineCount, 0, game::kMaxCommentLines); ++i) {
+    for (int i = 0; i < std::clamp(g.CommentLineCount, 0, state::kMaxCommentLines); ++i) {
         lines << QString::fromStdString(g.CommentLines[static_cast<std::size_t>(i)]);
     }
     Memo1->setPlainText(lines.join('\n'));
@@ -170,7 +170,7 @@ void TDilgSess::FormShow() {
 
 void TDilgSess::BitBtn1Click() {
     const std::vector<std::string> comments = commentLinesOfMemo(Memo1->toPlainText());
-    game::QVglob& g = game::Glob;
+    state::QVglob& g = state::Glob;
     for (std::size_t i = 0; i < g.CommentLines.size(); ++i) {
         g.CommentLines[i] = i < comments.size() ? comments[i] : std::string();
     }
@@ -180,7 +180,7 @@ void TDilgSess::BitBtn1Click() {
 
 // The session's guide in the desktop's browser: its page, or its compiled help file whole.
 void TDilgSess::BitBtn3Click() {
-    const game::QVglob& g = game::Glob;
+    const state::QVglob& g = state::Glob;
     if (g.GuideKind == 1) platform::openFileOnDesktop(g.GuideHelpFile);
     if (g.GuideKind == 2) platform::openFileOnDesktop(g.GuidePageFile);
 }

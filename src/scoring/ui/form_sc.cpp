@@ -10,19 +10,19 @@
 #include <QRadioButton>
 #include <utility>
 
-#include "game/config.h"
-#include "game/menu_states.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
-#include "network/network_services.h"
 #include "platform/ui/font_mapping.h"
 #include "scoring/ui/sheet_forms.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/messages.h"
+#include "state/network_state.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "table/display_state.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr int kClientWidth = 465;
 constexpr int kClientHeight = 281;
 
 QString message(int index) {
-    return QString::fromStdString(game::Texts.MessageTexts[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(state::Texts.MessageTexts[static_cast<std::size_t>(index)]);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
@@ -126,7 +126,7 @@ TFormSc::TFormSc(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_main(
     ContinuationMsg->setGeometry(252, 111, 205, 37);
     ContinuationMsg->setFrameStyle(QFrame::Box | QFrame::Plain);
     ContinuationMsg->setStyleSheet("QFrame#ContinuationMsg { background: white; }");
-    const game::FontSlot& slot = game::Texts.FontSlots[3];
+    const state::FontSlot& slot = state::Texts.FontSlots[3];
     const QFont notice = platform::makeFont(slot.name, slot.height, slot.bold);
     for (int i = 0; i < 2; ++i) {
         QLabel* line = label(ContinuationMsg, i == 0 ? "Label1" : "Label2", message(215 + i),
@@ -169,7 +169,7 @@ void TFormSc::fill(const ScoreWindowView& v) {
 }
 
 void TFormSc::showWindow() {
-    setWindowFlag(Qt::WindowStaysOnTopHint, game::Config.StayAtBottom == 1);
+    setWindowFlag(Qt::WindowStaysOnTopHint, state::Config.StayAtBottom == 1);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -196,7 +196,7 @@ void TFormSc::FormShow() {
 void TFormSc::FormActivate() {
     if (Glob.BoardNumber < 1) return;
     const std::size_t b =
-        static_cast<std::size_t>(std::min(Glob.BoardNumber, game::kMaxBoards) - 1);
+        static_cast<std::size_t>(std::min(Glob.BoardNumber, state::kMaxBoards) - 1);
     TravellingScoreBtn->setEnabled(Glob.BoardScoreTable.OwnDeclarer[b] != 4);
 }
 
@@ -226,10 +226,10 @@ void TFormSc::BitBtn2Click() {
 void TFormSc::TBtnClick() {
     const int current = std::exchange(Glob.BoardNumber, Glob.LastScoredBoard);
     const std::size_t b =
-        static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, game::kMaxBoards) - 1);
+        static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, state::kMaxBoards) - 1);
     if (Glob.BoardScoreTable.OwnDeclarer[b] == 4) {
-        game::Hooks.PlaySoundIfEnabled(5);
-        game::Hooks.messageBox(platform::BoxKind::WarningNotice, game::Texts.MessageTexts[207]);
+        state::Hooks.PlaySoundIfEnabled(5);
+        state::Hooks.messageBox(platform::BoxKind::WarningNotice, state::Texts.MessageTexts[207]);
     } else {
         FillTravelingScore(1);
     }
@@ -274,7 +274,7 @@ void TDilgTscr::FormShow() {
                                                    : RadioButton3;
     checked->setChecked(true);
     // A network guest sees the host's choice and cannot change it.
-    const bool guest = network::Net.NetGuest == 1;
+    const bool guest = state::Net.NetGuest == 1;
     for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3}) {
         b->setEnabled(!guest || b == checked);
     }
@@ -322,8 +322,8 @@ void ShowScoreWindow(const ScoreWindowView& view) {
     refresh(view.refreshPrivateScoreB, Sheets.P3, FillPrivateScoreB);
     refresh(view.refreshPrivateScore3, Sheets.P4, FillPrivateScore3);
     if (g_window && view.showWindow) g_window->showWindow();
-    game::Hooks.PlaySoundIfEnabled(view.soundKind);
-    game::UpdateMenuStates();
+    state::Hooks.PlaySoundIfEnabled(view.soundKind);
+    state::UpdateMenuStates();
 }
 
 void ShowPrivateScore() {

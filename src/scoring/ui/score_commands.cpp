@@ -4,16 +4,16 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "game/table_hooks.h"
 #include "scoring/board_result_state.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/sheet_forms.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
 
 namespace quorvel::scoring {
 
-using game::Glob;
+using state::Glob;
 
 namespace {
 
@@ -43,10 +43,10 @@ void PrivateScoreCmdClick() {
 
 void TravelingScoreCmdClick() {
     const std::size_t b =
-        static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, game::kMaxBoards) - 1);
+        static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, state::kMaxBoards) - 1);
     if (Glob.BoardScoreTable.OwnDeclarer[b] == 4) {
-        game::Hooks.PlaySoundIfEnabled(5);
-        game::Hooks.messageBox(platform::BoxKind::WarningNotice, game::Texts.MessageTexts[207]);
+        state::Hooks.PlaySoundIfEnabled(5);
+        state::Hooks.messageBox(platform::BoxKind::WarningNotice, state::Texts.MessageTexts[207]);
         return;
     }
     FillTravelingScore(1);

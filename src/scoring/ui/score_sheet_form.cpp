@@ -12,9 +12,9 @@
 #include <QTableWidget>
 #include <numeric>
 
-#include "game/config.h"
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
+#include "state/config.h"
 #include "table/display_state.h"
 
 namespace quorvel::scoring {
@@ -279,7 +279,7 @@ std::string TScoreSheetForm::cellText(int row, int column) const {
 }
 
 void TScoreSheetForm::showSheet() {
-    setWindowFlag(Qt::WindowStaysOnTopHint, game::Config.StayAtBottom == 1);
+    setWindowFlag(Qt::WindowStaysOnTopHint, state::Config.StayAtBottom == 1);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

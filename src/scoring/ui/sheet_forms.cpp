@@ -5,8 +5,8 @@
 #include <QTableWidget>
 
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
 #include "platform/ui/made_on_use.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
@@ -155,7 +155,7 @@ TFormScP2::TFormScP2(QWidget* main) : TTeamSheetForm(kP2, main, "LabelA") {
 
 void TFormScP2::fill(int show) {
     // Closed-room results that arrived since the last fill are shown.
-    if (game::Glob.TwoTeamMatch != 0) game::ReadClosedRoomResults();
+    if (state::Glob.TwoTeamMatch != 0) game::ReadClosedRoomResults();
     showTeamSheet(buildPrivateScoreA(), show);
 }
 

@@ -126,7 +126,7 @@ void TForm1::createControls() {
 void TForm1::FormCreate(const std::string& programPath) {
     setWindowTitle("Environment Settings");
     QGuiApplication::setApplicationDisplayName("Environment Settings");
-    m_folders = game::deriveDataFolders(programPath);
+    m_folders = state::deriveDataFolders(programPath);
     m_settings = m_atStart = loadEnvironmentSettings(m_folders.ProgramFolder);
 
     const ThirdLanguageButton third = ThirdLanguageButtonRule(m_folders.BinFolder);

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "game/data_folders.h"
 #include "settings/environment_settings.h"
+#include "state/data_folders.h"
 
 class QButtonGroup;
 class QPushButton;
@@ -61,7 +61,7 @@ private:
     void createControls();
     void applyLanguage();
 
-    game::DataFolderPaths m_folders;
+    state::DataFolderPaths m_folders;
     EnvironmentSettings m_settings;
     EnvironmentSettings m_atStart;
     SorelLanguage m_language;

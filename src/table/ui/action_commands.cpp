@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <map>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/qvglob.h"
-#include "platform/file_paths.h"
 #include "platform/child_process.h"
+#include "platform/file_paths.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/qvglob.h"
 #include "table/board_commands.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -24,7 +24,7 @@ namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 void onTriggered(TFormMain& window, const char* name, void (*handler)()) {
     if (auto* action = window.findChild<QAction*>(name)) {
@@ -47,7 +47,7 @@ void onToggled(TFormMain& window, const char* name, void (*handler)(bool)) {
 }
 
 void showHelp(const char* topic) {
-    platform::openHelp(game::Texts.HelpFilePath, std::string("::/") + topic + ".html");
+    platform::openHelp(state::Texts.HelpFilePath, std::string("::/") + topic + ".html");
 }
 
 // Undo in the play replays up to the start of an earlier trick: the quitted-trick pictures
@@ -56,7 +56,7 @@ void undoCommand() {
     const bool inPlay = Glob.GamePhase == 2 && Glob.BusyFlag == 0 && Glob.SilentReplay == 0;
     UndoCmdClick();
     if (!inPlay || Glob.SilentReplay != 1) return;
-    for (int t = std::max(Glob.SilentReplayTarget, 1); t <= game::kTricks; ++t) {
+    for (int t = std::max(Glob.SilentReplayTarget, 1); t <= state::kTricks; ++t) {
         Controls.TrickImages[static_cast<std::size_t>(t - 1)]->hide();
     }
 }
@@ -106,7 +106,7 @@ std::string ToolProgramName(const std::string& item) {
 ToolStart StartToolProgram(const std::string& item) {
     const std::string name = ToolProgramName(item);
     if (name.empty()) return {};
-    const std::string folder = game::DataFolders.ProgramFolder;
+    const std::string folder = state::DataFolders.ProgramFolder;
     const std::filesystem::path program = platform::findPath(folder + name);
     if (!std::filesystem::is_regular_file(program)) {
         return {0, "The program \"" + name + "\" is not installed in " + folder};
@@ -174,7 +174,7 @@ void ConnectActionCommands(TFormMain& window) {
     if (auto* column = window.findChild<QAction*>("ShowActionButtonsCmd")) {
         // Runs while the engine thinks too: only the window's width changes.
         QObject::connect(column, &QAction::triggered, &window, [&window](bool checked) {
-            game::Config.ShowActionButtons = checked ? 1 : 0;
+            state::Config.ShowActionButtons = checked ? 1 : 0;
             window.FormResize();
         });
     }

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QScrollArea>
 
-#include "game/config.h"
-#include "game/messages.h"
 #include "platform/ui/window_placement.h"
+#include "state/config.h"
+#include "state/messages.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
 #include "table/ui/form_main.h"
@@ -29,7 +29,7 @@ void place(QWidget* widget, const Spot& spot, int width, int height) {
 }
 
 QFont slotFont(int slot, int pixelSize) {
-    const game::FontSlot& f = game::Texts.FontSlots[slot];
+    const state::FontSlot& f = state::Texts.FontSlots[slot];
     QFont font(QString::fromStdString(f.name));
     font.setBold(f.bold);
     font.setPixelSize(std::max(1, pixelSize));
@@ -210,7 +210,7 @@ void arrangeStatusBar(const ClassLayout& layout) {
     const int width = layout.tableWidth + kActionColumnWidth;
     Controls.StatusBar->setGeometry(0, layout.tableHeight - kStatusBarHeight, width,
                                     kStatusBarHeight);
-    Controls.StatusBar4->setFont(slotFont(1, game::Texts.FontSlots[1].height));
+    Controls.StatusBar4->setFont(slotFont(1, state::Texts.FontSlots[1].height));
     FitStatusPanels();
     Controls.StatusBar->raise();
 }
@@ -252,23 +252,23 @@ void colourTable() {
     QWidget* client = Controls.window->client();
     QColor table = client->palette().color(QPalette::Window);
     const QColor wanted =
-        tableTopColour(game::Config.TableTopColor, game::Config.TableTopUserColor);
+        tableTopColour(state::Config.TableTopColor, state::Config.TableTopUserColor);
     QColor notice = Controls.SessionStartLabel->palette().color(QPalette::WindowText);
     if (wanted.isValid()) {
         table = wanted;
         notice = Qt::yellow;
         Controls.CenterPanel->raised = true;
-    } else if (game::Config.TableTopColor == 0 && highlightColour() != QColor(Qt::white)) {
+    } else if (state::Config.TableTopColor == 0 && highlightColour() != QColor(Qt::white)) {
         table = highlightColour();
         notice = shadowColour();
     }
-    if (game::Config.MonotoneColor == 1) table = kSilver;
+    if (state::Config.MonotoneColor == 1) table = kSilver;
     setColour(client, QPalette::Window, table);
     setColour(Controls.ScrollBox1->widget(), QPalette::Window,
-              game::Config.MonotoneColor == 1 ? kSilver : QColor(255, 255, 240));
+              state::Config.MonotoneColor == 1 ? kSilver : QColor(255, 255, 240));
     for (QLabel* label : {Controls.SessionStartLabel, Controls.FreePlayLabel}) {
         setColour(label, QPalette::WindowText,
-                  game::Config.MonotoneColor == 1 ? QColor(128, 128, 128) : notice);
+                  state::Config.MonotoneColor == 1 ? QColor(128, 128, 128) : notice);
     }
     auto* column = Controls.window->findChild<QWidget*>("Shape1");
     setColour(column, QPalette::Window, kSilver);
@@ -280,8 +280,8 @@ void colourTable() {
           static_cast<QWidget*>(Controls.PlayPanel), static_cast<QWidget*>(Controls.BidBtnPanel)}) {
         static_cast<TPanel*>(panel)->setColour(kSilver);
     }
-    Controls.CenterPanel->setColour(game::Config.MonotoneColor == 1 ? kSilver : QColor(0, 96, 0));
-    if (game::Config.MonotoneColor == 1) {
+    Controls.CenterPanel->setColour(state::Config.MonotoneColor == 1 ? kSilver : QColor(0, 96, 0));
+    if (state::Config.MonotoneColor == 1) {
         Controls.CenterPanel->bordered = false;
         for (TPanel* bubble : Controls.BidPanels) {
             bubble->setColour(kSilver);
@@ -307,7 +307,7 @@ void blendSmallPictures() {
     const QColor table = Controls.window->client()->palette().color(QPalette::Window);
     for (TImage* source : Controls.SeatKindSources) {
         QPixmap picture = replaceKey(source->picture(), {24, 24}, {25, 25}, table);
-        if (game::Config.MonotoneColor == 1) picture.fill(table);
+        if (state::Config.MonotoneColor == 1) picture.fill(table);
         source->setPicture(picture);
     }
     for (int i = 0; i < 4; ++i) {
@@ -404,22 +404,23 @@ void drawDesignPictures() {
 
 void ArrangeMainWindow() {
     const ClassLayout& layout = classLayout(Display.ScreenClass);
-    const bool compact = game::Config.CardDisplayType == 1;
-    const Spot mark = cardSelectMarkSize(Display.ScreenClass, compact, game::Config.CardSelectMark);
+    const bool compact = state::Config.CardDisplayType == 1;
+    const Spot mark =
+        cardSelectMarkSize(Display.ScreenClass, compact, state::Config.CardSelectMark);
     Controls.CardSelectMark->kind =
-        (compact || game::Config.CardSelectMark == 1) ? TShape::Rectangle : TShape::Circle;
+        (compact || state::Config.CardSelectMark == 1) ? TShape::Rectangle : TShape::Circle;
     Controls.CardSelectMark->resize(mark.left, mark.top);
 
-    const game::FontSlot& notice = game::Texts.FontSlots[2];
+    const state::FontSlot& notice = state::Texts.FontSlots[2];
     const int noticeSize = layout.noticeFontScale == 0   ? notice.height - 1
                            : layout.noticeFontScale == 1 ? notice.height
                                                          : notice.height * 23 / 20;
     Controls.SessionStartLabel->setFont(slotFont(2, noticeSize));
-    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) {
+    if (state::Config.OneHandPlay == 1 || state::Config.OneHandPlay == 2) {
         Controls.SessionStartLabel->setText(captionText("Please choose") + "\n" +
                                             captionText("Connect from the Network menu") + "\n" +
                                             captionText("to start One Hand Play"));
-    } else if (game::Config.OneHandPlay == 3) {
+    } else if (state::Config.OneHandPlay == 3) {
         Controls.SessionStartLabel->clear();
     } else {
         Controls.SessionStartLabel->setText(captionText("Please choose") + "\n" +

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QScrollArea>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/output_words.h"
-#include "game/qvglob.h"
 #include "platform/message_loop.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/output_words.h"
+#include "state/qvglob.h"
 #include "table/auction_texts.h"
 #include "table/display_state.h"
 #include "table/ui/bidding_info_source.h"
@@ -21,7 +21,7 @@ namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 bool silent() {
     return Glob.SilentReplay != 0;
@@ -32,7 +32,7 @@ int callerPosition() {
     return (screenPosition(Glob.Dealer) + Glob.CallNumber - 1) % 4;
 }
 int gridCell() {
-    return game::recordedColumn(Glob.Dealer) + Glob.CallNumber - 1;
+    return state::recordedColumn(Glob.Dealer) + Glob.CallNumber - 1;
 }
 
 int modeForBidBox() {
@@ -44,7 +44,7 @@ std::array<std::string, 4> alertLines(int number) {
     const int caller = Glob.SeatToAct & 3;
     const int side = Glob.AlertTableSide == 2 ? caller / 2 : (Glob.AlertTableSide == 1 ? 1 : 0);
     std::array<std::string, 4> lines;
-    if (number < 0 || number >= game::kAlertEntries) return lines;
+    if (number < 0 || number >= state::kAlertEntries) return lines;
     for (int line = 0; line < 4; ++line) lines[line] = Glob.AlertTexts[side][line][number];
     return lines;
 }
@@ -96,7 +96,7 @@ void ShowBidButtons() {
         remote += kind == 2;
     }
     Controls.NetStopBtn->setEnabled(users == 1 && remote == 3);
-    if (game::Config.OneHandPlay != 0) return;
+    if (state::Config.OneHandPlay != 0) return;
     Controls.NetAltBtn->setEnabled(false);
     Controls.BidBtnPanel->show();
     Controls.BidBtnPanel->raise();
@@ -124,8 +124,8 @@ void ShowCall() {
     if (Glob.AlertNumber != 0) {
         const auto lines = alertLines(Glob.AlertNumber);
         for (int line = 0; line < 4; ++line) Display.PositionAlertLines[p][line] = lines[line];
-        if (const auto note = alertNote(call, game::Config.OutputLanguage, lines);
-            note && Glob.AlertNoteCount < game::kMaxAlertNotes) {
+        if (const auto note = alertNote(call, state::Config.OutputLanguage, lines);
+            note && Glob.AlertNoteCount < state::kMaxAlertNotes) {
             Glob.AlertNotes[Glob.AlertNoteCount] = {note->first, note->second};
             ++Glob.AlertNoteCount;
         }
@@ -171,7 +171,7 @@ void ShowCall() {
 
 void RedrawAuction() {
     for (int column = 0; column < 4; ++column) {
-        for (int round = 0; round < game::kAuctionRounds; ++round) {
+        for (int round = 0; round < state::kAuctionRounds; ++round) {
             TImage* image = Controls.AuctionGridImages[round * 4 + column];
             const std::string& call = Glob.AuctionRecord[round][column];
             image->hide();
@@ -184,12 +184,12 @@ void RedrawAuction() {
 }
 
 void ShowAlertMark() {
-    if (game::Config.Alert == 0 || Glob.AlertNumber == 0 || silent() || Glob.ReviewHandRecords ||
+    if (state::Config.Alert == 0 || Glob.AlertNumber == 0 || silent() || Glob.ReviewHandRecords ||
         Glob.FollowHandRecords) {
         return;
     }
     const std::string call = Glob.CurrentCall.str();
-    if (game::Config.Alert == 2 && (call.empty() || call[0] < '1' || call[0] > '3')) return;
+    if (state::Config.Alert == 2 && (call.empty() || call[0] < '1' || call[0] > '3')) return;
     const int p = callerPosition();
     TBitBtn* alert = Controls.AltBtns[p];
     alert->setGlyph(Controls.AlertGlyphSource->picture().toImage(), 1);
@@ -219,16 +219,16 @@ void ShowContract() {
     }
     const std::string contract = Glob.ContractText.str() + "    ";
     for (int i = 0; i < 35; ++i) {
-        const std::string_view code = game::CallCodes[3 + (i % 5) * 7 + i / 5];
+        const std::string_view code = state::CallCodes[3 + (i % 5) * 7 + i / 5];
         if (code.substr(0, 2) == contract.substr(0, 2))
             Controls.ContractImage1->setPicture(Controls.BidImageList.at(i));
     }
     Controls.ContractLabel->setText("Contract:");
-    const int language = game::Config.OutputLanguage >= 0 && game::Config.OutputLanguage <= 9
-                             ? game::Config.OutputLanguage
+    const int language = state::Config.OutputLanguage >= 0 && state::Config.OutputLanguage <= 9
+                             ? state::Config.OutputLanguage
                              : 0;
     Controls.DeclarerLabel->setText("Declarer: " +
-                                    toQString(game::SeatNames[language][Glob.Declarer & 3]));
+                                    toQString(state::SeatNames[language][Glob.Declarer & 3]));
     for (QWidget* w : {static_cast<QWidget*>(Controls.ContractLabel),
                        static_cast<QWidget*>(Controls.DeclarerLabel),
                        static_cast<QWidget*>(Controls.ContractPanel),
@@ -264,11 +264,11 @@ void FillBiddingInfoGrid() {
     match.alerted = Glob.AlertNumber != 0;
     // A whole UTF-8 letter: the Danish and Swedish East ("Ø", "Ö") take two bytes.
     const std::string_view letter =
-        game::outputWords(game::Config.OutputLanguage).seatLetters[caller];
+        state::outputWords(state::Config.OutputLanguage).seatLetters[caller];
     Display.InfoGrid[row] = biddingInfoRow(
-        letter, callDisplayText(call, game::Config.OutputLanguage), match, info.ranges);
+        letter, callDisplayText(call, state::Config.OutputLanguage), match, info.ranges);
     if (Glob.AlertNumber != 0) {
-        const auto memo = alertMemoLines(call, game::Config.OutputLanguage,
+        const auto memo = alertMemoLines(call, state::Config.OutputLanguage,
                                          Display.PositionAlertLines[callerPosition()]);
         for (const std::string& line : memo) {
             if (!line.empty() &&

@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <map>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/qvglob.h"
 #include "game/startup.h"
 #include "platform/ui/message_box.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
 #include "table/ui/main_window_controls.h"
@@ -248,38 +248,38 @@ void TFormMain::FormCreate(QSize desktop) {
         desktop = screen ? screen->geometry().size() : QSize(1280, 1024);
     }
     Controls.window = this;
-    if (game::Glob.StartupError != 0) {
+    if (state::Glob.StartupError != 0) {
         // The loaders' error ends the program: shown once, then the message loop quits.
         platform::showMessageBox(platform::BoxKind::Error,
-                                 QString::fromStdString(game::Glob.StartupErrorText));
+                                 QString::fromStdString(state::Glob.StartupErrorText));
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(8); }, Qt::QueuedConnection);
         game::StartupHalted = 1;
     }
     setWindowTitle("Quorvel");
     Display.DesktopClass = desktopClassOf(desktop);
-    Display.ScreenClass = screenClassOf(Display.DesktopClass, game::Config.ScreenSizeMax);
-    if (Display.ScreenClass == 0 && game::Config.CardDisplayType == 0) {
+    Display.ScreenClass = screenClassOf(Display.DesktopClass, state::Config.ScreenSizeMax);
+    if (Display.ScreenClass == 0 && state::Config.CardDisplayType == 0) {
         informUser("Information",
                    captionText("Cards will be displayed by characters because the screen size is "
                                "640x480 dots"));
-        game::Config.CardDisplayType = 1;
+        state::Config.CardDisplayType = 1;
     }
     auto* showColumn = findChild<QAction*>("ShowActionButtonsCmd");
     if (desktop.width() < tableSize(Display.ScreenClass).width() + kActionColumnWidth + 20) {
         showColumn->setEnabled(false);
-        game::Config.ShowActionButtons = 0;
+        state::Config.ShowActionButtons = 0;
     }
-    showColumn->setChecked(game::Config.ShowActionButtons == 1);
+    showColumn->setChecked(state::Config.ShowActionButtons == 1);
     findChild<QFileDialog*>("OpenHandDialog")
-        ->setDirectory(QString::fromStdString(game::DataFolders.MyHandsFolder));
+        ->setDirectory(QString::fromStdString(state::DataFolders.MyHandsFolder));
     FormResize();
 }
 
 void TFormMain::FormResize() {
     if (Display.ScreenClass < 0 || Display.ScreenClass > 3) return;
     QSize size = tableSize(Display.ScreenClass);
-    if (game::Config.ShowActionButtons == 1) size.rwidth() += kActionColumnWidth;
+    if (state::Config.ShowActionButtons == 1) size.rwidth() += kActionColumnWidth;
     m_resizing = true;
     m_client->setFixedSize(size);
     adjustSize();
@@ -300,7 +300,7 @@ void TFormMain::mousePressEvent(QMouseEvent* event) {
 void TFormMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    if (game::Config.ShowInfoQV != 2) return;
+    if (state::Config.ShowInfoQV != 2) return;
     if (auto* welcome = findChild<QDialog*>("TDilgOInf"); welcome && welcome->isVisible()) {
         welcome->activateWindow();
         welcome->raise();

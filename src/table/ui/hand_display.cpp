@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "engine/encodings.h"
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 #include "table/hand_layout.h"
 #include "table/layout_tables.h"
@@ -18,10 +18,10 @@ namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 bool linkActive() {
-    return game::Config.OneHandPlay != 0;
+    return state::Config.OneHandPlay != 0;
 }
 bool silentBefore() {
     return Glob.SilentReplay != 0 && Glob.TrickNumber < Glob.SilentReplayTarget;
@@ -30,7 +30,7 @@ int backDesign() {
     return ((Glob.BoardNumber - 1) % 4 + 4) % 4;
 }
 bool compact() {
-    return game::Config.CardDisplayType == 1;
+    return state::Config.CardDisplayType == 1;
 }
 
 bool isUserSeat(int seat) {
@@ -98,18 +98,18 @@ void showPlayHands() {
 }  // namespace
 
 void ShowHands() {
-    if (game::Config.HideAllHands == 1 || Glob.SilentReplay != 0) return;
+    if (state::Config.HideAllHands == 1 || Glob.SilentReplay != 0) return;
     if (Glob.GamePhase != 2) {
         Controls.DummyShape->hide();
         Controls.DummyLabel->hide();
-        if (game::Config.HandDisplayMode == 1) {
+        if (state::Config.HandDisplayMode == 1) {
             for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
         } else if (Glob.PlayerMode != 4) {
             for (int seat = 0; seat < 4; ++seat) drawForUser(seat, isUserSeat(seat));
         }
         return;
     }
-    if (game::Config.HandDisplayMode == 1) {
+    if (state::Config.HandDisplayMode == 1) {
         for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
         return;
     }
@@ -138,7 +138,7 @@ void ShowHand(int seat, int position, bool faceDown) {
     view.trumpStrain = trumpStrain();
     view.isDeclarer = seat == Glob.Declarer;
     view.isDummy = seat == Glob.Dummy;
-    view.cardSelectMarkOption = game::Config.CardSelectMark;
+    view.cardSelectMarkOption = state::Config.CardSelectMark;
     TImage* panel = Controls.HandPanels[position];
     view.panelLeft = panel->x();
     view.panelTop = panel->y();
@@ -163,7 +163,7 @@ void ShowHand(int seat, int position, bool faceDown) {
         TImage* image = Controls.CardImages[card.card];
         image->hide();
         if (faceDown) {
-            if (game::Config.ShowCardBack != 1) continue;
+            if (state::Config.ShowCardBack != 1) continue;
             image->setPicture(back);
         } else {
             image->setPicture(Controls.CardImageListV.at(card.card));
@@ -179,10 +179,10 @@ void ExposeAllHands() {
     for (auto& hand : Glob.DisplayedHands) {
         for (auto& suit : hand) suit = "-";
     }
-    const int saved = game::Config.HandDisplayMode;
-    game::Config.HandDisplayMode = 1;
+    const int saved = state::Config.HandDisplayMode;
+    state::Config.HandDisplayMode = 1;
     ShowHands();
-    game::Config.HandDisplayMode = saved;
+    state::Config.HandDisplayMode = saved;
 }
 
 void HideAllCards() {
@@ -212,7 +212,7 @@ void ClearTrick() {
 }
 
 void ShowPlayedCard() {
-    const auto card = game::cardOfCode(Glob.CurrentCard.view());
+    const auto card = state::cardOfCode(Glob.CurrentCard.view());
     if (!card) return;
     const int index = card->suit * 13 + card->rank;
     if (!silentBefore()) {
@@ -230,8 +230,8 @@ void ShowPlayedCard() {
             Controls.PlayCards[p]->raise();
         }
     }
-    if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= game::kTricks) {
-        Glob.PlayRecord[Glob.TrickNumber - 1][game::recordedColumn(Glob.SeatToAct)] =
+    if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= state::kTricks) {
+        Glob.PlayRecord[Glob.TrickNumber - 1][state::recordedColumn(Glob.SeatToAct)] =
             Glob.CurrentCard.str();
     }
     if (Glob.SilentReplay == 0) PlaySoundIfEnabled(2);
@@ -250,8 +250,8 @@ void ShowTrickWon() {
     Controls.TrickEwLabel->setText(QString::number(Glob.EwTricks));
     Controls.PlayPanel->show();
     const int t = Glob.TrickNumber;
-    if (t >= 1 && t <= 13 && game::Config.MonotoneColor != 1 && game::Config.OneHandPlay != 2 &&
-        game::Config.OneHandPlay != 3) {
+    if (t >= 1 && t <= 13 && state::Config.MonotoneColor != 1 && state::Config.OneHandPlay != 2 &&
+        state::Config.OneHandPlay != 3) {
         static const int step[] = {13, 13, 14, 15};
         static const int offset[] = {364, 513, 604, 803};
         static const int top[] = {318, 429, 543, 757};
@@ -263,7 +263,7 @@ void ShowTrickWon() {
         trick->show();
         trick->raise();
     }
-    if (t >= 1 && t <= game::kTricks) {
+    if (t >= 1 && t <= state::kTricks) {
         Glob.PlayRecord[t - 1][4] = std::string(" ") + "NSEW"[Glob.TrickWinner & 3];
     }
 }

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <cassert>
 
-#include "game/config.h"
-#include "game/messages.h"
+#include "state/config.h"
+#include "state/messages.h"
+#include "state/output_words.h"
 #include "table/display_state.h"
-#include "game/output_words.h"
 #include "table/ui/form_main.h"
 #include "table/ui/menu_table.h"
 #include "table/ui/widgets.h"
@@ -120,7 +120,7 @@ void setCaptions() {
         action->setText(entry.fixedCaption ? QString(entry.caption) : captionText(entry.caption));
     }
     QFont font = QApplication::font();
-    font.setFamily(QString::fromStdString(game::Texts.FontSlots[3].name));
+    font.setFamily(QString::fromStdString(state::Texts.FontSlots[3].name));
     for (std::size_t i = 0; i < kActionButtons.size(); ++i) {
         Controls.ActionButtons[i]->setText(captionText(kActionButtons[i].caption));
         QFont buttonFont = Controls.ActionButtons[i]->font();
@@ -131,7 +131,7 @@ void setCaptions() {
 }
 
 void setSeatLetters() {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     auto letter = [&](int seat) {
         return QString::fromUtf8(words.seatLetters[seat].data(), words.seatLetters[seat].size());
     };

@@ -3,11 +3,11 @@
 
 #include <QImageReader>
 
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "platform/file_paths.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/output_words.h"
 #include "table/display_state.h"
-#include "game/output_words.h"
 #include "table/picture_names.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -20,9 +20,9 @@ namespace {
 constexpr int kPictureError = 2;
 
 PictureChoice currentChoice() {
-    return PictureChoice{Display.ScreenClass, game::Config.CardDisplayType,
-                         game::Config.CardFaceType, game::Config.CardBackType,
-                         game::Config.OutputLanguage};
+    return PictureChoice{Display.ScreenClass, state::Config.CardDisplayType,
+                         state::Config.CardFaceType, state::Config.CardBackType,
+                         state::Config.OutputLanguage};
 }
 
 Status addPictures(ImageList& list, const std::vector<std::string>& files) {
@@ -50,7 +50,7 @@ void bindPictures() {
 }  // namespace
 
 Result<QImage> loadPicture(const QString& fileName) {
-    const auto path = platform::findPath(std::filesystem::path(game::DataFolders.CardFolder) /
+    const auto path = platform::findPath(std::filesystem::path(state::DataFolders.CardFolder) /
                                          fileName.toStdString());
     QImageReader reader(QString::fromStdString(path.string()));
     QImage image = reader.read();
@@ -95,8 +95,8 @@ Status LoadBidButtonGlyphs() {
     buttons[37] = Controls.RedoubleButton;
     buttons[38] = Controls.NetAltBtn;
     buttons[39] = Controls.NetStopBtn;
-    if (game::Config.BitmapBidBtn != 0) {
-        const auto files = bidGlyphFiles(game::Config.OutputLanguage);
+    if (state::Config.BitmapBidBtn != 0) {
+        const auto files = bidGlyphFiles(state::Config.OutputLanguage);
         for (int i = 0; i < 40; ++i) {
             auto glyph = loadPicture(QString::fromStdString(files[i]));
             if (!glyph) return glyph.error();
@@ -106,8 +106,8 @@ Status LoadBidButtonGlyphs() {
         }
         return success();
     }
-    if (game::Config.OutputLanguage != 0) {
-        const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    if (state::Config.OutputLanguage != 0) {
+        const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
         for (int strain = 0; strain < 5; ++strain) {
             const QString word =
                 QString::fromUtf8(words.strains[strain].data(), words.strains[strain].size());

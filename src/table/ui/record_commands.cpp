@@ -3,10 +3,7 @@
 #include <QAction>
 #include <optional>
 
-#include "game/config.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
-#include "network/network_services.h"
 #include "platform/ui/file_dialogs.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/pbn_info_dialog.h"
@@ -14,6 +11,9 @@
 #include "records/ui/save_records_dialog.h"
 #include "records/ui/this_session_dialog.h"
 #include "scoring/ui/form_sc.h"
+#include "state/config.h"
+#include "state/network_state.h"
+#include "state/qvglob.h"
 #include "table/file_sessions.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -22,7 +22,7 @@ namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 records::TFormHrec* handRecordsWindow = nullptr;
 
@@ -34,7 +34,7 @@ QWidget* mainWindow() {
 // left only when the user agrees; the session left is kept when AutomaticRecording is 1.
 bool mayStartSession() {
     if (Glob.BusyFlag > 0 || !ConfirmLeavingBoard()) return false;
-    if (game::Config.AutomaticRecording == 1) game::SaveLastSession();
+    if (state::Config.AutomaticRecording == 1) game::SaveLastSession();
     return true;
 }
 
@@ -42,8 +42,8 @@ bool mayStartSession() {
 // its seat, everyone else chooses in the file dialog.
 std::optional<std::string> sessionFile(const QString& filter, const QString& title,
                                        const char* guestExtension) {
-    if (guestExtension != nullptr && network::Net.NetGuest == 1) {
-        return game::Config.NetworkDirectory + "DAD_" + "NSEW"[network::Net.NetSeat & 3] +
+    if (guestExtension != nullptr && state::Net.NetGuest == 1) {
+        return state::Config.NetworkDirectory + "DAD_" + "NSEW"[state::Net.NetSeat & 3] +
                guestExtension;
     }
     platform::FileDialogRequest request;
@@ -60,7 +60,7 @@ std::optional<std::string> sessionFile(const QString& filter, const QString& tit
 
 // A guest sees the host's choice without waiting; everyone else chooses.
 void chooseTeamScoring() {
-    scoring::ShowScoringMethodDialog(mainWindow(), network::Net.NetGuest != 1);
+    scoring::ShowScoringMethodDialog(mainWindow(), state::Net.NetGuest != 1);
 }
 
 void showPbnInformation() {

@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "game/config.h"
-#include "game/data_folders.h"
-#include "game/messages.h"
-#include "game/output_words.h"
-#include "game/qvglob.h"
 #include "game/startup.h"
 #include "platform/ui/window_placement.h"
+#include "state/config.h"
+#include "state/data_folders.h"
+#include "state/messages.h"
+#include "state/output_words.h"
+#include "state/qvglob.h"
 #include "table/auction_texts.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -31,16 +31,16 @@ namespace {
 // The width of a call picture until the pictures are loaded.
 constexpr int kCallColumnWidth = 27;
 
-using game::Glob;
+using state::Glob;
 
 const QString& message(int entry) {
     static QString text;
-    text = QString::fromStdString(game::Texts.MessageTexts[entry]);
+    text = QString::fromStdString(state::Texts.MessageTexts[entry]);
     return text;
 }
 
 QFont slotThreeFont() {
-    const game::FontSlot& slot = game::Texts.FontSlots[3];
+    const state::FontSlot& slot = state::Texts.FontSlots[3];
     QFont font(QString::fromStdString(slot.name));
     font.setBold(slot.bold);
     font.setPixelSize(std::max(slot.height, 1));
@@ -49,7 +49,7 @@ QFont slotThreeFont() {
 
 // The seat letter of column `column` (S, W, N, E) in the output language.
 QString columnLetter(int column) {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     static const int kSeatOfColumn[] = {1, 3, 0, 2};
     const std::string_view letter = words.seatLetters[kSeatOfColumn[column]];
     return QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size()));
@@ -167,7 +167,7 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
 
 void TDilgVpla::showEvent(QShowEvent* event) {
     placeBesideMainWindow(this);
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     static const char* symbols[] = {"♣", "♦", "♥", "♠"};
     static const char* winners[] = {" S", " W", " N", " E"};
     for (int t = 0; t < 13; ++t) {
@@ -288,17 +288,17 @@ TDilgOInf::TDilgOInf(QWidget* parent) : QDialog(parent) {
     connect(close, &QPushButton::clicked, this, &TDilgOInf::BitBtn1Click);
     layout->addWidget(close, 0, Qt::AlignHCenter);
     saveShowInfoOff = [] {
-        const int kept = game::Config.ShowInfoQV;
-        game::Config.ShowInfoQV = 0;
-        (void)game::SaveShowInfoQV(game::DataFolders.ProgramFolder);
-        game::Config.ShowInfoQV = kept;
+        const int kept = state::Config.ShowInfoQV;
+        state::Config.ShowInfoQV = 0;
+        (void)state::SaveShowInfoQV(state::DataFolders.ProgramFolder);
+        state::Config.ShowInfoQV = kept;
     };
 }
 
 void TDilgOInf::FormCreate() {
-    if (game::Config.ShowInfoQV != 1) return;
+    if (state::Config.ShowInfoQV != 1) return;
     show();
-    game::Config.ShowInfoQV = 2;
+    state::Config.ShowInfoQV = 2;
 }
 
 void TDilgOInf::showEvent(QShowEvent* event) {
@@ -337,13 +337,13 @@ void TDilgOInf::showEvent(QShowEvent* event) {
 
 void TDilgOInf::BitBtn1Click() {
     if (!CheckBox1->isChecked() && saveShowInfoOff) saveShowInfoOff();
-    game::Config.ShowInfoQV = 1;
+    state::Config.ShowInfoQV = 1;
     close();
 }
 
 void ShowReviewDialog(QDialog* dialog) {
     dialog->close();
-    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, game::Config.StayAtBottom == 1);
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, state::Config.StayAtBottom == 1);
     dialog->show();
 }
 

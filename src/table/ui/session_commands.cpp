@@ -5,13 +5,13 @@
 #include <QPointer>
 
 #include "engine/engine_options.h"
-#include "game/config.h"
-#include "game/menu_states.h"
 #include "game/neighbour_services.h"
-#include "game/qvglob.h"
 #include "game/session_flow.h"
 #include "game/user_claims.h"
 #include "platform/ui/made_on_use.h"
+#include "state/config.h"
+#include "state/menu_states.h"
+#include "state/qvglob.h"
 #include "table/file_sessions.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -22,15 +22,15 @@ namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 // Every new-session command keeps the session it leaves when AutomaticRecording is 1.
 void leaveSession() {
-    if (game::Config.AutomaticRecording == 1) game::SaveLastSession();
+    if (state::Config.AutomaticRecording == 1) game::SaveLastSession();
 }
 
 void setPracticeTactics() {
-    engine::EngineOptions.ScoringTactics = game::engineOptionByte(game::Config.PracticeStrategy);
+    engine::EngineOptions.ScoringTactics = state::engineOptionByte(state::Config.PracticeStrategy);
 }
 
 void onTriggered(TFormMain& window, const char* name, void (*handler)()) {

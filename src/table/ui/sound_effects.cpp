@@ -9,9 +9,9 @@
 #include <QUrl>
 #include <functional>
 
-#include "game/config.h"
-#include "game/data_folders.h"
 #include "platform/file_paths.h"
+#include "state/config.h"
+#include "state/data_folders.h"
 
 namespace quorvel::table {
 
@@ -20,7 +20,7 @@ namespace {
 TFormWav* g_form = nullptr;
 
 QString wavePath(const QString& file) {
-    const auto path = platform::findPath(std::filesystem::path(game::DataFolders.WaveFolder) /
+    const auto path = platform::findPath(std::filesystem::path(state::DataFolders.WaveFolder) /
                                          file.toStdString());
     return QString::fromStdString(path.string());
 }
@@ -62,18 +62,18 @@ TFormWav::TFormWav(QWidget* parent) : QWidget(parent) {
 
 void TFormWav::FormCreate() {
     m_file = wavePath("opening.wav");
-    if (game::Config.Sound != 1) return;
+    if (state::Config.Sound != 1) return;
     QString why;
     if (!isWaveFile(m_file, why)) {
         QMessageBox::critical(nullptr, "Error", why);
-        game::Config.Sound = 0;
+        state::Config.Sound = 0;
         return;
     }
     play("opening.wav");
 }
 
 void TFormWav::FormClose() {
-    if (game::Config.Sound == 1 && m_player) m_player->stop();
+    if (state::Config.Sound == 1 && m_player) m_player->stop();
 }
 
 bool TFormWav::play(const QString& file) {
@@ -100,7 +100,7 @@ void PlaySoundKind(int kind) {
 }
 
 void PlaySoundIfEnabled(int kind) {
-    if (game::Config.Sound == 1) PlaySoundKind(kind);
+    if (state::Config.Sound == 1) PlaySoundKind(kind);
 }
 
 }  // namespace quorvel::table

@@ -2,10 +2,10 @@
 // the dealer and turn marker, the keyboard card mark and the network role.
 #include <QLabel>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/output_words.h"
-#include "game/qvglob.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/output_words.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 #include "table/status_texts.h"
 #include "table/ui/arrange_main_window.h"
@@ -17,7 +17,7 @@ namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 void setLetterColour(QLabel* label, bool red) {
     QPalette p = label->palette();
@@ -44,17 +44,17 @@ void ShowSessionCaption() {
     flags.followHandRecords = Glob.FollowHandRecords;
     flags.playHandRecords = Glob.PlayHandRecords;
     flags.recordResultsMode = Glob.RecordResultsMode;
-    Controls.StatusPanels[0]->setText(toQString(sessionCaption(flags, game::Config.OneHandPlay)));
+    Controls.StatusPanels[0]->setText(toQString(sessionCaption(flags, state::Config.OneHandPlay)));
     Controls.StatusPanels[1]->setText(toQString(boardCountText(Glob.BoardCount)));
-    LevelSettings level{game::Config.BiddingAggressivenessNS,
-                        game::Config.BiddingAggressivenessEW,
-                        game::Config.PlayLevel,
-                        game::Config.DoubleDummyDefense,
-                        game::Config.DoubleDummyPartner,
-                        game::Config.FixRandom};
+    LevelSettings level{state::Config.BiddingAggressivenessNS,
+                        state::Config.BiddingAggressivenessEW,
+                        state::Config.PlayLevel,
+                        state::Config.DoubleDummyDefense,
+                        state::Config.DoubleDummyPartner,
+                        state::Config.FixRandom};
     Controls.StatusPanels[2]->setText(toQString(levelLine(level)));
     Controls.StatusPanels[3]->setText(toQString(
-        systemsLine(game::Config.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
+        systemsLine(state::Config.OutputLanguage, Glob.SystemCodes[0], Glob.SystemCodes[1])));
     FitStatusPanels();
 
     SeatPictureState state;
@@ -80,7 +80,7 @@ void HideBoardPanel() {
 
 void ShowBoardPanel() {
     if (Glob.SilentReplay != 0) return;
-    if (game::Config.MonotoneColor != 1) {
+    if (state::Config.MonotoneColor != 1) {
         const SeatLetterColours colours =
             seatLetterColours(Glob.GamePhase, Glob.Vulnerability, Glob.YourSeat);
         setLetterColour(Controls.SideLabels[0], colours.userSideRed);
@@ -88,11 +88,11 @@ void ShowBoardPanel() {
         setLetterColour(Controls.SideLabels[1], colours.otherSideRed);
         setLetterColour(Controls.SideLabels[3], colours.otherSideRed);
     }
-    const int board = Glob.BoardNumber >= 1 && Glob.BoardNumber <= game::kMaxBoards
+    const int board = Glob.BoardNumber >= 1 && Glob.BoardNumber <= state::kMaxBoards
                           ? Glob.BoardScoreTable.BoardNumbers[Glob.BoardNumber - 1]
                           : 0;
     const BoardPanelTexts texts =
-        boardPanelTexts(Glob.GamePhase, game::Config.OutputLanguage, board, Glob.Vulnerability,
+        boardPanelTexts(Glob.GamePhase, state::Config.OutputLanguage, board, Glob.Vulnerability,
                         Glob.Dealer, Glob.BoardCount);
     Controls.BoardNoLabel->setText(toQString(texts.boardNo));
     Controls.VulLabel->setText(toQString(texts.vulnerability));
@@ -114,8 +114,8 @@ void ShowTurnMarker() {
 }
 
 void PlaceCardSelectMark() {
-    if (Glob.GamePhase != 2 || game::Config.OneHandPlay != 0) return;
-    if (game::Config.KeyboardPlay == 0 || Glob.ReviewHandRecords) {
+    if (Glob.GamePhase != 2 || state::Config.OneHandPlay != 0) return;
+    if (state::Config.KeyboardPlay == 0 || Glob.ReviewHandRecords) {
         Controls.CardSelectMark->hide();
         return;
     }
@@ -156,7 +156,7 @@ void PlaceCardSelectMark() {
 }
 
 void ShowSeatNames() {
-    const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
+    const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     for (int seat = 0; seat < 4; ++seat)
         Controls.SideLabels[screenPosition(seat)]->setText(toQString(words.seatLetters[seat]));
 }

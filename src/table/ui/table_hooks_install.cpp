@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <unordered_map>
 
-#include "game/messages.h"
-#include "game/table_hooks.h"
 #include "platform/ui/message_box.h"
+#include "state/messages.h"
+#include "state/table_hooks.h"
 #include "table/display_state.h"
 #include "table/ui/engine_bidding_info.h"
 #include "table/ui/form_main.h"
@@ -22,7 +22,7 @@ namespace quorvel::table {
 
 namespace {
 
-using game::StepControl;
+using state::StepControl;
 
 QWidget* stepWidget(StepControl control) {
     switch (control) {
@@ -88,15 +88,15 @@ QAction* action(std::string_view name) {
     return Controls.window->findChild<QAction*>(QString::fromUtf8(name.data(), name.size()));
 }
 
-void applyMenuStates(const game::MenuStates& states) {
-    for (std::size_t i = 0; i < game::kMenuCmdCount; ++i) {
-        QAction* item = action(game::MenuCmdNames[i]);
+void applyMenuStates(const state::MenuStates& states) {
+    for (std::size_t i = 0; i < state::kMenuCmdCount; ++i) {
+        QAction* item = action(state::MenuCmdNames[i]);
         if (!item) continue;
         item->setEnabled(states.enabled[i]);
         item->setVisible(states.visible[i]);
     }
     static const QColor gray(0x80, 0x80, 0x80);
-    for (std::size_t i = 0; i < game::kActionButtonCount; ++i) {
+    for (std::size_t i = 0; i < state::kActionButtonCount; ++i) {
         Controls.ActionButtons[i]->setCaptionColour(states.buttonBlack[i] ? QColor(Qt::black)
                                                                           : gray);
     }
@@ -135,7 +135,7 @@ void hideBidPanels() {
 }  // namespace
 
 void InstallTableHooks() {
-    game::TableHooks& h = game::Hooks;
+    state::TableHooks& h = state::Hooks;
     h.ShowSessionCaption = ShowSessionCaption;
     h.ShowBoardPanel = ShowBoardPanel;
     h.HideBoardPanel = HideBoardPanel;
@@ -193,15 +193,15 @@ void InstallMessageTableCaptions() {
     // English text -> entry, built once; a caption outside the table stays English.
     static const std::unordered_map<std::string, int> entries = [] {
         std::unordered_map<std::string, int> map;
-        for (int i = 0; i < game::kMessageCount; ++i) {
-            map.emplace(std::string(game::EnglishMessageTable[i]), i);
+        for (int i = 0; i < state::kMessageCount; ++i) {
+            map.emplace(std::string(state::EnglishMessageTable[i]), i);
         }
         return map;
     }();
     setCaptionLookup([](const char* english) {
         const auto found = entries.find(english);
         if (found == entries.end()) return QString::fromUtf8(english);
-        return QString::fromStdString(game::Texts.MessageTexts[found->second]);
+        return QString::fromStdString(state::Texts.MessageTexts[found->second]);
     });
 }
 

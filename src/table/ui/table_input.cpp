@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "game/code_tables.h"
-#include "game/config.h"
-#include "game/qvglob.h"
 #include "platform/ui/help_opener.h"
+#include "state/code_tables.h"
+#include "state/config.h"
+#include "state/qvglob.h"
 #include "table/display_state.h"
 #include "table/game_step.h"
 #include "table/ui/form_main.h"
@@ -20,7 +20,7 @@ namespace quorvel::table {
 
 namespace {
 
-using game::Glob;
+using state::Glob;
 
 class KeyboardFilter : public QObject {
 public:
@@ -155,7 +155,7 @@ void AltBtnClick(int position) {
 }  // namespace
 
 void GuideBtnClick() {
-    if (Glob.BusyFlag > 0 || Glob.BoardNumber < 1 || Glob.BoardNumber > game::kMaxBoards) return;
+    if (Glob.BusyFlag > 0 || Glob.BoardNumber < 1 || Glob.BoardNumber > state::kMaxBoards) return;
     const int number = Glob.BoardScoreTable.BoardNumbers[static_cast<std::size_t>(Glob.BoardNumber - 1)];
     if (Glob.GuideKind == 1) {
         platform::openFileOnDesktop(Glob.GuideHelpFile);
@@ -236,7 +236,7 @@ void ConnectTableInput(TFormMain& window) {
     connectClickToTable(Controls.DummyShape);
     for (TImage* trick : Controls.TrickImages) connectClickToTable(trick);
     // With a link the keys stay with the controls: the link plays this copy's seat.
-    if (game::Config.OneHandPlay == 0) qApp->installEventFilter(new KeyboardFilter(&window));
+    if (state::Config.OneHandPlay == 0) qApp->installEventFilter(new KeyboardFilter(&window));
 }
 
 }  // namespace quorvel::table

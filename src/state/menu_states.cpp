@@ -1,0 +1,238 @@
+// The menu and action-button rules.
+#include "state/menu_states.h"
+
+#include <initializer_list>
+
+#include "state/config.h"
+#include "state/network_state.h"
+#include "state/qvglob.h"
+#include "state/table_hooks.h"
+
+namespace quorvel::state {
+
+const std::array<std::string_view, kMenuCmdCount> MenuCmdNames = {"PracticeCmd",
+                                                                  "TeamMatch2Cmd",
+                                                                  "N3TeamMatchCmd",
+                                                                  "PairsGameCmd",
+                                                                  "LoadPBNFileCmd",
+                                                                  "ReviewHandRecordsCmd",
+                                                                  "FollowHandRecordsCmd",
+                                                                  "PlayHandRecordsCmd",
+                                                                  "ExitCmd",
+                                                                  "AboutThisSessionCmd",
+                                                                  "SaveHandsCmd",
+                                                                  "SaveHandRecordsCmd",
+                                                                  "ViewHandRecordsCmd",
+                                                                  "PrintHandsCmd",
+                                                                  "PrintHandRecordsCmd",
+                                                                  "PrinterSetupCmd",
+                                                                  "HintCmd",
+                                                                  "UndoCmd",
+                                                                  "ReviewAuctionCmd",
+                                                                  "ReviewPlayCmd",
+                                                                  "ClaimCmd",
+                                                                  "ConcedeCmd",
+                                                                  "StartFreePlayCmd",
+                                                                  "EnableReclaimCmd",
+                                                                  "RebidCmd",
+                                                                  "ReplayCmd",
+                                                                  "NextBoardCmd",
+                                                                  "SelectBoardCmd",
+                                                                  "CancelAndExposeCmd",
+                                                                  "SetContractCmd",
+                                                                  "LastBoardCmd",
+                                                                  "PrivateScoreCmd",
+                                                                  "TravelingScoreCmd",
+                                                                  "RankingSheetCmd",
+                                                                  "ViewClosedRoomPlayCmd",
+                                                                  "OriginalScoreCmd",
+                                                                  "ConventionCardCmd",
+                                                                  "SummaryCmd",
+                                                                  "BiddingInformationBoxCmd",
+                                                                  "BiddingSystemBrowserCmd",
+                                                                  "PlayerModeCmd",
+                                                                  "ChangeSeatCmd",
+                                                                  "ShowAllHandsCmd",
+                                                                  "LevelCmd",
+                                                                  "BiddingAggressivenessCmd",
+                                                                  "SignalsCmd",
+                                                                  "ExtendedSignalsCmd",
+                                                                  "N2TeamMatchCmd",
+                                                                  "OthersCmd",
+                                                                  "DebugModeCmd",
+                                                                  "SearchCacheOffCmd",
+                                                                  "SaveOptionSettingCmd",
+                                                                  "NetworkSettingsCmd",
+                                                                  "SaveNetworkSettingsCmd",
+                                                                  "ConnectCmd",
+                                                                  "DisconnectCmd",
+                                                                  "OpenNetworkPlayCmd",
+                                                                  "CloseNetworkPlayCmd",
+                                                                  "MessageBoxCmd"};
+
+namespace {
+
+MenuStates lastApplied;
+
+void set(MenuStates& s, std::initializer_list<MenuCmd> cmds, bool enabled) {
+    for (MenuCmd cmd : cmds) s[cmd] = enabled;
+}
+
+void setVisible(MenuStates& s, MenuCmd cmd, bool visible) {
+    s.visible[static_cast<std::size_t>(cmd)] = visible;
+}
+
+void mirrorButtons(MenuStates& s) {
+    for (std::size_t i = 0; i < kActionButtonCount; ++i)
+        s.buttonBlack[i] = s[ActionButtonCommands[i]];
+}
+
+// The rules that hold with or without a link.
+void generalRules(MenuStates& s) {
+    using enum MenuCmd;
+    const QVglob& g = Glob;
+    const QvConfig& c = Config;
+    const bool guest = state::Net.NetGuest == 1;
+    const bool host = state::Net.NetHost == 1;
+    const bool role = guest || host;
+    const bool recorded = g.ReviewHandRecords == 1 || g.FollowHandRecords == 1;
+    const bool anyStepButton = stepVisible(StepControl::AuctionStartBtn) ||
+                               stepVisible(StepControl::PlayStartBtn) ||
+                               stepVisible(StepControl::SessionStartLabel);
+    const bool networkedPlay = g.PlayerMode == 2 && role;
+    const bool guestPlay = g.PlayerMode == 2 && guest;
+    const int phase = g.GamePhase;
+
+    set(s,
+        {ExitCmd, PrinterSetupCmd, ConventionCardCmd, SummaryCmd, BiddingInformationBoxCmd,
+         BiddingSystemBrowserCmd, ShowAllHandsCmd, ExtendedSignalsCmd, N2TeamMatchCmd, OthersCmd,
+         SaveOptionSettingCmd, NetworkSettingsCmd, SaveNetworkSettingsCmd, DebugModeCmd,
+         SearchCacheOffCmd},
+        true);
+    setVisible(s, ExtendedSignalsCmd, c.ExtendedSignals == 1);
+    setVisible(s, DebugModeCmd, c.DebugMenu == 1);
+    setVisible(s, SearchCacheOffCmd, c.CacheOffMenu == 1);
+    setVisible(s, EnableReclaimCmd, c.EnableReclaim == 1);
+    s[EnableReclaimCmd] = c.EnableReclaim == 1 && g.ClaimsAllowed == 0;
+    s[LastBoardCmd] = g.LastBoardScored == 1;
+    set(s,
+        {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd, PrintHandRecordsCmd,
+         AboutThisSessionCmd},
+        phase != -1);
+    s[ReviewAuctionCmd] = phase == 1 || phase == 2;
+    s[ReviewPlayCmd] = phase == 2;
+    set(s, {PracticeCmd, N3TeamMatchCmd, PairsGameCmd, LoadPBNFileCmd, PlayHandRecordsCmd}, !guest);
+    set(s, {TeamMatch2Cmd, ReviewHandRecordsCmd, FollowHandRecordsCmd}, !role);
+    s[HintCmd] = phase >= 1 && !recorded && !(phase == 2 && g.TrickPause == 1) && !anyStepButton &&
+                 !stepVisible(StepControl::ContinueBtn) && !networkedPlay;
+    s[UndoCmd] = phase >= 1 && !recorded && !anyStepButton && !networkedPlay;
+    const bool declarerSideToPlay = g.SeatToPlay == g.Declarer || g.SeatToPlay == g.Dummy;
+    s[ClaimCmd] = phase == 2 && g.ReviewHandRecords != 1 &&
+                  !(g.FollowHandRecords == 1 && g.PlayOffRecord == 0) && g.PlayerMode != 0 &&
+                  g.Declarer >= 0 && g.Declarer < 4 && g.SeatKinds[g.Declarer] == 1 &&
+                  declarerSideToPlay && !anyStepButton;
+    s[ConcedeCmd] = s[ClaimCmd];
+    s[StartFreePlayCmd] = phase == 2 && g.FollowHandRecords == 1 && g.PlayOffRecord == 0;
+    s[RebidCmd] = phase >= 1 && !guestPlay;
+    s[ReplayCmd] = phase == 2 && !networkedPlay;
+    s[NextBoardCmd] = phase != -1 && g.BoardNumber != g.BoardCount && !guestPlay;
+    s[SelectBoardCmd] = phase != -1 && !guestPlay;
+    s[CancelAndExposeCmd] = phase >= 1 && !(g.PlayerMode == 2 && role);
+    s[SetContractCmd] = phase == 1 && !recorded && !networkedPlay;
+    s[PrivateScoreCmd] = phase != -1;
+    const bool pairs = g.PairsTournament == 1;
+    s[TravelingScoreCmd] = phase >= 1 && pairs;
+    s[RankingSheetCmd] = phase >= 0 && pairs && g.PairsMethod != 2;
+    s[ViewClosedRoomPlayCmd] = g.TwoTeamMatch == 1 || g.RecordResultsMode > 1;
+    s[OriginalScoreCmd] = (phase >= 0 && g.ThreeTeamMatch == 1) ||
+                          (phase >= 0 && g.RecordResultsMode == 3) || (phase >= 1 && pairs);
+    s[PlayerModeCmd] = !recorded && !role && g.SwapActive != 1;
+    s[ChangeSeatCmd] = g.PlayerMode != 4 && !role && g.SwapActive != 1;
+    set(s, {LevelCmd, BiddingAggressivenessCmd, SignalsCmd},
+        g.ReviewHandRecords != 1 && !guestPlay);
+    s[DisconnectCmd] = guest;
+    s[CloseNetworkPlayCmd] = host;
+    s[ConnectCmd] = c.PlayerType == 1 && !guest;
+    s[OpenNetworkPlayCmd] = c.PlayerType == 0 && !host;
+    s[MessageBoxCmd] = role;
+}
+
+void linkRules(MenuStates& s) {
+    using enum MenuCmd;
+    const int link = Config.OneHandPlay;
+    set(s,
+        {PracticeCmd, N3TeamMatchCmd, PairsGameCmd, LoadPBNFileCmd, PlayHandRecordsCmd,
+         TeamMatch2Cmd, ReviewHandRecordsCmd, FollowHandRecordsCmd},
+        false);
+    set(s,
+        {HintCmd, UndoCmd, ClaimCmd, ConcedeCmd, StartFreePlayCmd, EnableReclaimCmd, RebidCmd,
+         ReplayCmd, NextBoardCmd, SelectBoardCmd, CancelAndExposeCmd, SetContractCmd, PlayerModeCmd,
+         ChangeSeatCmd},
+        false);
+    set(s,
+        {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd, PrintHandRecordsCmd,
+         AboutThisSessionCmd},
+        true);
+    const bool connected = state::Net.SocketConnected == 1;
+    s[ChangeSeatCmd] = !(link == 1 || (link == 2 && connected));
+    // The robot pipe's copy may open the table-manager socket too (Connect), and then closes
+    // it with Disconnect.
+    const bool linkConnected = link != 0 && connected;
+    s[ConnectCmd] = !linkConnected;
+    s[DisconnectCmd] = linkConnected;
+}
+
+void apply(const MenuStates& states) {
+    lastApplied = states;
+    Hooks.applyMenuStates(states);
+}
+
+}  // namespace
+
+MenuStates computeMenuStates() {
+    MenuStates s;
+    s.visible.fill(true);
+    generalRules(s);
+    if (Config.OneHandPlay != 0) linkRules(s);
+    mirrorButtons(s);
+    return s;
+}
+
+MenuStates thinkingMenuStates(const MenuStates& current) {
+    MenuStates s = current;
+    // Everything but what still runs while busy: the two hidden development toggles and the
+    // two Save Settings commands, which only write QV.INI.
+    for (std::size_t i = 0; i < kMenuCmdCount; ++i) {
+        using enum MenuCmd;
+        const auto cmd = static_cast<MenuCmd>(i);
+        if (cmd != DebugModeCmd && cmd != SearchCacheOffCmd && cmd != SaveOptionSettingCmd &&
+            cmd != SaveNetworkSettingsCmd) {
+            s.enabled[i] = false;
+        }
+    }
+    s.buttonBlack.fill(false);
+    return s;
+}
+
+void UpdateMenuStates() {
+    apply(computeMenuStates());
+}
+
+void DisableMenusWhileThinking() {
+    apply(thinkingMenuStates(lastApplied));
+}
+
+void HideActionButtons() {
+    for (StepControl control :
+         {StepControl::AuctionStartBtn, StepControl::PlayStartBtn, StepControl::ContinueBtn,
+          StepControl::ButtonBorder, StepControl::SessionStartLabel}) {
+        setStepVisible(control, false);
+    }
+    UpdateMenuStates();
+}
+
+const MenuStates& currentMenuStates() {
+    return lastApplied;
+}
+
+}  // namespace quorvel::state

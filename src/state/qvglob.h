@@ -1,0 +1,279 @@
+// The main program's shared game state: plain variables and fixed arrays, read and written
+// directly by every subsystem of the program. One global instance, `Glob`.
+//
+// Two kinds of text occur:
+// - short texts (calls, cards, contracts, hands), which the engine and the file formats read
+//   at fixed widths: platform::ShortText<N>, 8-bit characters, cut to N on assignment;
+// - cell texts (the recorded auction and play, per-board contracts, alert explanations):
+//   std::string in UTF-8, holding by convention exactly the width given beside them.
+// Everything starts empty or zero, as the program starts; resetIdleState(),
+// clearSessionKinds() and resetBoardScoreTable() give the defined starting values.
+// Seats are North 0, South 1, East 2, West 3; suits clubs 0 .. spades 3; boards are numbered
+// 1 to 32 and stored at index board - 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/short_text.h"
+#include "state/text_routines.h"
+
+namespace quorvel::state {
+
+inline constexpr int kMaxBoards = 32;
+inline constexpr int kAuctionRounds = 15;
+inline constexpr int kTricks = 13;
+inline constexpr int kMaxAlertNotes = 16;
+inline constexpr int kAlertEntries = 276;  // 0-255 from the ALERT file, 256-275 built in
+inline constexpr int kMaxCommentLines = 400;
+inline constexpr int kMaxBiddingTables = 64;
+
+using CallText = platform::ShortText<3>;                     // one of CallCodes
+using CardText = platform::ShortText<3>;                     // one of CardCodes
+using ContractCode = platform::ShortText<4>;                 // "4SX ", "3N  ", "P.O."
+using HandText = platform::ShortText<14>;                    // rank characters, highest first
+using HandStrings = std::array<std::array<HandText, 4>, 4>;  // [seat][suit]
+
+// [round][column S, W, N, E]: "   " empty, else a call code.
+using AuctionGrid = std::array<std::array<std::string, 4>, kAuctionRounds>;
+// [trick][entry]: entries 0-3 the cards of columns S, W, N, E, entry 4 " " + the winner's
+// letter ("  " until the trick is complete).
+using PlayGrid = std::array<std::array<std::string, 5>, kTricks>;
+// [note][line]: the two lines of each alerted call of a board.
+using AlertNoteGrid = std::array<std::array<std::string, 2>, kMaxAlertNotes>;
+// [line][entry]: four explanation lines of 25 characters per alert entry.
+using AlertTextTable = std::array<std::array<std::string, kAlertEntries>, 4>;
+
+template <typename T>
+using PerBoard = std::array<T, kMaxBoards>;
+
+// The per-board results of the session (index board - 1).
+struct BoardScores {
+    PerBoard<int> BoardNumbers{};        // the number shown for the session slot
+    PerBoard<int> BoardSelected{};       // 1 = selected for saving or the closed room
+    PerBoard<int> BoardPlayed{};         // 1 once played and scored at this table
+    PerBoard<std::string> OwnContract;   // this table's ContractText, "    " not played
+    PerBoard<int> OwnDeclarer{};         // 0-3, 4 not played, 5 passed out
+    PerBoard<int> OwnTricks{};           // over six when made, minus the undertricks
+    PerBoard<int> OwnNsScore{};          // this table's North-South score
+    PerBoard<int> BoardVulnerability{};  // 0 none, 1 NS, 2 EW, 3 both
+    // The other table of a team match (the closed room, or Table A of a recorded session).
+    PerBoard<std::string> OtherContract;
+    PerBoard<int> ClosedRoomStatus{};  // declarer 0-3, 4 result pending, 5 passed out
+    PerBoard<int> OtherTricks{};
+    PerBoard<int> OtherNsScore{};
+    // Table B of a recorded 3-table session.
+    PerBoard<std::string> ThirdContract;
+    PerBoard<int> ThirdDeclarer{};
+    PerBoard<int> ThirdTricks{};
+    PerBoard<int> ThirdNsScore{};
+    PerBoard<int> BoardResultValue{};  // IMPs, match points in tenths or Board-a-Match points
+};
+
+// One result of the field on the loaded board of a pairs tournament.
+struct pscoretype {
+    std::string rcnt;  // the contract as a ContractText; "P.O." passed out, "****" not played
+    int rdecls = 4;    // declarer 0-3, 4 not played, 5 passed out
+    int rmd = 0;       // tricks over six when made, minus the undertricks
+    int rpts = 0;      // North-South score
+    int rmpts = 0;     // match points in tenths (match-point pairs) or IMPs
+    int rtie = 0;      // tables with this result
+};
+inline constexpr int kTravelingResultRows = 100;
+inline constexpr int kDatumEntries = 800;
+
+// A board's snapshot of the bidding-information grid, taken when its play starts.
+struct BiddingInfoSnapshot {
+    struct Range {
+        std::uint8_t min = 0, max = 0;
+    };
+    struct SeatRanges {
+        Range certainHcp, probableHcp, probableTotal;
+        std::array<Range, 4> certainLength, probableLength;  // clubs .. spades
+        std::uint8_t aces = 0;
+        std::uint8_t keyCards = 0, keyCardsSecond = 0;
+    };
+    // At most 40 rows of 11 cells: cell 2 padded or cut to 4 characters, cells 3 and 5 to
+    // 3, cells 4 and 6 to 9, cells 7 to 10 to 8. No rows: no snapshot was taken.
+    std::vector<std::array<std::string, 11>> rows;
+    std::array<SeatRanges, 4> seats;  // North, South, East, West
+};
+
+struct QVglob {
+    // Raised while window messages run inside the program's own work (a delay, an engine
+    // yield, the wait for the auto player); game handlers return at once while it is above
+    // 0. A counter, so that nested waits do not clear it early.
+    int BusyFlag = 0;
+    std::uint8_t DialogResult = 0;  // 1 = the last confirming dialog got OK or Yes
+    int ErrorFlag = 0;              // 1 = a call or card was refused; readers' result codes
+
+    // Session kind: 1 while a session of that kind runs (Practice: all 0).
+    int TwoTeamMatch = 0;
+    int ThreeTeamMatch = 0;
+    int PairsTournament = 0;
+    int ReviewHandRecords = 0;
+    int FollowHandRecords = 0;
+    int PlayHandRecords = 0;
+    int TeamMethod = 0;   // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
+    int PairsMethod = 0;  // 0 match points, 1 IMPs, 2 Butler
+    // Recorded sessions: 0 none, 1 some board without a result, 2 one result per board
+    // (Table A), 3 Tables A and B.
+    int RecordResultsMode = 0;
+    int GuideKind = 0;  // hand-record sessions: 0 no guide, 1 help file, 2 web page
+    // The guide files of a hand-record session: the record file's name with ".CHM", and
+    // with ".HTM" (or ".HTML" when only that exists).
+    std::string GuideHelpFile;
+    std::string GuidePageFile;
+
+    // Session.
+    std::uint8_t AuctionOffRecord = 0;  // Follow Hand Records: the auction left the record
+    std::uint8_t PlayOffRecord = 0;     // Follow Hand Records: the play is free
+    int SessionFromFile = 0;            // 1 from a file, 0 dealt, -1 at start-up
+    // The file the session's boards came from (hand, PBN or hand-record file), as the
+    // sheet header names it; the loaders set it. Empty for dealt boards.
+    std::string SessionFileName;
+    // The two title lines of the tournament being played (pairs or 3-team match).
+    std::array<std::string, 2> TournamentTitles;
+    int BoardCount = 0;       // 1 to 32
+    int LastBoardScored = 0;  // 1 once a board of the session was scored
+    int BoardNumber = 0;      // the current board, 0 before the first
+    int PlayerMode = 0;       // 1 Normal, 3 Multi-Control, 4 Beginner's, 0, 2
+    int YourSeat = 0;
+    std::array<int, 4> SeatKinds{};  // 0 computer, 1 this user, 2 a remote human, 3 unknown
+    std::array<int, 4> SavedSeatKinds{};
+    int SavedPlayerMode = 0;
+    int SwapActive = 0;              // 1 while the user who is dummy plays declarer's seat
+    int GamePhase = 0;               // -1 no board, 0 ready, 1 auction, 2 play
+    int SilentReplay = 0;            // 0 normal, 1 Undo's replay, 2 Hint's replay
+    int SilentReplayTarget = 0;      // the CallNumber, or the trick, where it ends
+    int SilentReplayTargetCard = 0;  // Hint: the card in that trick
+    int ContractGiven = 0;           // 1 when the contract was set instead of bid
+    std::array<std::string, kMaxCommentLines> CommentLines;
+    int CommentLineCount = 0;
+
+    // Board.
+    int Vulnerability = 0;
+    int Dealer = 0;
+    HandStrings DealtHands{};      // the board's hands as dealt
+    HandStrings WorkingHands{};    // the cards still held, as the engine sees them
+    HandStrings DisplayedHands{};  // as last drawn; "-" in every cell forces a redraw
+    ContractCode ContractText;
+    int Declarer = 0;  // 4 while the auction runs, 5 passed out
+    int Dummy = 0;
+    int SeatToAct = 0;
+    int SeatToPlay = 0;
+    CallText CurrentCall;
+    CardText CurrentCard;  // "   " after a cancelled lead, " - " claimed or conceded away
+
+    // Auction.
+    AuctionGrid AuctionRecord;                    // the current board
+    PerBoard<AuctionGrid> SessionAuctionRecords;  // copied in when a board is scored
+    int CallNumber = 0;                           // the next call, from 1; above 52 overflow
+    int AlertNumber = 0;                          // 0 none, 1-255 ALERT file, 256-275 built in
+    int NextCallerKind = 0;                       // SeatKinds of the next caller, 4 at the end
+    int ComputerCallsSinceHuman = 0;
+    AlertNoteGrid AlertNotes;
+    int AlertNoteCount = 0;
+    PerBoard<AlertNoteGrid> SessionAlertNotes;
+    PerBoard<int> SessionAlertNoteCounts{};
+    std::array<std::array<std::string, 4>, 4> CallExplanations;  // [seat][line]
+    int TableNumber = 0;
+    int RuleMode = 0;
+    int CallSide = 0;  // 0 or 1 the opening side, 2 a pass before the opening, 3 later
+    int LoadedTableNumber = 0;
+    int CurrentTableSide = 0;  // 0 NS, 1 EW, 2 until the opening bid
+    // Whose alert texts explain a call: 0 North-South, 1 East-West, 2 the calling side (set
+    // when an auction is set up).
+    int AlertTableSide = 2;
+
+    // Play.
+    PlayGrid PlayRecord;                    // the current board
+    PerBoard<PlayGrid> SessionPlayRecords;  // copied in when a board is scored
+    int TrickNumber = 0;                    // 1 to 13, 14 when all are played
+    int CardInTrick = 0;                    // 1 to 4, 5 while a complete trick is shown
+    int TrickWinner = 0;                    // also the leader of the next trick
+    int DeclarerSideTricks = 0;
+    int NsTricks = 0;
+    int EwTricks = 0;
+    int NextPlayerKind = 0;  // SeatKinds of the next player, 4 when the play is over
+    int ClaimKind = 0;       // 0 none, 1 claim, 2 concession
+    int ClaimTricks = 0;
+    int ConcedeTricks = 0;
+    int ClaimHandshake = 0;  // 1 waiting for a peer, 2 the peer rejected it
+    std::array<std::string, 4> ClaimSavedHand;
+    int ClaimsAllowed = 0;
+    int GivenCardInTrick = 0;
+    int LinkGivenAction = 0;  // 1 while the call or card came from a link
+    int ClaimInProgress = 0;  // 1 while the user's claim or concession is being settled
+    int ReclaimEnabled = 0;   // 1: the computer's declarer may claim or concede again
+    int TrickPause = 0;       // 1 while a complete trick waits for Enter or a click
+    int WaitingForDummy = 0;  // links: 1 after "ready for dummy", 2 once dummy arrived
+
+    BoardScores BoardScoreTable;
+    PerBoard<BiddingInfoSnapshot> BiddingInfoRecord;
+
+    // Scoring of the finished boards.
+    int LastScoredBoard = 0;    // the slot that BoardResult scored last
+    int LogPending = 0;         // 1 once a board was stored: the session log is to be written
+    int AutoPlayerRunning = 0;  // 33 while the closed room plays, 0 otherwise
+    // The board (1-32) whose closed-room record the Hand Records and replay windows show;
+    // 0 when none is shown.
+    int ClosedRoomBoard = 0;
+
+    // The field of a pairs tournament on the loaded board, best North-South score first.
+    std::array<pscoretype, kTravelingResultRows> TravelingResults;
+    int TravelResultCount = 0;
+    int TravelTables = 0;  // tables that played the board
+    int TravelTop = 0;     // the top and bottom match points in tenths, ties undone
+    int TravelBottom = 0;
+    double CrossImpFactor = 1.0;
+    int FieldTotalCount = 0;  // field totals at the start of DatumTable
+    // The field pairs' final totals (match points, IMPs), or each board's datum (Butler).
+    std::array<int, kDatumEntries> DatumTable{};
+
+    // Bidding-system bookkeeping. SystemCodes: NS, EW, NS second/fourth seat, EW
+    // second/fourth seat (empty when unused), closed-room NS, closed-room EW.
+    std::array<std::string, 6> SystemCodes;
+    std::array<std::string, 2> SystemTitles;
+    std::array<int, 4> TableCounts{};  // NS, EW, NS24, EW24
+    int LargestTableCount = 0;
+    std::array<int, 4> AlertFileDigits{};  // 4NT digit NS, EW; RKCB digit NS, EW
+    // The loaded tables of each side and the block the engine reads; allocated at start-up
+    // on the heap (5 MB in all), never copied.
+    std::array<std::array<std::unique_ptr<TableBlock>, kMaxBiddingTables>, 2> TableBlocks;
+    std::array<std::unique_ptr<TableBlock>, 2> CurrentTableBlocks;
+    std::array<AlertTextTable, 2> AlertTexts;  // [side][line][entry]
+    // Set by the bidding-system loaders: 0 none, 1 or -1 an error whose message is
+    // StartupErrorText; the main window shows it when it is created and the program ends.
+    int StartupError = 0;
+    std::string StartupErrorText;
+
+    // Dialogs and windows of the options subsystem.
+    int DialogAccepted = 0;  // 0 while a dialog that uses it is shown, 1 after its OK
+    int ChosenSeat = 0;      // the seat chosen in the seat dialog (0 N, 1 S, 2 E, 3 W)
+    int SelectedBoard = 0;   // the board position (1-32) chosen in a board choice, 0 none
+    // The Stop Auto Setting marks last confirmed in the four-seat bidding-information
+    // dialog; cleared with the engine's stop flags at every new auction and after each call.
+    std::array<int, 4> StopAutoSettingChecks{};
+    // The explanation of the last table-manager call that opened a bidding-information
+    // dialog (lower case, the text after "ALERT.").
+    std::string TableManagerExplanation;
+    int DebugModeFlag = 0;  // the hidden Debug Mode command: engine dumps after each choice
+
+    // The idle values of start-up, with no board and no session.
+    void resetIdleState();
+    // The session-kind flags that a new session clears (TeamMethod and PairsMethod stay).
+    void clearSessionKinds();
+    // Every board not played: declarer 4, contract "    ", scores and flags 0.
+    void resetBoardScoreTable();
+};
+
+extern QVglob Glob;
+
+// Puts Glob back to its program-start state in place (tests; no temporary copy).
+void resetGlob();
+
+}  // namespace quorvel::state
