@@ -16,9 +16,9 @@
 #include "records/hand_record_writer.h"
 #include "records/session_transfer.h"
 #include "records/sheet_header.h"
-#include "scoring/contract_score.h"
 #include "state/code_tables.h"
 #include "state/config.h"
+#include "state/contract_score.h"
 #include "state/data_folders.h"
 #include "state/qvglob.h"
 #include "table/auction_texts.h"
@@ -301,8 +301,8 @@ records::BoardRecord scoredBoard(records::BoardRecord board, int vulnerability,
         board.nsScore = 0;
         return board;
     }
-    const scoring::ContractScoreResult s =
-        scoring::ContractScore(board.contract, board.declarer, vulnerability, declarerTricks);
+    const state::ContractScoreResult s =
+        state::ContractScore(board.contract, board.declarer, vulnerability, declarerTricks);
     board.tricks = s.overUnder < 0 ? s.overUnder : declarerTricks - 6;
     board.nsScore = board.declarer / 2 == 0 ? s.total : -s.total;
     return board;

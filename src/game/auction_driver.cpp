@@ -16,12 +16,12 @@
 #include "network/network_services.h"
 #include "records/symbol_language.h"
 #include "scoring/board_result_state.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 
 namespace quorvel::game {
@@ -94,7 +94,7 @@ void prepareAuctionDisplay() {
     Hooks.HideContract();
     Hooks.HidePlayPanel();
     Hooks.ClearTrick();
-    scoring::ClearStatusLine();
+    state::ClearStatusLine();
     Hooks.ShowHands();
     Hooks.ShowAuctionDisplay();
     Hooks.ShowDealerMarker();
@@ -287,7 +287,7 @@ void sendComputerCallToLink() {
 bool processComputerCall() {
     state::QVglob& g = Glob;
     if (!silent()) {
-        scoring::ShowThinking();
+        state::ShowThinking();
         WriteHumanSeats();
     }
     PrepareEngineForCall(g.SeatToAct & 3);
@@ -297,7 +297,7 @@ bool processComputerCall() {
     if (!result.ok) return false;
     if (!silent()) DebugDump(1);
     switchTables();
-    if (!silent()) scoring::ClearStatusLine();
+    if (!silent()) state::ClearStatusLine();
     ++g.ComputerCallsSinceHuman;
     showAndSendCall();
     sendComputerCallToLink();
@@ -476,7 +476,7 @@ void NewAuction() {
         DebugDump(0);
     }
     if (g.SwapActive == 1) {
-        scoring::SwapDummyToDeclarer();
+        state::SwapDummyToDeclarer();
         g.SwapActive = 0;
     }
     g.WorkingHands = g.DealtHands;

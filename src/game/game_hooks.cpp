@@ -5,7 +5,6 @@
 #include "game/neighbour_services.h"
 #include "game/session_logs.h"
 #include "scoring/board_result_state.h"
-#include "scoring/seat_routines.h"
 #include "state/menu_states.h"
 #include "state/table_hooks.h"
 
@@ -25,12 +24,6 @@ void showScore(const scoring::ScoreWindowView& view) {
 }  // namespace
 
 void InstallGameHooks() {
-    scoring::SeatDisplayHooks seats;
-    seats.hideAllCards = [] { Hooks.HideAllCards(); };
-    seats.redrawSeatNames = [] { Hooks.ShowSeatNames(); };
-    seats.refreshSessionCaptions = [] { Hooks.ShowSessionCaption(); };
-    seats.showStatusText = [](std::string_view text) { Hooks.setStatusText(std::string(text)); };
-    scoring::setSeatDisplayHooks(seats);
     scoring::setScoreWindowHook(showScore);
     scoring::setClosedRoomResultsReader(ReadClosedRoomResults);
     scoring::setSessionLogWriter(WriteLogOfRunningSession);

@@ -10,12 +10,12 @@
 #include "game/link_lines.h"
 #include "game/neighbour_services.h"
 #include "network/network_services.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 
 namespace quorvel::game {
@@ -201,7 +201,7 @@ enum class Next { PlayCard, SettleClaim, Failed };
 // Step 7: the engine's card, to be played or held back while its claim is settled.
 Next engineCard(CardEntryResult& result) {
     state::QVglob& g = Glob;
-    if (!silent()) scoring::ShowThinking();
+    if (!silent()) state::ShowThinking();
     g.ClaimKind = 0;
     for (int suit = 0; suit < 4; ++suit)
         g.ClaimSavedHand[suit] = g.WorkingHands[g.SeatToAct & 3][suit].str();
@@ -212,7 +212,7 @@ Next engineCard(CardEntryResult& result) {
     if (!ran) return Next::Failed;
     if (!silent()) {
         DebugDump(2);
-        scoring::ClearStatusLine();
+        state::ClearStatusLine();
     }
     const std::string word = tableManagerCardWord(g.CurrentCard);
     if (linkMode() == 1 || linkMode() == 2) {
@@ -584,7 +584,7 @@ void NewPlay() {
     }
     if (g.PlayerMode == 4) {
         g.YourSeat = g.Declarer & 3;
-        scoring::ResetHumanSeats();
+        state::ResetHumanSeats();
         Hooks.ShowSeatNames();
     }
     g.TrickNumber = 0;
@@ -593,7 +593,7 @@ void NewPlay() {
     Hooks.HidePlayPanel();
     Hooks.ResetTrickCounts();
     Hooks.ShowHands();
-    scoring::ClearStatusLine();
+    state::ClearStatusLine();
     startPlayInEngine();
     g.TrickNumber = 1;
     g.CardInTrick = 1;

@@ -9,12 +9,12 @@
 #include "game/neighbour_services.h"
 #include "network/network_services.h"
 #include "platform/message_loop.h"
-#include "scoring/seat_routines.h"
 #include "state/config.h"
 #include "state/deal_choices.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "state/text_routines.h"
 
@@ -75,7 +75,7 @@ void ResetSession() {
     g.GamePhase = -1;
     g.BoardNumber = 0;
     state::setStepVisible(state::StepControl::FreePlayLabel, false);
-    scoring::ClearStatusLine();
+    state::ClearStatusLine();
     takeSessionSeeds();
     writeLogsOfEndingSession();
     // The log written, the session's file is forgotten: the next session keeps its own.
@@ -84,7 +84,7 @@ void ResetSession() {
     g.GuideKind = 0;
     g.LogPending = 0;
     if (g.SwapActive == 1) {
-        scoring::SwapDummyToDeclarer();
+        state::SwapDummyToDeclarer();
         g.SwapActive = 0;
     }
     g.resetBoardScoreTable();
@@ -194,7 +194,7 @@ void ShowNextBoardButtons() {
         state::setStepVisible(state::StepControl::ButtonBorder, true);
         state::setStepVisible(state::StepControl::PlayStartBtn, false);
         state::setStepVisible(state::StepControl::ContinueBtn, false);
-        scoring::ClearStatusLine();
+        state::ClearStatusLine();
     } else {
         for (state::StepControl control :
              {state::StepControl::PlayStartBtn, state::StepControl::ContinueBtn,
@@ -204,7 +204,7 @@ void ShowNextBoardButtons() {
         if (Config.OneHandPlay != 0) {
             state::setStatusText("Ready for deal");
         } else {
-            scoring::ClearStatusLine();
+            state::ClearStatusLine();
             state::setStepVisible(state::StepControl::SessionStartLabel, true);
         }
     }

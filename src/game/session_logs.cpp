@@ -16,16 +16,16 @@
 #include "records/record_files.h"
 #include "records/sheet_header.h"
 #include "scoring/board_comparison.h"
-#include "scoring/contract_score.h"
-#include "scoring/imp_scale.h"
-#include "scoring/seat_routines.h"
 #include "scoring/sheet_text.h"
 #include "state/config.h"
+#include "state/contract_score.h"
 #include "state/data_folders.h"
+#include "state/imp_scale.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/network_state.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "state/text_routines.h"
 
@@ -87,8 +87,8 @@ std::string teamSummary(const state::PerBoard<int>& otherScores) {
     int nsLost = 0;
     const int count = std::clamp(Glob.BoardCount, 0, state::kMaxBoards);
     for (int b = 0; b < count; ++b) {
-        const scoring::ImpComparison c =
-            scoring::ImpsFromDifference(Glob.BoardScoreTable.OwnNsScore[slot(b)], otherScores[slot(b)]);
+        const state::ImpComparison c = state::ImpsFromDifference(
+            Glob.BoardScoreTable.OwnNsScore[slot(b)], otherScores[slot(b)]);
         (c.sign == 1 ? nsWon : nsLost) += c.imps;
     }
     if (Glob.YourSeat / 2 != 0) std::swap(nsWon, nsLost);
@@ -96,8 +96,8 @@ std::string teamSummary(const state::PerBoard<int>& otherScores) {
 }
 
 std::string pairsSummary() {
-    scoring::PairsRunningTotals();
-    const scoring::PairsTotals& p = scoring::PairsRunning;
+    state::PairsRunningTotals();
+    const state::PairsTotals& p = state::PairsRunning;
     std::string line;
     if (Glob.PairsMethod == 2) return signedText(p.PairsTotal) + " IMPs ";
     if (Glob.PairsMethod == 0) {
@@ -225,7 +225,7 @@ std::string tableFault(const std::string& contract, const std::optional<int>& de
                        const std::optional<int>& tricks, const std::optional<int>& score,
                        const char* room) {
     if (!declarer || !tricks || !score) return std::string("A number of the ") + room + " is malformed.";
-    if (std::string fault = scoring::resultFault(contract, *tricks); !fault.empty()) return fault;
+    if (std::string fault = state::resultFault(contract, *tricks); !fault.empty()) return fault;
     const bool passedOut = contract == "P.O.";
     if (passedOut && *score != 0) return std::string("A passed-out board of the ") + room + " has a score.";
     if (passedOut ? *declarer != 5 : *declarer < 0 || *declarer > 3) {

@@ -12,11 +12,11 @@
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
 #include "platform/message_loop.h"
-#include "scoring/seat_routines.h"
 #include "state/config.h"
 #include "state/data_folders.h"
 #include "state/menu_states.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 
 namespace quorvel::game {
@@ -99,7 +99,7 @@ void FinishStartup() {
     state::Net.SocketConnected = 0;
     ApplyPlayParameters(Config.PlayLevel, 0);
     copyOptionBytes();
-    scoring::ResetHumanSeats();
+    state::ResetHumanSeats();
     Hooks.ShowSessionCaption();
     Hooks.HideBoardPanel();
     Hooks.HideAllCards();

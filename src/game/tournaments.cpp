@@ -14,8 +14,8 @@
 #include "network/network_services.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
-#include "scoring/contract_score.h"
-#include "scoring/imp_scale.h"
+#include "state/contract_score.h"
+#include "state/imp_scale.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
@@ -68,7 +68,7 @@ std::optional<int> decimalField(const std::string& field, int scale) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return scoring::roundHalfEven(value * scale);
+    return state::roundHalfEven(value * scale);
 }
 
 bool blankRecord(const state::MarkedRecord& r) {
@@ -312,7 +312,7 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     const std::optional<int> tricks = integerField(columns(text, 33, 35));
     if (!tricks) return fail("The tricks in columns 33-35 are no number.");
     if (overruns(35, 40)) return fail("The tricks run past column 35.");
-    if (std::string fault = scoring::resultFault(contract, *tricks); !fault.empty()) {
+    if (std::string fault = state::resultFault(contract, *tricks); !fault.empty()) {
         return fail(fault);
     }
     r.tricks = *tricks;
@@ -387,7 +387,7 @@ FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMetho
         auto sumAgainst = [&](const ResultLine& base) {
             int sum = 0;
             for (const ResultLine& r : results) {
-                const scoring::ImpComparison c = scoring::ImpsFromDifference(base.nsScore, r.nsScore);
+                const state::ImpComparison c = state::ImpsFromDifference(base.nsScore, r.nsScore);
                 sum += r.tables * c.sign * std::min(c.imps, 17);
             }
             return sum;

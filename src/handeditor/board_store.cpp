@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "records/hand_file.h"
 #include "records/pbn_writer.h"
+#include "state/messages.h"
 #include "state/text_routines.h"
 
 namespace quorvel::handeditor {
@@ -43,7 +44,7 @@ std::string editorDetail(const std::string& recordsText, const EditorLanguage& t
     const std::size_t reasonStart = lastBreak == std::string::npos ? 0 : lastBreak + 1;
     const std::string reason = detail.substr(reasonStart);
     for (const auto& [code, text] : kReasons) {
-        if (reason == records::messageText(code)) {
+        if (reason == state::messageText(code)) {
             return detail.substr(0, reasonStart) + texts.text(text);
         }
     }

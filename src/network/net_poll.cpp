@@ -14,12 +14,12 @@
 #include "network/net_internal.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "state/text_routines.h"
 
@@ -134,7 +134,7 @@ void leaveLocally() {
     NetHooks.hideRole();
     const auto saved = g.SeatKinds;
     g.PlayerMode = 1;
-    scoring::ResetHumanSeats();
+    state::ResetHumanSeats();
     for (int seat = 0; seat < 4; ++seat) Net.SeatKindChanged[seat] = saved[seat] != g.SeatKinds[seat];
 }
 

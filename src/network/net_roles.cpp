@@ -12,12 +12,12 @@
 #include "network/net_play.h"
 #include "network/network_services.h"
 #include "records/record_files.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "state/text_routines.h"
 

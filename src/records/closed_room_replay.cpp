@@ -10,6 +10,7 @@
 #include "records/pbn_game_reader.h"
 #include "records/symbol_language.h"
 #include "state/config.h"
+#include "state/messages.h"
 #include "state/qvglob.h"
 #include "state/text_routines.h"
 
@@ -22,7 +23,7 @@ using state::Glob;
 constexpr std::string_view kRecordHead = "<Hand Record>";
 
 Error notLoadable() {
-    return Error{7, messageText(24), 0};  // "Can not load auction and play records."
+    return Error{7, state::messageText(24), 0};  // "Can not load auction and play records."
 }
 
 std::vector<std::string> linesOf(std::string_view text) {

@@ -100,12 +100,6 @@ RecordMessage holdingErrorMessage(HoldingError error) {
     }
 }
 
-std::string messageText(int index) {
-    const std::size_t i = static_cast<std::size_t>(index);
-    const std::string& text = state::Texts.MessageTexts[i];
-    return text.empty() ? std::string(state::EnglishMessageTable[i]) : text;
-}
-
 std::string bracketedLine(std::string_view line) {
     return "[" + platform::decodeText(line, platform::Codepage::Windows1252) + "]";
 }

@@ -91,10 +91,6 @@ enum RecordMessage : int {
     kIllegalDistribution = 230,
 };
 
-// Entry `index` of the main program's message table in the user-interface language;
-// English while no table is loaded (the other programs of the suite, tests).
-std::string messageText(int index);
-
 // "[" + the line as read + "]": the file's Windows-1252 text shown in a box.
 std::string bracketedLine(std::string_view line);
 

@@ -3,6 +3,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "state/messages.h"
+
 namespace quorvel::records {
 
 namespace {
@@ -23,14 +25,15 @@ bool isBlank(std::string_view text) {
 }
 
 Error formatError(const std::string& detail, int line) {
-    return Error{kStatusFormatError, messageText(kHandFileFormatError) + "\n" + detail, line};
+    return Error{kStatusFormatError, state::messageText(kHandFileFormatError) + "\n" + detail,
+                 line};
 }
 
 // The line as read (left out when it is blank), then `place` and the reason.
 Error lineError(std::string_view line, RecordMessage reason, int lineNumber,
                 const std::string& place = {}) {
     const std::string shown = isBlank(line) ? std::string() : bracketedLine(line) + "\n";
-    return formatError(shown + place + messageText(reason), lineNumber);
+    return formatError(shown + place + state::messageText(reason), lineNumber);
 }
 
 constexpr const char* kSuitWords[4] = {"clubs", "diamonds", "hearts", "spades"};
@@ -110,7 +113,7 @@ Status readDeal(state::TextFileReader& file, DealMasks& deal, int& lineNumber, i
             boardPlace + ", " + kSuitWords[static_cast<std::size_t>(suit)] + ": ";
         do {
             if (file.atEnd()) {
-                return formatError(place + messageText(kUnexpectedEnd), lineNumber);
+                return formatError(place + state::messageText(kUnexpectedEnd), lineNumber);
             }
             line = state::ExpandTabs(file.readLine());
             ++lineNumber;
@@ -169,7 +172,7 @@ HandFileParse parseHandFile(state::TextFileReader& file, bool readComments,
         boards.deals.dealer[b] = static_cast<std::uint8_t>(header.value().dealer);
     }
     if (count == 0) {
-        parse.boards = Error{kStatusNoBoard, messageText(kHandFileEmpty), 0};
+        parse.boards = Error{kStatusNoBoard, state::messageText(kHandFileEmpty), 0};
         return parse;
     }
     boards.deals.count = count;

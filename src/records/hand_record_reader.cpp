@@ -4,6 +4,7 @@
 
 #include "records/symbol_language.h"
 #include "state/code_tables.h"
+#include "state/messages.h"
 
 namespace quorvel::records {
 
@@ -14,11 +15,12 @@ constexpr char kEnglishRanks[5] = {'A', 'K', 'Q', 'J', 'T'};
 constexpr char kEnglishSeats[4] = {'N', 'S', 'E', 'W'};
 
 Error formatError(const std::string& detail, int line) {
-    return Error{kStatusFormatError, messageText(kHandRecordFormatError) + "\n" + detail, line};
+    return Error{kStatusFormatError, state::messageText(kHandRecordFormatError) + "\n" + detail,
+                 line};
 }
 
 Error lineError(std::string_view text, RecordMessage reason, int line) {
-    return formatError(bracketedLine(text) + "\n" + messageText(reason), line);
+    return formatError(bracketedLine(text) + "\n" + state::messageText(reason), line);
 }
 
 // A decimal integer with nothing else around it but blanks.
@@ -160,7 +162,7 @@ Status readResultLines(LineSource& in, const std::string& boardLine, BoardRecord
         record.tricks = made ? *tricks : -*tricks;
     }
 
-    if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
+    if (in.atEnd()) return formatError(state::messageText(kUnexpectedEnd), in.number);
     const std::string dealerLine = in.next();
     const std::string field = columns(dealerLine, 2, 15);
     const std::size_t wordStart = field.find_first_not_of(' ', field.find(' '));
@@ -170,7 +172,7 @@ Status readResultLines(LineSource& in, const std::string& boardLine, BoardRecord
     // A record of a board without dealer leaves the name blank.
     record.dealer = dealerWord.empty() ? 4 : seatOfName(padded(dealerWord, 5), words);
     if (record.dealer < 0) return lineError(dealerLine, kDealerError, in.number);
-    if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
+    if (in.atEnd()) return formatError(state::messageText(kUnexpectedEnd), in.number);
     if (!passedOut && outcome != "    ") {
         const int declarer = seatOfName(columns(dealerLine, 54, 5), words);
         const std::optional<int> score = integerOf(columns(dealerLine, 67, 5));
@@ -184,7 +186,7 @@ Status readResultLines(LineSource& in, const std::string& boardLine, BoardRecord
 // The vulnerability line, the diagram with the auction and play table, and rounds 14-15.
 Status readBoardBlock(LineSource& in, BoardRecord& record, int language) {
     const SymbolWords& words = SymbolLanguage(language);
-    if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
+    if (in.atEnd()) return formatError(state::messageText(kUnexpectedEnd), in.number);
     const std::string vulnerabilityLine = in.next();
     record.vulnerability = -1;
     for (std::size_t code = 0; code < 4; ++code) {
@@ -198,7 +200,7 @@ Status readBoardBlock(LineSource& in, BoardRecord& record, int language) {
 
     std::array<std::string, 14> lines;
     for (int k = 0; k < 14; ++k) {
-        if (in.atEnd()) return formatError(messageText(kUnexpectedEnd), in.number);
+        if (in.atEnd()) return formatError(state::messageText(kUnexpectedEnd), in.number);
         lines[static_cast<std::size_t>(k)] = in.next();
         if (k >= 1) {
             const Status calls = readCalls(lines[static_cast<std::size_t>(k)],
@@ -296,7 +298,7 @@ HandRecordParse parseHandRecordFile(state::TextFileReader& file) {
         std::string boardLine;
         while (true) {
             if (in.atEnd()) {
-                parse.records = formatError(messageText(kUnexpectedEnd), in.number);
+                parse.records = formatError(state::messageText(kUnexpectedEnd), in.number);
                 return parse;
             }
             boardLine = in.next();
@@ -316,7 +318,7 @@ HandRecordParse parseHandRecordFile(state::TextFileReader& file) {
         records.push_back(std::move(record));
     }
     if (records.empty()) {
-        parse.records = Error{kStatusNoBoard, messageText(kHandRecordFileEmpty), 0};
+        parse.records = Error{kStatusNoBoard, state::messageText(kHandRecordFileEmpty), 0};
     } else {
         parse.records = std::move(records);
     }

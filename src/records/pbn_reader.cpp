@@ -1,12 +1,13 @@
 #include "records/pbn_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 #include "records/hand_file.h"
-#include "scoring/contract_score.h"
+#include "state/contract_score.h"
+#include "state/messages.h"
 
 namespace quorvel::records {
 
@@ -75,13 +76,13 @@ public:
 
 private:
     bool fail(const std::string& line, RecordMessage reason) {
-        return fail(line, messageText(reason));
+        return fail(line, state::messageText(reason));
     }
     bool fail(const std::string& line, const std::string& reason) {
-        m_parse.error = Error{kStatusFormatError,
-                              messageText(kHandFileFormatError) + "\n" + bracketedLine(line) +
-                                  "\n" + reason,
-                              m_lineIndex + 1};
+        m_parse.error = Error{
+            kStatusFormatError,
+            state::messageText(kHandFileFormatError) + "\n" + bracketedLine(line) + "\n" + reason,
+            m_lineIndex + 1};
         return false;
     }
     PbnBoard* current() { return m_slots.empty() ? nullptr : &m_slots.back(); }
@@ -392,9 +393,9 @@ PbnTableResult tableResult(const PbnResultRecord& r, int vulnerability) {
     const char levelChar = t.contract[0];
     const int level = levelChar >= '0' && levelChar <= '9' ? levelChar - '0' : 0;
     const int taken = r.tricks == -99 ? 6 + level : r.tricks;  // no Result: made exactly
-    const int score =
-        r.score == -99 ? scoring::ContractScore(t.contract, t.declarer, vulnerability, taken).total
-                       : r.score;
+    const int score = r.score == -99
+                          ? state::ContractScore(t.contract, t.declarer, vulnerability, taken).total
+                          : r.score;
     t.tricks = taken - 6 - level >= 0 ? taken - 6 : taken - 6 - level;
     const bool northSouth = t.declarer / 2 == 0;
     t.nsScore = std::abs(score);
@@ -574,7 +575,8 @@ Error pbnNoBoardError(const PbnParse& parse) {
         return Error{kStatusNoBoard,
                      "This is not a PBN file: it holds no PBN tag such as [Board \"1\"].", 0};
     }
-    return Error{kStatusNoBoard, messageText(kHandFileEmpty) + "\n" + pbnNoBoardReason(parse), 0};
+    return Error{kStatusNoBoard,
+                 state::messageText(kHandFileEmpty) + "\n" + pbnNoBoardReason(parse), 0};
 }
 
 std::vector<std::string> pbnCommentLinesAfterError(const PbnParse& parse) {

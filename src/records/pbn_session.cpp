@@ -6,6 +6,7 @@
 #include "records/record_files.h"
 #include "records/session_transfer.h"
 #include "state/config.h"
+#include "state/messages.h"
 #include "state/qvglob.h"
 
 namespace quorvel::records {
@@ -112,7 +113,8 @@ Status WritePBNHands(const std::filesystem::path& path, std::span<const int> sel
         Result<state::TextFileReader> file = detail::openForReading(path);
         if (!file) {
             HandFileStatus = kStatusCannotWrite;
-            return Error{kStatusCannotWrite, messageText(kCouldNotOpen) + "\n" + path.string(), 0};
+            return Error{kStatusCannotWrite,
+                         state::messageText(kCouldNotOpen) + "\n" + path.string(), 0};
         }
         state::TextFileReader again = file.value();
         while (!file.value().atEnd()) carried.lines.push_back(file.value().readLine());

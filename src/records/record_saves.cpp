@@ -6,6 +6,7 @@
 #include "records/record_files.h"
 #include "records/session_transfer.h"
 #include "records/sheet_header.h"
+#include "state/messages.h"
 #include "state/qvglob.h"
 #include "state/text_routines.h"
 
@@ -72,7 +73,7 @@ Result<RecordSaveText> handRecordSaveText(const std::vector<std::string>* existi
             if (started) text.backup.append(line).append(kEol);
         }
         if (records + selected.size() > static_cast<std::size_t>(kMaxBoards)) {
-            return Error{kStatusTooManyBoards, messageText(kTooManyRecords), 0};
+            return Error{kStatusTooManyBoards, state::messageText(kTooManyRecords), 0};
         }
     }
     text.file = text.backup;

@@ -10,6 +10,7 @@
 #include "records/pbn_reader.h"
 #include "records/record_files.h"
 #include "state/config.h"
+#include "state/messages.h"
 #include "state/qvglob.h"
 #include "state/table_hooks.h"
 
@@ -82,12 +83,12 @@ void setSessionCommentLines(std::span<const std::string> lines) {
 }
 
 Result<state::TextFileReader> openForReading(const std::filesystem::path& path) {
-    if (path.empty()) return Error{kStatusCannotOpen, messageText(kCouldNotOpen), 0};
+    if (path.empty()) return Error{kStatusCannotOpen, state::messageText(kCouldNotOpen), 0};
     Result<std::string> text = platform::readWholeFile(path, kMaxRecordFileBytes);
     if (!text) {
         if (text.error().code != EFBIG) {
-            return Error{kStatusCannotOpen, messageText(kCouldNotOpen) + "\n" + text.error().message,
-                         0};
+            return Error{kStatusCannotOpen,
+                         state::messageText(kCouldNotOpen) + "\n" + text.error().message, 0};
         }
         return Error{kStatusFormatError,
                      path.string() + "\nThe file is larger than " +
@@ -146,7 +147,7 @@ Result<std::vector<HandFileBoard>> mergeSelectedBoards(std::span<const int> sele
         const std::size_t k = static_cast<std::size_t>(b);
         if (k >= selected.size() || selected[k] == 0) continue;
         if (boards.size() == static_cast<std::size_t>(kMaxBoards)) {
-            return Error{kStatusTooManyBoards, messageText(kTooManyBoards), 0};
+            return Error{kStatusTooManyBoards, state::messageText(kTooManyBoards), 0};
         }
         boards.push_back(sessionBoard(b, k < sessionNumbers.size() ? sessionNumbers[k] : 0));
     }
@@ -161,7 +162,7 @@ Result<std::vector<HandFileBoard>> mergeSelectedBoards(std::span<const int> sele
 }
 
 Status saveRecordFile(const std::filesystem::path& path, const std::string& bytes) {
-    if (path.empty()) return Error{kStatusCannotWrite, messageText(kCouldNotOpen), 0};
+    if (path.empty()) return Error{kStatusCannotWrite, state::messageText(kCouldNotOpen), 0};
     state::DelayWithMessages(state::Config.IODelay);
     if (Status saved = platform::writeFileAtomically(path, bytes); !saved) {
         return cannotWrite(saved.error());

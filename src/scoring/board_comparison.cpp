@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "scoring/imp_scale.h"
+#include "state/imp_scale.h"
 
 namespace quorvel::scoring {
 
 int TeamImps(int nsScore, int otherNsScore) {
-    return ImpsFromDifference(nsScore, otherNsScore).signedImps();
+    return state::ImpsFromDifference(nsScore, otherNsScore).signedImps();
 }
 
 int BoardAMatchPoints(int userScore, int otherUserScore) {
@@ -38,10 +38,10 @@ int MatchPointResult(int nsScore, std::span<const FieldResult> field, int top, i
 int CrossImpResult(int nsScore, std::span<const FieldResult> field, double factor) {
     int sum = 0;
     for (const FieldResult& other : field) {
-        const ImpComparison c = ImpsFromDifference(nsScore, other.nsScore);
+        const state::ImpComparison c = state::ImpsFromDifference(nsScore, other.nsScore);
         sum += other.tables * c.sign * std::min(c.imps, 17);
     }
-    return roundHalfEven(sum * factor);
+    return state::roundHalfEven(sum * factor);
 }
 
 int ButlerResult(int nsScore, int datum) {

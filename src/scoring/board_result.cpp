@@ -6,6 +6,7 @@
 #include "records/deal_set.h"
 #include "records/symbol_language.h"
 #include "scoring/sheet_text.h"
+#include "state/messages.h"
 
 namespace quorvel::scoring {
 
@@ -83,8 +84,8 @@ void fillTableColumn(std::array<std::string, 5>& lines, const BoardResultInput& 
     lines[4] = impText(imps);
 }
 
-void fillLeftPanel(ScoreWindowView& w, const BoardResultInput& in, const ContractScoreResult& s,
-                   int userScore) {
+void fillLeftPanel(ScoreWindowView& w, const BoardResultInput& in,
+                   const state::ContractScoreResult& s, int userScore) {
     w.BoardNo = "Board No. " + std::to_string(in.boardNumber);
     if (in.declarer == 5) {
         w.Contract = "Pass out";
@@ -127,8 +128,8 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
         w.ImpLine[0] = "[Closed Room]";
         const OtherTableResult& a = in.tableA;
         if (a.declarer == 4) {
-            w.ImpLine[2] = records::messageText(kNotFinished);
-            w.ImpLine[4] = records::messageText(kStartNextBoard);
+            w.ImpLine[2] = state::messageText(kNotFinished);
+            w.ImpLine[4] = state::messageText(kStartNextBoard);
             return;
         }
         if (a.declarer == 5) {
@@ -224,7 +225,8 @@ BoardResultOutcome computeBoardResult(const BoardResultInput& in) {
     const bool userEastWest = in.yourSeat / 2 != 0;
 
     // Step 1: the own table's North-South score.
-    ContractScoreResult s = ContractScore(in.contract, in.declarer, in.vulnerability, in.tricks);
+    state::ContractScoreResult s =
+        state::ContractScore(in.contract, in.declarer, in.vulnerability, in.tricks);
     const int nsScore = !passedOut && in.declarer / 2 != 0 ? -s.total : s.total;
 
     // Step 2: the comparison by the session's kind.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "scoring/board_comparison.h"
-#include "scoring/contract_score.h"
+#include "state/contract_score.h"
 
 namespace quorvel::scoring {
 
@@ -95,7 +95,7 @@ struct ScoreWindowView {
 };
 
 struct BoardResultOutcome {
-    ContractScoreResult score;  // breakdown from the user's side
+    state::ContractScoreResult score;  // breakdown from the user's side
     int userScore = 0;          // the own table's score for the user's side
     int ownNsScore = 0;
     int ownTricks = 0;  // over six when made, minus the undertricks when down; 0 passed out

@@ -61,6 +61,10 @@ ClosedRoomResultsReader setClosedRoomResultsReader(ClosedRoomResultsReader reade
     return std::exchange(g_closedRoomReader, reader);
 }
 
+void readClosedRoomResults() {
+    if (g_closedRoomReader != nullptr) g_closedRoomReader();
+}
+
 SessionLogWriter setSessionLogWriter(SessionLogWriter writer) {
     return std::exchange(g_sessionLog, writer);
 }
@@ -114,7 +118,7 @@ BoardResultInput boardResultInputOfState() {
 }
 
 void BoardResult() {
-    if (Glob.TwoTeamMatch != 0 && g_closedRoomReader != nullptr) g_closedRoomReader();
+    if (Glob.TwoTeamMatch != 0) readClosedRoomResults();
     const std::size_t b = slotIndex();
     const BoardResultOutcome outcome = computeBoardResult(boardResultInputOfState());
     if (outcome.store) storeBoard(b, outcome);

@@ -17,6 +17,8 @@ ScoreWindowHook setScoreWindowHook(ScoreWindowHook hook);
 // result that arrived meanwhile is used.
 using ClosedRoomResultsReader = void (*)();
 ClosedRoomResultsReader setClosedRoomResultsReader(ClosedRoomResultsReader reader);
+// Runs that reader: the closed room's results that have arrived; nothing without a reader.
+void readClosedRoomResults();
 
 // The results log of the running session, rewritten after every board stored here, so
 // that a session is kept as far as it got whatever happens to the program later.

@@ -3,11 +3,11 @@
 
 #include "records/sheet_header.h"
 #include "scoring/private_sheets.h"
-#include "scoring/seat_routines.h"
 #include "scoring/sheet_rows.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 
 namespace quorvel::scoring {
 
@@ -99,7 +99,7 @@ double percentOf(int value, int average) {
 
 // LabelTotal and LabelRank, shown in pairs sessions from the second played board on.
 void fillTotals(PrivateScoreSheet& sheet) {
-    const PairsTotals& p = PairsRunning;
+    const state::PairsTotals& p = state::PairsRunning;
     if (!pairsSession() || p.PairsPlayedCount < 2) return;
     switch (Glob.PairsMethod) {
         case 0:
@@ -174,7 +174,7 @@ SheetText privateScoreText(const PrivateScoreSheet& sheet) {
 }  // namespace
 
 PrivateScoreSheet buildPrivateScore() {
-    PairsRunningTotals();
+    state::PairsRunningTotals();
     PrivateScoreSheet sheet;
     sheet.grid = emptyGrid(kBoardRows, 10);
     for (int slot = 1; slot <= kBoardRows; ++slot) {

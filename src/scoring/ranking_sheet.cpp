@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "records/deal_set.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 
 namespace quorvel::scoring {
 
@@ -45,7 +45,7 @@ std::string impValue(int value) {
 }
 
 std::string fieldCell(int v) {
-    const PairsTotals& p = PairsRunning;
+    const state::PairsTotals& p = state::PairsRunning;
     const bool perCent = state::Config.PairsScoring == 1;
     if (Glob.PairsMethod == 0) {
         return perCent ? FormatTwoDecimals(7, percentOf(v, p.PairsFullAverage)) : matchPointCell(v);
@@ -57,7 +57,7 @@ std::string fieldCell(int v) {
 }
 
 std::string userCellText() {
-    const PairsTotals& p = PairsRunning;
+    const state::PairsTotals& p = state::PairsRunning;
     if (Glob.PairsMethod == 0 && state::Config.PairsScoring == 1) {
         return FormatTwoDecimals(7, percentOf(p.PairsTotal, p.PairsAverage));
     }
@@ -65,7 +65,7 @@ std::string userCellText() {
 }
 
 void fillLabels(RankingSheet& s, bool played, bool final) {
-    const PairsTotals& p = PairsRunning;
+    const state::PairsTotals& p = state::PairsRunning;
     const int method = Glob.PairsMethod;
     const bool perCent = state::Config.PairsScoring == 1;
     if (method == 0) s.mode = std::string(state::SessionKindLongNames[state::kPairsMatchPointKind]);
@@ -113,18 +113,18 @@ std::string rankingRowCaption(int row) {
 }
 
 RankingSheet buildRankingSheet() {
-    PairsRunningTotals();
+    state::PairsRunningTotals();
     RankingSheet s;
     s.grid = emptyGrid(kRankingRows, kPlacesPerRow + 1);
     for (int r = 0; r < kRankingRows; ++r)
         s.grid[static_cast<std::size_t>(r)][0] = rankingRowCaption(r);
 
     const int field = fieldPairs();
-    const bool played = PairsRunning.PairsPlayedCount > 0;
+    const bool played = state::PairsRunning.PairsPlayedCount > 0;
     int user = field + 1;
     if (played && field > 0) {
         for (int k = 1; k <= field; ++k) {
-            if (fieldTotal(k) < PairsRunning.PairsProjectedTotal) {
+            if (fieldTotal(k) < state::PairsRunning.PairsProjectedTotal) {
                 user = k;
                 break;
             }
@@ -146,7 +146,7 @@ RankingSheet buildRankingSheet() {
         s.selectedColumn = s.userCell->second;
         s.topRow = s.selectedRow < 14 ? 0 : s.selectedRow - 10;
     }
-    fillLabels(s, played, PairsRunning.PairsPlayedCount >= Glob.BoardCount);
+    fillLabels(s, played, state::PairsRunning.PairsPlayedCount >= Glob.BoardCount);
     return s;
 }
 

@@ -1,9 +1,9 @@
 // The team-match sheets: Private Score A and B, the 3-team Private Score, and the team
 // Original Score.
-#include "scoring/imp_scale.h"
 #include "scoring/private_sheets.h"
 #include "scoring/sheet_rows.h"
 #include "state/code_tables.h"
+#include "state/imp_scale.h"
 #include "state/qvglob.h"
 
 namespace quorvel::scoring {
@@ -48,7 +48,7 @@ struct Counters {
 // IMPs of North-South score a against b, counted for the side that gained them and shown
 // from the user's side, right-aligned in 3.
 std::string impCell(int a, int b, Counters& counters) {
-    const ImpComparison cmp = ImpsFromDifference(a, b);
+    const state::ImpComparison cmp = state::ImpsFromDifference(a, b);
     const bool userGains = (cmp.sign > 0) != userEastWest();
     (userGains ? counters.own : counters.other) += cmp.imps;
     return rightAligned(userEastWest() ? -cmp.signedImps() : cmp.signedImps(), 3);
@@ -264,7 +264,8 @@ TeamSheet buildOriginalScoreTeams() {
             row[15] = "   ";  // no result at table B: nothing to compare
             continue;
         }
-        const ImpComparison cmp = ImpsFromDifference(t.OtherNsScore[b], t.ThirdNsScore[b]);
+        const state::ImpComparison cmp =
+            state::ImpsFromDifference(t.OtherNsScore[b], t.ThirdNsScore[b]);
         (cmp.sign > 0 ? teamA : teamB) += cmp.imps;
         row[15] = rightAligned(userEastWest() ? -cmp.signedImps() : cmp.signedImps(), 3);
     }

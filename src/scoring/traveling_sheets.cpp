@@ -4,10 +4,10 @@
 
 #include "records/hand_record_writer.h"
 #include "records/symbol_language.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 
 namespace quorvel::scoring {
 
@@ -124,7 +124,7 @@ void fillLabels(TravelingSheet& s) {
 }  // namespace
 
 TravelingSheet buildTravelingScore() {
-    PairsRunningTotals();
+    state::PairsRunningTotals();
     TravelingSheet s;
     s.grid = emptyGrid(kTravelingRows, kColumns);
     fillLabels(s);
@@ -166,7 +166,7 @@ TravelingSheet buildTravelingScore() {
 }
 
 TravelingSheet buildOriginalScorePairs() {
-    PairsRunningTotals();
+    state::PairsRunningTotals();
     TravelingSheet s;
     s.grid = emptyGrid(kTravelingRows, kColumns);
     fillLabels(s);

@@ -92,8 +92,8 @@ void generalRules(MenuStates& s) {
     using enum MenuCmd;
     const QVglob& g = Glob;
     const QvConfig& c = Config;
-    const bool guest = state::Net.NetGuest == 1;
-    const bool host = state::Net.NetHost == 1;
+    const bool guest = Net.NetGuest == 1;
+    const bool host = Net.NetHost == 1;
     const bool role = guest || host;
     const bool recorded = g.ReviewHandRecords == 1 || g.FollowHandRecords == 1;
     const bool anyStepButton = stepVisible(StepControl::AuctionStartBtn) ||
@@ -173,7 +173,7 @@ void linkRules(MenuStates& s) {
         {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd, PrintHandRecordsCmd,
          AboutThisSessionCmd},
         true);
-    const bool connected = state::Net.SocketConnected == 1;
+    const bool connected = Net.SocketConnected == 1;
     s[ChangeSeatCmd] = !(link == 1 || (link == 2 && connected));
     // The robot pipe's copy may open the table-manager socket too (Connect), and then closes
     // it with Disconnect.

@@ -203,4 +203,10 @@ void LoadLanguage(int language, const std::string& binFolder, const FontProbe& f
     }
 }
 
+std::string messageText(int index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    const std::string& text = Texts.MessageTexts[i];
+    return text.empty() ? std::string(EnglishMessageTable[i]) : text;
+}
+
 }  // namespace quorvel::state

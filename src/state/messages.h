@@ -43,6 +43,10 @@ extern LanguageTexts Texts;
 extern const std::array<std::string_view, kMessageCount> EnglishMessageTable;
 extern const std::array<std::string_view, kMessageCount> JapaneseMessageTable;
 
+// Entry `index` of the message table in the user-interface language; English while no table
+// is loaded (the other programs of the suite, tests).
+std::string messageText(int index);
+
 // Fill every entry, the captions and both sides' built-in alert texts.
 void LoadEnglishMessages();
 void LoadJapaneseMessages();

@@ -12,13 +12,13 @@
 #include "game/play_driver.h"
 #include "game/session_flow.h"
 #include "network/network_services.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/output_words.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "table/game_step.h"
 
@@ -97,7 +97,7 @@ std::string cardWords(std::string card) {
 }
 
 void showRecommendation(const std::string& text) {
-    scoring::ClearStatusLine();
+    state::ClearStatusLine();
     Hooks.PlaySoundIfEnabled(5);
     Hooks.messageBox(platform::BoxKind::Information, text);
 }
@@ -115,7 +115,7 @@ void hintCall() {
                                                    ruleMode, table, side);
     engine::Engine.auction.HintMode = 0;
     if (!chosen) {
-        scoring::ClearStatusLine();
+        state::ClearStatusLine();
         Hooks.messageBox(platform::BoxKind::Error, chosen.error().message);
         return;
     }
@@ -132,7 +132,7 @@ void hintCard() {
     const Result<game::CardEntryResult> chosen =
         game::ChooseCardInEngine(hands, card, 1, g.SeatToPlay);
     if (!chosen) {
-        scoring::ClearStatusLine();
+        state::ClearStatusLine();
         Hooks.messageBox(platform::BoxKind::Error, chosen.error().message);
         return;
     }
@@ -147,7 +147,7 @@ void HintCmdClick() {
     if (g.GamePhase == 1 && g.NextCallerKind != 1) return;
     if (g.GamePhase == 2 && g.NextPlayerKind != 1) return;
     if (g.GamePhase != 1 && g.GamePhase != 2) return;
-    scoring::ShowThinking();
+    state::ShowThinking();
     if (g.GamePhase == 1) {
         hintCall();
         // The engine's choice changed its auction state: the auction is built up again.

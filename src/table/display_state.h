@@ -1,7 +1,7 @@
 // State that the table display keeps between its routines and shares with the input
 // handlers and the record writers: the keyboard-cursor slots, the alert lines of each
-// screen position, the last non-pass call, the window's size class and the Bidding
-// Information grid.
+// screen position, the last non-pass call and the Bidding Information grid (the
+// window's size class is shared state: state/screen_class.h).
 #pragma once
 
 #include <array>
@@ -15,9 +15,6 @@ inline constexpr int kInfoGridRows = 97;
 inline constexpr int kInfoGridColumns = 11;
 
 struct DisplayState {
-    int ScreenClass = 0;   // 0..3, set when the main window is created
-    int DesktopClass = 0;  // the same measure, not capped by ScreenSizeMax
-
     // Keyboard cursor: per screen position the face-up cards in display order.
     std::array<std::array<CardSlot, 13>, 4> CardSlots{};
     int SuitLed = 0;

@@ -10,11 +10,11 @@
 #include "network/network_services.h"
 #include "platform/file_paths.h"
 #include "records/record_files.h"
-#include "scoring/seat_routines.h"
 #include "state/config.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "state/text_routines.h"
 
@@ -175,7 +175,7 @@ bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
             Glob.AuctionOffRecord = 0;
             state::setStepVisible(state::StepControl::FreePlayLabel, false);
             Glob.PlayerMode = 1;
-            scoring::ResetHumanSeats();
+            state::ResetHumanSeats();
             break;
         case RecordSessionKind::Play:
             setTactics(Glob.TeamMethod == 0 ? 1 : 0);

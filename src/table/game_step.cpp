@@ -10,13 +10,13 @@
 #include "game/session_flow.h"
 #include "network/table_manager.h"
 #include "scoring/board_result_state.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/menu_states.h"
 #include "state/messages.h"
 #include "state/output_words.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 
 namespace quorvel::table {
@@ -90,7 +90,7 @@ void stepPlay() {
         Glob.TrickPause = 0;
         state::UpdateMenuStates();
     }
-    scoring::ClearStatusLine();
+    state::ClearStatusLine();
     nextPlayAction();
 }
 
@@ -230,7 +230,7 @@ void PlayStartBtnClick() {
     if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
         state::Config.OneHandPlay == 0) {
         if (state::Config.BecomeDeclarer == 1 || askConfirmation(state::Texts.MessageTexts[198])) {
-            scoring::SwapDummyToDeclarer();
+            state::SwapDummyToDeclarer();
             Glob.SwapActive = 1;
         }
     }
@@ -281,7 +281,7 @@ void CardClickCB(int cardIndex) {
     }
     if (Hooks.timer1Enabled() || Glob.NextPlayerKind != 1) return;
     if (cardIndex < 0 || cardIndex >= 52) return;
-    scoring::ClearStatusLine();
+    state::ClearStatusLine();
     Glob.CurrentCard = state::cardCode(cardIndex / 13, cardIndex % 13, 2);
     CheckPlayAgainstRecord();
     game::PlayDriver();
@@ -296,7 +296,7 @@ void PlayCursorCard(std::string_view cardCode) {
 void BidClick(int callIndex) {
     if (Glob.BusyFlag > 0 || Hooks.timer1Enabled() || Glob.NextCallerKind >= 2) return;
     if (Glob.GamePhase != 1 || callIndex < 0 || callIndex >= 38) return;
-    scoring::ClearStatusLine();
+    state::ClearStatusLine();
     Glob.CurrentCall = state::CallCodes[callIndex];
     if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 0) {
         const std::string recorded(recordedCallAtSlot());

@@ -15,8 +15,8 @@
 #include "game/bidding_systems.h"
 #include "records/closed_room.h"
 #include "records/hand_record_reader.h"
-#include "scoring/contract_score.h"
 #include "state/config.h"
+#include "state/contract_score.h"
 #include "state/qvglob.h"
 #include "state/text_routines.h"
 #include "support/closed_room_folder.h"
@@ -161,8 +161,7 @@ TEST(AutoPlayerProgram, PlaysTheBoardsAndWritesResultsAndRecords) {
         }
         const int vulnerability = (n - 1) % 4;
         const int tricks = r.tricks >= 0 ? r.tricks + 6 : r.contract[0] - '0' + 6 + r.tricks;
-        const int score =
-            scoring::ContractScore(r.contract, r.declarer, vulnerability, tricks).total;
+        const int score = state::ContractScore(r.contract, r.declarer, vulnerability, tricks).total;
         EXPECT_EQ(r.nsScore, r.declarer / 2 == 0 ? score : -score);
     }
     state::TextFileReader records =

@@ -4,7 +4,7 @@
 #include "fuzz/fuzz_target.h"
 #include "game/session_logs.h"
 #include "game/tournaments.h"
-#include "scoring/contract_score.h"
+#include "state/contract_score.h"
 #include "state/qvglob.h"
 #include "state/text_routines.h"
 
@@ -40,7 +40,7 @@ void checkResultLine(const std::string& line, bool tenths) {
         return;
     }
     const game::ResultLine& r = parsed.line;
-    FUZZ_CHECK(scoring::resultFault(r.contract, r.tricks).empty());
+    FUZZ_CHECK(state::resultFault(r.contract, r.tricks).empty());
     FUZZ_CHECK(r.contract == "****" ? r.declarer == 4
                : r.contract == "P.O." ? r.declarer == 5
                                       : r.declarer >= 0 && r.declarer <= 3);
@@ -75,8 +75,8 @@ void checkTeamLine(const std::string& line) {
         return;
     }
     const game::TeamSessionLine& b = parsed.value();
-    FUZZ_CHECK(scoring::resultFault(b.other, b.otherTricks).empty());
-    FUZZ_CHECK(b.own == "    " || scoring::resultFault(b.own, b.ownTricks).empty());
+    FUZZ_CHECK(state::resultFault(b.other, b.otherTricks).empty());
+    FUZZ_CHECK(b.own == "    " || state::resultFault(b.own, b.ownTricks).empty());
     Glob.BoardCount = 1;
     auto& t = Glob.BoardScoreTable;
     t.OwnContract[0] = b.own;

@@ -3,8 +3,8 @@
 #include "game/auction_driver.h"
 
 #include "game_fixture.h"
-#include "scoring/seat_routines.h"
 #include "state/code_tables.h"
+#include "state/seat_routines.h"
 
 namespace quorvel::game::test {
 

@@ -7,7 +7,7 @@
 #include "game_fixture.h"
 #include "records/record_files.h"
 #include "scoring/board_comparison.h"
-#include "scoring/seat_routines.h"
+#include "state/seat_routines.h"
 
 namespace quorvel::game::test {
 

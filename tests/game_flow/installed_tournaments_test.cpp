@@ -3,7 +3,7 @@
 #include "game/tournaments.h"
 #include "game_fixture.h"
 #include "scoring/board_comparison.h"
-#include "scoring/seat_routines.h"
+#include "state/seat_routines.h"
 
 namespace quorvel::game::test {
 
@@ -87,14 +87,14 @@ int crossImps(int score, const std::vector<ResultLine>& field) {
     auto sum = [&](int s) {
         int total = 0;
         for (const ResultLine& r : field) {
-            const scoring::ImpComparison c = scoring::ImpsFromDifference(s, r.nsScore);
+            const state::ImpComparison c = state::ImpsFromDifference(s, r.nsScore);
             total += r.tables * c.sign * std::min(c.imps, 17);
         }
         return total;
     };
     const int a = sum(field.front().nsScore), b = sum(field.back().nsScore);
     const double factor = a != 0 && b != 0 ? (field.front().result / double(a) + field.back().result / double(b)) / 2 : 1.0;
-    return scoring::roundHalfEven(sum(score) * factor);
+    return state::roundHalfEven(sum(score) * factor);
 }
 
 TEST_F(InstalledTournamentTest, EachPairsScoringToTheEndAgainstTheField) {
@@ -152,9 +152,10 @@ TEST_F(InstalledTournamentTest, EachPairsScoringToTheEndAgainstTheField) {
 
         // The percentage of the match points.
         if (c.method == 0) {
-            scoring::PairsRunningTotals();
-            EXPECT_NEAR(scoring::PairsRunning.PairsTotal * 100.0 / (2.0 * scoring::PairsRunning.PairsAverage),
-                        total * 100.0 / (10.0 * (tables - 1) * 8), 1e-9);
+            state::PairsRunningTotals();
+            EXPECT_NEAR(
+                state::PairsRunning.PairsTotal * 100.0 / (2.0 * state::PairsRunning.PairsAverage),
+                total * 100.0 / (10.0 * (tables - 1) * 8), 1e-9);
         }
     }
 }

@@ -29,12 +29,11 @@
 #include "records/closed_room.h"
 #include "records/closed_room_replay.h"
 #include "records/ui/hand_records_window.h"
-#include "records/ui/replay_window.h"
 #include "records/ui/save_target_dialog.h"
 #include "records/ui/sheet_printing.h"
-#include "scoring/contract_score.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/sheet_forms.h"
+#include "state/contract_score.h"
 #include "state/qvglob.h"
 #include "support/closed_room_folder.h"
 #include "support/modal_script.h"
@@ -42,6 +41,7 @@
 #include "support/test_support.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
+#include "table/ui/replay_window.h"
 
 namespace quorvel::game {
 
@@ -66,7 +66,7 @@ int nsScore(const std::string& contract, int declarer, int tricksValue, int vuln
     if (declarer == 5) return 0;
     const int level = contract[0] - '0';
     const int tricks = tricksValue >= 1 ? tricksValue + 6 : level + 6 + tricksValue;
-    const int score = scoring::ContractScore(contract, declarer, vulnerability, tricks).total;
+    const int score = state::ContractScore(contract, declarer, vulnerability, tricks).total;
     return declarer / 2 == 0 ? score : -score;
 }
 
@@ -191,7 +191,7 @@ TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
     // The closed room's play of board 2, from the score window's button.
     Glob.LastScoredBoard = 2;
     scoring::ScoreWindow()->ClosedRoomBtnClick();
-    records::TFormAnim* replay = records::ReplayWindow();
+    table::TFormAnim* replay = table::ReplayWindow();
     ASSERT_TRUE(replay->isVisible());
     EXPECT_EQ(replay->BoradNoLbl->text().trimmed(), "Board No. 2");
     if (t.ClosedRoomStatus[1] != 5) {

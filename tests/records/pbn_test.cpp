@@ -5,7 +5,7 @@
 #include "records/pbn_game_reader.h"
 #include "records/pbn_reader.h"
 #include "records/pbn_writer.h"
-#include "scoring/contract_score.h"
+#include "state/contract_score.h"
 #include "support/test_support.h"
 
 namespace quorvel::records {
@@ -44,7 +44,7 @@ std::string gameText(const std::string& board, const std::string& tags) {
 int nsScore(const BoardRecord& b) {
     const int level = b.contract[0] - '0';
     const int taken = b.tricks > 0 ? b.tricks + 6 : b.tricks + level + 6;
-    const int total = scoring::ContractScore(b.contract, b.declarer, b.vulnerability, taken).total;
+    const int total = state::ContractScore(b.contract, b.declarer, b.vulnerability, taken).total;
     return b.declarer / 2 == 0 ? total : -total;
 }
 

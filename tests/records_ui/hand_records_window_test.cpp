@@ -151,7 +151,7 @@ TEST_F(HandRecordsWindowTest, ClosedRoomRecordOfTheAutoPlayer) {
     }
     EXPECT_EQ(folder.read("31.rec"), records(31) + "<Hand Record>\r\n Board No. 2\r\n");
     EXPECT_EQ(folder.read("32.rec"), records(32));
-    EXPECT_EQ(boxes, std::vector<std::string>{messageText(kTooManyRecords)});
+    EXPECT_EQ(boxes, std::vector<std::string>{state::messageText(kTooManyRecords)});
 }
 
 // In Play Hand Records the closed room is the session's file: the replay window's List

@@ -119,7 +119,7 @@ TEST_F(SaveTargetTest, RefusedNamesAreExplainedAndTheDialogAsksAgain) {
     EXPECT_EQ(target.result, 1);
     EXPECT_EQ(target.path, rec);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], messageText(kPbnExtensionNeeded));
+    EXPECT_EQ(boxes[0], state::messageText(kPbnExtensionNeeded));
     EXPECT_EQ(folder.read("old.rec"), "kept") << "appending leaves the file to its writer";
 
     // The closed room's records are never PBN, not even as the last file.
@@ -130,7 +130,7 @@ TEST_F(SaveTargetTest, RefusedNamesAreExplainedAndTheDialogAsksAgain) {
     });
     target = choose(last, kSaveClosedRecords);
     EXPECT_EQ(target.result, 0);
-    EXPECT_EQ(boxes, std::vector<std::string>{messageText(kClosedRoomAsPbn)});
+    EXPECT_EQ(boxes, std::vector<std::string>{state::messageText(kClosedRoomAsPbn)});
     EXPECT_EQ(last, pbn);
 }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/encodings.h"
-#include "scoring/seat_routines.h"
 #include "state/config.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 
 namespace quorvel::scoring {
 namespace {
@@ -129,10 +129,10 @@ TEST_F(BoardResultState, PairsFieldFromTheState) {
     EXPECT_EQ(g_shown.ImpLineC[4], "   2");
 
     Glob.BoardCount = 4;
-    PairsRunningTotals();
-    EXPECT_EQ(PairsRunning.PairsPlayedCount, 1);
-    EXPECT_EQ(PairsRunning.PairsTotal, 20);
-    EXPECT_EQ(PairsRunning.PairsAverage, 15);
+    state::PairsRunningTotals();
+    EXPECT_EQ(state::PairsRunning.PairsPlayedCount, 1);
+    EXPECT_EQ(state::PairsRunning.PairsTotal, 20);
+    EXPECT_EQ(state::PairsRunning.PairsAverage, 15);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scoring/imp_scale.h"
 #include "seat_numbers.h"
+#include "state/imp_scale.h"
 
 namespace quorvel::scoring {
 namespace {
@@ -64,7 +64,7 @@ TEST(BoardResult, PracticeBoardFromEachSide) {
 
 TEST(BoardResult, PassedOutAgainstTheClosedRoom) {
     const BoardResultOutcome r = computeBoardResult(teamMatch(board("P.O.", 5, 0, 0, N), -420));
-    EXPECT_EQ(r.score, ContractScoreResult{});
+    EXPECT_EQ(r.score, state::ContractScoreResult{});
     EXPECT_EQ(r.ownTricks, 0);
     EXPECT_EQ(r.window.Contract, "Pass out");
     EXPECT_EQ(r.window.MadeDown, "");
@@ -217,35 +217,6 @@ TEST(BoardResult, ReviewSessionsAndLinks) {
     EXPECT_TRUE(r.store);
     EXPECT_FALSE(r.window.showWindow);
     EXPECT_EQ(r.window.Total, "420");  // filled all the same
-}
-
-TEST(PairsTotals, RunningTotals) {
-    const int declarers[4] = {0, 2, 4, 1};
-    const int results[4] = {80, 40, 0, 60};
-    const int field[3] = {600, 500, 200};
-    PairsTotalsInput in{4, declarers, results, 0, 13, false, field};
-    PairsTotals t = computePairsTotals(in);
-    EXPECT_EQ(t.PairsPlayedCount, 3);
-    EXPECT_EQ(t.PairsTotal, 180);
-    EXPECT_EQ(t.PairsAverage, 180);  // 18.0 match points after 3 boards of 13 tables
-    EXPECT_EQ(t.PairsFullAverage, 240);
-    EXPECT_EQ(t.PairsProjectedTotal, 240);
-    EXPECT_EQ(t.PairsLeaderPace, 450);
-    EXPECT_EQ(t.PairsRank, 3);
-
-    in.userEastWest = true;  // 2 x 180 - 180
-    EXPECT_EQ(computePairsTotals(in).PairsTotal, 180);
-    in.pairsMethod = 2;
-    t = computePairsTotals(in);
-    EXPECT_EQ(t.PairsAverage, 0);
-    EXPECT_EQ(t.PairsRank, 0);
-
-    const int none[4] = {4, 4, 4, 4};
-    t = computePairsTotals({4, none, results, 0, 13, false, field});
-    EXPECT_EQ(t.PairsTotal, 0);
-    EXPECT_EQ(t.PairsAverage, 0);
-    EXPECT_EQ(t.PairsProjectedTotal, 0);
-    EXPECT_EQ(t.PairsRank, 4);  // every field total is above a projected 0
 }
 
 }  // namespace

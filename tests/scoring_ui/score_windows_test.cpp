@@ -28,12 +28,12 @@
 #include "state/messages.h"
 #include "state/network_state.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "state/table_hooks.h"
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/sheet_sessions.h"
 #include "support/test_support.h"
-#include "table/display_state.h"
 
 namespace quorvel::scoring {
 namespace {
@@ -52,7 +52,7 @@ protected:
         Glob.resetBoardScoreTable();
         state::LoadEnglishMessages();
         state::Texts.FontSlots = state::EnglishFonts();
-        table::Display = {};
+        state::Screen = {};
         g_sounds.clear();
         g_boxes.clear();
         state::Hooks = state::silentTableHooks();
@@ -91,7 +91,7 @@ TEST_F(ScoreWindows, TheScoreWindowBesideTheClientAreaAtEachScreenClass) {
     const QPoint offsets[] = {{15, 17}, {65, 87}, {122, 105}, {250, 105}};
     for (int screenClass = 0; screenClass < 4; ++screenClass) {
         SCOPED_TRACE(screenClass);
-        table::Display.ScreenClass = screenClass;
+        state::Screen.ScreenClass = screenClass;
         ShowScoreWindow(computeBoardResult(test::closedRoomBoard()).window);
         TFormSc* window = ScoreWindow();
         ASSERT_TRUE(window->isVisible());
@@ -143,13 +143,13 @@ TEST_F(ScoreWindows, AScoredBoardRefillsTheOpenSheetAndLastBoardShowsTheWindowAg
 
 TEST_F(ScoreWindows, TheScoreMenuOpensTheSheetsOfTheSessionKind) {
     test::threeTeamSession();
-    table::Display.DesktopClass = 1;
+    state::Screen.DesktopClass = 1;
     trigger("PrivateScoreCmd");
     EXPECT_TRUE(Sheets.P4->isVisible());
     EXPECT_EQ(Sheets.P2, nullptr) << "a sheet is made when first shown";
     EXPECT_EQ(Sheets.P4->LabelTotalIMPB->text(), " 22 -  0");
     Sheets.P4->close();
-    table::Display.DesktopClass = 0;
+    state::Screen.DesktopClass = 0;
     ScoreWindow()->BitBtn2->click();
     EXPECT_TRUE(Sheets.P2->isVisible() && Sheets.P3->isVisible())
         << "two sheets on a small desktop";

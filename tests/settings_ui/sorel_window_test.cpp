@@ -18,12 +18,12 @@
 #include "settings/ui/form_sorel.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "support/window_checks.h"
-#include "table/display_state.h"
 #include "table/ui/form_main.h"
 
 namespace quorvel::settings {
@@ -193,7 +193,7 @@ TEST_F(NextStartTest, TheMainProgramStartsInTheLanguageAndSizeChosen) {
     });
     EXPECT_EQ(state::Texts.MessageTexts[40], state::JapaneseMessageTable[40]);
     EXPECT_NE(caption("PracticeCmd"), english);
-    EXPECT_EQ(table::Display.ScreenClass, 0) << "VGA at most";
+    EXPECT_EQ(state::Screen.ScreenClass, 0) << "VGA at most";
 
     // The third language: its texts from bin/sorel3qv.txt, its fonts from sorel3.def.
     std::string third;
@@ -211,7 +211,7 @@ TEST_F(NextStartTest, TheMainProgramStartsInTheLanguageAndSizeChosen) {
     });
     EXPECT_EQ(caption("PracticeCmd"), "&PRACTICE");
     EXPECT_EQ(state::Texts.FontSlots[3].name, "Liberation Serif");
-    EXPECT_EQ(table::Display.ScreenClass, 1) << "the offscreen desktop is 800 x 600";
+    EXPECT_EQ(state::Screen.ScreenClass, 1) << "the offscreen desktop is 800 x 600";
 }
 
 TEST_F(SorelTest, HelpOpensTheSettingsPage) {

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         resetGlob();
         Config = QvConfig{};
-        state::Net = state::NetworkState{};
+        Net = NetworkState{};
         for (int i = 0; i < static_cast<int>(StepControl::Count); ++i)
             setStepVisible(static_cast<StepControl>(i), false);
         Glob.GamePhase = -1;
@@ -105,16 +105,16 @@ TEST_F(MenuStatesTest, EdgesOfTheRules) {
 
 TEST_F(MenuStatesTest, NetworkRolesAndLinks) {
     Glob.GamePhase = 1;
-    state::Net.NetGuest = 1;
+    Net.NetGuest = 1;
     Glob.PlayerMode = 2;
     MenuStates s = computeMenuStates();
     EXPECT_FALSE(s[PracticeCmd] || s[TeamMatch2Cmd] || s[RebidCmd] || s[HintCmd]);
     EXPECT_TRUE(s[DisconnectCmd] && s[MessageBoxCmd]);
 
-    state::Net = state::NetworkState{};
+    Net = NetworkState{};
     Glob.PlayerMode = 3;
     Config.OneHandPlay = 2;
-    state::Net.SocketConnected = 1;
+    Net.SocketConnected = 1;
     s = computeMenuStates();
     EXPECT_FALSE(s[ChangeSeatCmd] || s[ConnectCmd] || s[PracticeCmd] || s[HintCmd]);
     EXPECT_TRUE(s[DisconnectCmd] && s[SaveHandsCmd] && s[ReviewAuctionCmd]);
@@ -123,11 +123,11 @@ TEST_F(MenuStatesTest, NetworkRolesAndLinks) {
 
     // The robot pipe's copy connects its table-manager socket without a dialog and closes it.
     Config.OneHandPlay = 3;
-    state::Net.SocketConnected = 0;
+    Net.SocketConnected = 0;
     s = computeMenuStates();
     EXPECT_TRUE(s[ConnectCmd]);
     EXPECT_FALSE(s[DisconnectCmd]);
-    state::Net.SocketConnected = 1;
+    Net.SocketConnected = 1;
     s = computeMenuStates();
     EXPECT_FALSE(s[ConnectCmd]);
     EXPECT_TRUE(s[DisconnectCmd]);

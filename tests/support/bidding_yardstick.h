@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/play_levels.h"
 #include "engine/auction_record.h"
-#include "scoring/contract_score.h"
-#include "scoring/imp_scale.h"
+#include "engine/play_levels.h"
+#include "state/contract_score.h"
+#include "state/imp_scale.h"
 #include "support/bidding_deals.h"
 #include "support/table_bidding.h"
 
@@ -106,13 +106,13 @@ inline void scoreAuction(BiddingFigures& f, const Deal& deal, int dealer, int vu
     if (played) {
         const int strain = strainOfLetter(contract[1]);
         const int tricks = dd.resTable[detail::ddsStrain(strain)][detail::ddsSeatOf(declarer)];
-        const int score = scoring::ContractScore(contract, declarer, vul, tricks).total;
+        const int score = state::ContractScore(contract, declarer, vul, tricks).total;
         ours = sideOf(declarer) == 0 ? score : -score;
     } else {
         ++f.passedOut;
     }
     (void)dealer;
-    f.impsAway += scoring::ImpsFromDifference(ours, parScore).imps;
+    f.impsAway += state::ImpsFromDifference(ours, parScore).imps;
     for (int side = 0; side < 2; ++side) {
         if (handHcp(deal, 2 * side) + handHcp(deal, 2 * side + 1) < 26) continue;
         ++f.bigSides;

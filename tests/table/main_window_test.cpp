@@ -11,6 +11,7 @@
 #include "state/data_folders.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "support/test_support.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
@@ -88,7 +89,7 @@ protected:
 
 TEST_P(MainWindowTest, RegionsAndCompassFollowTheLayout) {
     const int cls = GetParam();
-    EXPECT_EQ(Display.ScreenClass, cls);
+    EXPECT_EQ(state::Screen.ScreenClass, cls);
     const ClassLayout& layout = classLayout(cls);
     EXPECT_EQ(window->client()->size(),
               QSize(layout.tableWidth + kActionColumnWidth, layout.tableHeight));

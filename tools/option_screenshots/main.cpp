@@ -24,7 +24,7 @@
 #include "state/data_folders.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
-#include "table/display_state.h"
+#include "state/screen_class.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     state::Glob.SeatKinds = {0, 1, 0, 0};
     state::Glob.YourSeat = 1;
     for (int screenClass : {0, 3}) {
-        table::Display.ScreenClass = screenClass;
+        state::Screen.ScreenClass = screenClass;
         const std::vector<std::pair<QString, std::function<QWidget*()>>> shots = {
             {"player_mode", [] { return new options::TDilgPmod(nullptr); }},
             {"level", [] { return new options::TDilgLevl(nullptr); }},

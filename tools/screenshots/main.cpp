@@ -12,7 +12,6 @@
 #include "state/data_folders.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
-#include "table/display_state.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/table_display.h"

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "scoring/board_comparison.h"
-#include "scoring/imp_scale.h"
+#include "state/imp_scale.h"
 
 namespace quorvel::tools {
 
 namespace {
 
 int cappedImps(int a, int b) {
-    const scoring::ImpComparison c = scoring::ImpsFromDifference(a, b);
+    const state::ImpComparison c = state::ImpsFromDifference(a, b);
     return c.sign * std::min(c.imps, 17);
 }
 
@@ -28,7 +28,7 @@ int pointsOf(int score, const std::vector<TableResult>& tables, int scoring, int
         }
     }
     if (scoring == 0) return sum - 5;  // the table's tie with itself
-    return n > 1 ? scoring::roundHalfEven(static_cast<double>(sum) / (n - 1)) : 0;
+    return n > 1 ? state::roundHalfEven(static_cast<double>(sum) / (n - 1)) : 0;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "state/config.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
-#include "table/display_state.h"
+#include "state/screen_class.h"
 
 namespace quorvel::game {
 
@@ -78,7 +78,7 @@ TDilgDcls::TDilgDcls(const std::array<std::string, 3>& lines, QWidget* parent) :
 void TDilgDcls::showEvent(QShowEvent* event) {
     static const QPoint offsets[] = {{105, 160}, {179, 192}, {233, 258}, {361, 386}};
     if (parentWidget()) {
-        const int cls = std::clamp(table::Display.ScreenClass, 0, 3);
+        const int cls = std::clamp(state::Screen.ScreenClass, 0, 3);
         move(parentWidget()->geometry().topLeft() + offsets[cls]);
     }
     const state::FontSlot& slot = Texts.FontSlots[3];

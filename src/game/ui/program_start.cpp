@@ -21,17 +21,17 @@
 #include "platform/ui/qt_message_loop.h"
 #include "platform/ui/window_placement.h"
 #include "records/ui/hand_records_window.h"
-#include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
 #include "scoring/ui/form_sc.h"
 #include "scoring/ui/score_commands.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "state/table_hooks.h"
-#include "table/display_state.h"
 #include "table/ui/action_commands.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/record_commands.h"
+#include "table/ui/replay_window.h"
 #include "table/ui/review_dialogs.h"
 #include "table/ui/session_commands.h"
 #include "table/ui/sound_effects.h"
@@ -110,21 +110,21 @@ void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
     if (StartupHalted == 1) return;
-    records::CreateReplayWindow(Windows.main.get());
+    table::CreateReplayWindow(Windows.main.get());
     // A board's closed-room record: its text into the Hand Records window, then the replay.
     scoring::setClosedRoomRecordViewer([](int board) {
         Glob.ClosedRoomBoard = board;
         if (Windows.handRecords) records::ShowClosedRoomRecord(*Windows.handRecords);
     });
     records::setReplayOpener([](records::TFormHrec& list) {
-        records::TFormAnim* replay = records::ReplayWindow();
+        table::TFormAnim* replay = table::ReplayWindow();
         return replay != nullptr && replay->showBoard(Glob.ClosedRoomBoard, &list);
     });
     gauge(40);
     Windows.wav->FormCreate();
     gauge(50);
     Windows.handRecords =
-        std::make_unique<records::TFormHrec>(table::Display.ScreenClass, Windows.main.get());
+        std::make_unique<records::TFormHrec>(state::Screen.ScreenClass, Windows.main.get());
     gauge(60);
     scoring::CreateScoreForms(Windows.main.get());
     gauge(70);

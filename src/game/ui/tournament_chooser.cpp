@@ -20,8 +20,8 @@
 #include "state/messages.h"
 #include "state/network_state.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "state/table_hooks.h"
-#include "table/display_state.h"
 #include "table/file_sessions.h"
 
 namespace quorvel::game {
@@ -114,7 +114,7 @@ TDilgMenu::TDilgMenu(std::string kind, std::string parentFolder, QWidget* parent
     buttons->addStretch();
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) buttons->addWidget(b);
     grid->addLayout(buttons, 4, 0);
-    resize(table::Display.ScreenClass == 0 ? 640 : 720, 420);
+    resize(state::Screen.ScreenClass == 0 ? 640 : 720, 420);
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });

@@ -12,11 +12,11 @@
 #include "network/ui/net_test_driver.h"
 #include "network/ui/network_windows.h"
 #include "platform/ui/message_box.h"
-#include "scoring/seat_routines.h"
 #include "state/config.h"
 #include "state/data_folders.h"
 #include "state/menu_states.h"
 #include "state/qvglob.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "table/board_commands.h"
 #include "table/display_state.h"
@@ -205,7 +205,7 @@ void ChangeSeatCmdClick() {
     state::Hooks.HideCallBubbles();
     g.YourSeat = g.ChosenSeat;
     g.SwapActive = 0;
-    scoring::ResetHumanSeats();
+    state::ResetHumanSeats();
     state::Hooks.ShowSeatNames();
     state::Hooks.ShowSessionCaption();
     if (g.GamePhase < 0) return;

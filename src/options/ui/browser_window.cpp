@@ -17,7 +17,7 @@
 #include "state/config.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
-#include "table/display_state.h"
+#include "state/screen_class.h"
 
 namespace quorvel::options {
 
@@ -96,7 +96,7 @@ TFormBrow::TFormBrow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     connect(AboutBtn, &QPushButton::clicked, this,
             [] { platform::openHelp(state::Texts.HelpFilePath, "::/qv0100.html"); });
     static const QSize sizes[] = {{625, 447}, {720, 480}, {830, 600}, {1070, 840}};
-    resize(sizes[std::clamp(table::Display.ScreenClass, 0, 3)]);
+    resize(sizes[std::clamp(state::Screen.ScreenClass, 0, 3)]);
     platform::placeWhenShown(this, mainWindow);
 }
 

@@ -19,7 +19,6 @@
 #include "options/ui/system_viewers.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/made_on_use.h"
-#include "scoring/seat_routines.h"
 #include "scoring/ui/form_sc.h"
 #include "state/config.h"
 #include "state/data_folders.h"
@@ -27,9 +26,10 @@
 #include "state/messages.h"
 #include "state/output_words.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
+#include "state/seat_routines.h"
 #include "state/table_hooks.h"
 #include "table/board_commands.h"
-#include "table/display_state.h"
 #include "table/file_sessions.h"
 #include "table/game_step.h"
 #include "table/ui/form_main.h"
@@ -110,7 +110,7 @@ void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) 
 // starts the play again. Nothing moves while Start Auction or Start Play waits.
 void ApplyPlayerMode() {
     state::QVglob& g = Glob;
-    scoring::ResetHumanSeats();
+    state::ResetHumanSeats();
     game::WriteHumanSeats();
     Hooks.ShowSessionCaption();
     Hooks.HideAllCards();
@@ -357,7 +357,7 @@ ViewerContext mainProgramViewerContext() {
     c.bidsys = state::DataFolders.BidsysFolder;
     c.codes = {g.SystemCodes[0], g.SystemCodes[1]};
     c.titles = g.SystemTitles;
-    c.screenClass = table::Display.ScreenClass;
+    c.screenClass = state::Screen.ScreenClass;
     if (!state::Texts.FontSlots[0].name.empty()) c.fixedFont = state::Texts.FontSlots[0].name;
     const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     c.pairWords = {std::string(words.northSouth), std::string(words.eastWest)};

@@ -16,7 +16,7 @@
 #include "state/data_folders.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
-#include "table/display_state.h"
+#include "state/screen_class.h"
 
 namespace quorvel::options {
 
@@ -118,7 +118,7 @@ TFormdebg::TFormdebg(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     for (QPushButton* b : {BitBtn1, BitBtn3}) b->resize(89, 27);
     connect(BitBtn1, &QPushButton::clicked, Memo1, &QPlainTextEdit::clear);
     connect(BitBtn3, &QPushButton::clicked, this, &QWidget::hide);
-    const bool small = table::Display.ScreenClass == 0;
+    const bool small = state::Screen.ScreenClass == 0;
     Memo1->setFont(fixedFont(small ? 14 : 16));
     resize(small ? QSize(636, 400) : QSize(720, 500));
     centreOver(this, mainWindow);

@@ -19,7 +19,7 @@
 #include "state/deal_choices.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
-#include "table/display_state.h"
+#include "state/screen_class.h"
 #include "table/ui/widgets.h"
 
 namespace quorvel::options {
@@ -212,7 +212,7 @@ void TDilgAlt::fill(const QPixmap& call, const std::array<std::string, 4>& lines
 }
 
 void TDilgAlt::FormShow() {
-    const int screenClass = table::Display.ScreenClass;
+    const int screenClass = state::Screen.ScreenClass;
     static const QPoint offsets[] = {{320, 180}, {420, 250}, {490, 316}, {618, 444}};
     const bool large = screenClass >= 2;
     BidPanel1->setFixedSize(large ? QSize(49, 28) : QSize(45, 26));

@@ -256,7 +256,7 @@ void SaveClosedRoomRecord(int board, QWidget* parent) {
             if (isRecordMarker(line, true)) ++records;
         }
         if (records >= kMaxBoards) {
-            ReportRecordError(Error{kStatusTooManyBoards, messageText(kTooManyRecords), 0});
+            ReportRecordError(Error{kStatusTooManyBoards, state::messageText(kTooManyRecords), 0});
             return;
         }
         const Status backup =

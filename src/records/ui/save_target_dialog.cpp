@@ -68,7 +68,7 @@ void refuseWith(const QString& text) {
 }
 
 void refuse(int message) {
-    refuseWith(QString::fromStdString(messageText(message)));
+    refuseWith(QString::fromStdString(state::messageText(message)));
 }
 
 // The extension a name without one gets, by kind and filter.
@@ -161,7 +161,7 @@ TDilgFop1::TDilgFop1(int kind, const std::string& lastFileName, QWidget* parent)
 void TDilgFop1::showEvent(QShowEvent* event) {
     Label1->setFont(slotFont(3));
     CurrentFile->setFont(slotFont(3));
-    Label1->setText(QString::fromStdString(messageText(195)));
+    Label1->setText(QString::fromStdString(state::messageText(195)));
     QDialog::showEvent(event);
 }
 

@@ -17,8 +17,8 @@
 #include "state/messages.h"
 #include "state/network_state.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "state/table_hooks.h"
-#include "table/display_state.h"
 
 namespace quorvel::scoring {
 
@@ -187,7 +187,7 @@ void TFormSc::FormShow() {
                                                       main->geometry().top() - frame.top()
                                                 : 0;
         const QPoint offset =
-            kOffsets[static_cast<std::size_t>(std::clamp(table::Display.ScreenClass, 0, 3))];
+            kOffsets[static_cast<std::size_t>(std::clamp(state::Screen.ScreenClass, 0, 3))];
         move(frame.left() + offset.x(), frame.top() + clientTop + offset.y());
     }
     ClosedRoomBtn->move(TravellingScoreBtn->pos());
@@ -330,7 +330,7 @@ void ShowPrivateScore() {
     if (Glob.TwoTeamMatch != 0 || Glob.RecordResultsMode == 2) {
         FillPrivateScoreA(1);
     } else if (Glob.ThreeTeamMatch != 0 || Glob.RecordResultsMode == 3) {
-        if (table::Display.DesktopClass != 0) {
+        if (state::Screen.DesktopClass != 0) {
             FillPrivateScore3(1);
         } else {
             FillPrivateScoreA(1);

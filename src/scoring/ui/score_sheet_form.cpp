@@ -15,7 +15,7 @@
 #include "platform/text_codec.h"
 #include "platform/ui/font_mapping.h"
 #include "state/config.h"
-#include "table/display_state.h"
+#include "state/screen_class.h"
 
 namespace quorvel::scoring {
 
@@ -229,7 +229,7 @@ void TScoreSheetForm::resizeEvent(QResizeEvent* event) {
 void TScoreSheetForm::FormShow() {
     if (m_frame.placed && m_main != nullptr) {
         const QPoint offset =
-            table::Display.ScreenClass == 0 ? m_frame.offsetSmall : m_frame.offsetLarge;
+            state::Screen.ScreenClass == 0 ? m_frame.offsetSmall : m_frame.offsetLarge;
         move(m_main->frameGeometry().topLeft() + offset);
     }
     if (m_frame.refitOnShow) FormResize();

@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "game/neighbour_services.h"
 #include "platform/ui/made_on_use.h"
+#include "scoring/board_result_state.h"
 #include "state/qvglob.h"
 
 namespace quorvel::scoring {
@@ -155,7 +155,7 @@ TFormScP2::TFormScP2(QWidget* main) : TTeamSheetForm(kP2, main, "LabelA") {
 
 void TFormScP2::fill(int show) {
     // Closed-room results that arrived since the last fill are shown.
-    if (state::Glob.TwoTeamMatch != 0) game::ReadClosedRoomResults();
+    if (state::Glob.TwoTeamMatch != 0) readClosedRoomResults();
     showTeamSheet(buildPrivateScoreA(), show);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/window_placement.h"
 #include "state/config.h"
 #include "state/messages.h"
+#include "state/screen_class.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
 #include "table/ui/form_main.h"
@@ -78,7 +79,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 void arrangeRegions(const ClassLayout& layout, bool compact) {
     TFormMain* window = Controls.window;
-    const int cls = Display.ScreenClass;
+    const int cls = state::Screen.ScreenClass;
     place(window->findChild<QWidget*>("UpperLine"), Box{0, 0, layout.tableWidth, 1});
     place(Controls.InfoPanel, layout.infoPanel);
     place(Controls.AuctionPanel, layout.auctionPanel);
@@ -119,7 +120,7 @@ void arrangeRegions(const ClassLayout& layout, bool compact) {
     auto* heading = window->findChild<QLabel*>("Label7");
     QFont headingFont("Liberation Mono");
     headingFont.setBold(true);
-    headingFont.setPixelSize(Display.ScreenClass <= 1 ? 14 : 12);
+    headingFont.setPixelSize(state::Screen.ScreenClass <= 1 ? 14 : 12);
     heading->setFont(headingFont);
     heading->setGeometry(layout.scrollBox.left + 4 + call.width() / 2 - 4,
                          layout.scrollBox.top - 16, layout.scrollBox.width, 15);
@@ -148,7 +149,7 @@ void arrangeRegions(const ClassLayout& layout, bool compact) {
 }
 
 void arrangeCompass(const ClassLayout& layout, bool compact) {
-    const int cls = Display.ScreenClass;
+    const int cls = state::Screen.ScreenClass;
     Controls.CenterPanel->setGeometry(layout.centerPanel.left, layout.centerPanel.top,
                                       layout.centerWidth, 80);
     for (int p = 0; p < 4; ++p) place(Controls.SideLabels[p], layout.seatLetters[p], 25, 21);
@@ -403,10 +404,10 @@ void drawDesignPictures() {
 }
 
 void ArrangeMainWindow() {
-    const ClassLayout& layout = classLayout(Display.ScreenClass);
+    const ClassLayout& layout = classLayout(state::Screen.ScreenClass);
     const bool compact = state::Config.CardDisplayType == 1;
     const Spot mark =
-        cardSelectMarkSize(Display.ScreenClass, compact, state::Config.CardSelectMark);
+        cardSelectMarkSize(state::Screen.ScreenClass, compact, state::Config.CardSelectMark);
     Controls.CardSelectMark->kind =
         (compact || state::Config.CardSelectMark == 1) ? TShape::Rectangle : TShape::Circle;
     Controls.CardSelectMark->resize(mark.left, mark.top);

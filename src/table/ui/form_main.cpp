@@ -19,6 +19,7 @@
 #include "state/config.h"
 #include "state/data_folders.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
 #include "table/ui/main_window_controls.h"
@@ -257,16 +258,17 @@ void TFormMain::FormCreate(QSize desktop) {
         game::StartupHalted = 1;
     }
     setWindowTitle("Quorvel");
-    Display.DesktopClass = desktopClassOf(desktop);
-    Display.ScreenClass = screenClassOf(Display.DesktopClass, state::Config.ScreenSizeMax);
-    if (Display.ScreenClass == 0 && state::Config.CardDisplayType == 0) {
+    state::Screen.DesktopClass = desktopClassOf(desktop);
+    state::Screen.ScreenClass =
+        screenClassOf(state::Screen.DesktopClass, state::Config.ScreenSizeMax);
+    if (state::Screen.ScreenClass == 0 && state::Config.CardDisplayType == 0) {
         informUser("Information",
                    captionText("Cards will be displayed by characters because the screen size is "
                                "640x480 dots"));
         state::Config.CardDisplayType = 1;
     }
     auto* showColumn = findChild<QAction*>("ShowActionButtonsCmd");
-    if (desktop.width() < tableSize(Display.ScreenClass).width() + kActionColumnWidth + 20) {
+    if (desktop.width() < tableSize(state::Screen.ScreenClass).width() + kActionColumnWidth + 20) {
         showColumn->setEnabled(false);
         state::Config.ShowActionButtons = 0;
     }
@@ -277,8 +279,8 @@ void TFormMain::FormCreate(QSize desktop) {
 }
 
 void TFormMain::FormResize() {
-    if (Display.ScreenClass < 0 || Display.ScreenClass > 3) return;
-    QSize size = tableSize(Display.ScreenClass);
+    if (state::Screen.ScreenClass < 0 || state::Screen.ScreenClass > 3) return;
+    QSize size = tableSize(state::Screen.ScreenClass);
     if (state::Config.ShowActionButtons == 1) size.rwidth() += kActionColumnWidth;
     m_resizing = true;
     m_client->setFixedSize(size);

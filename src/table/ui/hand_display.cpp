@@ -6,6 +6,7 @@
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/qvglob.h"
+#include "state/screen_class.h"
 #include "table/display_state.h"
 #include "table/hand_layout.h"
 #include "table/layout_tables.h"
@@ -130,7 +131,7 @@ void ShowHand(int seat, int position, bool faceDown) {
     if (!linkActive() && Glob.WorkingHands[seat] == Glob.DisplayedHands[seat]) return;
 
     HandView view;
-    view.screenClass = Display.ScreenClass;
+    view.screenClass = state::Screen.ScreenClass;
     view.position = position;
     view.faceDown = faceDown;
     view.compact = compact();
@@ -255,7 +256,7 @@ void ShowTrickWon() {
         static const int step[] = {13, 13, 14, 15};
         static const int offset[] = {364, 513, 604, 803};
         static const int top[] = {318, 429, 543, 757};
-        const int cls = Display.ScreenClass;
+        const int cls = state::Screen.ScreenClass;
         const bool ours = Glob.TrickWinner / 2 == Glob.YourSeat / 2;
         TImage* trick = Controls.TrickImages[t - 1];
         trick->setPicture(QPixmap::fromImage(Controls.CardBackBitmaps[backDesign()][ours ? 0 : 1]));

@@ -11,6 +11,7 @@
 #include "state/config.h"
 #include "state/messages.h"
 #include "state/output_words.h"
+#include "state/screen_class.h"
 #include "table/display_state.h"
 #include "table/ui/form_main.h"
 #include "table/ui/menu_table.h"
@@ -144,7 +145,7 @@ void setSeatLetters() {
     };
     child<QLabel>("Label3")->setText(pairCaption(words.northSouth));
     child<QLabel>("Label4")->setText(pairCaption(words.eastWest));
-    const bool wide = Display.ScreenClass >= 2;
+    const bool wide = state::Screen.ScreenClass >= 2;
     const QString narrowGap = wide ? "    " : "   ";
     const QString gap = wide ? "     " : "    ";
     child<QLabel>("Label7")->setText(letter(1) + narrowGap + letter(3) + gap + letter(0) + gap +

@@ -7,6 +7,7 @@
 #include "state/config.h"
 #include "state/data_folders.h"
 #include "state/output_words.h"
+#include "state/screen_class.h"
 #include "table/display_state.h"
 #include "table/picture_names.h"
 #include "table/ui/form_main.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kPictureError = 2;
 
 PictureChoice currentChoice() {
-    return PictureChoice{Display.ScreenClass, state::Config.CardDisplayType,
+    return PictureChoice{state::Screen.ScreenClass, state::Config.CardDisplayType,
                          state::Config.CardFaceType, state::Config.CardBackType,
                          state::Config.OutputLanguage};
 }

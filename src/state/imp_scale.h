@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-namespace quorvel::scoring {
+namespace quorvel::state {
 
 // The 24 IMP thresholds and the end mark 32000.
 inline constexpr std::array<int, 25> ImpScale = {
@@ -51,4 +51,4 @@ struct PairsTotalsInput {
 
 PairsTotals computePairsTotals(const PairsTotalsInput& input);
 
-}  // namespace quorvel::scoring
+}  // namespace quorvel::state

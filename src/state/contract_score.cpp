@@ -1,8 +1,8 @@
-#include "scoring/contract_score.h"
+#include "state/contract_score.h"
 
 #include <algorithm>
 
-namespace quorvel::scoring {
+namespace quorvel::state {
 
 namespace {
 
@@ -83,7 +83,8 @@ std::string resultFault(std::string_view contract, int tricks) {
                " has no tricks (" + std::to_string(tricks) + ").";
     }
     const std::string_view ending = std::string_view(text).substr(2);
-    if (text[0] < '1' || text[0] > '7' || std::string_view("CDHSN").find(text[1]) == std::string_view::npos ||
+    if (text[0] < '1' || text[0] > '7' ||
+        std::string_view("CDHSN").find(text[1]) == std::string_view::npos ||
         (ending != "  " && ending != "X " && ending != "XX")) {
         return "\"" + shown + "\" is no contract.";
     }
@@ -92,4 +93,4 @@ std::string resultFault(std::string_view contract, int tricks) {
     return "Tricks " + std::to_string(tricks) + " are no result of " + shown + ".";
 }
 
-}  // namespace quorvel::scoring
+}  // namespace quorvel::state

@@ -19,8 +19,10 @@ class QSlider;
 class QFrame;
 
 namespace quorvel::records {
-
 class TFormHrec;
+}  // namespace quorvel::records
+
+namespace quorvel::table {
 
 class TFormAnim : public QWidget {
     Q_OBJECT
@@ -46,7 +48,7 @@ public:
     // Loads the closed-room board (1-32) of the session and shows the window at the start
     // of its play; false (with the error box) when it could not be loaded. The List button
     // shows the board's record in `list`.
-    bool showBoard(int board, TFormHrec* list = nullptr);
+    bool showBoard(int board, records::TFormHrec* list = nullptr);
 
     void StartPosButtonClick();
     void NextCardButtonClick();
@@ -61,7 +63,7 @@ public:
     void TableBBtnClick();
     void TrackBar1Change();
 
-    const ClosedRoomReplay* replay() const { return m_replay.get(); }
+    const records::ClosedRoomReplay* replay() const { return m_replay.get(); }
     bool running() const { return m_running; }
 
 protected:
@@ -74,8 +76,8 @@ private:
     void setStepButtons();
 
     QWidget* m_main;
-    QPointer<TFormHrec> m_list;
-    std::unique_ptr<ClosedRoomReplay> m_replay;
+    QPointer<records::TFormHrec> m_list;
+    std::unique_ptr<records::ClosedRoomReplay> m_replay;
     int m_board = 0;
     int m_speed = 0;
     bool m_running = false;
@@ -90,4 +92,4 @@ void CreateReplayWindow(QWidget* mainWindow);
 using ReplayDelay = void (*)(int milliseconds);
 ReplayDelay setReplayDelay(ReplayDelay delay);
 
-}  // namespace quorvel::records
+}  // namespace quorvel::table

@@ -1,4 +1,4 @@
-#include "scoring/seat_routines.h"
+#include "state/seat_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,10 @@
 #include "engine/encodings.h"
 #include "state/config.h"
 #include "state/qvglob.h"
+#include "state/table_hooks.h"
 
-namespace quorvel::scoring {
+namespace quorvel::state {
 namespace {
-
-using state::Glob;
 
 std::string g_status;
 int g_hidden = 0;
@@ -19,16 +18,15 @@ int g_hidden = 0;
 class SeatRoutines : public ::testing::Test {
 protected:
     void SetUp() override {
-        state::resetGlob();
-        state::Config = state::QvConfig{};
+        resetGlob();
+        Config = QvConfig{};
         g_status = "unchanged";
         g_hidden = 0;
-        SeatDisplayHooks hooks;
-        hooks.hideAllCards = [] { ++g_hidden; };
-        hooks.showStatusText = [](std::string_view text) { g_status = text; };
-        setSeatDisplayHooks(hooks);
+        Hooks = silentTableHooks();
+        Hooks.HideAllCards = [] { ++g_hidden; };
+        Hooks.setStatusText = [](const std::string& text) { g_status = text; };
     }
-    void TearDown() override { setSeatDisplayHooks({}); }
+    void TearDown() override { Hooks = silentTableHooks(); }
 };
 
 TEST_F(SeatRoutines, ResetHumanSeatsByMode) {
@@ -43,7 +41,7 @@ TEST_F(SeatRoutines, ResetHumanSeatsByMode) {
 }
 
 TEST_F(SeatRoutines, TakingDeclarersSeat) {
-    state::Config.TakeDeclarersSeat = 1;
+    Config.TakeDeclarersSeat = 1;
     Glob.PlayerMode = 1;
     Glob.YourSeat = engine::East;
     SwapDummyToDeclarer();
@@ -56,7 +54,7 @@ TEST_F(SeatRoutines, TakingDeclarersSeat) {
 }
 
 TEST_F(SeatRoutines, PlayingDeclarersHandToo) {
-    state::Config.TakeDeclarersSeat = 0;
+    Config.TakeDeclarersSeat = 0;
     Glob.PlayerMode = 1;
     Glob.YourSeat = engine::North;
     Glob.SeatKinds = {1, 0, 0, 0};
@@ -74,7 +72,7 @@ TEST_F(SeatRoutines, ThinkingNotice) {
     EXPECT_EQ(g_status, "Thinking...");
     ClearStatusLine();
     EXPECT_EQ(g_status, "");
-    setSeatDisplayHooks({});
+    Hooks = silentTableHooks();
     ShowThinking();  // no status line: nothing happens
 }
 
@@ -86,4 +84,4 @@ TEST_F(SeatRoutines, PairsTotalsOnlyInPairs) {
 }
 
 }  // namespace
-}  // namespace quorvel::scoring
+}  // namespace quorvel::state

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvel::scoring {
+namespace quorvel::state {
 
 // All values from the declaring side's point of view.
 struct ContractScoreResult {
@@ -37,4 +37,4 @@ ContractScoreResult ContractScore(std::string_view contract, int declarer, int v
 // failed) is no outcome of the contract. Empty when the result can be.
 std::string resultFault(std::string_view contract, int tricks);
 
-}  // namespace quorvel::scoring
+}  // namespace quorvel::state

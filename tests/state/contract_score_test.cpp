@@ -1,13 +1,14 @@
-#include "scoring/contract_score.h"
+#include "state/contract_score.h"
 
 #include <gtest/gtest.h>
 
-#include "seat_numbers.h"
+#include "engine/encodings.h"
 
-namespace quorvel::scoring {
+namespace quorvel::state {
 namespace {
 
-using seats::N, seats::S, seats::E, seats::W;
+// The seats by their initials, for the tables of cases.
+constexpr int N = engine::North, S = engine::South, E = engine::East, W = engine::West;
 
 // Totals worked out by hand from the duplicate scoring table.
 TEST(ContractScore, TotalsOfMadeContracts) {
@@ -130,4 +131,4 @@ TEST(DeclarerVulnerable, BySideAndCode) {
 }
 
 }  // namespace
-}  // namespace quorvel::scoring
+}  // namespace quorvel::state

@@ -1,4 +1,4 @@
-#include "records/ui/replay_window.h"
+#include "table/ui/replay_window.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -29,7 +29,19 @@
 #include "table/ui/arrange_main_window.h"
 #include "table/ui/main_window_controls.h"
 
-namespace quorvel::records {
+namespace quorvel::table {
+
+using records::closedRecordPath;
+using records::ClosedRoomReplay;
+using records::holdingInLanguage;
+using records::holdingText;
+using records::PrintClosedRoomRecord;
+using records::ReadClosedRoomBoard;
+using records::ReadPBNBoardForReplay;
+using records::ReplayBoard;
+using records::SaveClosedRoomRecord;
+using records::SymbolLanguage;
+using records::SymbolWords;
 
 namespace {
 
@@ -68,14 +80,14 @@ int screenOf(int seat) {
 
 // A call's picture of the main window's bid pictures, or its text when there are none.
 void showCall(QLabel* image, const std::string& call, int language) {
-    const std::optional<int> index = table::callPictureIndex(call);
-    const auto& pictures = table::Controls.BidImageList.pictures;
+    const std::optional<int> index = callPictureIndex(call);
+    const auto& pictures = Controls.BidImageList.pictures;
     image->setVisible(index.has_value());
     if (!index) return;
     if (static_cast<std::size_t>(*index) < pictures.size()) {
         image->setPixmap(pictures[static_cast<std::size_t>(*index)]);
     } else {
-        image->setText(latin(table::callDisplayText(call, language)));
+        image->setText(latin(callDisplayText(call, language)));
     }
 }
 
@@ -96,8 +108,7 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
     Panel1->setGeometry(0, 0, kClientWidth, 330);
     Panel1->setAutoFillBackground(true);
     QPalette palette = Panel1->palette();
-    const QColor top =
-        table::tableTopColour(state::Config.TableTopColor, state::Config.TableTopUserColor);
+    const QColor top = tableTopColour(state::Config.TableTopColor, state::Config.TableTopUserColor);
     palette.setColor(QPalette::Window, state::Config.MonotoneColor == 1
                                            ? QColor(192, 192, 192)
                                            : (top.isValid() ? top : QColor(192, 192, 192)));
@@ -226,7 +237,7 @@ bool TFormAnim::load(int table) {
     return true;
 }
 
-bool TFormAnim::showBoard(int board, TFormHrec* list) {
+bool TFormAnim::showBoard(int board, records::TFormHrec* list) {
     m_board = board;
     m_list = list;
     const int mode = Glob.RecordResultsMode;
@@ -449,4 +460,4 @@ ReplayDelay setReplayDelay(ReplayDelay delay) {
     return std::exchange(g_delay, delay != nullptr ? delay : state::DelayWithMessages);
 }
 
-}  // namespace quorvel::records
+}  // namespace quorvel::table

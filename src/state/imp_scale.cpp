@@ -1,9 +1,9 @@
-#include "scoring/imp_scale.h"
+#include "state/imp_scale.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quorvel::scoring {
+namespace quorvel::state {
 
 ImpComparison ImpsFromDifference(int a, int b) {
     ImpComparison result;
@@ -58,4 +58,4 @@ PairsTotals computePairsTotals(const PairsTotalsInput& in) {
     return t;
 }
 
-}  // namespace quorvel::scoring
+}  // namespace quorvel::state
