@@ -10,7 +10,7 @@
 #include "engine/engine_state.h"
 #include "engine/rule_matching.h"
 #include "game/bidding_systems.h"
-#include "game/link_lines.h"
+#include "network/link_lines.h"
 #include "game/neighbour_services.h"
 #include "game/session_flow.h"
 #include "network/network_services.h"
@@ -281,7 +281,7 @@ void sendComputerCallToLink() {
     } else if (link == 2 && g.AlertNumber != 0 && Config.TMAlertIgnored == 0) {
         text += " Alert.";
     }
-    network::SendTableManagerLine(seatWord(g.YourSeat) + " " + text);
+    network::SendTableManagerLine(network::seatWord(g.YourSeat) + " " + text);
 }
 
 bool processComputerCall() {
@@ -339,7 +339,7 @@ void nextStep(bool given) {
     if (((link == 1 || link == 2) && g.NextCallerKind == 1) ||
         (link == 1 && g.LinkGivenAction == 1)) {
         const std::string line =
-            seatWord(g.YourSeat) + " ready for " + seatWord(g.SeatToAct) + "'s bid";
+            network::seatWord(g.YourSeat) + " ready for " + network::seatWord(g.SeatToAct) + "'s bid";
         state::Net.TableManagerLastLine = line;
         if (given || link == 2) {
             if (Config.BidWaitForViewingTM == 1) network::WaitForViewingShort();
@@ -408,7 +408,7 @@ void endOfAuction(bool given) {
             ShowNextBoardButtons();
             scoring::BoardResult();
         } else {
-            BoardOverAtLink(given);
+            network::BoardOverAtLink(given);
         }
     } else {
         Hooks.HideBidButtons();
@@ -416,7 +416,7 @@ void endOfAuction(bool given) {
         state::setStepVisible(state::StepControl::ButtonBorder, true);
         if (link == 1) {
             const std::string line =
-                "Contract " + g.ContractText.str() + " by " + seatWord(g.Declarer);
+                "Contract " + g.ContractText.str() + " by " + network::seatWord(g.Declarer);
             state::Net.TableManagerLastLine = line;
             if (given) network::SendTableManagerLine(line);
         }

@@ -1,9 +1,15 @@
-// Game control's routines in the hook tables of scoring: the board result shown through the
-// table hooks until the main program replaces it by its score window.
+// Game control's routines in the hook tables of scoring and the network: the board result
+// shown through the table hooks until the main program replaces it by its score window, and
+// the drivers and session routines that the links feed.
 #include "game/game_hooks.h"
 
+#include "game/auction_driver.h"
+#include "game/bidding_systems.h"
 #include "game/neighbour_services.h"
+#include "game/play_driver.h"
+#include "game/session_flow.h"
 #include "game/session_logs.h"
+#include "network/driver_hooks.h"
 #include "scoring/board_result_state.h"
 #include "state/menu_states.h"
 #include "state/table_hooks.h"
@@ -27,6 +33,19 @@ void InstallGameHooks() {
     scoring::setScoreWindowHook(showScore);
     scoring::setClosedRoomResultsReader(ReadClosedRoomResults);
     scoring::setSessionLogWriter(WriteLogOfRunningSession);
+
+    network::DriverHooks& d = network::Drivers;
+    d.AuctionDriver = AuctionDriver;
+    d.NewAuction = NewAuction;
+    d.PlayDriver = PlayDriver;
+    d.NewPlay = NewPlay;
+    d.RestoreBoardSuitLengths = RestoreBoardSuitLengths;
+    d.ResetSession = ResetSession;
+    d.ResetTableDisplay = ResetTableDisplay;
+    d.ShowFinishedBoard = ShowFinishedBoard;
+    d.SaveLastSession = SaveLastSession;
+    d.NextLastSessionFile = NextLastSessionFile;
+    d.LoadBiddingSystems = [] { LoadBiddingSystems(); };
 }
 
 }  // namespace quorvel::game

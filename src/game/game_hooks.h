@@ -1,6 +1,6 @@
 // Game control's routines in the hook tables of the folders beneath it, which call them at
 // run time without including game control: scoring's end of a board, its closed-room reader
-// and its session-log writer.
+// and its session-log writer, and the drivers and session routines the network feeds.
 #pragma once
 
 namespace quorvel::game {

@@ -7,7 +7,7 @@
 #include "engine/engine_state.h"
 #include "game/auction_driver.h"
 #include "game/card_entries.h"
-#include "game/link_lines.h"
+#include "network/link_lines.h"
 #include "game/neighbour_services.h"
 #include "network/network_services.h"
 #include "state/code_tables.h"
@@ -216,7 +216,7 @@ Next engineCard(CardEntryResult& result) {
     }
     const std::string word = tableManagerCardWord(g.CurrentCard);
     if (linkMode() == 1 || linkMode() == 2) {
-        network::SendTableManagerLine(seatWord(g.SeatToAct) + " plays " + word);
+        network::SendTableManagerLine(network::seatWord(g.SeatToAct) + " plays " + word);
     } else if (linkMode() == 3) {
         network::SendPipeLine(word);
     }
@@ -402,11 +402,11 @@ void linkStepsAfterCard(bool given) {
     }
     if (link != 1 && link != 2) return;
     if (g.NextPlayerKind == 4) {
-        BoardOverAtLink(given);
+        network::BoardOverAtLink(given);
         return;
     }
     if (g.TrickNumber == 1 && g.CardInTrick == 2 && g.YourSeat != g.Dummy) {
-        const std::string line = seatWord(g.YourSeat) + " ready for dummy";
+        const std::string line = network::seatWord(g.YourSeat) + " ready for dummy";
         state::Net.TableManagerLastLine = line;
         if (given || link == 2) network::SendTableManagerLine(line);
         g.WaitingForDummy = 1;
@@ -414,7 +414,7 @@ void linkStepsAfterCard(bool given) {
         return;
     }
     if (g.NextPlayerKind == 1 || (link == 1 && g.LinkGivenAction == 1)) {
-        const std::string line = seatWord(g.YourSeat) + " ready for " + seatWord(g.SeatToPlay) +
+        const std::string line = network::seatWord(g.YourSeat) + " ready for " + network::seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber);
         state::Net.TableManagerLastLine = line;
         if (given || link == 2) {

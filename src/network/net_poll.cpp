@@ -8,8 +8,7 @@
 #include <map>
 #include <optional>
 
-#include "game/auction_driver.h"
-#include "game/play_driver.h"
+#include "network/driver_hooks.h"
 #include "network/net_files.h"
 #include "network/net_internal.h"
 #include "network/net_play.h"
@@ -357,7 +356,7 @@ void readCall() {
         return;
     }
     g.CurrentCall = call;
-    game::AuctionDriver();
+    Drivers.AuctionDriver();
 }
 
 void readCard() {
@@ -376,7 +375,7 @@ void readCard() {
         return;
     }
     g.CurrentCard = card;
-    game::PlayDriver();
+    Drivers.PlayDriver();
 }
 
 // ---- Steps 13 to 22: the host's relays and the claim handshake ----
@@ -417,7 +416,7 @@ void finishByClaim(int kind) {
     // Also for the host's own computer declarer (a request pending): the board ends by
     // the kind that was accepted.
     g.ClaimKind = kind;
-    game::PlayDriver();
+    Drivers.PlayDriver();
 }
 
 void rejectClaim(int kind) {
@@ -428,7 +427,7 @@ void rejectClaim(int kind) {
     redrawAllHands();
     if (g.ClaimHandshake == 1) {
         g.ClaimHandshake = 2;
-        game::PlayDriver();
+        Drivers.PlayDriver();
     }
 }
 
@@ -463,7 +462,7 @@ void hostRequest(int kind) {
         NetSendCommand(kind == 1 ? "Claim" : "Concede");
         if (Net.NetSeat != g.Declarer) information(text(kind == 1 ? 166 : 171));
         g.ClaimKind = kind;
-        game::PlayDriver();
+        Drivers.PlayDriver();
     } else {
         NetSendCommand(kind == 1 ? "ClaimReject" : "ConcedeReject");
         g.ClaimInProgress = 0;
@@ -471,7 +470,7 @@ void hostRequest(int kind) {
         redrawAllHands();
         if (g.ClaimHandshake == 1) {
             g.ClaimHandshake = 2;
-            game::PlayDriver();
+            Drivers.PlayDriver();
         }
     }
 }

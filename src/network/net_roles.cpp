@@ -6,7 +6,7 @@
 #include <ctime>
 #include <numeric>
 
-#include "game/session_flow.h"
+#include "network/driver_hooks.h"
 #include "network/net_files.h"
 #include "network/net_internal.h"
 #include "network/net_play.h"
@@ -207,7 +207,7 @@ void NetConnectGuest() {
     Net.NetGuest = 1;
     Net.NetHost = 0;
     NetHooks.showRole("Guest");
-    game::ResetSession();
+    Drivers.ResetSession();
     Glob.BoardCount = 0;
     Hooks.HideAllCards();
     Hooks.ClearTrick();

@@ -7,12 +7,8 @@
 #include <cctype>
 #include <fstream>
 
+#include "network/driver_hooks.h"
 #include "engine/engine_options.h"
-#include "game/auction_driver.h"
-#include "game/bidding_systems.h"
-#include "game/neighbour_services.h"
-#include "game/play_driver.h"
-#include "game/session_flow.h"
 #include "network/line_framer.h"
 #include "network/link_board.h"
 #include "network/network_services.h"
@@ -75,10 +71,10 @@ void pipeBroken() {
 }
 
 void startPipeSession() {
-    if (Config.AutomaticRecording == 1) game::SaveLastSession();
-    game::ResetSession();
+    if (Config.AutomaticRecording == 1) Drivers.SaveLastSession();
+    Drivers.ResetSession();
     Glob.BoardCount = 0;
-    game::ResetTableDisplay();
+    Drivers.ResetTableDisplay();
     engine::EngineOptions.ScoringTactics = state::engineOptionByte(Config.PracticeStrategy);
     vulnText.clear();
     dealerText.clear();
@@ -111,7 +107,7 @@ void startBoard() {
     Hooks.ShowBoardPanel();
     g.DealtHands = g.WorkingHands;
     state::HideActionButtons();
-    game::NewAuction();
+    Drivers.NewAuction();
 }
 
 // PLAY, PLAYMADE or SETHAND once the auction is over: the play starts.
@@ -127,7 +123,7 @@ bool startPlayIfDue() {
     state::setStepVisible(StepControl::PlayStartBtn, false);
     state::setStepVisible(StepControl::ButtonBorder, false);
     state::UpdateMenuStates();
-    game::NewPlay();
+    Drivers.NewPlay();
     if (g.NextPlayerKind == 1) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
@@ -145,7 +141,7 @@ void atFirstCardOfTrick() {
 void scoreIfOver() {
     if (Glob.NextPlayerKind == 4) {
         Hooks.stopTimer1();
-        game::ShowFinishedBoard();
+        Drivers.ShowFinishedBoard();
         scoring::BoardResult();
     }
 }
@@ -176,7 +172,7 @@ void bidMade(const std::string& message) {
     }
     g.LinkGivenAction = 1;
     g.CurrentCall = *call;
-    game::AuctionDriver();
+    Drivers.AuctionDriver();
     g.LinkGivenAction = 0;
     SendPipeLine("OK");
 }
@@ -189,7 +185,7 @@ void bid(const std::string& message) {
         return;
     }
     g.LinkGivenAction = 0;
-    game::AuctionDriver();
+    Drivers.AuctionDriver();
 }
 
 void playMade(const std::string& message) {
@@ -216,7 +212,7 @@ void playMade(const std::string& message) {
     g.LinkGivenAction = 1;
     g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
     MoveLinkCard();
-    game::PlayDriver();
+    Drivers.PlayDriver();
     g.LinkGivenAction = 0;
     scoreIfOver();
     SendPipeLine("OK");
@@ -231,7 +227,7 @@ void playOwn(const std::string& message) {
     }
     atFirstCardOfTrick();
     g.LinkGivenAction = 0;
-    game::PlayDriver();
+    Drivers.PlayDriver();
     scoreIfOver();
 }
 
@@ -247,7 +243,7 @@ void setSystem(int side, const std::string& message) {
     }
     const std::string previous = Glob.SystemCodes[side];
     Glob.SystemCodes[side] = code;
-    game::LoadBiddingSystems();
+    Drivers.LoadBiddingSystems();
     Links.systemReloaded(side);
     if (Glob.StartupError != 0) {
         pipeLogLine("<!> " + Glob.StartupErrorText);

@@ -5,6 +5,7 @@
 // before it changes the game: a call or card must come from the seat to act, a hand must
 // be 13 distinct cards; anything else is logged in QVSocket.Log (when it is kept) and left
 // unanswered.
+#include "network/driver_hooks.h"
 #include "network/table_manager.h"
 
 #include <algorithm>
@@ -13,11 +14,7 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
-#include "game/auction_driver.h"
-#include "game/link_lines.h"
-#include "game/neighbour_services.h"
-#include "game/play_driver.h"
-#include "game/session_flow.h"
+#include "network/link_lines.h"
 #include "network/line_framer.h"
 #include "network/link_board.h"
 #include "network/network_services.h"
@@ -99,7 +96,7 @@ bool contains(std::string_view text, std::string_view part) {
 }
 
 std::string seatText() {
-    return game::seatWord(Glob.YourSeat);
+    return seatWord(Glob.YourSeat);
 }
 
 void status(const std::string& text) {
@@ -225,10 +222,10 @@ void seated(std::string_view line) {
 }
 
 void teams() {
-    if (Config.AutomaticRecording == 1) game::SaveLastSession();
-    game::ResetSession();
+    if (Config.AutomaticRecording == 1) Drivers.SaveLastSession();
+    Drivers.ResetSession();
     Glob.BoardCount = 0;
-    game::ResetTableDisplay();
+    Drivers.ResetTableDisplay();
     pendingBoardLine.clear();
     engine::EngineOptions.ScoringTactics = state::engineOptionByte(Config.PracticeStrategy);
     SendTableManagerLine(seatText() + (oneHand() ? " ready for deal" : " ready to start"));
@@ -246,7 +243,7 @@ void advanceBoardNumber() {
         ++g.BoardNumber;
     }
     if (g.BoardNumber > state::kMaxBoards) {
-        game::NextLastSessionFile();
+        Drivers.NextLastSessionFile();
         g.BoardNumber = 1;
         g.BoardScoreTable.BoardPlayed.fill(0);
     }
@@ -284,11 +281,11 @@ void newBoard(std::string_view cardsLine) {
     lastOwnAction.clear();
     if (oneHand()) g.LinkGivenAction = 0;
     Net.TableManagerLastLine.clear();
-    game::NewAuction();
+    Drivers.NewAuction();
     if (g.SeatKinds[g.Dealer & 3] == 1) {
         if (!oneHand() && Config.BidWaitForViewingTM == 1) WaitForViewingShort();
         if (!oneHand() && Config.BidWaitForViewingTM > 1) WaitForViewingLong();
-        SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.Dealer) + "'s bid");
+        SendTableManagerLine(seatText() + " ready for " + seatWord(g.Dealer) + "'s bid");
     } else {
         Hooks.armTimer1(5);
     }
@@ -310,13 +307,13 @@ void startPlay(std::string_view line) {
     state::setStepVisible(StepControl::PlayStartBtn, false);
     state::setStepVisible(StepControl::ButtonBorder, false);
     state::UpdateMenuStates();
-    game::NewPlay();
+    Drivers.NewPlay();
     if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
         state::setStatusText("");
-        SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
+        SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                              "'s card to trick " + std::to_string(g.TrickNumber));
     } else {
         Hooks.armTimer1(5);
@@ -394,7 +391,7 @@ void auctionLine(std::string_view line) {
     }
     g.CurrentCall = *call;
     if (!oneHand()) explanation(line, actor);
-    game::AuctionDriver();
+    Drivers.AuctionDriver();
 }
 
 // ---- The play ----
@@ -425,7 +422,7 @@ void dummyLine(std::string_view line) {
     }
     g.WaitingForDummy = 2;
     if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
-        SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
+        SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                              "'s card to trick " + std::to_string(g.TrickNumber));
         Hooks.ShowHands();
     } else {
@@ -484,7 +481,7 @@ void playLine(std::string_view line) {
     }
     g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
     if (!programsCard(actor)) MoveLinkCard();
-    game::PlayDriver();
+    Drivers.PlayDriver();
 }
 
 // The lines before the first board: seated, then the teams.
@@ -542,13 +539,13 @@ void sendCurrentReply() {
     auto& g = Glob;
     if (g.GamePhase == 1 && g.NextCallerKind != 4) {
         if (g.NextCallerKind == 1 || OneHandManagerReplaying()) {
-            SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToAct) + "'s bid");
+            SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToAct) + "'s bid");
         } else {
             Hooks.armTimer1(5);
         }
     } else if (g.GamePhase == 2 && g.NextPlayerKind != 4 && g.WaitingForDummy != 1) {
         if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
-            SendTableManagerLine(seatText() + " ready for " + game::seatWord(g.SeatToPlay) +
+            SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber));
         } else {
             Hooks.armTimer1(5);
@@ -571,15 +568,15 @@ void startReplay(std::string_view line) {
     lastOwnAction.clear();
     Net.TableManagerLastLine.clear();
     if (g.GamePhase == 1) {
-        game::NewAuction();
+        Drivers.NewAuction();
     } else {
         Hooks.HidePlayPanel();
         Hooks.ClearTrick();
         Hooks.HideAllCards();
         ReplayLinkHands();
         // The suit lengths inferred in the play are taken back to those of the auction.
-        game::RestoreBoardSuitLengths();
-        game::NewPlay();
+        Drivers.RestoreBoardSuitLengths();
+        Drivers.NewPlay();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
     }

@@ -1,10 +1,10 @@
-// The lines game control sends to the table manager and the robot pipe at the end of a
-// board, shared by the auction driver (a passed-out board) and the play driver.
+// The lines sent to the table manager and the robot pipe at the end of a board, shared by
+// the auction driver (a passed-out board), the play driver and the links.
 #pragma once
 
 #include <string>
 
-namespace quorvel::game {
+namespace quorvel::network {
 
 // The table-manager word of a seat ("NORTH" ...).
 std::string seatWord(int seat);
@@ -14,4 +14,4 @@ std::string seatWord(int seat);
 // line shows "Ready for deal".
 void BoardOverAtLink(bool given);
 
-}  // namespace quorvel::game
+}  // namespace quorvel::network

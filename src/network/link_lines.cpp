@@ -1,5 +1,5 @@
 // The end-of-board lines of the links.
-#include "game/link_lines.h"
+#include "network/link_lines.h"
 
 #include "network/network_services.h"
 #include "state/code_tables.h"
@@ -7,7 +7,7 @@
 #include "state/qvglob.h"
 #include "state/table_hooks.h"
 
-namespace quorvel::game {
+namespace quorvel::network {
 
 using state::Config;
 using state::Glob;
@@ -20,10 +20,10 @@ void BoardOverAtLink(bool given) {
     if (Config.OneHandPlay == 1) {
         const std::string line = seatWord(Glob.YourSeat) + " ready for deal";
         state::Net.TableManagerLastLine = line;
-        if (given) network::SendTableManagerLine(line);
+        if (given) SendTableManagerLine(line);
     }
-    network::StoreTableManagerBoard();
+    StoreTableManagerBoard();
     state::setStatusText("Ready for deal");
 }
 
-}  // namespace quorvel::game
+}  // namespace quorvel::network
