@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
-  kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic)
+  kdegames-card-data-kf5 fonts-liberation fonts-dejavu-core fonts-ipafont-gothic
+  xdg-utils)
 # Yardsticks the tests compare with, and the virtual display they may use.
 [ "$mode" = test ] && packages+=(dealer xvfb xauth)
 

@@ -22,8 +22,14 @@ void setCall(int kind, int level) {
                 static_cast<std::uint8_t>(kind <= Notrump ? level : 0)};
 }
 
+JudgementSeams& judgementSeams() {
+    static JudgementSeams seams;
+    return seams;
+}
+
 void evaluateStrain(int strain) {
     FitAssessment(strain);
+    if (judgementSeams().evaluate) return judgementSeams().evaluate(strain);
     StrainEvaluation();
 }
 

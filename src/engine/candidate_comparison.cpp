@@ -32,7 +32,16 @@ bool certainFit(int cls, int uncertain) {
     return cls == 3 && uncertain == 0;
 }
 
+// A notrump bid made by another seat than ours.
+bool notrumpByAnother() {
+    for (int i = 0; i < Rec().CallCount; ++i) {
+        if (Rec().CallKind[i] == Notrump && (Rec().CallSeat[i] & 3) != me()) return true;
+    }
+    return false;
+}
+
 void noTrumpCheck();
+void stopperCheck();
 void noTrumpEvaluation();
 void newSuitReexamination();
 
@@ -50,18 +59,11 @@ bool lengthTest(int s, int c, int cs) {
     return s > c;
 }
 
-// Steps 2.4 to 2.8 for one examined suit: true replaces the candidate.
+// Steps 2.4 to 2.9 for one examined suit: true replaces the candidate.
 bool replaces(const Candidate& k, int s, const StrainEval& es, int fs, int us) {
     const int c = k.c;
     const int cc = k.ev.GameClass, lc = k.ev.Level;
     const int cs = es.GameClass, ls = es.Level;
-    if ((Sum().ReplyCode == 1 && c == Diamonds) || (Sum().ReplyCode == 2 && c == Hearts)) {
-        if (lc <= 5 && wmin(c, me()) + wmin(c, pard()) < 8) return true;
-    }
-    if (isMinor(c) && k.fitClass < 3 && cc < 6 && cs == 4 &&
-        (LL() < 4 || (LL() == 4 && LS() <= s)) && fitCount(s) >= 7) {
-        return true;
-    }
     enum Test { T1, T2, T3 } test;
     const bool sReaches = reaches(ls, s), cReaches = reaches(lc, c);
     if ((cs != 0 && sReaches) || (cc != 0 && cReaches)) {
@@ -128,14 +130,22 @@ void comparison() {
                        (fs >= 2 && pairLen(s) >= 7);
         }
         if (!examined) continue;
-        StrainEvaluation();
+        evaluateStrain(s);
         const StrainEval es = j.Eval;
-        if (j.NewSuitFlag && !(fs == 3 && us == 0 && es.Level >= 6)) {
-            // A new suit keeps the candidate unless the other suit is a certain slam fit.
-            break;
+        // Step 2.1, the reply rule, and 2.2, a minor's part score against a major game.
+        const int c = k.c;
+        const bool replyRule =
+            ((Sum().ReplyCode == 1 && c == Diamonds) || (Sum().ReplyCode == 2 && c == Hearts)) &&
+            k.ev.Level <= 5 && wmin(c, me()) + wmin(c, pard()) < 8;
+        const bool minorToMajor = isMinor(c) && k.fitClass < 3 && k.ev.GameClass < 6 &&
+                                  es.GameClass == 4 && (LL() < 4 || (LL() == 4 && LS() <= s)) &&
+                                  fitCount(s) >= 7;
+        if (!replyRule && !minorToMajor) {
+            // Step 2.3: a new suit is kept unless the other suit is a certain slam fit.
+            if (j.NewSuitFlag && !(fs == 3 && us == 0 && es.Level >= 6)) break;
+            j.NewSuitFlag = 0;
         }
-        if (j.NewSuitFlag) j.NewSuitFlag = 0;
-        if (replaces(k, s, es, fs, us)) {
+        if (replyRule || minorToMajor || replaces(k, s, es, fs, us)) {
             saveCandidate(s);
             J().CandidateFitClass = static_cast<std::uint8_t>(fs);
             J().CandidateFitUncertain = static_cast<std::uint8_t>(us);
@@ -209,18 +219,14 @@ void newSuitReexamination() {
     noTrumpCheck();
 }
 
-// Step 4.1 and 4.2.
+// Step 4.1: whether notrump is weighed against the candidate.
 void noTrumpCheck() {
     auto& j = J();
     const int c = j.CandidateStrain;
     const StrainEval ec = j.CandidateEval;
     FitAssessment(c);
     const bool certain = certainFit(j.FitClass, j.FitUncertain);
-    const int fitCls = j.FitClass;
-    bool stopperCheck = false;
-    if (LL() >= 6 && !reaches(ec.GameClass, c)) {
-        stopperCheck = true;
-    } else {
+    if (!(LL() >= 6 && !reaches(ec.GameClass, c))) {
         const int pShown = smin(c, pard());
         const bool partnerUndoubled3Nt = lastSeat() == pard() && LS() == Notrump && LL() == 3 &&
                                          Sum().DoubleState == 0;
@@ -238,16 +244,24 @@ void noTrumpCheck() {
             const int b = ourHcp() + ourSurplus() + e - (F().HcpUpgraded ? 1 : 0);
             if (b >= 22) {
                 int a = b - (ourQuality(c) <= 1 ? 1 : 0);
-                if (!(F().Is4333[me()])) ++a;
+                if (!(F().Is4333[me()] || (ourLen(c) == 4 && notrumpByAnother()))) ++a;
                 a += std::max(0, SI().WTpMin[p] - e);
                 consider = a <= 26;
             }
         }
         if (!consider) return levelCorrections();
         if (ec.GameClass >= 6 && certain) return levelCorrections();
-        stopperCheck = true;
     }
-    (void)stopperCheck;
+    stopperCheck();
+}
+
+// Step 4.2: the stopper check, and what follows when notrump is not playable.
+void stopperCheck() {
+    auto& j = J();
+    const int c = j.CandidateStrain;
+    FitAssessment(c);
+    const bool certain = certainFit(j.FitClass, j.FitUncertain);
+    const int fitCls = j.FitClass;
     NoTrumpStoppers();
     if (j.NotrumpPlayable) return noTrumpEvaluation();
     restoreCandidate();
@@ -365,11 +379,7 @@ void noTrumpEvaluation() {
         if (LL() >= 2 && q < 22) return takeSuit();
         rule = 11;
     }
-    bool otherNt = false;
-    for (int i = 0; i < Rec().CallCount; ++i) {
-        if (Rec().CallKind[i] == Notrump && (Rec().CallSeat[i] & 3) != me()) otherNt = true;
-    }
-    if (!(cn <= 5 && otherNt && ourDp() <= 4)) {
+    if (!(cn <= 5 && notrumpByAnother() && ourDp() <= 4)) {
         int w = isMinor(c) ? 7 : 5;
         if (pairLen(c) >= 10) --w;
         auto shortWeight = [](int n) { return n == 0 ? 5 : n == 1 ? 3 : n == 2 ? 1 : 0; };
@@ -424,8 +434,7 @@ void candidateComparison(int candidate) {
     if (ec.GameClass == 7 && j.PairHcp >= 37) return noTrumpEvaluation();
     if (ec.GameClass < 7 && j.PairHcp >= 33 && candidate <= Spades && fitCount(candidate) <= 8 &&
         weakTrumps(candidate)) {
-        NoTrumpStoppers();
-        if (j.NotrumpPlayable) return noTrumpEvaluation();
+        return stopperCheck();
     }
     if (candidate != Notrump) comparison();
     newSuitReexamination();
@@ -468,6 +477,8 @@ void levelCorrections() {
     const int t = j.StrainUnderTest;
     if (!majorTried && ev.GameClass == 0 && t <= Spades) {
         const bool above = LS() > t || (LS() == t && forcing() == 1);
+        // After a notrump last bid there is no last bid's suit with seven cards between us, so
+        // a suit of class 3 is not switched.
         const bool lastPair = LS() <= Spades && pairLen(LS()) >= 7;
         if (above && pairLen(t) <= 8 &&
             (j.FitClass != 3 || (ourLen(t) <= wmin(t, me()) && lastPair))) {
@@ -554,6 +565,7 @@ void levelCorrections() {
 }
 
 void callStage() {
+    if (judgementSeams().callStage) return judgementSeams().callStage();
     if (ourSideBidLast()) return constructiveStage();
     competitiveStage();
 }

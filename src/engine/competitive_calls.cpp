@@ -42,6 +42,8 @@ RankMask topOf(RankMask h, int ranks) {
 
 constexpr RankMask A = 1, K = 2, Q = 4, Jk = 8, T = 16, N9 = 32, E8 = 64;
 
+}  // namespace
+
 // Step 1: the base points and the opponents' potential D; step 2 the margin.
 void defenceMargin() {
     auto& j = J();
@@ -164,6 +166,8 @@ void defenceMargin() {
     }
     j.DefenceMargin = static_cast<std::int8_t>(std::clamp(base - d - penaltyTable(ll), -127, 127));
 }
+
+namespace {
 
 bool doubled() {
     return Sum().DoubleState != 0;
@@ -305,6 +309,7 @@ void notAbove() {
     const int s = s_();
     const auto& si = SI();
     const int p = pard();
+    const int ls = LS();
     int dm = j.DefenceMargin;
     if (artificial() && LS() <= Spades) {
         int h = 24 - 2 * LL() - (LL() >= 5 ? 2 : 0);
@@ -350,19 +355,21 @@ void notAbove() {
     if (dm >= k) {
         bool dbl = false;
         if (lastSeat() == rho()) {
-            const int n = ourLen(LS() & 3), q = ourQuality(LS() & 3);
+            // After a notrump last bid we hold no cards of its strain, so the tests of our
+            // holding there fail: the double then rests on s being notrump or on our points.
+            const bool suit = ls <= Spades;
+            const int n = suit ? ourLen(ls) : 0, q = suit ? ourQuality(ls) : 0;
             if (Sum().AskedByPartner) {
-                dbl = LS() <= Spades && n >= 3 && q >= 3;
+                dbl = suit && n >= 3 && q >= 3;
             } else {
-                dbl = s == Notrump || LS() == Notrump || n > 3 || (n == 3 && q > 1) ||
-                      (n <= 2 && q > 2) || ruleHcp(me()) >= si.WHcpMin[me()] + 2;
+                dbl = s == Notrump || (suit && (n > 3 || (n == 3 && q > 1) || (n <= 2 && q > 2))) ||
+                      ruleHcp(me()) >= si.WHcpMin[me()] + 2;
             }
         } else {
             dbl = true;
         }
         if (dbl) return doubled() ? pass() : PenaltyDouble();
     }
-    const int ls = LS();
     const bool theirFit = LL() > 4 || (ls <= Spades && wmin(ls, p) >= 3) ||
                           (Sum().DoubleState == 2 && ls <= Spades && wmin(ls, me()) >= 3);
     auto& ev = J().Eval;
@@ -371,19 +378,26 @@ void notAbove() {
         j.DefenceMargin = static_cast<std::int8_t>(std::clamp(dm, -127, 127));
         if (doubled() && dm >= (F_() == 3 ? -5 : -7)) return pass();
     } else if (LL() <= 3 && doubled()) {
-        // Partner's take-out style action shows the unbid suits.
+        // Partner's take-out style action shows the unbid suits (owned by nobody): two or more
+        // of three cards, or one of four with four in a suit our side has bid. After a
+        // notrump last bid partner has no length in its strain to show, so only our own shown
+        // points (none) mark the action.
         bool takeout = si.WTpMin[me()] == 0 ||
                        (ls <= Spades && wmin(ls, p) == 0 && wmax(ls, p) <= 3);
         if (takeout) {
             int threes = 0, fours = 0;
-            bool allTwo = true;
+            bool allTwo = true, ourFour = false;
             for (int suit = 0; suit < 4; ++suit) {
-                if (Sum().SuitOwner[suit] != 0) continue;
+                const auto owner = Sum().SuitOwner[suit];
+                if (owner != 1 && Sum().SuitBidCount[suit] > 0 && wmin(suit, p) >= 4) {
+                    ourFour = true;
+                }
+                if (owner != 0) continue;
                 allTwo = allTwo && wmin(suit, p) >= 2;
                 threes += wmin(suit, p) >= 3;
                 fours += wmin(suit, p) >= 4;
             }
-            takeout = allTwo && (threes >= 2 || (threes == 1 && fours >= 1));
+            takeout = allTwo && (threes >= 2 || (threes == 1 && fours >= 1 && ourFour));
         }
         if (takeout) {
             ev.Borderline = 0;

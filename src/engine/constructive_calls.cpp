@@ -180,6 +180,7 @@ bool afterPartnersReply() {
 }
 
 void continuation();
+void continuationAfterRescue();
 
 }  // namespace
 
@@ -272,16 +273,23 @@ void againstLastStrain() {
     return d > l ? pass() : CompetitiveBid();
 }
 
+// Step 2.1: a doubled or redoubled bid of ours may need a rescue.
 void continuation() {
+    const auto& sum = Sum();
+    if ((sum.DoubleState == 1 && sum.DoubleIsPenalty) ||
+        (sum.DoubleState == 1 && LL() >= 4 && J().PairHcp > 20) ||
+        (sum.DoubleState == 2 && Engine.auction.Slots.RuleMode <= 3)) {
+        return rescue();
+    }
+    continuationAfterRescue();
+}
+
+// Step 2.1 from its second sentence, and steps 2.2 to 2.7; the rescue comes back here.
+void continuationAfterRescue() {
     auto& j = J();
     const auto& sum = Sum();
     const int s = s_(), ls = LS(), ll = LL();
     const int c = C_(), l = L_();
-    if ((sum.DoubleState == 1 && sum.DoubleIsPenalty) ||
-        (sum.DoubleState == 1 && ll >= 4 && j.PairHcp > 20) ||
-        (sum.DoubleState == 2 && Engine.auction.Slots.RuleMode <= 3)) {
-        return rescue();
-    }
     if (sum.DoubleState == 2) return pass();
     if (forcing() == 3) return pass();
     if (c > 0) {
@@ -354,18 +362,7 @@ void rescue() {
         }
         return redoubleTest();
     }
-    auto continueAt21 = [&] {
-        // The continuation after the rescue decision, from its second sentence on.
-        if (C_() > 0) {
-            if (strictlyAbove(C_(), s)) return GameBid();
-            if (forcing() == 1) return CompetitiveBid();
-            return pass();
-        }
-        if (l > ll) return InvitationalBid();
-        if (l == ll && s > ls) return CompetitiveBid();
-        pass();
-    };
-    if ((ll <= 5 && l >= 6) || (ll == 1 && j.NewSuitFlag == 1)) return continueAt21();
+    if ((ll <= 5 && l >= 6) || (ll == 1 && j.NewSuitFlag == 1)) return continuationAfterRescue();
     if (ls <= Spades && pairLen(ls) >= 8) {
         const StrainEval es = j.Eval;
         evaluateStrain(ls);
@@ -376,52 +373,59 @@ void rescue() {
             return Sum().DoubleState == 2 ? pass() : setCall(KindRedouble, 0);
         }
         if (lsLevel >= ll) return pass();
-        if (s > ls) return continueAt21();
+        if (s > ls) return continuationAfterRescue();
         return pass();
     }
     if (s == Notrump) {
-        if (l >= ll || (ls <= Spades && pairLen(ls) < 7)) return continueAt21();
+        if (l >= ll || (ls <= Spades && pairLen(ls) < 7)) return continuationAfterRescue();
         return pass();
     }
-    if (ls == Notrump) return continueAt21();
+    if (ls == Notrump) return continuationAfterRescue();
     int x = pairLen(s) - (s < ls ? 1 : 0) + (pairQuality(s) >= pairQuality(ls) ? 1 : 0);
     if (x <= pairLen(ls)) return pass();
-    continueAt21();
+    continuationAfterRescue();
 }
+
+namespace {
+
+// CompetitiveBid from its step 5.3: with no fit and fewer than four cards of s, our own long
+// suit takes its place, or without one step 5.4; then TakeoutOrBid.
+void competitiveFromStep3() {
+    auto& j = J();
+    const int s = s_();
+    if (F_() == 0 && s <= Spades && ourLen(s) < 4) {
+        const int own = j.OwnLongSuit;
+        if (own == NoStrain) {
+            // Step 5.4.
+            if (theyBidLast() && Sum().DoubleState == 0 && strictlyAbove(L_(), s) &&
+                !Sum().PartnerActive && LL() <= 3) {
+                TakeoutDoubleCheck();
+                if (j.TakeoutFits) {
+                    j.NoAlternativeFlag = 1;
+                    return setCall(KindDouble, 0);
+                }
+                return pass();
+            }
+            const int major = Sum().OurMajors[0];
+            if (major <= Spades && (ourLen(major) == 2 || ourLen(major) == 3)) {
+                FitAssessment(major);
+            }
+            return TakeoutOrBid();
+        }
+        if (own == LS() && Sum().DoubleState != 0) return pass();
+        FitAssessment(own);
+    }
+    TakeoutOrBid();
+}
+
+}  // namespace
 
 void CompetitiveBid() {
     auto& j = J();
     const int s = s_();
     const int ht = F().HalfTricks[me()];
     const bool ourActive = Sum().OurActive != 0;
-    if (ourActive || (ht >= 10 && strictlyAbove((ht - 10) / 2, s))) {
-        // Step 5.3.
-        if (F_() == 0 && s <= Spades && ourLen(s) < 4) {
-            const int own = j.OwnLongSuit;
-            if (own == NoStrain) {
-                // Step 5.4.
-                if (theyBidLast() && Sum().DoubleState == 0 && strictlyAbove(L_(), s) &&
-                    !Sum().PartnerActive && LL() <= 3) {
-                    TakeoutDoubleCheck();
-                    if (j.TakeoutFits) {
-                        j.NoAlternativeFlag = 1;
-                        return setCall(KindDouble, 0);
-                    }
-                    return pass();
-                }
-                const int major = Sum().OurMajors[0];
-                if (major <= Spades && (ourLen(major) == 2 || ourLen(major) == 3)) {
-                    FitAssessment(major);
-                }
-                return TakeoutOrBid();
-            }
-            if (own == LS() && Sum().DoubleState != 0) return pass();
-            FitAssessment(own);
-        } else if (F_() == 0 && s == Notrump && j.OwnLongSuit == NoStrain) {
-            // Notrump without a long suit is bid as it stands.
-        }
-        return TakeoutOrBid();
-    }
+    if (ourActive || (ht >= 10 && strictlyAbove((ht - 10) / 2, s))) return competitiveFromStep3();
     if (LL() >= 3 && Rec().CallCount >= 4) return pass();
     const int v = vulnerable(ourSide()) ? 2 : 0;
     const int n = N_();
@@ -641,7 +645,7 @@ void GameBid() {
                 if (!(q > 3 || (q == 3 && c == 4))) return TakeoutOrBid();
             }
         } else if (s <= Spades) {
-            return CompetitiveBid();
+            return competitiveFromStep3();
         }
     }
     if (((c >= 6 && forcing() == 2 && isMinor(s) && wmin(s, me()) < 3) || (f != 3 && forcing() == 2)) &&
@@ -748,15 +752,22 @@ void SlamBid() {
         if (LL() < 4 || (LL() == 4 && LS() < Notrump)) return setCall(Notrump, 4);
         return setCall(s, 6);
     };
-    auto smallSlam = [&] {
+    // Step 10.4's trump-queen ask: after partner's key-card reply, with the four aces and the
+    // trump king between us and the queen missing from our hand, the step above the reply.
+    auto queenAsk = [&] {
         const auto& sum = Sum();
-        if (s <= Spades && (sum.ReplyCode == 1 || sum.ReplyCode == 2) && s == si.AgreedSuit &&
-            j.PairAces == 4 && (holds(s, me(), King) || holds(s, p, King)) && !holds(s, me(), Queen) &&
-            ourLen(s) < 9 && fitCount(s) < 10 && LL() == 5) {
-            const int step = sum.ReplyCode == 1 ? Diamonds : Hearts;
-            if (step != s) return setCall(step, 5);
+        if (!(s <= Spades && (sum.ReplyCode == 1 || sum.ReplyCode == 2) && s == si.AgreedSuit &&
+              j.PairAces == 4 && (holds(s, me(), King) || holds(s, p, King)) &&
+              !holds(s, me(), Queen) && ourLen(s) < 9 && fitCount(s) < 10 && LL() == 5)) {
+            return false;
         }
-        setCall(s, 6);
+        const int step = sum.ReplyCode == 1 ? Diamonds : Hearts;
+        if (step == s) return false;
+        setCall(step, 5);
+        return true;
+    };
+    auto smallSlam = [&] {
+        if (!queenAsk()) setCall(s, 6);
     };
     auto considerAsk = [&] {
         if (LL() > 4 || (LL() == 4 && LS() == Notrump)) return smallSlam();
@@ -790,16 +801,16 @@ void SlamBid() {
         if (!plain && s <= Spades && j.OurAces + (holds(s, me(), King) ? 1 : 0) >= 4) return smallSlam();
         return considerAsk();
     }
-    // A grand slam.
-    const RankMask both = s <= Spades ? ourCards(s) | cards(s, p) : 0;
+    // A grand slam: step 10.5, whether the trump queen is accounted for.
     const bool queenKnown = s == Notrump || (s == si.AgreedSuit && si.TrumpQueen[p] == 1) ||
-                            (both & rankBit(Queen)) || (s <= Spades && ourLen(s) >= 9) ||
-                            (s <= Spades && fitCount(s) >= 10);
+                            holds(s, me(), Queen) || ourLen(s) >= 9 || fitCount(s) >= 10;
     auto stepSix = [&] {
         if (LL() < 4 || (LL() == 4 && LS() < Notrump)) return setCall(Notrump, 4);
-        int kings = j.PairKings;
-        if (kings == 4 || (kings == 3 && si.AgreedSuit <= Spades &&
-                           (holds(si.AgreedSuit, me(), King) || holds(si.AgreedSuit, p, King)))) {
+        // Four kings, or three besides the king of the agreed suit.
+        const int agreed = si.AgreedSuit;
+        const bool agreedKing =
+            agreed <= Spades && (holds(agreed, me(), King) || holds(agreed, p, King));
+        if (j.PairKings == 4 || (agreed <= Spades && j.PairKings - agreedKing == 3)) {
             return setCall(s, 7);
         }
         const auto& sum = Sum();
@@ -811,11 +822,7 @@ void SlamBid() {
     };
     if (!queenKnown) {
         const auto& sum = Sum();
-        if (s <= Spades && (sum.ReplyCode == 1 || sum.ReplyCode == 2) && s == si.AgreedSuit &&
-            LL() == 5) {
-            const int step = sum.ReplyCode == 1 ? Diamonds : Hearts;
-            if (step != s) return setCall(step, 5);
-        }
+        if (queenAsk()) return;
         if ((sum.ReplyCode == 5 && LS() == Hearts) || (sum.ReplyCode == 6 && LS() == Spades)) {
             if (LL() < 6) return setCall(s, 6);
         }

@@ -3,6 +3,7 @@
 #include "engine/judgement_predicates.h"
 
 #include "engine/judgement_common.h"
+#include "engine/seat_inference.h"
 #include "engine/shape_adjustment.h"
 #include "engine/strain_evaluation.h"
 
@@ -32,6 +33,21 @@ bool topFiveIsOneOf(int suit) {
 
 bool theirs(int suit) {
     return Sum().SuitOwner[suit] == 1;
+}
+
+// The declaring side's tricks of a notrump trick count; the count is taken at three notrump,
+// the game the stopper question is asked for.
+int notrumpTricks() {
+    StrainTrickCount(Notrump, 3);
+    return J().DeclarerTricks;
+}
+
+// Our length and partner's working minimum reach eight in some suit.
+bool eightCardFit() {
+    for (int suit = 0; suit < 4; ++suit) {
+        if (fitCount(suit) >= 8) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -189,8 +205,9 @@ void CueBidProbe() {
     auto& j = J();
     const int t = j.StrainUnderTest;
     j.CueFound = 0;
+    // A suit of theirs already read as a cue bid.
     for (int suit = 0; suit < 4; ++suit) {
-        if (theirs(suit) && Engine.inference.StrainMarked[suit] && Sum().LastBidArtificial) return;
+        if (theirs(suit) && Engine.inference.StrainMarked[suit]) return;
     }
     const std::uint8_t cls = j.FitClass, unc = j.FitUncertain;
     FitAssessment(t);
@@ -232,11 +249,11 @@ void CueBidProbe() {
         ++b;
     }
     const int strength = a >= 24 && (j.Eval.GameClass == 5 || b >= 25) ? 3 : 2;
+    // The four suits from the one above the last bid round to the last bid's own suit.
     int found[2] = {4, 4}, count = 0;
-    for (int step = 1; step <= 4 && count < 2; ++step) {
-        const int suit = (LS() + step) % 5 == 4 ? -1 : (LS() + step) % 5;
-        const int su = suit < 0 ? -1 : suit;
-        if (su < 0) continue;
+    const int first = LS() >= Spades ? Clubs : LS() + 1;
+    for (int i = 0; i < 4 && count < 2; ++i) {
+        const int su = (first + i) % 4;
         if (theirs(su) && wmin(su, me()) < 4 && wmin(su, pard()) < 4) found[count++] = su;
     }
     if (count == 0) return;
@@ -360,21 +377,21 @@ void NoTrumpStoppers() {
             stopped[suit] = true;
             continue;
         }
+        // A card of partner's shown with partner's notrump, or with one of ours.
         const bool counts = pm >= 1 && !(pm == 1 && smin(suit, p) == 1);
-        if (counts && ourLen(suit) > 0 && !theirs(suit)) {
-            stopped[suit] = true;
-            continue;
-        }
-        if (partnerNtLast && LL() >= 3) {
-            stopped[suit] = true;
-            continue;
-        }
-        const bool ntShown = (partnerNtLast && LL() < 3) ||
-                             (partnerPrevNt && (sum.DoubleState != 0 || theyBidLast()) &&
-                              LS() != suit);
-        if (ntShown && (stp() || ourLen(suit) > 0)) {
-            stopped[suit] = true;
-            continue;
+        if (counts) {
+            if ((ourLen(suit) > 0 && !theirs(suit)) || (partnerNtLast && LL() >= 3)) {
+                stopped[suit] = true;
+                continue;
+            }
+            const bool theirLastBid =
+                theyBidLast() && (LS() != suit || !LastCallShowedNewSuit());
+            const bool ntShown = (partnerNtLast && LL() < 3) ||
+                                 (partnerPrevNt && (sum.DoubleState != 0 || theirLastBid));
+            if (ntShown && (stp() || ourLen(suit) > 0)) {
+                stopped[suit] = true;
+                continue;
+            }
         }
         const int q = HonourOverBidder(suit);
         const int n = ourLen(suit);
@@ -397,10 +414,14 @@ void NoTrumpStoppers() {
                 ++count;
             } else if (j.PairHcp >= 27 || F().HalfTricks[me()] >= 14) {
                 ++count;
+            } else if (notrumpTricks() >= 9) {
+                ++count;
+            } else if (ourDp() == 0 && !eightCardFit()) {
+                ++count;
             } else {
                 const int k = std::max(wmin(suit, lho()), wmin(suit, rho()));
-                const RankMask top = ourCards(suit) & 0xF;
-                const bool bareAce = top == rankBit(Ace) && n == 1;
+                const RankMask top = ourCards(suit) & 0xF;  // of A-K-Q-J only the ace
+                const bool bareAce = top == rankBit(Ace);
                 const bool kingDoubleton = n == 2 && top == rankBit(King);
                 if (k < 5 || (k == 5 && (pairLen(suit) >= 6 || !(bareAce || kingDoubleton)))) {
                     ++count;

@@ -14,6 +14,15 @@ inline void pass() {
 
 // Runs FitAssessment and StrainEvaluation on `strain`.
 void evaluateStrain(int strain);
+
+// Two places where the tests of one stage put their own code: an evaluation in place of
+// StrainEvaluation (run after FitAssessment of the strain), and a stop in place of the call
+// stage after the comparison. Both stay null in the program.
+struct JudgementSeams {
+    void (*evaluate)(int strain) = nullptr;
+    void (*callStage)() = nullptr;
+};
+JudgementSeams& judgementSeams();
 void saveCandidate(int strain);
 void restoreCandidate();
 
@@ -27,6 +36,9 @@ void rankStrainsAgain();
 // The call stage: the competitive stage when the opponents made the last bid (or nobody has
 // bid), else the constructive stage.
 void callStage();
+// DefenceMargin: how badly the opponents' last bid fails, for the competitive stage and the
+// penalty-double votes.
+void defenceMargin();
 void competitiveStage();
 void constructiveStage();
 // Replies to ace asks; true when one was made.

@@ -132,8 +132,8 @@ private:
     // fault of the program, and it stops there.
     [[noreturn]] void missingStep(int id) const;
 
-    // The chain (stages 1-17 in line_preferences.cpp, 18-21 in line_preferences_trumps.cpp,
-    // 22-28 in line_preferences_suits.cpp).
+    // The chain (stages 1-17 in line_chain.cpp, 18-21 in line_chain_trumps.cpp, 22-28 in
+    // line_chain_suits.cpp).
     Next cashingAce();
     Next secondHandLow();
     Next sequenceLead();

@@ -282,6 +282,13 @@ void UpdateSeatInference() {
     certainValues(seat);
 }
 
+bool LastCallShowedNewSuit() {
+    const auto& r = Engine.auction.EngineAuction;
+    if (r.CallCount == 0) return false;
+    const int last = r.CallCount - 1;
+    return showsNewSuit(r.CallSeat[last] & 3, Call{r.CallKind[last], r.CallLevel[last]});
+}
+
 void WidenHumanRanges() {
     auto& s = inference();
     const auto& contract = Engine.auction.EngineContract;

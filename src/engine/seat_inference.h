@@ -68,4 +68,8 @@ void UpdateSeatInference();
 // At the end of an auction: widens the human seats' shown ranges for the play.
 void WidenHumanRanges();
 
+// Whether the last call of the auction showed a new suit (four cards of a suit neither the
+// caller nor partner had shown three of before it), read from the ranges as it left them.
+bool LastCallShowedNewSuit();
+
 }  // namespace quorvel::engine

@@ -175,7 +175,9 @@ void linkRules(MenuStates& s) {
         true);
     const bool connected = network::Net.SocketConnected == 1;
     s[ChangeSeatCmd] = !(link == 1 || (link == 2 && connected));
-    const bool linkConnected = (link == 1 || link == 2) && connected;
+    // The robot pipe's copy may open the table-manager socket too (Connect), and then closes
+    // it with Disconnect.
+    const bool linkConnected = link != 0 && connected;
     s[ConnectCmd] = !linkConnected;
     s[DisconnectCmd] = linkConnected;
 }
@@ -198,10 +200,15 @@ MenuStates computeMenuStates() {
 
 MenuStates thinkingMenuStates(const MenuStates& current) {
     MenuStates s = current;
-    // Everything but the two hidden development toggles, which still run while busy.
+    // Everything but what still runs while busy: the two hidden development toggles and the
+    // two Save Settings commands, which only write QV.INI.
     for (std::size_t i = 0; i < kMenuCmdCount; ++i) {
+        using enum MenuCmd;
         const auto cmd = static_cast<MenuCmd>(i);
-        if (cmd != MenuCmd::DebugModeCmd && cmd != MenuCmd::SearchCacheOffCmd) s.enabled[i] = false;
+        if (cmd != DebugModeCmd && cmd != SearchCacheOffCmd && cmd != SaveOptionSettingCmd &&
+            cmd != SaveNetworkSettingsCmd) {
+            s.enabled[i] = false;
+        }
     }
     s.buttonBlack.fill(false);
     return s;

@@ -1,4 +1,4 @@
-// The seams of neighbour_services.h.
+// The drivers' calls into the option windows, the card search and the closed room.
 #include "game/neighbour_services.h"
 
 #include "engine/play_levels.h"

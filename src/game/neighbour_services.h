@@ -1,8 +1,7 @@
-// What the drivers and the session routines ask of subsystems that are not built yet: the
-// Next Bidding Rules and debug windows, the bidding-information window's manual flags, the
-// play levels of the card search, the closed room of a 2-team match, the session logs, the
-// pairs field. Each is one seam here that does the least the game needs (most do nothing)
-// until its subsystem replaces it.
+// What the drivers and the session routines ask of their neighbours: the Next Bidding Rules
+// and debug windows (through hooks the program installs with its windows), the Stop Auto
+// Setting marks of the bidding-information dialog, the play levels of the card search and
+// the closed room's results; the session logs and the tournaments come with this header.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
 // The bridge words of the output language (key SymbolNo) beyond the seat and vulnerability
 // names of the code tables: seat letters, pair words, strain texts, honour letters and the
-// pass word, by OutputLanguage 0..9, in UTF-8. The record files take them in Windows-1252.
+// words for pass, double and redouble, by OutputLanguage 0..9, in UTF-8. The record files take them in Windows-1252.
 #pragma once
 
 #include <array>
@@ -15,6 +15,8 @@ struct OutputWords {
     std::array<std::string_view, 5> strains;  // C, D, H, S, notrump; 2 characters
     std::array<std::string_view, 5> honours;  // A, K, Q, J, T
     std::string_view pass;                    // 5 characters
+    std::string_view doubleWord;              // as a recorded call is named to the user
+    std::string_view redoubleWord;
 };
 
 const OutputWords& outputWords(int outputLanguage);

@@ -364,17 +364,24 @@ void whoPlaysNext() {
         Hooks.armTimer1(5);
         return;
     }
-    if (g.TrickNumber == 13 && linkMode() == 0) {
-        g.NextPlayerKind = 0;
-    } else {
-        const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
-        g.NextPlayerKind = g.SeatKinds[seat & 3];
-    }
+    g.NextPlayerKind = KindOfNextPlayer();
     // The turn marker follows the seat to play (and puts the card cursor on the user's
     // hand): within a trick, and while a finished trick still lies, at its winner, who
     // leads next.
     if (!silent()) Hooks.ShowTurnMarker();
 }
+
+}  // namespace
+
+int KindOfNextPlayer() {
+    const QVglob& g = Glob;
+    if (g.TrickNumber > 13) return 4;
+    if (g.TrickNumber == 13 && linkMode() == 0) return 0;
+    const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
+    return g.SeatKinds[seat & 3];
+}
+
+namespace {
 
 void linkStepsAfterCard(bool given) {
     QVglob& g = Glob;

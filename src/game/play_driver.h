@@ -15,6 +15,10 @@ namespace quorvel::game {
 void NewPlay();
 void PlayDriver();
 
+// The SeatKinds value of the card due next: declarer's when dummy is to play, the
+// computer's (0) for every seat in trick 13 unless a link is active, 4 once the play is over.
+int KindOfNextPlayer();
+
 // The suit-length ranges (certain and working) that NewPlay kept for the current board,
 // copied back into the engine before the play starts again (Undo, Replay, a manager's
 // replay): what the play or a manual setting changed since is taken back. Only while the

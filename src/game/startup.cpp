@@ -2,7 +2,6 @@
 #include "game/startup.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/engine_options.h"
 #include "engine/play_entries.h"
@@ -45,12 +44,7 @@ bool lastSessionLogExists() {
 // Robot mode: the pipe log (when PipeLog is 1) and the pipe; a pipe that cannot be opened
 // leaves its error text on the status line and the program runs without it.
 void startRobotPipe() {
-    if (Config.PipeLog == 1) {
-        const std::filesystem::path log =
-            std::filesystem::path(DataFolders.ProgramFolder) / "QVPipe.Log";
-        std::ofstream file(log, std::ios::binary | std::ios::trunc);
-        file << "<S>=Send to Server\r\n<R>=Receive from Server\r\n\r\n";
-    }
+    network::StartPipeLog();
     const network::PipeOpenResult pipe = network::OpenRobotPipe();
     if (!pipe.connected) {
         setStatusText(pipe.errorText);
@@ -135,6 +129,7 @@ bool ProgramClose() {
         (void)platform::writeFileAtomically(
             std::filesystem::path(DataFolders.BidsysFolder) / "AUTOSTOP.FLG", "STOP\r\n");
     }
+    if (Config.OneHandPlay == 3) network::CloseRobotPipe();
     if (Config.AutomaticRecording == 1) SaveLastSession();
     if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
         WriteSessionLog();

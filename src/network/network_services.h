@@ -66,6 +66,11 @@ struct PipeOpenResult {
     std::string errorText;
 };
 PipeOpenResult OpenRobotPipe();
+// QVPipe.Log started afresh with its legend when `PipeLog` is 1; the pipe's lines are
+// written to it until the pipe is closed.
+void StartPipeLog();
+// The program's close: the pipe log closed and the pipe client released.
+void CloseRobotPipe();
 
 // Pauses of about 0.5 s and 1 s that let the viewers of a link follow the cards; window
 // messages do not run meanwhile.

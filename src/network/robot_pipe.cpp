@@ -39,12 +39,15 @@ bool partialSeen = false;  // the text without a line end was already there last
 bool sessionReset = false;
 std::string vulnText, dealerText, handText;
 bool pipeOpen = false;
+bool pipeLogOpen = false;
+
+std::string pipeLogPath() {
+    return std::string(game::DataFolders.ProgramFolder) + "QVPipe.Log";
+}
 
 void pipeLogLine(const std::string& text) {
-    if (Config.PipeLog != 1) return;
-    std::ofstream(std::string(game::DataFolders.ProgramFolder) + "QVPipe.Log",
-                  std::ios::binary | std::ios::app)
-        << text << "\r\n";
+    if (!pipeLogOpen) return;
+    std::ofstream(pipeLogPath(), std::ios::binary | std::ios::app) << text << "\r\n";
 }
 
 std::string upper(std::string_view text) {
@@ -294,6 +297,20 @@ void SendPipeLine(std::string_view line) {
         return;
     }
     pipeLogLine("<S>" + std::string(line));
+}
+
+void StartPipeLog() {
+    pipeLogOpen = false;
+    if (Config.PipeLog != 1) return;
+    std::ofstream log(pipeLogPath(), std::ios::binary | std::ios::trunc);
+    log << "<S>=Send to Server\r\n<R>=Receive from Server\r\n\r\n";
+    pipeLogOpen = log.good();
+}
+
+void CloseRobotPipe() {
+    pipeLogOpen = false;
+    pipeOpen = false;
+    Links.closePipe();
 }
 
 PipeOpenResult OpenRobotPipe() {

@@ -48,6 +48,7 @@ LinkHooks silentLinkHooks() {
     h.peekPipe = [] { return -1; };
     h.readPipe = [](int) { return std::optional<std::string>(); };
     h.writePipe = [](const std::string&) { return false; };
+    h.closePipe = [] {};
     h.armTimer5 = [](int) {};
     h.closeProgram = [] {};
     return h;

@@ -22,11 +22,12 @@ struct LinkHooks {
     void (*systemReloaded)(int side);
     // The robot pipe: opened by name (an error text, empty on success); bytes waiting
     // (-1 when the pipe failed); at most `size` bytes read (nothing when it failed); bytes
-    // written (false when it failed).
+    // written (false when it failed); the pipe client closed and released.
     std::string (*openPipe)();
     int (*peekPipe)();
     std::optional<std::string> (*readPipe)(int size);
     bool (*writePipe)(const std::string& bytes);
+    void (*closePipe)();
     void (*armTimer5)(int milliseconds);
     // Ends the program (the main window is closed).
     void (*closeProgram)();

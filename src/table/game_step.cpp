@@ -98,8 +98,8 @@ void stepPlay() {
 std::string recordedCallWords(std::string_view call) {
     const game::OutputWords& words = game::outputWords(game::Config.OutputLanguage);
     if (call == "P  ") return std::string(words.pass);
-    if (call == "X  ") return "Double";
-    if (call == "XX ") return "Redouble";
+    if (call == "X  ") return std::string(words.doubleWord);
+    if (call == "XX ") return std::string(words.redoubleWord);
     const int index = game::callCodeIndex(call);
     if (index < 3) return std::string(call);
     return std::string(1, call[0]) + std::string(words.strains[(index - 3) / 7]);
@@ -115,6 +115,18 @@ std::string recordedCardWords(std::string_view card) {
     const auto honour = std::string_view("AKQJT").find(text[1]);
     if (honour != std::string_view::npos) text[1] = words.honours[honour][0];
     return text;
+}
+
+// Entries of the message table: the Follow Hand Records questions.
+constexpr int kRecordedCall = 199;
+constexpr int kFollowCall = 200;
+constexpr int kClaimQuestion = 203;
+constexpr int kConcedeQuestion = 204;
+constexpr int kRecordedPlay = 205;
+constexpr int kFollowPlay = 206;
+
+const std::string& message(int entry) {
+    return game::Texts.MessageTexts[static_cast<std::size_t>(entry)];
 }
 
 bool askConfirmation(const std::string& text) {
@@ -289,8 +301,8 @@ void BidClick(int callIndex) {
     if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 0) {
         const std::string recorded(recordedCallAtSlot());
         if (recorded != Glob.CurrentCall.str()) {
-            if (askConfirmation("Recorded call is " + recordedCallWords(recorded) +
-                                "\rDo you follow the recorded call?")) {
+            if (askConfirmation(message(kRecordedCall) + recordedCallWords(recorded) + "\r" +
+                                message(kFollowCall))) {
                 Glob.CurrentCall = recorded;
             } else {
                 Glob.AuctionOffRecord = 1;
@@ -329,13 +341,13 @@ void CheckPlayAgainstRecord() {
         return recorded == " - " && trick < game::kTricks && record[trick][0] == mark;
     };
     if (marked("C l")) {
-        if (askConfirmation("Declarer claims in recorded play. Will you claim?")) {
+        if (askConfirmation(message(kClaimQuestion))) {
             Glob.ClaimKind = 1;
         } else {
             leaveRecordedPlay();
         }
     } else if (marked("C o")) {
-        if (askConfirmation("Declarer concedes in recorded play. Do you concede?")) {
+        if (askConfirmation(message(kConcedeQuestion))) {
             Glob.ClaimKind = 2;
         } else {
             leaveRecordedPlay();
@@ -346,8 +358,8 @@ void CheckPlayAgainstRecord() {
             user.size() >= 2 && recorded.size() >= 2 && user[0] == recorded[0] &&
             ((user[1] == '1' && recorded[1] == 'T') || (user[1] == 'T' && recorded[1] == '1'));
         if (user != recorded && !sameTen) {
-            if (askConfirmation("Recorded play is " + recordedCardWords(recorded) +
-                                "\rDo you follow the recorded play?")) {
+            if (askConfirmation(message(kRecordedPlay) + recordedCardWords(recorded) + "\r" +
+                                message(kFollowPlay))) {
                 Glob.CurrentCard = recorded;
             } else {
                 leaveRecordedPlay();

@@ -179,7 +179,7 @@ TEST(AutoPlayerProgram, PlaysTheBoardsAndWritesResultsAndRecords) {
 // the menu bar and above the status line, without taking the focus from the table.
 TEST(AutoPlayerWindow, OpensWhereItHidesLeastOfTheMainWindow) {
     test::qtApplication();
-    const char* const filling = "0,0,800,800,45,776,0,20,0,0";
+    const char* const filling = "0,0,800,800,45,776,0,0,0,0";
     std::unique_ptr<TForm1> window;
     {
         const test::StartedBy starter(filling);
@@ -193,6 +193,20 @@ TEST(AutoPlayerWindow, OpensWhereItHidesLeastOfTheMainWindow) {
     EXPECT_EQ(frame.right(), 799);
     EXPECT_LE(frame.height(), 60);
     EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // A main window that names its free area (between its hands and played cards) has the
+    // window there, as narrow as its texts allow.
+    const char* const withFreeArea = "0,0,800,800,45,776,0,0,0,0,100,150,175,120";
+    std::unique_ptr<TForm1> placed;
+    {
+        const test::StartedBy starter(withFreeArea);
+        placed = std::make_unique<TForm1>(AutoSettings{}, false);
+    }
+    placed->show();
+    EXPECT_TRUE(test::placedClearOfStarter(placed.get(), withFreeArea));
+    const QRect free(100, 150, 175, 120);
+    EXPECT_EQ(placed->frameGeometry().center().y(), free.center().y());
+    EXPECT_LE(placed->frameGeometry().width(), std::max(175, placed->minimumSizeHint().width() + 4));
 }
 
 class AutoPlayerRun : public ::testing::Test {

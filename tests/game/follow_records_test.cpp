@@ -71,5 +71,43 @@ TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {
     EXPECT_EQ(Glob.AuctionOffRecord, 1);
 }
 
+// The question names the recorded call in the output language's words and asks in the
+// user-interface language.
+TEST_F(FollowRecordsTest, TheCallQuestionSpeaksTheChosenLanguages) {
+    Glob.GamePhase = 1;
+    Glob.NextCallerKind = 1;
+    const struct {
+        bool japanese;
+        int outputLanguage;
+        const char* recorded;
+        std::string question;
+    } rows[] = {
+        {false, 0, "X  ", "Recorded call is Double\rDo you follow the recorded call?"},
+        {false, 0, "XX ", "Recorded call is Redouble\rDo you follow the recorded call?"},
+        {false, 2, "X  ", "Recorded call is Kontra\rDo you follow the recorded call?"},
+        {false, 1, "XX ", "Recorded call is Surcontre\rDo you follow the recorded call?"},
+        {false, 2, "P  ", "Recorded call is Passe\rDo you follow the recorded call?"},
+        {true, 2, "X  ", "記録のコール: Kontra\r記録のコールに従いますか?"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        row.japanese ? LoadJapaneseMessages() : LoadEnglishMessages();
+        Config.OutputLanguage = row.outputLanguage;
+        Glob.AuctionOffRecord = 0;
+        Glob.CallNumber = 1;
+        Glob.GamePhase = 1;
+        Glob.NextCallerKind = 1;
+        Log.timer1 = -1;  // the last row's call is not waited for
+        Glob.SessionAuctionRecords[0][0][0] = row.recorded;
+        Log.boxes.clear();
+        Log.answers = {false};
+        table::BidClick(row.recorded == std::string("P  ") ? kPassIndex + 3 : kPassIndex);
+        ASSERT_FALSE(Log.boxes.empty());
+        EXPECT_EQ(Log.boxes[0].second, row.question);
+    }
+    LoadEnglishMessages();
+    Config.OutputLanguage = 0;
+}
+
 }  // namespace
 }  // namespace quorvel::game::test

@@ -120,18 +120,30 @@ TEST_F(MenuStatesTest, NetworkRolesAndLinks) {
     EXPECT_TRUE(s[DisconnectCmd] && s[SaveHandsCmd] && s[ReviewAuctionCmd]);
     EXPECT_TRUE(black(s, 2)) << "Review Auction keeps its state";
     EXPECT_FALSE(black(s, 0));
+
+    // The robot pipe's copy connects its table-manager socket without a dialog and closes it.
+    Config.OneHandPlay = 3;
+    network::Net.SocketConnected = 0;
+    s = computeMenuStates();
+    EXPECT_TRUE(s[ConnectCmd]);
+    EXPECT_FALSE(s[DisconnectCmd]);
+    network::Net.SocketConnected = 1;
+    s = computeMenuStates();
+    EXPECT_FALSE(s[ConnectCmd]);
+    EXPECT_TRUE(s[DisconnectCmd]);
 }
 
-TEST_F(MenuStatesTest, ThinkingTakesEverythingButTheDevelopmentToggles) {
+TEST_F(MenuStatesTest, ThinkingTakesEverythingButTheTogglesAndTheSaveSettings) {
     inPlay();
     Config.DebugMenu = 1;
     UpdateMenuStates();
     DisableMenusWhileThinking();
     const MenuStates& s = currentMenuStates();
     for (std::size_t i = 0; i < kMenuCmdCount; ++i) {
-        const bool toggle =
-            static_cast<MenuCmd>(i) == DebugModeCmd || static_cast<MenuCmd>(i) == SearchCacheOffCmd;
-        EXPECT_EQ(s.enabled[i], toggle) << MenuCmdNames[i];
+        const auto cmd = static_cast<MenuCmd>(i);
+        const bool runs = cmd == DebugModeCmd || cmd == SearchCacheOffCmd ||
+                          cmd == SaveOptionSettingCmd || cmd == SaveNetworkSettingsCmd;
+        EXPECT_EQ(s.enabled[i], runs) << MenuCmdNames[i];
     }
     EXPECT_TRUE(s.visible[static_cast<int>(DebugModeCmd)]);
     for (bool b : s.buttonBlack) EXPECT_FALSE(b);

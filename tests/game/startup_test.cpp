@@ -3,6 +3,7 @@
 
 #include "game_fixture.h"
 #include "network/network_services.h"
+#include "network/table_manager.h"
 
 namespace quorvel::game::test {
 namespace {
@@ -97,6 +98,26 @@ TEST_F(StartupTest, ARobotPipeThatCannotBeOpenedLeavesItsErrorOnTheStatusLine) {
     InitProgramState(program.string(), [](std::string_view) { return false; });
     FinishStartup();
     EXPECT_NE(Log.lastStatus().find("TPipeClient.Create, error ="), std::string::npos);
+}
+
+TEST_F(StartupTest, TheCloseEndsThePipeLogAndReleasesThePipe) {
+    root.write("prog/QV.INI", "[OneHand/Table Manager]\r\nOneHandPlay=3\r\nPipeLog=1\r\n");
+    static int released = 0;
+    released = 0;
+    network::LinkHooks links = network::silentLinkHooks();
+    links.openPipe = [] { return std::string(); };
+    links.closePipe = [] { ++released; };
+    const network::LinkHooks before = std::exchange(network::Links, links);
+    InitProgramState(program.string(), [](std::string_view) { return false; });
+    FinishStartup();
+    EXPECT_EQ(Log.lastStatus(), "Pipe is connected");
+    network::writePipeLog("<R>NEW");
+    EXPECT_TRUE(ProgramClose());
+    EXPECT_EQ(released, 1);
+    network::writePipeLog("<R>after the close");
+    EXPECT_EQ(root.read("prog/QVPipe.Log"),
+              "<S>=Send to Server\r\n<R>=Receive from Server\r\n\r\n<R>NEW\r\n");
+    network::Links = before;
 }
 
 }  // namespace

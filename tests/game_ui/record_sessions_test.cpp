@@ -22,6 +22,7 @@
 #include "game/messages.h"
 #include "program_fixture.h"
 #include "records/deal_set.h"
+#include "records/record_saves.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/pbn_info_dialog.h"
 #include "records/ui/printer_text.h"
@@ -33,6 +34,7 @@
 #include "scoring/ui/score_sheet_form.h"
 #include "scoring/ui/sheet_forms.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
 
@@ -571,6 +573,45 @@ TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComment
     EXPECT_EQ(std::vector<std::string>(Glob.CommentLines.begin(),
                                        Glob.CommentLines.begin() + Glob.CommentLineCount),
               comments);
+}
+
+// A record file with a guide page beside it: the Guide button opens the page at the board
+// as the file numbers it, About This Session's Guide opens the page whole.
+TEST_F(RecordSessionsTest, TheGuideButtonOpensTheBoardInTheGuidePage) {
+    test::OpenedPages pages;
+    const std::vector<QUrl>& opened = pages.urls;
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    playBoardByComputer();
+    playBoardByComputer();
+    // Board 2 alone: the file's only record, numbered 2.
+    const fs::path rec = root.path() / "MyHands" / "lesson.rec";
+    fs::create_directories(rec.parent_path());
+    const int second[] = {2};
+    ASSERT_TRUE(records::SaveHandRecords(rec, false, second, root.path() / "prog" / "SAVEHREC.BAK"));
+    root.write("MyHands/LESSON.HTM", "<html><body><h2 id=\"Board_2\">Board 2</h2></body></html>");
+
+    script.then("FileDialog", fileName(rec));
+    run("ReviewHandRecordsCmd");
+    ASSERT_EQ(Glob.GuideKind, 2);
+    EXPECT_FALSE(Controls.GuideBtn->isVisible()) << "shown with the board's auction";
+    click(Controls.AuctionStartBtn);
+    ASSERT_TRUE(Controls.GuideBtn->isVisible());
+    click(Controls.GuideBtn);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/MyHands/LESSON.HTM"));
+    EXPECT_TRUE(fs::exists(opened[0].toLocalFile().toStdString()));
+    EXPECT_EQ(opened[0].fragment(), "Board_2");
+
+    script.then("TDilgSess", [](QWidget* w) {
+        auto* d = static_cast<records::TDilgSess*>(w);
+        d->BitBtn3->click();
+        d->BitBtn2->click();
+    });
+    run("AboutThisSessionCmd");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].toLocalFile(), opened[0].toLocalFile());
+    EXPECT_FALSE(opened[1].hasFragment());
 }
 
 // A hand file whose name holds letters beyond ASCII: saved and loaded under that name,

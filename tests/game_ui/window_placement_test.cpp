@@ -2,6 +2,7 @@
 // one, 800 x 800): the convention card, the summary, and the save-target and file
 // dialogs of a score sheet open inside the screen and leave the menu bar of the window
 // they came from uncovered.
+#include <QDialog>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,8 @@
 #include "scoring/ui/sheet_forms.h"
 #include "support/modal_script.h"
 #include "support/window_checks.h"
+#include "table/ui/main_window_controls.h"
+#include "table/ui/widgets.h"
 
 namespace quorvel::game {
 namespace {
@@ -34,6 +37,30 @@ TEST_F(WindowPlacementTest, NewWindowsLeaveTheMenuBarOfTheirParentUncovered) {
     EXPECT_TRUE(test::placedClearOf(summary, main));
     card->hide();
     summary->hide();
+
+    // The main window names where a small window of another program hides least: clear of
+    // the played cards and the calls of every seat, with room for the closed room's window.
+    const QRect free = main->property(platform::kFreeAreaProperty).toRect();
+    ASSERT_TRUE(free.isValid());
+    EXPECT_GE(free.width(), 150);
+    EXPECT_GE(free.height(), 60);
+    for (int p = 0; p < 4; ++p) {
+        for (const QWidget* w : {static_cast<QWidget*>(table::Controls.PlayCards[p]),
+                                 static_cast<QWidget*>(table::Controls.Bidding[p])}) {
+            EXPECT_FALSE(QRect(w->mapTo(main, QPoint()), w->size()).intersects(free)) << p;
+        }
+    }
+
+    // An option dialog with the long titles of the installed systems stays on the screen.
+    test::ModalScript options;
+    bool teamOptionsSeen = false;
+    options.then("TDilg2tea", [&](QWidget* dialog) {
+        teamOptionsSeen = true;
+        EXPECT_TRUE(test::placedClearOf(dialog, main));
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    menuItem("N2TeamMatchCmd")->trigger();
+    EXPECT_TRUE(teamOptionsSeen && options.done()) << options.pending();
 
     menuItem("DealAutomatically1")->trigger();
     ASSERT_EQ(Glob.GamePhase, 0);

@@ -23,6 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "table/ui/form_main.h"
@@ -258,6 +259,13 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
     game::Windows.main->close();
     game::ReleaseProgramWindows();
     game::FreeBiddingTables();
+}
+
+TEST_F(RimoTest, HelpOpensTheGeneratorsPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    start().BitBtn1->click();
+    EXPECT_EQ(pages.takeTopic(), "rm0010");
 }
 
 }  // namespace

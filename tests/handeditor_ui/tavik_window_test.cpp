@@ -24,6 +24,7 @@
 #include "records/ui/printer_text.h"
 #include "records/ui/sheet_printing.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "support/window_checks.h"
@@ -327,6 +328,14 @@ TEST_F(TavikWindow, SaveAsTakesItsFormatFromTheFilterAndTheName) {
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(script.done()) << script.pending();
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(TavikWindow, ManualContentsOpensTheEditorsHelpPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(folder.path() / "bin");
+    const auto form = open();
+    form->ManualContents1->trigger();
+    EXPECT_EQ(pages.takeTopic(), "tv0010");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "manager/ui/option_form.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "support/opened_pages.h"
 #include "support/window_checks.h"
 
 namespace quorvel::manager {
@@ -411,6 +412,13 @@ TEST_F(ManagerWindowTest, TestModeWithoutItsTableEndsTheProgram) {
     EXPECT_EQ(boxes[0].text, "File SYKTEST.LOG not found.");
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 8);
+}
+
+TEST_F(ManagerWindowTest, HelpOpensTheManagersPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    start().HelpBtn->click();
+    EXPECT_EQ(pages.takeTopic(), "sy0010");
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <set>
 
 #include "manager/manager_state.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "support/opened_pages.h"
 #include "support/window_checks.h"
 
 namespace quorvel::manager {
@@ -341,6 +343,28 @@ TEST_F(OptionFormTest, TheNewSystemDialogRefusesCodesThatCannotNameFiles) {
     });
     dialog.exec();
     EXPECT_EQ(state.CurrentSystemCode, "   ");
+}
+
+// Every help button of the form, and the presets dialog's, opens a page of its own.
+TEST_F(OptionFormTest, EveryHelpButtonOpensItsPage) {
+    test::OpenedPages pages;
+    state.language.helpFile = (test::installRoot() / "bin" / "qve.chm").string();
+    open(state.options);
+    std::set<std::string> topics;
+    for (QAbstractButton* help : form.findChildren<QAbstractButton*>()) {
+        const QString name = help->objectName();
+        if (!name.contains("Help") || !name.endsWith("Btn")) continue;
+        // A group that the other choices rule out is disabled with its help button: its
+        // page is asked for all the same.
+        emit help->clicked();
+        const std::string topic = pages.takeTopic();
+        EXPECT_EQ(topic.substr(0, 2), "sy") << help->objectName().toStdString() << ": " << topic;
+        topics.insert(topic);
+    }
+    EXPECT_EQ(topics.size(), 24u);
+    EXPECT_EQ(topics.count("sy0070"), 1u) << "the form's own Help";
+    presets.BitBtn3->click();
+    EXPECT_EQ(pages.takeTopic(), "sy0075");
 }
 
 }  // namespace

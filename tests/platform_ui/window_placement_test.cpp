@@ -18,21 +18,21 @@ namespace {
 // A main window of 781 x 598 on an 800 x 600 screen: title bar 20, menu bar to row 45,
 // status line from row 575.
 ParentFrame fullScreenParent() {
-    return {QRect(0, 0, 781, 598), 45, 575, QMargins(0, 20, 0, 0)};
+    return {QRect(0, 0, 781, 598), 45, 575, QMargins(0, 20, 0, 0), {}};
 }
 
 TEST(WindowPlacement, FramesKeepOffTheMenuBarAndInsideTheScreen) {
     const QRect small(0, 0, 800, 600);
     const QRect large(0, 0, 1280, 1024);
-    const ParentFrame roomy{QRect(0, 0, 600, 400), 45, 380, QMargins(0, 20, 0, 0)};
-    const ParentFrame wide{QRect(62, 40, 1165, 980), 105, 1000, QMargins(0, 20, 0, 0)};
+    const ParentFrame roomy{QRect(0, 0, 600, 400), 45, 380, QMargins(0, 20, 0, 0), {}};
+    const ParentFrame wide{QRect(62, 40, 1165, 980), 105, 1000, QMargins(0, 20, 0, 0), {}};
     struct Case {
         const char* what;
         QSize size;
         ParentFrame parent;
         QRect screen;
         Placement how;
-        int minimumHeight;
+        int minimumHeight;  // the window's least height (its least width is its width)
         QRect expected;
     };
     const Case cases[] = {
@@ -55,9 +55,18 @@ TEST(WindowPlacement, FramesKeepOffTheMenuBarAndInsideTheScreen) {
         {"no room at 1280 x 1024 either", {300, 46}, wide, large, Placement::Corner, 46,
          QRect(927, 954, 300, 46)},
     };
+    // A parent with a free area takes a small window there, narrowed to it as far as the
+    // window may shrink.
+    ParentFrame withFreeArea = fullScreenParent();
+    withFreeArea.freeArea = QRect(104, 146, 175, 119);
+    EXPECT_EQ(test::rectText(placedFrame({300, 46}, withFreeArea, small, Placement::Corner, {180, 46})),
+              test::rectText(QRect(102, 183, 180, 46)));
+    EXPECT_EQ(test::rectText(placedFrame({160, 46}, withFreeArea, small, Placement::Corner, {160, 46})),
+              test::rectText(QRect(112, 183, 160, 46)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QRect placed = placedFrame(c.size, c.parent, c.screen, c.how, c.minimumHeight);
+        const QRect placed =
+            placedFrame(c.size, c.parent, c.screen, c.how, QSize(c.size.width(), c.minimumHeight));
         EXPECT_EQ(test::rectText(placed), test::rectText(c.expected));
         const QRect strip(c.parent.frame.topLeft(), QPoint(c.parent.frame.right(), c.parent.menuBottom));
         EXPECT_FALSE(placed.intersects(strip));
@@ -130,6 +139,25 @@ TEST(WindowPlacement, WindowsOfALayoutArePlacedAtTheirShownSize) {
     placeWindow(&tall, &main);
     tall.show();
     EXPECT_TRUE(test::placedClearOf(&tall, &main));
+}
+
+TEST(WindowPlacement, AWindowMadeEarlyIsPlacedWhereItsParentIsWhenShown) {
+    test::qtApplication();
+    QMainWindow main;
+    main.menuBar()->addMenu("&File");
+    main.setCentralWidget(new QWidget);
+    main.resize(400, 300);
+    main.move(0, 0);
+    // Made before its parent is shown and moved, as a window made at start-up is.
+    QWidget early(&main, Qt::Window);
+    early.resize(300, 200);
+    placeWhenShown(&early, &main);
+    main.show();
+    main.move(350, 250);
+    early.show();
+    EXPECT_TRUE(test::placedClearOf(&early, &main));
+    const QPoint centre = early.frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - main.frameGeometry().center().x()), 2);
 }
 
 }  // namespace

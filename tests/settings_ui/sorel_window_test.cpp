@@ -20,6 +20,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "support/modal_script.h"
+#include "support/opened_pages.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "support/window_checks.h"
@@ -212,6 +213,13 @@ TEST_F(NextStartTest, TheMainProgramStartsInTheLanguageAndSizeChosen) {
     EXPECT_EQ(caption("PracticeCmd"), "&PRACTICE");
     EXPECT_EQ(game::Texts.FontSlots[3].name, "Liberation Serif");
     EXPECT_EQ(table::Display.ScreenClass, 1) << "the offscreen desktop is 800 x 600";
+}
+
+TEST_F(SorelTest, HelpOpensTheSettingsPage) {
+    test::OpenedPages pages;
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    start("[Options]\r\n").BitBtn3->click();
+    EXPECT_EQ(pages.takeTopic(), "ot0030");
 }
 
 }  // namespace

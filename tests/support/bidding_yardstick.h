@@ -156,7 +156,8 @@ inline bool bidBoard(TableBidding& bidding, BiddingFigures& f, int level, bool p
 // Bids boards first .. first + count - 1 at play level `level` twice: `seam` with every call
 // the tables leave to judgement a pass (the engine before its judgement was written), and
 // `judged` with the simulation choosing those calls. `auctions` holds, per board of the
-// judged run, its calls (a call not chosen by a rule marked '*') and the contract.
+// judged run, its calls (a call not chosen by a rule marked '*'), the contract, the par score
+// (North-South) and the IMPs by which the contract misses it.
 struct YardstickRun {
     BiddingFigures seam, judged;
     std::vector<std::string> auctions;
@@ -183,15 +184,18 @@ inline YardstickRun bidYardstick(const std::vector<game::TableBlock>& tables, in
             std::string calls;
             const bool ended =
                 bidBoard(bidding, *f, level, f == &run.seam, f == &run.judged ? &calls : nullptr);
+            const int impsBefore = f->impsAway;
+            if (ended) {
+                scoreAuction(*f, deal, dealer, vul, dd, par, bidding);
+            } else {
+                ++f->illegal;
+            }
             if (f == &run.judged) {
                 const std::string end = ended ? trimmedCall(bidding.contract()) : "illegal";
-                run.auctions.push_back(calls + " = " + end);
+                run.auctions.push_back(calls + " = " + end + "  (par " + std::to_string(par.score) +
+                                       ", " + std::to_string(f->impsAway - impsBefore) +
+                                       " IMPs away)");
             }
-            if (!ended) {
-                ++f->illegal;
-                continue;
-            }
-            scoreAuction(*f, deal, dealer, vul, dd, par, bidding);
         }
     }
     return run;

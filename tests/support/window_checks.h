@@ -50,7 +50,7 @@ inline ::testing::AssertionResult placedClearOf(const QWidget* window,
 // The main program's window on an 800 x 600 screen as a program it starts learns it: the
 // frame 790 x 598 at 5,0, the title bar to row 19, the menu bar to row 45, the status line
 // from row 576.
-inline constexpr const char* kStarterOn800x600 = "5,0,790,598,45,576,0,20,0,0";
+inline constexpr const char* kStarterOn800x600 = "5,0,790,598,45,576,0,0,0,0";
 
 // While alive, windows are made as in a program started by the window `entry` describes.
 class StartedBy {

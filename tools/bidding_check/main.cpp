@@ -5,7 +5,8 @@
 //       with every call the tables leave to judgement a pass and once with the simulation
 //       choosing it. Prints both sets of figures and exits 1 when a call was illegal or an
 //       auction did not end. With "calls", also prints each board's auction of the second
-//       run, one line a board ("12: 1S 2H* P ... = 4SS"; '*' marks a call no rule chose).
+//       run, one line a board ("12: 1S 2H* P ... = 4SS  (par 620, 0 IMPs away)"; '*' marks a
+//       call no rule chose).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -21,6 +21,7 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
+#include "platform/ui/window_placement.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/replay_window.h"
 #include "records/ui/sheet_printing.h"
@@ -98,9 +99,10 @@ void connectClose(table::TFormMain& window) {
     });
 }
 
-// Steps 5 to 9: the forms in their order, the gauge between the groups. Forms of
-// subsystems still to come (the animation, the bidding-information, summary, message-board,
-// hand-record, score and viewer windows) join their group when they exist.
+// Steps 5 to 9: the forms in their order, the gauge between the groups. The viewer and
+// bidding-information windows are made when first shown, the message board and the rule
+// and debug windows with the commands that show them (ConnectOptionCommands,
+// ConnectNetworkCommands).
 void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
@@ -196,6 +198,9 @@ bool RunStartupSequence(const std::string& programPath) {
     FinishStartup();
     Windows.main->show();
     splash.reset();
+    // The Welcome box goes over the main window once the window manager placed it, below
+    // its menu bar.
+    platform::waitUntilFramed(Windows.main.get());
     Windows.welcome = std::make_unique<table::TDilgOInf>(Windows.main.get());
     Windows.welcome->FormCreate();
     return true;

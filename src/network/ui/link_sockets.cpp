@@ -108,6 +108,11 @@ void installLinkHooks() {
     h.peekPipe = peekPipe;
     h.readPipe = readPipe;
     h.writePipe = writePipe;
+    h.closePipe = [] {
+        Controls.Timer5->stop();
+        pipe->disconnectFromServer();
+        pipe->close();
+    };
     h.armTimer5 = [](int ms) { armTimer(Controls.Timer5, ms); };
     h.closeProgram = [] {
         QTimer::singleShot(0, Controls.window, [] { Controls.window->close(); });

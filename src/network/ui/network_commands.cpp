@@ -165,17 +165,20 @@ void CloseNetworkPlayCmdClick() {
     if (!busy() && Net.NetHost == 1) NetCloseHost();
 }
 
+// A socket link asks for the manager's address first; the robot pipe's copy opens the
+// Table Manager socket at the address it has.
 void ConnectCmdClick() {
     if (busy()) return;
-    if (game::Config.OneHandPlay == 0) NetConnectGuest();
-    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2) ConnectToTableManager();
+    const int link = game::Config.OneHandPlay;
+    if (link == 0) NetConnectGuest();
+    if (link == 1 || link == 2) ConnectToTableManager();
+    if (link == 3) OpenTableManagerSocket();
 }
 
 void DisconnectCmdClick() {
     if (busy()) return;
     if (game::Config.OneHandPlay == 0 && Net.NetGuest == 1) NetDisconnectGuest();
-    if (game::Config.OneHandPlay == 1 || game::Config.OneHandPlay == 2)
-        DisconnectFromTableManager();
+    if (game::Config.OneHandPlay != 0) DisconnectFromTableManager();
 }
 
 void MessageBoxCmdClick() {

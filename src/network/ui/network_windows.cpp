@@ -21,6 +21,7 @@
 #include "game/qvglob.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "platform/ui/help_opener.h"
 
 namespace quorvel::network {
 
@@ -186,6 +187,8 @@ TDilgNets::TDilgNets(QWidget* mainWindow) : QDialog(mainWindow) {
     ok->setEnabled(Net.NetHost != 1 && Net.NetGuest != 1);
     connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0130.html"); });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString folder =
             QFileDialog::getExistingDirectory(this, "Select Network Folder", m_folder->text());

@@ -97,7 +97,7 @@ TFormInfo::TFormInfo(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
             [this] { Grid1->horizontalScrollBar()->setValue(0); });
     fitColumns();
     resize(m_width, 393);
-    platform::placeWindow(this, mainWindow);
+    platform::placeWhenShown(this, mainWindow);
     refresh();
 }
 

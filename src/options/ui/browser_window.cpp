@@ -97,7 +97,7 @@ TFormBrow::TFormBrow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
             [] { platform::openHelp(game::Texts.HelpFilePath, "::/qv0100.html"); });
     static const QSize sizes[] = {{625, 447}, {720, 480}, {830, 600}, {1070, 840}};
     resize(sizes[std::clamp(table::Display.ScreenClass, 0, 3)]);
-    platform::placeWindow(this, mainWindow);
+    platform::placeWhenShown(this, mainWindow);
 }
 
 void TFormBrow::resizeEvent(QResizeEvent* event) {

@@ -11,8 +11,10 @@
 #include "game/messages.h"
 #include "game/neighbour_services.h"
 #include "game/output_words.h"
+#include "game/play_driver.h"
 #include "game/qvglob.h"
 #include "game/session_flow.h"
+#include "game/startup.h"
 #include "game/table_hooks.h"
 #include "options/ui/bidding_info_window.h"
 #include "options/ui/browser_window.h"
@@ -25,11 +27,15 @@
 #include "platform/ui/help_opener.h"
 #include "platform/ui/made_on_use.h"
 #include "scoring/ui/form_sc.h"
+#include "scoring/seat_routines.h"
+#include "table/board_commands.h"
 #include "table/display_state.h"
 #include "table/file_sessions.h"
 #include "table/game_step.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
+#include "table/ui/review_dialogs.h"
+#include "table/ui/table_display.h"
 #include "table/ui/table_input.h"
 #include "table/ui/widgets.h"
 
@@ -39,6 +45,7 @@ namespace {
 
 using game::Glob;
 using game::Hooks;
+using game::StepControl;
 
 constexpr std::size_t kSelectBoardButton = 10;  // in the action column
 
@@ -85,6 +92,11 @@ bool runDialog(Args... args) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+void hideContinue() {
+    game::setStepVisible(StepControl::ContinueBtn, false);
+    game::setStepVisible(StepControl::ButtonBorder, false);
+}
+
 void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
     if (auto* action = window.findChild<QAction*>(name)) {
         QObject::connect(action, &QAction::triggered, &window, handler);
@@ -93,26 +105,48 @@ void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) 
 
 }  // namespace
 
+// The table follows the new mode at once: the seats' kinds, the bid box and the Continue
+// button of the auction, and whoever acts next; Beginner's mode in the middle of the play
+// starts the play again. Nothing moves while Start Auction or Start Play waits.
 void ApplyPlayerMode() {
     game::QVglob& g = Glob;
-    if (g.PlayerMode == 1 || g.PlayerMode == 4) {
-        g.SeatKinds.fill(0);
-        g.SeatKinds[g.YourSeat & 3] = 1;
-    }
+    scoring::ResetHumanSeats();
     game::WriteHumanSeats();
-    bool computerToAct = false;
-    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
-        g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];
-        computerToAct = g.NextCallerKind == 0;
-    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4 && g.SeatToPlay >= 0) {
-        g.NextPlayerKind = g.SeatKinds[g.SeatToPlay & 3];
-        computerToAct = g.NextPlayerKind == 0;
-    }
-    for (auto& hand : g.DisplayedHands) hand.fill(game::HandText{"-"});
-    Hooks.ShowSeatNames();
-    if (g.GamePhase > 0) Hooks.ShowHands();
+    Hooks.ShowSessionCaption();
+    Hooks.HideAllCards();
     game::UpdateMenuStates();
-    if (computerToAct && !Hooks.timer1Enabled()) Hooks.armTimer1(5);
+    if (g.GamePhase <= 0) return;
+    Hooks.ShowHands();
+    if (game::stepVisible(StepControl::PlayStartBtn) ||
+        game::stepVisible(StepControl::AuctionStartBtn)) {
+        return;
+    }
+    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
+        if (g.PlayerMode >= 1 && g.PlayerMode <= 3) hideContinue();
+        if (g.PlayerMode == 0 || g.PlayerMode == 4) {
+            Hooks.HideBidButtons();
+        } else {
+            table::ShowBidButtons();
+        }
+        // Beginner's: the computer calls for every seat.
+        g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];
+        if (g.NextCallerKind == 0) table::GameStep();
+    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4) {
+        if (g.PlayerMode != 0 && game::stepVisible(StepControl::ContinueBtn)) {
+            hideContinue();
+            Hooks.ClearTrick();
+        }
+        if (g.PlayerMode == 4) table::ReplayCmdClick();
+        g.NextPlayerKind = game::KindOfNextPlayer();
+        if (g.NextPlayerKind == 1) {
+            Hooks.PlaceCardSelectMark();
+        } else {
+            table::Controls.CardSelectMark->hide();
+        }
+        table::Controls.CardSelectMark->repaint();
+        if (g.CardInTrick == 1) Hooks.ShowTurnMarker();
+        if (g.NextPlayerKind == 0) table::GameStep();
+    }
 }
 
 void PlayerModeCmdClick() {
@@ -183,7 +217,7 @@ void BiddingSystemBrowserCmdClick() {
 }
 
 void HowtoChangeBiddingSystemCmdClick() {
-    platform::openHelp(game::Texts.HelpFilePath, "::/qv0120.html");
+    platform::openHelp(game::Texts.HelpFilePath, "::/st0020.html");
 }
 
 // The window reads the table's rows when shown and follows them while it exists.
@@ -227,9 +261,25 @@ void SelectBoardCmdClick() {
     game::UpdateMenuStates();
 }
 
+namespace {
+
+// A board not played at this table yet: the closed room's play would show its cards, so
+// the user is asked first, until they untick "Show this message each time." for the run.
+bool confirmClosedRoomView(int board) {
+    if (board < 1 || board > game::kMaxBoards) return false;
+    if (Glob.BoardScoreTable.OwnDeclarer[static_cast<std::size_t>(board - 1)] != 4) return true;
+    if (game::ConfirmClosedRoomView == 0) return true;
+    Hooks.PlaySoundIfEnabled(5);
+    runDialog<table::TDilgCinf>();
+    return game::ClosedRoomViewAnswer == 1;
+}
+
+}  // namespace
+
 void ViewClosedRoomPlayCmdClick() {
     if (Glob.BusyFlag > 0) return;
     if (!runDialog<TDilgSbrd>(true) || Glob.SelectedBoard == 0) return;
+    if (!confirmClosedRoomView(Glob.SelectedBoard)) return;
     // The score window's viewer of a closed-room record, read back without changing it.
     const scoring::ClosedRoomRecordViewer viewer = scoring::setClosedRoomRecordViewer(nullptr);
     scoring::setClosedRoomRecordViewer(viewer);

@@ -227,6 +227,10 @@ TDilg2tea::TDilg2tea(QWidget* parent) : QDialog(parent) {
     for (QComboBox* box : {ComboBox1, ComboBox2}) {
         box->setMaxVisibleItems(14);
         box->setFont(platform::makeFont(slot.name, slot.height, slot.bold));
+        // A long system title makes the list wide, not the dialog: it stays on a small
+        // screen, the list's items show whole when it opens.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(30);
     }
     grid->addWidget(label3, 0, 0);
     grid->addWidget(ComboBox1, 0, 1, 1, 2);
@@ -241,6 +245,11 @@ TDilg2tea::TDilg2tea(QWidget* parent) : QDialog(parent) {
                       .arg(speeds[level - 1]);
     }
     RadioGroup2 = new TRadioGroup(group, "RadioGroup2", tr("Level"), levels);
+    // Eleven levels closely set, so that the dialog fits below the menu bar of an 800 x 600
+    // screen.
+    if (auto* levelsGrid = qobject_cast<QGridLayout*>(RadioGroup2->layout())) {
+        levelsGrid->setVerticalSpacing(0);
+    }
     RadioGroup3 = new TRadioGroup(group, "RadioGroup3",
                                   withOutputWords(tr("&Bidding Aggressiveness NS")),
                                   aggressivenessItems());

@@ -36,7 +36,7 @@ QFont fixedFont(int height) {
 }
 
 void centreOver(QWidget* window, QWidget* mainWindow) {
-    platform::placeWindow(window, mainWindow);
+    platform::placeWhenShown(window, mainWindow);
 }
 
 }  // namespace

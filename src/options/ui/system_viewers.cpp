@@ -136,7 +136,7 @@ TFormConv::TFormConv(QWidget* parent, std::function<ViewerContext()> context)
                        : m_context.screenClass == 1 ? 570
                                                     : 450;
     resize(desktop.width() > 652 ? 650 : 638, std::min(height, 1022));
-    platform::placeWindow(this, parent, platform::Placement::Beside);
+    platform::placeWhenShown(this, parent, platform::Placement::Beside);
 }
 
 QWidget* TFormConv::buildPage(int firstLine, int lastLine, bool signalArea) {
@@ -466,7 +466,7 @@ TFormSumm::TFormSumm(QWidget* parent, std::function<ViewerContext()> context)
         resize(710, m_context.screenClass == 1 ? 500 : 630);
         setFontSize(1);
     }
-    platform::placeWindow(this, parent, platform::Placement::Beside);
+    platform::placeWhenShown(this, parent, platform::Placement::Beside);
 }
 
 void TFormSumm::setFontSize(int size) {

@@ -1,12 +1,16 @@
 #include "platform/ui/window_placement.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -48,28 +52,56 @@ QRect screenArea(const QWidget* window, QPoint near) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
+// The frame `window` has or will have: its own once the platform knows it, else `guess`
+// (the frame of the window it comes from, which the same window manager drew).
+QMargins expectedMargins(const QWidget* window, const QMargins& guess) {
+    if (window->testAttribute(Qt::WA_Mapped)) return frameMargins(window);
+    const QWindow* handle = window->windowHandle();
+    if (handle && !handle->frameMargins().isNull()) return handle->frameMargins();
+    return guess;
+}
+
+// Moves `window` so that its frame's top left is `frameTopLeft`. While the platform does not
+// know the frame of a window not on the screen yet, a move places its client area, which
+// the frame will surround.
+void moveFrameTo(QWidget* window, QPoint frameTopLeft, const QMargins& margins) {
+    const QWindow* handle = window->windowHandle();
+    const bool frameKnown = window->testAttribute(Qt::WA_Mapped) ||
+                            (handle && !handle->frameMargins().isNull());
+    window->move(frameKnown ? frameTopLeft : frameTopLeft + QPoint(margins.left(), margins.top()));
+}
+
 void placeBy(QWidget* window, const ParentFrame& parent, const QRect& screen, Placement how) {
+    // Sized as it will be shown: its style's fonts and its layout's minimum in place.
+    window->ensurePolished();
+    if (window->layout()) window->layout()->activate();
     if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-    const QMargins margins = window->isVisible() ? frameMargins(window) : parent.margins;
+    const QMargins margins = expectedMargins(window, parent.margins);
     // A layout keeps a window at least at its minimum, whatever it was resized to.
     const QSize client =
         window->layout() ? window->size().expandedTo(window->minimumSizeHint()) : window->size();
     const QSize frame = client.grownBy(margins);
-    const bool resizable = window->minimumHeight() < window->maximumHeight();
-    const int least = std::max(window->minimumHeight(), window->minimumSizeHint().height());
-    const int minimumHeight =
-        resizable ? least + margins.top() + margins.bottom() : frame.height();
-    const QRect placed = placedFrame(frame, parent, screen, how, minimumHeight);
-    if (placed.height() != frame.height()) {
-        window->resize(window->width(), placed.height() - margins.top() - margins.bottom());
+    // A fixed window keeps its size; another may shrink to what its layout needs.
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    QSize minimum = frame;
+    if (window->minimumHeight() < window->maximumHeight()) {
+        minimum.setHeight(least.height() + margins.top() + margins.bottom());
     }
-    window->move(placed.topLeft());
+    if (window->minimumWidth() < window->maximumWidth()) {
+        minimum.setWidth(least.width() + margins.left() + margins.right());
+    }
+    const QRect placed = placedFrame(frame, parent, screen, how, minimum);
+    if (placed.size() != frame) {
+        window->resize(placed.size().shrunkBy(margins));
+    }
+    moveFrameTo(window, placed.topLeft(), margins);
 }
 
 }  // namespace
 
 QRect placedFrame(QSize size, const ParentFrame& parent, const QRect& screen, Placement how,
-                  int minimumHeight) {
+                  QSize minimum) {
+    const int minimumHeight = minimum.height();
     const QRect& p = parent.frame;
     const auto fitsOutside = [&](const QRect& r) { return screen.contains(r) && !r.intersects(p); };
     if (how != Placement::Centred) {
@@ -86,7 +118,15 @@ QRect placedFrame(QSize size, const ParentFrame& parent, const QRect& screen, Pl
                               QRect(QPoint(x, p.top() - size.height()), size)}) {
             if (fitsOutside(r)) return r;
         }
-        // No room outside: over the parent's lower right corner, where a table keeps least.
+        // No room outside: in the parent's free area, narrowed to it as far as may be.
+        if (!parent.freeArea.isNull()) {
+            QRect inside(QPoint(), QSize(std::clamp(parent.freeArea.width(), minimum.width(),
+                                                    size.width()),
+                                         size.height()));
+            inside.moveCenter(parent.freeArea.center());
+            return keptInside(inside, parent, screen, size.height());
+        }
+        // Without one: over the parent's lower right corner, above its status line.
         const QRect corner(QPoint(p.right() - parent.margins.right() - size.width() + 1,
                                   parent.statusTop - size.height()),
                            size);
@@ -112,6 +152,8 @@ ParentFrame parentFrameOf(const QWidget* parent) {
     if (const auto* status = window->findChild<QWidget*>("StatusBar"); status && !status->isHidden()) {
         f.statusTop = status->mapToGlobal(QPoint(0, 0)).y();
     }
+    const QRect free = window->property(kFreeAreaProperty).toRect();
+    if (free.isValid()) f.freeArea = QRect(window->mapToGlobal(free.topLeft()), free.size());
     return f;
 }
 
@@ -125,10 +167,25 @@ void placeWindowAt(QWidget* window, const QWidget* parent, QPoint offset) {
     if (!window || !parent) return;
     if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     const ParentFrame frame = parentFrameOf(parent);
-    const QMargins margins = window->isVisible() ? frameMargins(window) : frame.margins;
+    const QMargins margins = expectedMargins(window, frame.margins);
     const QRect designed(frame.frame.topLeft() + offset, window->size().grownBy(margins));
     const QRect screen = screenArea(parent->window(), frame.frame.center());
-    window->move(keptInside(designed, frame, screen, designed.height()).topLeft());
+    moveFrameTo(window, keptInside(designed, frame, screen, designed.height()).topLeft(), margins);
+}
+
+void waitUntilFramed(QWidget* window, int timeoutMs) {
+    if (!window) return;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal") return;
+    QElapsedTimer clock;
+    clock.start();
+    const auto framed = [window] {
+        const QWindow* handle = window->windowHandle();
+        return handle && handle->isExposed() && window->frameGeometry() != window->geometry();
+    };
+    while (!framed() && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 std::string parentFrameEntry(const QWidget* window) {
@@ -139,14 +196,19 @@ std::string parentFrameEntry(const QWidget* window) {
         QString::number(f.menuBottom),     QString::number(f.statusTop),
         QString::number(f.margins.left()), QString::number(f.margins.top()),
         QString::number(f.margins.right()), QString::number(f.margins.bottom())};
-    return fields.join(',').toStdString();
+    QStringList free;
+    if (f.freeArea.isValid()) {
+        free = {QString::number(f.freeArea.x()), QString::number(f.freeArea.y()),
+                QString::number(f.freeArea.width()), QString::number(f.freeArea.height())};
+    }
+    return (fields + free).join(',').toStdString();
 }
 
 std::optional<ParentFrame> parentFrameFromEntry(const std::string& value) {
     const QStringList fields = QString::fromStdString(value).split(',');
-    if (fields.size() != 10) return std::nullopt;
-    int n[10];
-    for (int i = 0; i < 10; ++i) {
+    if (fields.size() != 10 && fields.size() != 14) return std::nullopt;
+    int n[14] = {};
+    for (int i = 0; i < fields.size(); ++i) {
         bool ok = false;
         n[i] = fields[i].trimmed().toInt(&ok);
         if (!ok) return std::nullopt;
@@ -157,6 +219,7 @@ std::optional<ParentFrame> parentFrameFromEntry(const std::string& value) {
     f.menuBottom = n[4];
     f.statusTop = n[5];
     f.margins = QMargins(std::max(0, n[6]), std::max(0, n[7]), std::max(0, n[8]), std::max(0, n[9]));
+    if (fields.size() == 14 && n[12] > 0 && n[13] > 0) f.freeArea = QRect(n[10], n[11], n[12], n[13]);
     return f;
 }
 
@@ -167,11 +230,13 @@ void announceToStartedPrograms(const QWidget* window) {
 namespace {
 
 // Places its window once, when it is first shown: by then the window has the size its
-// layout and its shown controls give it.
+// layout and its shown controls give it, and its parent the place the window manager gave
+// it. The parent is a window of this program, or the frame another program passed.
 class FirstShowPlacer : public QObject {
 public:
-    FirstShowPlacer(QWidget* window, ParentFrame parent, Placement how)
-        : QObject(window), m_parent(parent), m_how(how) {
+    FirstShowPlacer(QWidget* window, const QWidget* parent, std::optional<ParentFrame> frame,
+                    Placement how)
+        : QObject(window), m_parent(parent), m_frame(frame), m_how(how) {
         window->installEventFilter(this);
     }
 
@@ -180,24 +245,33 @@ protected:
         if (event->type() == QEvent::Show && watched == parent()) {
             auto* window = static_cast<QWidget*>(watched);
             window->removeEventFilter(this);
-            placeBy(window, m_parent, screenArea(window, m_parent.frame.center()), m_how);
+            if (m_frame) {
+                placeBy(window, *m_frame, screenArea(window, m_frame->frame.center()), m_how);
+            } else if (m_parent) {
+                placeWindow(window, m_parent, m_how);
+            }
             deleteLater();
         }
         return false;
     }
 
 private:
-    ParentFrame m_parent;
+    QPointer<const QWidget> m_parent;
+    std::optional<ParentFrame> m_frame;
     Placement m_how;
 };
 
 }  // namespace
 
+void placeWhenShown(QWidget* window, const QWidget* parent, Placement how) {
+    if (window && parent) new FirstShowPlacer(window, parent, std::nullopt, how);
+}
+
 void placeStartedWindow(QWidget* window, Placement how) {
     const char* value = std::getenv(kParentFrameVariable);
     if (!window || !value) return;
     const std::optional<ParentFrame> parent = parentFrameFromEntry(value);
-    if (parent) new FirstShowPlacer(window, *parent, how);
+    if (parent) new FirstShowPlacer(window, nullptr, parent, how);
 }
 
 }  // namespace quorvel::platform

@@ -1,6 +1,5 @@
 #include "records/ui/this_session_dialog.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -8,14 +7,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "game/deal_choices.h"
 #include "game/messages.h"
 #include "game/qvglob.h"
+#include "platform/ui/help_opener.h"
 #include "records/sheet_header.h"
 #include "platform/ui/window_placement.h"
 
@@ -180,13 +178,11 @@ void TDilgSess::BitBtn1Click() {
     accept();
 }
 
-// The session's guide: its page in the desktop's browser. No help viewer comes with the
-// installation, so a guide given only as a help file opens nothing.
+// The session's guide in the desktop's browser: its page, or its compiled help file whole.
 void TDilgSess::BitBtn3Click() {
-    const std::string& page = game::Glob.GuidePageFile;
-    std::error_code ec;
-    if (game::Glob.GuideKind == 1 || page.empty() || !std::filesystem::exists(page, ec)) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+    const game::QVglob& g = game::Glob;
+    if (g.GuideKind == 1) platform::openFileOnDesktop(g.GuideHelpFile);
+    if (g.GuideKind == 2) platform::openFileOnDesktop(g.GuidePageFile);
 }
 
 }  // namespace quorvel::records

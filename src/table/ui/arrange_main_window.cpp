@@ -8,6 +8,7 @@
 
 #include "game/config.h"
 #include "game/messages.h"
+#include "platform/ui/window_placement.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
 #include "table/ui/form_main.h"
@@ -212,6 +213,19 @@ void arrangeStatusBar(const ClassLayout& layout) {
     Controls.StatusBar4->setFont(slotFont(1, game::Texts.FontSlots[1].height));
     FitStatusPanels();
     Controls.StatusBar->raise();
+}
+
+// Where a small window of another program (the closed room's) hides least of the table:
+// right of the left-hand seat's cards, below the top seat's, left of the top seat's played
+// card and above the left-hand seat's; nothing is drawn there in the auction or the play.
+void announceFreeArea(const ClassLayout& layout) {
+    const QSize card = Controls.CardImageListV.size;
+    const int cardLength = card.isValid() ? std::max(card.width(), card.height()) : 85;
+    const QPoint topLeft(layout.handPanels[1].left + cardLength + 4, cardLength + 7);
+    const QPoint bottomRight(layout.playedCards[2].left - 4, layout.playedCards[1].top - 4);
+    const QRect free(Controls.window->client()->mapTo(Controls.window, topLeft),
+                     Controls.window->client()->mapTo(Controls.window, bottomRight));
+    Controls.window->setProperty(platform::kFreeAreaProperty, free);
 }
 
 }  // namespace
@@ -427,6 +441,7 @@ void ArrangeMainWindow() {
     recolourGlyph(Controls.NetAltBtn, 45, 82);
     recolourGlyph(Controls.NetStopBtn, 45, 82);
     Controls.SessionStartLabel->raise();
+    announceFreeArea(layout);
 }
 
 }  // namespace quorvel::table

@@ -9,6 +9,7 @@
 #include "game/code_tables.h"
 #include "game/config.h"
 #include "game/qvglob.h"
+#include "platform/ui/help_opener.h"
 #include "table/display_state.h"
 #include "table/game_step.h"
 #include "table/ui/form_main.h"
@@ -153,6 +154,16 @@ void AltBtnClick(int position) {
 
 }  // namespace
 
+void GuideBtnClick() {
+    if (Glob.BusyFlag > 0 || Glob.BoardNumber < 1 || Glob.BoardNumber > game::kMaxBoards) return;
+    const int number = Glob.BoardScoreTable.BoardNumbers[static_cast<std::size_t>(Glob.BoardNumber - 1)];
+    if (Glob.GuideKind == 1) {
+        platform::openFileOnDesktop(Glob.GuideHelpFile);
+    } else if (Glob.GuideKind == 2) {
+        platform::openFileOnDesktop(Glob.GuidePageFile, "Board_" + std::to_string(number));
+    }
+}
+
 void setAlertDialog(AlertDialog dialog) {
     alertDialog() = std::move(dialog);
 }
@@ -212,6 +223,7 @@ void ConnectTableInput(TFormMain& window) {
     QObject::connect(Controls.DoubleButton, &QPushButton::clicked, [] { BidClick(1); });
     QObject::connect(Controls.RedoubleButton, &QPushButton::clicked, [] { BidClick(2); });
     QObject::connect(&window, &TFormMain::tableClicked, [] { FormClick(); });
+    QObject::connect(Controls.GuideBtn, &QPushButton::clicked, [] { GuideBtnClick(); });
     for (int p = 0; p < 4; ++p) {
         connectClickToTable(Controls.PlayCards[p]);
         connectClickToTable(Controls.PlayCardRanks[p]);
