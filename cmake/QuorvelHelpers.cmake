@@ -115,10 +115,17 @@ function(quorvel_tests name)
   endif()
   set_target_properties(tests_${name} PROPERTIES AUTOMOC ON
     UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_TEST_BATCH})
+  # The meta-object file is empty unless a test declares a QObject class of its own: it
+  # does without the precompiled headers, which would take longer to load than it to compile.
+  set_source_files_properties(
+    "${CMAKE_CURRENT_BINARY_DIR}/tests_${name}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   # Tests read the installation tree (the pre-built bidding systems among others).
   add_dependencies(tests_${name} quorvel_install_tree)
   gtest_discover_tests(tests_${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${name}"
     DISCOVERY_TIMEOUT 60)
+  # The costs of the longest tests (tests/CMakeLists.txt), once this folder's are known.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${QUORVEL_TEST_COSTS}")
 endfunction()

@@ -64,12 +64,17 @@ cmake --build "$build"
 if [ "$mode" = run ]; then
   exec "$build/Quorvel/prog/Qv13"
 fi
-# A test that hangs fails at its time limit, with its name, instead of running out the clock.
+# Two tests more than the cores: a few tests mostly wait (for the other programs they start
+# and for the network's timers), and the cores work meanwhile. A test that hangs fails at
+# its time limit, with its name, instead of running out the clock.
+jobs=$(($(nproc) + 2))
 stage "tests"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
 
 # The core libraries' tests again under AddressSanitizer and UBSan: the file readers, the
 # engine and the compiler take outside data, and a read past a buffer must fail the run.
+# Whole tournaments played to the end (game_flow) are the game's flow, not its readers: they
+# run in the plain stage only. The sanitized tree builds only what these tests link.
 asan="$build-asan"
 stage "sanitized build"
 core=(platform rules state game engine scoring records compiler network manager)
@@ -88,5 +93,5 @@ done < <(grep -o '^fuzz_[a-z_]*:' <<<"$all_targets" | tr -d ':')
 cmake --build "$asan" --target "${targets[@]}"
 labels=$(IFS='|'; echo "${core[*]}")
 stage "sanitized tests"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" \
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$asan" --output-on-failure -j "$jobs" \
   --timeout 600 -L "^($labels)\$"

@@ -383,7 +383,8 @@ TEST_F(BoardCommandsTest, ChangeSeatWhileTheComputersCallIsPending) {
     ASSERT_TRUE(Controls.Timer1->isActive());
     changeSeat(0);
     ASSERT_EQ(Glob.CallNumber, 1);
-    QTest::qWait(600);
+    // Until the pending step has run or been dropped and the table waits again.
+    ASSERT_TRUE(waitFor(idle));
     EXPECT_EQ(Glob.CallNumber, 1) << "a call was made for the user";
     EXPECT_EQ(Glob.SeatToAct, 0);
     EXPECT_EQ(Glob.NextCallerKind, 1);
