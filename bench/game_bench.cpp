@@ -103,7 +103,7 @@ void prepareHeadless() {
 }
 
 // Steps the board until nothing is pending or `phase` is left.
-void runPhase(int phase) {
+void runPhase(state::Phase phase) {
     while (state::Glob.GamePhase == phase &&
            state::Glob.BoardScoreTable.BoardPlayed[state::Glob.BoardNumber - 1] == 0) {
         if (timerArmed) {
@@ -129,7 +129,7 @@ void BM_ComputerCallsAndCards(benchmark::State& state) {
         table::AuctionStartBtnClick();
         const int callStart = state::Glob.CallNumber;
         auto t0 = std::chrono::steady_clock::now();
-        runPhase(1);
+        runPhase(state::Phase::Auction);
         auto t1 = std::chrono::steady_clock::now();
         calls += state::Glob.CallNumber - callStart + 1;
         auctionSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -144,7 +144,7 @@ void BM_ComputerCallsAndCards(benchmark::State& state) {
         }
         table::PlayStartBtnClick();
         t0 = std::chrono::steady_clock::now();
-        runPhase(2);
+        runPhase(state::Phase::Play);
         t1 = std::chrono::steady_clock::now();
         cards += 4 * (state::Glob.TrickNumber - 1);
         playSeconds += std::chrono::duration<double>(t1 - t0).count();

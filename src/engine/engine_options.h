@@ -12,6 +12,9 @@ namespace quorvel::engine {
 inline constexpr std::uint16_t kFixedSeed1 = 12345;
 inline constexpr std::uint16_t kFixedSeed2 = 43517;
 
+// OneHandPlay with no link; any other value is a link mode of the configuration.
+inline constexpr std::uint8_t kNoLink = 0;
+
 struct EngineOptionBytes {
     // Texts: 1 writes a ten "T", 2 writes it "10".
     std::uint8_t T10 = 1;
@@ -61,10 +64,10 @@ struct EngineOptionBytes {
     // 1: no lookup of the search caches hits (entries are still written).
     std::uint8_t SearchCacheOff = 0;
 
-    // The table-manager link or robot pipe in use (0 none): the hidden hands of the engine
-    // may then not be the real ones, so given cards are not checked against them, and the
-    // engine neither claims nor searches the real position for a defender.
-    std::uint8_t OneHandPlay = 0;
+    // The table-manager link or robot pipe in use (kNoLink none): the hidden hands of the
+    // engine may then not be the real ones, so given cards are not checked against them, and
+    // the engine neither claims nor searches the real position for a defender.
+    std::uint8_t OneHandPlay = kNoLink;
     // 1: the engine never lets window messages run while it thinks.
     std::uint8_t ThinkContinuously = 0;
 };

@@ -72,7 +72,7 @@ void seedsFromClock() {
 
 void ResetSession() {
     state::QVglob& g = Glob;
-    g.GamePhase = -1;
+    g.GamePhase = state::Phase::NoBoard;
     g.BoardNumber = 0;
     state::setStepVisible(state::StepControl::FreePlayLabel, false);
     state::ClearStatusLine();
@@ -92,7 +92,7 @@ void ResetSession() {
 
 void ResetTableDisplay() {
     state::QVglob& g = Glob;
-    g.GamePhase = 0;
+    g.GamePhase = state::Phase::Ready;
     Hooks.HideAllCards();
     Hooks.HideHandPanels();
     Hooks.ClearTrick();
@@ -172,11 +172,11 @@ void ShowFinishedBoard() {
     state::QVglob& g = Glob;
     g.WorkingHands = g.DealtHands;
     for (auto& hand : g.DisplayedHands) hand.fill(state::HandText("-"));
-    if (g.GamePhase == 2) Hooks.ClearTrick();
+    if (g.GamePhase == state::Phase::Play) Hooks.ClearTrick();
     const int savedMode = Config.HandDisplayMode;
-    const int savedPhase = g.GamePhase;
+    const state::Phase savedPhase = g.GamePhase;
     Config.HandDisplayMode = 1;
-    g.GamePhase = 1;
+    g.GamePhase = state::Phase::Auction;
     Hooks.ShowHands();
     Config.HandDisplayMode = savedMode;
     g.GamePhase = savedPhase;

@@ -431,7 +431,7 @@ bool ContinueLastSession() {
         boards.push_back(std::move(board.value()));
     }
 
-    g.GamePhase = -1;
+    g.GamePhase = state::Phase::NoBoard;
     if (const Status read = records::ReadHandFile(closed, g.BoardScoreTable.BoardNumbers, true, 0); !read) {
         records::ReportRecordError(read.error());
         clearTable();

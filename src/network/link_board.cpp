@@ -27,7 +27,7 @@ constexpr std::string_view kRankLetters = "AKQJT98765432";
 constexpr std::string_view kSuitLetters = "CDHS";
 
 bool inPlay() {
-    return Glob.GamePhase == 2;
+    return Glob.GamePhase == state::Phase::Play;
 }
 
 // A seat whose cards the link does not tell: not this program's, nor dummy's in the play.
@@ -242,8 +242,8 @@ void ReplayLinkHands() {
         }
     }
     // Filled as at the start of the board: nobody has played, dummy is not known.
-    const int phase = Glob.GamePhase;
-    Glob.GamePhase = 1;
+    const state::Phase phase = Glob.GamePhase;
+    Glob.GamePhase = state::Phase::Auction;
     setSeat(own, masks);
     FillHiddenHands();
     Glob.GamePhase = phase;

@@ -345,7 +345,8 @@ void readCommand() {
 
 void readCall() {
     auto& g = Glob;
-    if (g.GamePhase != 1 || (g.NextCallerKind != 2 && g.NextCallerKind != 3)) return;
+    if (g.GamePhase != state::Phase::Auction || (g.NextCallerKind != 2 && g.NextCallerKind != 3))
+        return;
     const std::string name = callFileName(g.SeatToAct, Net.NetSeat);
     if (!netFileExists(name)) return;
     const auto lines = takeMessage(name);
@@ -361,7 +362,8 @@ void readCall() {
 
 void readCard() {
     auto& g = Glob;
-    if (g.GamePhase != 2 || g.TrickPause != 0 || state::stepVisible(StepControl::ContinueBtn) ||
+    if (g.GamePhase != state::Phase::Play || g.TrickPause != 0 ||
+        state::stepVisible(StepControl::ContinueBtn) ||
         (g.NextPlayerKind != 2 && g.NextPlayerKind != 3) || g.ClaimHandshake != 0) {
         return;
     }
@@ -563,19 +565,19 @@ void Timer2Timer() {
         if (inNetworkPlay()) readCall();
         if (inNetworkPlay()) readCard();
         const bool host = Net.NetHost == 1;
-        if (host && g.GamePhase == 1) {
+        if (host && g.GamePhase == state::Phase::Auction) {
             relayFlag(false);
             relayFlag(true);
         }
-        if (host && g.GamePhase == 2) {
+        if (host && g.GamePhase == state::Phase::Play) {
             hostRequest(1);
             hostRequest(2);
         }
-        if (inNetworkPlay() && g.GamePhase == 2) {
+        if (inNetworkPlay() && g.GamePhase == state::Phase::Play) {
             answerQuestion(1);
             answerQuestion(2);
         }
-        if (host && g.GamePhase == 2) {
+        if (host && g.GamePhase == state::Phase::Play) {
             hostAnswer(1);
             hostAnswer(2);
         }

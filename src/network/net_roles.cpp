@@ -272,14 +272,14 @@ void NetResyncTable() {
     auto& g = Glob;
     Hooks.ShowSessionCaption();
     state::UpdateMenuStates();
-    if (g.GamePhase <= 0) return;
+    if (g.GamePhase <= state::Phase::Ready) return;
     Hooks.ShowHands();
     if (state::stepVisible(StepControl::PlayStartBtn) ||
         state::stepVisible(StepControl::AuctionStartBtn)) {
         return;
     }
     const auto changed = [&](int seat) { return Net.SeatKindChanged[seat & 3] == 1; };
-    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 4) {
         NetHooks.showBidButtons();
         state::setStepVisible(StepControl::ContinueBtn, false);
         state::setStepVisible(StepControl::ButtonBorder, false);
@@ -287,7 +287,7 @@ void NetResyncTable() {
             g.NextCallerKind = g.SeatKinds[g.SeatToAct & 3];
             if (g.NextCallerKind == 0) Hooks.armTimer1(5);
         }
-    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4) {
+    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 4) {
         state::setStepVisible(StepControl::ContinueBtn, false);
         state::setStepVisible(StepControl::ButtonBorder, false);
         const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;

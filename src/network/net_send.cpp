@@ -75,7 +75,7 @@ SlotWait waitAndWrite(int receiver, bool (*free)(int, int), int actor, std::stri
 }
 
 bool callSlotFree(int receiver, int actor) {
-    const bool auction = Glob.GamePhase != 2;
+    const bool auction = Glob.GamePhase != state::Phase::Play;
     return !netFileExists(auction ? callFileName(actor, receiver) : cardFileName(actor, receiver));
 }
 
@@ -101,7 +101,7 @@ bool NetWriteMessage(std::string_view name, std::string_view message) {
 void NetSendCall() {
     const auto& g = Glob;
     if (g.PlayerMode != 2) return;
-    const bool play = g.GamePhase == 2;
+    const bool play = g.GamePhase == state::Phase::Play;
     if (play && g.TrickNumber == 13) return;
     if (!play && g.NextCallerKind >= 2) return;
     if (play && g.NextPlayerKind >= 2) return;

@@ -89,12 +89,12 @@ void startBoard() {
     } else if (g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] == 1) {
         g.BoardNumber = std::min(g.BoardNumber + 1, state::kMaxBoards);
     }
-    g.GamePhase = 1;
+    g.GamePhase = state::Phase::Auction;
     g.ContractText = " N  ";
     if (!SetPipeBoard(vulnText, dealerText, handText)) {
         pipeLogLine("<!> Hand format error: the board did not start");
         g.BoardNumber = saved;
-        g.GamePhase = 0;
+        g.GamePhase = state::Phase::Ready;
         vulnText.clear();
         dealerText.clear();
         handText.clear();
@@ -113,9 +113,9 @@ void startBoard() {
 // PLAY, PLAYMADE or SETHAND once the auction is over: the play starts.
 bool startPlayIfDue() {
     auto& g = Glob;
-    if (g.GamePhase != 1) return g.GamePhase == 2;
+    if (g.GamePhase != state::Phase::Auction) return g.GamePhase == state::Phase::Play;
     if (g.NextCallerKind != 4 || g.Declarer < 0 || g.Declarer > 3) return false;
-    g.GamePhase = 2;
+    g.GamePhase = state::Phase::Play;
     g.DisplayedHands[g.YourSeat & 3].fill(state::HandText("-"));
     Hooks.HideCallBubbles();
     Hooks.HideAuctionDisplay();
@@ -165,7 +165,7 @@ std::optional<std::string> callOfMessage(const std::string& message) {
 void bidMade(const std::string& message) {
     auto& g = Glob;
     const auto call = callOfMessage(message);
-    if (!call || g.GamePhase != 1 || g.NextCallerKind != 1) {
+    if (!call || g.GamePhase != state::Phase::Auction || g.NextCallerKind != 1) {
         pipeLogLine("<!> Call refused: " + message);
         SendPipeLine("ILLEGAL BID");
         return;
@@ -179,7 +179,7 @@ void bidMade(const std::string& message) {
 
 void bid(const std::string& message) {
     auto& g = Glob;
-    if (g.GamePhase != 1 || g.NextCallerKind != 0) {
+    if (g.GamePhase != state::Phase::Auction || g.NextCallerKind != 0) {
         pipeLogLine("<!> BID out of turn: " + message);
         SendPipeLine("ILLEGAL BID");
         return;
@@ -276,7 +276,8 @@ void setRobot(const std::string& message) {
 
 // Commands answered "OK" may complete the three texts of a board, which then starts.
 void okAndMaybeStartBoard() {
-    if (Glob.GamePhase == 0 && !vulnText.empty() && !dealerText.empty() && !handText.empty())
+    if (Glob.GamePhase == state::Phase::Ready && !vulnText.empty() && !dealerText.empty() &&
+        !handText.empty())
         startBoard();
     SendPipeLine("OK");
 }
@@ -375,7 +376,7 @@ void HandlePipeCommand(std::string_view text) {
         sessionReset = false;
     }
     if (startsWith(message, "NEW")) {
-        g.GamePhase = 0;
+        g.GamePhase = state::Phase::Ready;
         vulnText.clear();
         dealerText.clear();
         handText.clear();
@@ -405,7 +406,7 @@ void HandlePipeCommand(std::string_view text) {
         dealerText = columns(message, 11, 15);
         okAndMaybeStartBoard();
     } else if (startsWith(message, "SETHAND")) {
-        if (g.GamePhase == 0) {
+        if (g.GamePhase == state::Phase::Ready) {
             handText = columns(message, 11);
             okAndMaybeStartBoard();
         } else if (startPlayIfDue()) {

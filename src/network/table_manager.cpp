@@ -173,12 +173,12 @@ int firstSeatWordIn(std::string_view line, std::size_t* end = nullptr) {
 // refused, and the board in play is kept rather than dropped half-played.
 bool boardInPlay() {
     const auto& g = Glob;
-    if (g.GamePhase != 1 && g.GamePhase != 2) return false;
+    if (g.GamePhase != state::Phase::Auction && g.GamePhase != state::Phase::Play) return false;
     if (g.BoardNumber >= 1 && g.BoardNumber <= state::kMaxBoards &&
         g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] == 1) {
         return false;
     }
-    if (g.GamePhase == 2) return g.NextPlayerKind != 4;
+    if (g.GamePhase == state::Phase::Play) return g.NextPlayerKind != 4;
     return g.NextCallerKind != 4 || (g.Declarer >= 0 && g.Declarer <= 3);
 }
 
@@ -266,11 +266,11 @@ void newBoard(std::string_view cardsLine) {
     pendingBoardLine.clear();
     const int savedNumber = g.BoardNumber;
     advanceBoardNumber();
-    g.GamePhase = 1;
+    g.GamePhase = state::Phase::Auction;
     g.ContractText = " N  ";
     if (!ParseBoardLines(text)) {
         g.BoardNumber = savedNumber;
-        g.GamePhase = 0;
+        g.GamePhase = state::Phase::Ready;
         return;
     }
     g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] = 0;
@@ -299,7 +299,7 @@ void startPlay(std::string_view line) {
         refuseLine(line, "The play cannot start: the auction is not over");
         return;
     }
-    g.GamePhase = 2;
+    g.GamePhase = state::Phase::Play;
     g.DisplayedHands[g.YourSeat & 3].fill(state::HandText("-"));
     Hooks.HideCallBubbles();
     Hooks.HideAuctionDisplay();
@@ -486,7 +486,7 @@ void playLine(std::string_view line) {
 
 // The lines before the first board: seated, then the teams.
 bool sessionLine(std::string_view line) {
-    if (Glob.GamePhase >= 0) return false;
+    if (Glob.GamePhase >= state::Phase::Ready) return false;
     if (contains(line, "SEATED")) {
         seated(line);
         return true;
@@ -500,9 +500,9 @@ bool sessionLine(std::string_view line) {
 
 // A line of the auction or the play.
 void boardLine(std::string_view line) {
-    if (Glob.GamePhase == 1) {
+    if (Glob.GamePhase == state::Phase::Auction) {
         auctionLine(line);
-    } else if (Glob.GamePhase == 2) {
+    } else if (Glob.GamePhase == state::Phase::Play) {
         playLine(line);
     } else {
         refuseLine(line, "Unexpected line");
@@ -537,13 +537,14 @@ void echoed(std::string_view line) {
 // own seat is to act, the computer's turn.
 void sendCurrentReply() {
     auto& g = Glob;
-    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 4) {
         if (g.NextCallerKind == 1 || OneHandManagerReplaying()) {
             SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToAct) + "'s bid");
         } else {
             Hooks.armTimer1(5);
         }
-    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4 && g.WaitingForDummy != 1) {
+    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 4 &&
+               g.WaitingForDummy != 1) {
         if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
             SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber));
@@ -557,7 +558,7 @@ void sendCurrentReply() {
 // call and card comes from the manager until the end of the replay.
 void startReplay(std::string_view line) {
     auto& g = Glob;
-    if (g.GamePhase != 1 && g.GamePhase != 2) {
+    if (g.GamePhase != state::Phase::Auction && g.GamePhase != state::Phase::Play) {
         refuseLine(line, "Replay without a board");
         return;
     }
@@ -567,7 +568,7 @@ void startReplay(std::string_view line) {
     g.WaitingForDummy = 0;
     lastOwnAction.clear();
     Net.TableManagerLastLine.clear();
-    if (g.GamePhase == 1) {
+    if (g.GamePhase == state::Phase::Auction) {
         Drivers.NewAuction();
     } else {
         Hooks.HidePlayPanel();
@@ -698,7 +699,7 @@ void TableManagerDisconnected() {
     socketLog.close();
     Net.SocketConnected = 0;
     if (oneHand()) Glob.LinkGivenAction = 0;
-    Glob.GamePhase = -1;
+    Glob.GamePhase = state::Phase::NoBoard;
     state::setStatusText("Disconnected");
     state::UpdateMenuStates();
 }

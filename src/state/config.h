@@ -62,6 +62,15 @@ struct SideSignals : LeadAndCountSignals {
     int LowFromxx = 0;
 };
 
+// The link modes of OneHandPlay, as QV.INI stores them. The engine's option byte of the same
+// name copies the mode.
+namespace link_mode {
+inline constexpr int None = 0;
+inline constexpr int OneHandManager = 1;  // the one-hand manager socket
+inline constexpr int TableManager = 2;    // the table-manager socket
+inline constexpr int Pipe = 3;            // the robot pipe
+}  // namespace link_mode
+
 struct QvConfig {
     // [Options]
     int OutputLanguage = 0;  // key SymbolNo, 0-9
@@ -141,7 +150,7 @@ struct QvConfig {
     int ThinkContinuously = 0;
 
     // [OneHand/Table Manager]
-    int OneHandPlay = 0;  // link mode: 0 none, 1 One Hand Manager, 2 Table Manager, 3 pipe
+    int OneHandPlay = link_mode::None;
     int Individual = 0;
     int SocketPortNo = 1000;
     int SocketLog = 0;

@@ -101,7 +101,7 @@ void generalRules(MenuStates& s) {
                                stepVisible(StepControl::SessionStartLabel);
     const bool networkedPlay = g.PlayerMode == 2 && role;
     const bool guestPlay = g.PlayerMode == 2 && guest;
-    const int phase = g.GamePhase;
+    const Phase phase = g.GamePhase;
 
     set(s,
         {ExitCmd, PrinterSetupCmd, ConventionCardCmd, SummaryCmd, BiddingInformationBoxCmd,
@@ -118,34 +118,36 @@ void generalRules(MenuStates& s) {
     set(s,
         {SaveHandsCmd, SaveHandRecordsCmd, ViewHandRecordsCmd, PrintHandsCmd, PrintHandRecordsCmd,
          AboutThisSessionCmd},
-        phase != -1);
-    s[ReviewAuctionCmd] = phase == 1 || phase == 2;
-    s[ReviewPlayCmd] = phase == 2;
+        phase != Phase::NoBoard);
+    s[ReviewAuctionCmd] = phase == Phase::Auction || phase == Phase::Play;
+    s[ReviewPlayCmd] = phase == Phase::Play;
     set(s, {PracticeCmd, N3TeamMatchCmd, PairsGameCmd, LoadPBNFileCmd, PlayHandRecordsCmd}, !guest);
     set(s, {TeamMatch2Cmd, ReviewHandRecordsCmd, FollowHandRecordsCmd}, !role);
-    s[HintCmd] = phase >= 1 && !recorded && !(phase == 2 && g.TrickPause == 1) && !anyStepButton &&
+    s[HintCmd] = phase >= Phase::Auction && !recorded &&
+                 !(phase == Phase::Play && g.TrickPause == 1) && !anyStepButton &&
                  !stepVisible(StepControl::ContinueBtn) && !networkedPlay;
-    s[UndoCmd] = phase >= 1 && !recorded && !anyStepButton && !networkedPlay;
+    s[UndoCmd] = phase >= Phase::Auction && !recorded && !anyStepButton && !networkedPlay;
     const bool declarerSideToPlay = g.SeatToPlay == g.Declarer || g.SeatToPlay == g.Dummy;
-    s[ClaimCmd] = phase == 2 && g.ReviewHandRecords != 1 &&
+    s[ClaimCmd] = phase == Phase::Play && g.ReviewHandRecords != 1 &&
                   !(g.FollowHandRecords == 1 && g.PlayOffRecord == 0) && g.PlayerMode != 0 &&
                   g.Declarer >= 0 && g.Declarer < 4 && g.SeatKinds[g.Declarer] == 1 &&
                   declarerSideToPlay && !anyStepButton;
     s[ConcedeCmd] = s[ClaimCmd];
-    s[StartFreePlayCmd] = phase == 2 && g.FollowHandRecords == 1 && g.PlayOffRecord == 0;
-    s[RebidCmd] = phase >= 1 && !guestPlay;
-    s[ReplayCmd] = phase == 2 && !networkedPlay;
-    s[NextBoardCmd] = phase != -1 && g.BoardNumber != g.BoardCount && !guestPlay;
-    s[SelectBoardCmd] = phase != -1 && !guestPlay;
-    s[CancelAndExposeCmd] = phase >= 1 && !(g.PlayerMode == 2 && role);
-    s[SetContractCmd] = phase == 1 && !recorded && !networkedPlay;
-    s[PrivateScoreCmd] = phase != -1;
+    s[StartFreePlayCmd] = phase == Phase::Play && g.FollowHandRecords == 1 && g.PlayOffRecord == 0;
+    s[RebidCmd] = phase >= Phase::Auction && !guestPlay;
+    s[ReplayCmd] = phase == Phase::Play && !networkedPlay;
+    s[NextBoardCmd] = phase != Phase::NoBoard && g.BoardNumber != g.BoardCount && !guestPlay;
+    s[SelectBoardCmd] = phase != Phase::NoBoard && !guestPlay;
+    s[CancelAndExposeCmd] = phase >= Phase::Auction && !(g.PlayerMode == 2 && role);
+    s[SetContractCmd] = phase == Phase::Auction && !recorded && !networkedPlay;
+    s[PrivateScoreCmd] = phase != Phase::NoBoard;
     const bool pairs = g.PairsTournament == 1;
-    s[TravelingScoreCmd] = phase >= 1 && pairs;
-    s[RankingSheetCmd] = phase >= 0 && pairs && g.PairsMethod != 2;
+    s[TravelingScoreCmd] = phase >= Phase::Auction && pairs;
+    s[RankingSheetCmd] = phase >= Phase::Ready && pairs && g.PairsMethod != 2;
     s[ViewClosedRoomPlayCmd] = g.TwoTeamMatch == 1 || g.RecordResultsMode > 1;
-    s[OriginalScoreCmd] = (phase >= 0 && g.ThreeTeamMatch == 1) ||
-                          (phase >= 0 && g.RecordResultsMode == 3) || (phase >= 1 && pairs);
+    s[OriginalScoreCmd] = (phase >= Phase::Ready && g.ThreeTeamMatch == 1) ||
+                          (phase >= Phase::Ready && g.RecordResultsMode == 3) ||
+                          (phase >= Phase::Auction && pairs);
     s[PlayerModeCmd] = !recorded && !role && g.SwapActive != 1;
     s[ChangeSeatCmd] = g.PlayerMode != 4 && !role && g.SwapActive != 1;
     set(s, {LevelCmd, BiddingAggressivenessCmd, SignalsCmd},

@@ -12,7 +12,7 @@ void QVglob::resetIdleState() {
     ContractText = ContractCode::filled(4, ' ');
     CurrentCall = CallText::filled(3, ' ');
     CurrentCard = CardText::filled(3, ' ');
-    GamePhase = -1;
+    GamePhase = Phase::NoBoard;
     SessionFromFile = -1;
     BoardCount = 0;
     BoardNumber = 0;

@@ -47,6 +47,33 @@ using AlertNoteGrid = std::array<std::array<std::string, 2>, kMaxAlertNotes>;
 // [line][entry]: four explanation lines of 25 characters per alert entry.
 using AlertTextTable = std::array<std::array<std::string, kAlertEntries>, 4>;
 
+// The stage of the board in GamePhase.
+enum class Phase : int {
+    NoBoard = -1,  // no board dealt yet (start-up)
+    Ready = 0,     // a session is set up, its next board not started
+    Auction = 1,
+    Play = 2
+};
+
+// The codes of SeatKinds (and of NextCallerKind and NextPlayerKind, which copy them), as the
+// QV.INI seat-control keys store them.
+namespace seat_kind {
+inline constexpr int Computer = 0;     // the engine chooses the seat's calls and cards
+inline constexpr int User = 1;         // this copy's user, or a link's player
+inline constexpr int RemoteHuman = 2;  // a network peer at another copy
+inline constexpr int Unknown = 3;      // a network seat whose player has not joined yet
+inline constexpr int Ended = 4;        // NextCallerKind, NextPlayerKind: no seat acts next
+}  // namespace seat_kind
+
+// The codes of PlayerMode, as QV.INI stores them (Network is never stored).
+namespace player_mode {
+inline constexpr int ComputerOnly = 0;  // Multi-Control with no seat ticked
+inline constexpr int Normal = 1;
+inline constexpr int Network = 2;  // human players at more than one copy
+inline constexpr int MultiControl = 3;
+inline constexpr int Beginner = 4;
+}  // namespace player_mode
+
 template <typename T>
 using PerBoard = std::array<T, kMaxBoards>;
 
@@ -140,13 +167,13 @@ struct QVglob {
     int BoardCount = 0;       // 1 to 32
     int LastBoardScored = 0;  // 1 once a board of the session was scored
     int BoardNumber = 0;      // the current board, 0 before the first
-    int PlayerMode = 0;       // 1 Normal, 3 Multi-Control, 4 Beginner's, 0, 2
+    int PlayerMode = 0;       // a player_mode code
     int YourSeat = 0;
-    std::array<int, 4> SeatKinds{};  // 0 computer, 1 this user, 2 a remote human, 3 unknown
+    std::array<int, 4> SeatKinds{};  // a seat_kind code per seat
     std::array<int, 4> SavedSeatKinds{};
     int SavedPlayerMode = 0;
     int SwapActive = 0;              // 1 while the user who is dummy plays declarer's seat
-    int GamePhase = 0;               // -1 no board, 0 ready, 1 auction, 2 play
+    Phase GamePhase = Phase::Ready;
     int SilentReplay = 0;            // 0 normal, 1 Undo's replay, 2 Hint's replay
     int SilentReplayTarget = 0;      // the CallNumber, or the trick, where it ends
     int SilentReplayTargetCard = 0;  // Hint: the card in that trick
@@ -173,7 +200,7 @@ struct QVglob {
     PerBoard<AuctionGrid> SessionAuctionRecords;  // copied in when a board is scored
     int CallNumber = 0;                           // the next call, from 1; above 52 overflow
     int AlertNumber = 0;                          // 0 none, 1-255 ALERT file, 256-275 built in
-    int NextCallerKind = 0;                       // SeatKinds of the next caller, 4 at the end
+    int NextCallerKind = 0;                       // SeatKinds of the next caller, or Ended
     int ComputerCallsSinceHuman = 0;
     AlertNoteGrid AlertNotes;
     int AlertNoteCount = 0;
@@ -198,7 +225,7 @@ struct QVglob {
     int DeclarerSideTricks = 0;
     int NsTricks = 0;
     int EwTricks = 0;
-    int NextPlayerKind = 0;  // SeatKinds of the next player, 4 when the play is over
+    int NextPlayerKind = 0;  // SeatKinds of the next player, Ended when the play is over
     int ClaimKind = 0;       // 0 none, 1 claim, 2 concession
     int ClaimTricks = 0;
     int ConcedeTricks = 0;

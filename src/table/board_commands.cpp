@@ -144,11 +144,11 @@ void hintCard() {
 void HintCmdClick() {
     QVglob& g = Glob;
     if (busy() || g.SilentReplay != 0) return;
-    if (g.GamePhase == 1 && g.NextCallerKind != 1) return;
-    if (g.GamePhase == 2 && g.NextPlayerKind != 1) return;
-    if (g.GamePhase != 1 && g.GamePhase != 2) return;
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 1) return;
+    if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 1) return;
+    if (g.GamePhase != state::Phase::Auction && g.GamePhase != state::Phase::Play) return;
     state::ShowThinking();
-    if (g.GamePhase == 1) {
+    if (g.GamePhase == state::Phase::Auction) {
         hintCall();
         // The engine's choice changed its auction state: the auction is built up again.
         if (g.CallNumber > 1) {
@@ -171,7 +171,7 @@ void HintCmdClick() {
 void UndoCmdClick() {
     QVglob& g = Glob;
     if (busy() || g.SilentReplay != 0) return;
-    if (g.GamePhase == 1) {
+    if (g.GamePhase == state::Phase::Auction) {
         g.SilentReplayTarget = (g.PlayerMode == 1 || g.PlayerMode == 2)
                                    ? g.CallNumber - g.ComputerCallsSinceHuman - 1
                                    : g.CallNumber - 4;
@@ -179,7 +179,7 @@ void UndoCmdClick() {
         restartAuction();
         return;
     }
-    if (g.GamePhase != 2) return;
+    if (g.GamePhase != state::Phase::Play) return;
     Hooks.ClearTrick();
     Hooks.HideAllCards();
     if (g.TrickNumber > state::kTricks) {
@@ -203,8 +203,8 @@ void RebidCmdClick() {
     QVglob& g = Glob;
     if (busy()) return;
     sendBoardToGuests(g.BoardNumber);
-    if (g.GamePhase <= 0) return;
-    g.GamePhase = 1;
+    if (g.GamePhase <= state::Phase::Ready) return;
+    g.GamePhase = state::Phase::Auction;
     state::HideActionButtons();
     g.ContractGiven = 0;
     state::UpdateMenuStates();
@@ -221,7 +221,7 @@ void RebidCmdClick() {
 
 void ReplayCmdClick() {
     QVglob& g = Glob;
-    if (busy() || g.GamePhase != 2) return;
+    if (busy() || g.GamePhase != state::Phase::Play) return;
     Hooks.HidePlayPanel();
     Hooks.ClearTrick();
     Hooks.HideAllCards();
@@ -274,7 +274,7 @@ void ShowAllHands(bool checked) {
     if (busy()) return;
     state::Config.HandDisplayMode = checked ? 1 : 0;
     Hooks.HideAllCards();
-    if (Glob.GamePhase > 0) {
+    if (Glob.GamePhase > state::Phase::Ready) {
         // Every hand is drawn again: the displayed copy is forgotten.
         for (auto& hand : Glob.DisplayedHands) hand.fill(state::HandText("-"));
         Hooks.ShowHands();

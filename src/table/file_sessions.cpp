@@ -90,7 +90,8 @@ void recordedResultsToTableA() {
 }  // namespace
 
 bool ConfirmLeavingBoard(LeavingFor reason) {
-    const bool underWay = Glob.GamePhase == 1 || (Glob.GamePhase == 2 && Glob.NextPlayerKind != 4);
+    const bool underWay = Glob.GamePhase == state::Phase::Auction ||
+                          (Glob.GamePhase == state::Phase::Play && Glob.NextPlayerKind != 4);
     if (!underWay || Glob.ReviewHandRecords == 1) return true;
     Hooks.PlaySoundIfEnabled(5);
     const auto& texts = state::Texts.MessageTexts;
@@ -110,7 +111,7 @@ void ClearTableAfterFailure() {
 
 bool LoadHandFileSession(const std::string& path) {
     if (!acceptable(path, records::RecordFileKind::Hands)) return false;
-    Glob.GamePhase = -1;
+    Glob.GamePhase = state::Phase::NoBoard;
     const Status read = records::ReadHandFile(path, Glob.BoardScoreTable.BoardNumbers, true, 0);
     if (readFailed(read, true)) return false;
     Glob.SessionFromFile = 1;
@@ -124,7 +125,7 @@ bool LoadHandFileSession(const std::string& path) {
 
 bool LoadPbnSession(const std::string& path, void (*showInformation)()) {
     if (!acceptable(path, records::RecordFileKind::Pbn)) return false;
-    Glob.GamePhase = -1;
+    Glob.GamePhase = state::Phase::NoBoard;
     Glob.TeamMethod = 0;
     game::ResetSession();
     const Status read = records::ReadPBNFile(path, Glob.BoardScoreTable.BoardNumbers, 1, 0);

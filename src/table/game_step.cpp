@@ -157,12 +157,12 @@ void GameStep() {
     Hooks.stopTimer1();
     if (state::Config.OneHandPlay != 0 && Glob.WaitingForDummy == 1) return;
     if (Glob.SilentReplay != 0) {
-        if (Glob.GamePhase == 1) {
+        if (Glob.GamePhase == state::Phase::Auction) {
             const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
             if (cell.round < state::kAuctionRounds)
                 Glob.CurrentCall = Glob.AuctionRecord[cell.round][cell.column];
             game::AuctionDriver();
-        } else if (Glob.GamePhase == 2) {
+        } else if (Glob.GamePhase == state::Phase::Play) {
             if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= state::kTricks) {
                 Glob.CurrentCard = Glob.PlayRecord[Glob.TrickNumber - 1]
                                                   [state::recordedColumn(Glob.SeatToPlay & 3)];
@@ -171,20 +171,20 @@ void GameStep() {
         }
         return;
     }
-    if (Glob.GamePhase == 1) {
+    if (Glob.GamePhase == state::Phase::Auction) {
         stepAuction();
-    } else if (Glob.GamePhase == 2) {
+    } else if (Glob.GamePhase == state::Phase::Play) {
         stepPlay();
     }
 }
 
 void StartAuction() {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     ++Glob.BoardNumber;
     Glob.ContractText = " N  ";
     if (Glob.PairsTournament == 1 && !game::TournamentLines()) {
         // Without the field the board cannot be scored: it is not started.
-        Glob.GamePhase = 0;
+        Glob.GamePhase = state::Phase::Ready;
         --Glob.BoardNumber;
         state::setStepVisible(StepControl::AuctionStartBtn, true);
         return;
@@ -196,7 +196,7 @@ void StartAuction() {
     const Status fetched = engine::FetchGeneratedDeal(board, vulnerability, dealer, hands);
     if (!fetched) {
         Hooks.messageBox(platform::BoxKind::Error, fetched.error().message);
-        Glob.GamePhase = 0;
+        Glob.GamePhase = state::Phase::Ready;
         --Glob.BoardNumber;
         return;
     }
@@ -226,7 +226,7 @@ void AuctionStartBtnClick() {
 
 void PlayStartBtnClick() {
     if (Glob.BusyFlag > 0) return;
-    Glob.GamePhase = 2;
+    Glob.GamePhase = state::Phase::Play;
     if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
         state::Config.OneHandPlay == 0) {
         if (state::Config.BecomeDeclarer == 1 || askConfirmation(state::Texts.MessageTexts[198])) {
@@ -262,7 +262,7 @@ void ContinueBtnClick() {
     Hooks.stopTimer1();
     state::setStepVisible(StepControl::ContinueBtn, false);
     state::setStepVisible(StepControl::ButtonBorder, false);
-    if (Glob.GamePhase == 1) {
+    if (Glob.GamePhase == state::Phase::Auction) {
         Hooks.HideCallBubbles();
         Hooks.HideAlertButtons();
         if (Glob.ReviewHandRecords == 1) Glob.CurrentCall = recordedCallAtSlot();
@@ -274,7 +274,7 @@ void ContinueBtnClick() {
 }
 
 void CardClickCB(int cardIndex) {
-    if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || anyTableButton()) return;
+    if (Glob.BusyFlag > 0 || Glob.GamePhase != state::Phase::Play || anyTableButton()) return;
     if (Glob.TrickPause == 1) {
         GameStep();
         return;
@@ -295,7 +295,7 @@ void PlayCursorCard(std::string_view cardCode) {
 
 void BidClick(int callIndex) {
     if (Glob.BusyFlag > 0 || Hooks.timer1Enabled() || Glob.NextCallerKind >= 2) return;
-    if (Glob.GamePhase != 1 || callIndex < 0 || callIndex >= 38) return;
+    if (Glob.GamePhase != state::Phase::Auction || callIndex < 0 || callIndex >= 38) return;
     state::ClearStatusLine();
     Glob.CurrentCall = state::CallCodes[callIndex];
     if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 0) {
@@ -315,7 +315,7 @@ void BidClick(int callIndex) {
 }
 
 void FormClick() {
-    if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || anyTableButton()) return;
+    if (Glob.BusyFlag > 0 || Glob.GamePhase != state::Phase::Play || anyTableButton()) return;
     if (Glob.TrickPause != 1) return;
     Glob.TrickPause = 0;
     state::UpdateMenuStates();
@@ -323,7 +323,8 @@ void FormClick() {
 }
 
 bool EnterAfterTrick() {
-    if (Glob.BusyFlag > 0 || Glob.GamePhase != 2 || Glob.TrickPause != 1) return false;
+    if (Glob.BusyFlag > 0 || Glob.GamePhase != state::Phase::Play || Glob.TrickPause != 1)
+        return false;
     Glob.TrickPause = 0;
     state::UpdateMenuStates();
     GameStep();

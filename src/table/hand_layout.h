@@ -24,7 +24,7 @@ struct HandView {
     int position = 0;  // 0 bottom, 1 left, 2 top, 3 right
     bool faceDown = false;
     bool compact = false;  // CardDisplayType 1
-    bool inPlay = false;   // GamePhase 2
+    bool inPlay = false;   // GamePhase Play
     int trumpStrain = 4;   // 0 clubs .. 3 spades, 4 notrump
     bool isDeclarer = false;
     bool isDummy = false;

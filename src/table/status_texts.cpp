@@ -69,10 +69,10 @@ std::string systemsLine(int outputLanguage, std::string_view systemNS, std::stri
            std::string(words.eastWest) + ": " + ew;
 }
 
-BoardPanelTexts boardPanelTexts(int gamePhase, int outputLanguage, int boardNumber,
+BoardPanelTexts boardPanelTexts(state::Phase gamePhase, int outputLanguage, int boardNumber,
                                 int vulnerability, int dealer, int boardCount) {
     const int language = outputLanguage >= 0 && outputLanguage <= 9 ? outputLanguage : 0;
-    if (gamePhase == 0) {
+    if (gamePhase == state::Phase::Ready) {
         return {"New Session",
                 std::to_string(boardCount) + (boardCount == 1 ? "  Board" : "  Boards"), ""};
     }
@@ -83,8 +83,8 @@ BoardPanelTexts boardPanelTexts(int gamePhase, int outputLanguage, int boardNumb
     return texts;
 }
 
-SeatLetterColours seatLetterColours(int gamePhase, int vulnerability, int yourSeat) {
-    if (gamePhase == 0 || vulnerability == 0) return {false, false};
+SeatLetterColours seatLetterColours(state::Phase gamePhase, int vulnerability, int yourSeat) {
+    if (gamePhase == state::Phase::Ready || vulnerability == 0) return {false, false};
     if (vulnerability == 3) return {true, true};
     const bool userNorthSouth = yourSeat / 2 == 0;
     const bool userSideVulnerable = (vulnerability == 1) == userNorthSouth;
@@ -99,9 +99,10 @@ std::array<int, 4> seatPictures(const SeatPictureState& s) {
         int picture = kComputerPicture;
         if (s.playerMode == 2) {
             picture = kindPicture(s.seatKinds[seat]);
-        } else if (s.playerMode == 0 || (s.playerMode == 4 && s.gamePhase == 1)) {
+        } else if (s.playerMode == 0 ||
+                   (s.playerMode == 4 && s.gamePhase == state::Phase::Auction)) {
             picture = kComputerPicture;
-        } else if (s.playerMode == 1 || (s.playerMode == 4 && s.gamePhase == 2)) {
+        } else if (s.playerMode == 1 || (s.playerMode == 4 && s.gamePhase == state::Phase::Play)) {
             picture = position == 0 ? kUserPicture : kComputerPicture;
         } else {
             picture = s.seatKinds[seat] == 1 ? kUserPicture : kComputerPicture;

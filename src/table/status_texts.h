@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/qvglob.h"
+
 namespace quorvel::table {
 
 struct SessionFlags {
@@ -43,8 +45,8 @@ struct BoardPanelTexts {
     std::string vulnerability;
     std::string dealer;
 };
-// With GamePhase 0 the panel announces the new session; otherwise it names the board.
-BoardPanelTexts boardPanelTexts(int gamePhase, int outputLanguage, int boardNumber,
+// With GamePhase Ready the panel announces the new session; otherwise it names the board.
+BoardPanelTexts boardPanelTexts(state::Phase gamePhase, int outputLanguage, int boardNumber,
                                 int vulnerability, int dealer, int boardCount);
 
 // Which of the two pairs of seat letters are red: the user's side (bottom and top) and the
@@ -54,7 +56,7 @@ struct SeatLetterColours {
     bool otherSideRed = false;
     bool operator==(const SeatLetterColours&) const = default;
 };
-SeatLetterColours seatLetterColours(int gamePhase, int vulnerability, int yourSeat);
+SeatLetterColours seatLetterColours(state::Phase gamePhase, int vulnerability, int yourSeat);
 
 // The picture of each screen position's seat: 0 computer, 1 this user, 2 remote human,
 // 3 not yet known, 4 a guest that has joined (shown on the host).
@@ -67,7 +69,7 @@ enum SeatPicture : int {
 };
 struct SeatPictureState {
     int playerMode = 1;
-    int gamePhase = -1;
+    state::Phase gamePhase = state::Phase::NoBoard;
     int yourSeat = 1;
     std::array<int, 4> seatKinds{};
     bool host = false;                  // this copy hosts network play

@@ -21,7 +21,7 @@ protected:
         Glob.BoardNumber = 1;
         Glob.Dealer = engine::South;
         Glob.CallNumber = 1;
-        Glob.GamePhase = 2;
+        Glob.GamePhase = state::Phase::Play;
         Glob.TrickNumber = 3;
         Glob.SeatToPlay = engine::South;
     }
@@ -64,7 +64,7 @@ TEST_F(FollowRecordsTest, AClaimInTheRecordIsOfferedToTheUser) {
 }
 
 TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     Glob.NextCallerKind = 1;
     Glob.SessionAuctionRecords[0][0][0] = "1S ";
     Log.answers = {false};
@@ -77,7 +77,7 @@ TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {
 // The question names the recorded call in the output language's words and asks in the
 // user-interface language.
 TEST_F(FollowRecordsTest, TheCallQuestionSpeaksTheChosenLanguages) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     Glob.NextCallerKind = 1;
     const struct {
         bool japanese;
@@ -98,7 +98,7 @@ TEST_F(FollowRecordsTest, TheCallQuestionSpeaksTheChosenLanguages) {
         Config.OutputLanguage = row.outputLanguage;
         Glob.AuctionOffRecord = 0;
         Glob.CallNumber = 1;
-        Glob.GamePhase = 1;
+        Glob.GamePhase = state::Phase::Auction;
         Glob.NextCallerKind = 1;
         Log.timer1 = -1;  // the last row's call is not waited for
         Glob.SessionAuctionRecords[0][0][0] = row.recorded;

@@ -120,7 +120,7 @@ void runSteps(Done done, int limit = 4000) {
             table::GameStep();
         } else if (state::stepVisible(state::StepControl::ContinueBtn)) {
             table::ContinueBtnClick();
-        } else if (state::Glob.GamePhase == 2 && state::Glob.TrickPause == 1) {
+        } else if (state::Glob.GamePhase == state::Phase::Play && state::Glob.TrickPause == 1) {
             table::FormClick();
         } else {
             return;

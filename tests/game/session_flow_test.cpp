@@ -20,7 +20,7 @@ TEST_F(SessionFlowTest, AnAutomaticDealReadiesEightBoards) {
         if (control == state::StepControl::AuctionStartBtn) Log.status.push_back("caption " + text);
     };
     StartAutomaticDeal();
-    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(Glob.SessionFromFile, 0);
     EXPECT_EQ(engine::Engine.deals.SessionDeals.SessionDealCount, 8);
@@ -60,7 +60,7 @@ TEST_F(SessionFlowTest, ARestrictedDealWithAFixedDealer) {
     EXPECT_EQ(StartConditionalDeal(), 1);
     const auto completed = std::count(Log.sounds.begin(), Log.sounds.end(), 99);
     EXPECT_EQ(Glob.BoardCount, 5);
-    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
     const auto& deals = engine::Engine.deals;
     bool allMet = true;
     for (int board = 0; board < 5; ++board) {

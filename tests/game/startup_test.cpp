@@ -57,7 +57,7 @@ TEST_F(StartupTest, FinishStartupLeavesNoSessionAndOffersTheLastSessionOnlyWhenL
     InitProgramState(program.string(), [](std::string_view) { return false; });
     FinishStartup();
     EXPECT_EQ(CloseGuard, 0);
-    EXPECT_EQ(Glob.GamePhase, -1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::NoBoard);
     EXPECT_EQ(Glob.SessionFromFile, -1);
     EXPECT_TRUE(state::stepVisible(state::StepControl::SessionStartLabel));
     EXPECT_FALSE(continuation);

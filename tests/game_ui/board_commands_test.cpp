@@ -277,7 +277,7 @@ TEST_F(BoardCommandsTest, ReplayAndRebidStartTheBoardAgain) {
     EXPECT_EQ(Glob.TrickNumber, 1);
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
     menuItem("RebidCmd")->trigger();
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_EQ(Glob.CallNumber, 1);
     EXPECT_EQ(Glob.BoardNumber, 1);
 }
@@ -363,7 +363,7 @@ TEST_F(BoardCommandsTest, ChangeSeatInTheAuctionStartsItAgainFromTheNewSeat) {
     EXPECT_EQ(Glob.YourSeat, 0);
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 0, 0}));
     EXPECT_EQ(bottomSeatLetter(), "N");
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_EQ(Glob.CallNumber, 1);
     EXPECT_EQ(Glob.BoardNumber, 1);
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
@@ -397,7 +397,7 @@ TEST_F(BoardCommandsTest, ChangeSeatInThePlayStartsItAgainFromTheNewSeat) {
     EXPECT_EQ(Glob.YourSeat, 3);
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 0, 1}));
     EXPECT_EQ(bottomSeatLetter(), "W");
-    EXPECT_EQ(Glob.GamePhase, 2);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Play);
     EXPECT_EQ(Glob.TrickNumber, 1);
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
     // West leads against South's 3NT, now as the user.
@@ -424,7 +424,7 @@ TEST_F(BoardCommandsTest, ChangeSeatAfterTheBoardShowsItFromTheNewSeat) {
         menuItem("CancelAndExposeCmd")->trigger();
         ASSERT_EQ(Controls.AuctionStartBtn->isVisible(), !lastBoard);
         const Position before = position();
-        const int phase = Glob.GamePhase;
+        const state::Phase phase = Glob.GamePhase;
         changeSeat(seat);
         EXPECT_EQ(Glob.YourSeat, seat);
         EXPECT_EQ(bottomSeatLetter(), letter);

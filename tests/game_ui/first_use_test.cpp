@@ -77,10 +77,10 @@ TEST_F(FirstUseTest, TheSecondPressOfADoubleClickOnAStepButtonIsIgnored) {
     // A double click's second press reaches the button as a double-click event.
     QTest::mouseDClick(Controls.AuctionStartBtn, Qt::LeftButton);
     QTest::mouseRelease(Controls.AuctionStartBtn, Qt::LeftButton);
-    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
     EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
     click(Controls.AuctionStartBtn);
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_EQ(Glob.BoardNumber, 1);
 }
 

@@ -106,15 +106,16 @@ TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
 
     expectRuleStates("no session");
     menuItem("DealAutomatically1")->trigger();
-    ASSERT_EQ(Glob.GamePhase, 0);
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Ready);
     expectRuleStates("board ready");
     Controls.AuctionStartBtn->click();
-    ASSERT_EQ(Glob.GamePhase, 1);
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
     expectRuleStates("auction");
     ASSERT_TRUE(stepUntil([] { return Controls.PlayStartBtn->isVisible() || Glob.Declarer == 5; }));
     if (Glob.Declarer != 5) {
         Controls.PlayStartBtn->click();
-        ASSERT_TRUE(waitFor([] { return Glob.GamePhase == 2 && Glob.TrickNumber >= 1; }));
+        ASSERT_TRUE(
+            waitFor([] { return Glob.GamePhase == state::Phase::Play && Glob.TrickNumber >= 1; }));
         expectRuleStates("play");
     }
     ASSERT_TRUE(
@@ -124,7 +125,7 @@ TEST_F(MainWindowCommandsTest, EveryCommandInEveryPhase) {
     // Next Board from the menu starts board 2, and Cancel & Expose ends it at once.
     menuItem("NextBoardCmd")->trigger();
     EXPECT_EQ(Glob.BoardNumber, 2);
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     menuItem("CancelAndExposeCmd")->trigger();
     EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
     expectRuleStates("board exposed");

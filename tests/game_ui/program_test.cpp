@@ -145,7 +145,7 @@ protected:
 TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     ASSERT_TRUE(startUp());
     ASSERT_TRUE(Windows.main->isVisible());
-    EXPECT_EQ(Glob.GamePhase, -1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::NoBoard);
     EXPECT_TRUE(Controls.SessionStartLabel->isVisible());
     EXPECT_TRUE(enabled("ExitCmd") && enabled("PracticeCmd") && enabled("LevelCmd"));
     EXPECT_FALSE(enabled("SaveHandsCmd") || enabled("PrivateScoreCmd") || enabled("HintCmd"));
@@ -154,7 +154,7 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
     std::int32_t count = 8, seed1 = 5, seed2 = 7, tries = 1;
     ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
-    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
     EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
     EXPECT_EQ(Controls.AuctionStartBtn->text(), "Start Auction");
     EXPECT_TRUE(enabled("PrivateScoreCmd") && enabled("NextBoardCmd"));
@@ -162,7 +162,7 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
 
     // The auction: the computer's calls by the engine, the user's by clicks.
     click(Controls.AuctionStartBtn);
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_EQ(Glob.BoardNumber, 1);
     EXPECT_TRUE(enabled("ReviewAuctionCmd") && enabled("SetContractCmd"));
     EXPECT_FALSE(enabled("ReviewPlayCmd") || enabled("ReplayCmd"));
@@ -186,7 +186,7 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
 
     // The play: the user's cards by clicks, one refused.
     click(Controls.PlayStartBtn);
-    EXPECT_EQ(Glob.GamePhase, 2);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Play);
     EXPECT_TRUE(enabled("ReviewPlayCmd") && enabled("ReplayCmd"));
     bool refused = false;
     int pauses = 0;
@@ -252,7 +252,7 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     EXPECT_TRUE(enabled("LastBoardCmd") && enabled("NextBoardCmd"));
     click(Controls.AuctionStartBtn);
     EXPECT_EQ(Glob.BoardNumber, 2);
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_TRUE(waitFor([] { return userToCall() || auctionOver(); }));
 }
 

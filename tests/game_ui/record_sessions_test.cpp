@@ -338,7 +338,7 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
     bool offeredCall = false;
     bool leftRecord = false;
     runBoard([&] {
-        if (Glob.GamePhase == 1) {
+        if (Glob.GamePhase == state::Phase::Auction) {
             const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
             const std::string recorded = Glob.SessionAuctionRecords[0][cell.round][cell.column];
             // A call other than the recorded one.
@@ -445,7 +445,7 @@ TEST_F(RecordSessionsTest, PbnExportsOfOtherProgramsLoadAsSessions) {
         if (c.tableADeclarer != 4) {
             EXPECT_EQ(Glob.BoardScoreTable.OtherNsScore[0], c.tableAScore);
         }
-        EXPECT_EQ(Glob.GamePhase, 0);
+        EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
         EXPECT_TRUE(Controls.AuctionStartBtn->isVisible());
     }
     // A session of the export is played against its recorded results.
@@ -699,7 +699,7 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     menuItem("DealAutomatically1")->trigger();
     click(Controls.AuctionStartBtn);
     ASSERT_TRUE(waitFor(idle));
-    ASSERT_EQ(Glob.GamePhase, 1);
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
     const auto deals = engine::Engine.deals.SessionDeals.Deals;
 
     leaveBoard = false;
@@ -708,7 +708,7 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     EXPECT_EQ(boxes[0].kind, platform::BoxKind::Warning);
     EXPECT_EQ(boxes[0].text.toStdString(),
               "Current board is not finished.\nAre you sure to start a new session?");
-    EXPECT_EQ(Glob.GamePhase, 1) << "the board goes on";
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction) << "the board goes on";
     EXPECT_EQ(Glob.BoardNumber, 1);
     // Select Board starts no session: its question says what it does.
     boxes.clear();
@@ -716,7 +716,7 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.toStdString(),
               "Current board is not finished.\nAre you sure to leave it for another board?");
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     boxes.clear();
 
     // Leaving for a faulty file: the reader's box, and the board is still there.
@@ -731,7 +731,7 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
         "Hand file format error.\n" + faulty.string() + ", line 1:\n[        01     NONE    N")))
         << "the box names the file, the line and the fault: " << boxes[1].text.toStdString();
     EXPECT_TRUE(boxes[1].text.endsWith("]\nVulnerability error."));
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals, deals);
 
@@ -739,7 +739,7 @@ TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDrop
     EXPECT_TRUE(Controls.DealerSide->isVisible()) << "the turn marker of the board under way";
     menuItem("DealAutomatically1")->trigger();
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Glob.GamePhase, 0) << "a new session";
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Ready) << "a new session";
     EXPECT_FALSE(Controls.DealerSide->isVisible()) << "no turn marker before the first board";
 }
 

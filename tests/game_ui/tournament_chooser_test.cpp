@@ -65,7 +65,7 @@ TEST_F(TournamentChooserTest, APairsTournamentIsChosenAndItsResultsCanBeErased) 
     EXPECT_EQ(Glob.PairsMethod, 1);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(Glob.TournamentTitles[1], "Spring Pairs - IMPs");
-    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
 }
 
 TEST_F(TournamentChooserTest, TheTeamChooserListsTheTeamMatchAndCancelChangesNothing) {
@@ -148,7 +148,7 @@ TEST_F(TournamentCloseTest, ACloseDuringAnAuctionWritesTheLogAndTheLastSession) 
     ASSERT_TRUE(playBoard(1));
     ASSERT_TRUE(waitFor([] { return table::Controls.AuctionStartBtn->isVisible(); }));
     table::Controls.AuctionStartBtn->click();
-    EXPECT_EQ(Glob.GamePhase, 1) << "the second board's auction runs";
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction) << "the second board's auction runs";
     Windows.main->close();
     EXPECT_EQ(root.read("tourney/SPRINGMP.PLG").substr(0, 28), "\t1 boards / total 8 boards\r\n");
     const std::string records = root.read("prog/LASTSESS.REC");

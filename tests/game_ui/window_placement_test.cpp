@@ -65,7 +65,7 @@ TEST_F(WindowPlacementTest, NewWindowsLeaveTheMenuBarOfTheirParentUncovered) {
     EXPECT_TRUE(teamOptionsSeen && options.done()) << options.pending();
 
     menuItem("DealAutomatically1")->trigger();
-    ASSERT_EQ(Glob.GamePhase, 0);
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Ready);
     menuItem("PrivateScoreCmd")->trigger();
     scoring::TScoreSheetForm* sheet = scoring::Sheets.P1;
     ASSERT_TRUE(sheet && sheet->isVisible());

@@ -122,7 +122,7 @@ protected:
         Glob.YourSeat = 0;
         Glob.SeatKinds = {0, 1, 1, 1};
         Glob.BoardNumber = 1;
-        Glob.GamePhase = 1;
+        Glob.GamePhase = state::Phase::Auction;
     }
     void TearDown() override {
         resetLinkState();
@@ -230,7 +230,7 @@ TEST_F(LinkBoardTest, ANewBoardWhileABoardIsInPlayIsRefused) {
     TableManagerConnected();
     sent.clear();
     // Board 1 at trick 3, a manager's seat to play.
-    Glob.GamePhase = 2;
+    Glob.GamePhase = state::Phase::Play;
     Glob.TrickNumber = 3;
     Glob.NextPlayerKind = 1;
     for (const char* line : {"START OF BOARD", "BOARD NUMBER 2. DEALER EAST. N/S VULNERABLE",
@@ -238,7 +238,7 @@ TEST_F(LinkBoardTest, ANewBoardWhileABoardIsInPlayIsRefused) {
         HandleTableManagerLine(line);
     }
     EXPECT_EQ(sent, "");
-    EXPECT_EQ(Glob.GamePhase, 2);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Play);
     EXPECT_EQ(Glob.TrickNumber, 3);
     EXPECT_EQ(Glob.BoardNumber, 1);
     TableManagerDisconnected();
@@ -263,7 +263,7 @@ TEST_F(LinkBoardTest, AFloodOfJunkNeverDropsTheManagersNextLine) {
     sent.clear();
     Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
     Config.SocketLog = 1;
-    Glob.GamePhase = -1;
+    Glob.GamePhase = state::Phase::NoBoard;
     TableManagerConnected();
     std::string junk;
     for (int i = 0; i < 1000; ++i) junk += "GARBAGE " + std::to_string(i) + "\r\n";
@@ -319,7 +319,7 @@ TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
     Links.closeSocket = [] { ++closed; };
     Config.OneHandPlay = 1;
     Net.SocketConnected = 1;
-    Glob.GamePhase = -1;
+    Glob.GamePhase = state::Phase::NoBoard;
     Glob.YourSeat = 2;
     TableManagerReceived("Quorvel seated as so");
     EXPECT_EQ(sent, "");
@@ -331,7 +331,7 @@ TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
     sent.clear();
     TableManagerReceived("BOARD NUMBER 3. DEALER EAST. N/S VULNERABLE "
                          "SOUTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4.\r\n");
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_EQ(Glob.Dealer, 2);
     EXPECT_EQ(Glob.Vulnerability, 1);
     EXPECT_EQ(hand(1, 3), "AK3");
@@ -366,7 +366,7 @@ TEST_F(LinkBoardTest, AReplayedPlayWaitsForTheManagersCardsEvenWhenATickFires) {
     Config.OneHandPlay = 1;
     Config.PlayLevel = 1;
     Net.SocketConnected = 1;
-    Glob.GamePhase = -1;
+    Glob.GamePhase = state::Phase::NoBoard;
     const auto feed = [](const std::string& text) {
         sent.clear();
         TableManagerReceived(text + "\r\n");
@@ -412,7 +412,8 @@ TEST_F(LinkBoardTest, MalformedTableManagerLinesAreRefused) {
         "1NT", "7S", "AS", "S", "10", "-", ".", ":", " ", "LET'S START PLAY", "TO LEAD",
         "TIMING", "SEATED", "TEAMS", "START OF BOARD", "\xff", "99-1", "15-17,"};
     Config.OlympusProject = 1;
-    for (int phase : {-1, 0, 1, 2}) {
+    for (state::Phase phase :
+         {state::Phase::NoBoard, state::Phase::Ready, state::Phase::Auction, state::Phase::Play}) {
         for (int i = 0; i < 300; ++i) {
             Glob.GamePhase = phase;
             std::string line;
@@ -437,7 +438,7 @@ TEST_F(LinkBoardTest, MalformedOneHandManagerLinesAreRefused) {
         "AS", "TC", "10", ".", " ", "\r\n", "\xff", "END OF SESSION"};
     Config.OneHandPlay = 1;
     Net.SocketConnected = 1;
-    for (int phase : {-1, 1, 2}) {
+    for (state::Phase phase : {state::Phase::NoBoard, state::Phase::Auction, state::Phase::Play}) {
         for (int i = 0; i < 300; ++i) {
             Glob.GamePhase = phase;
             std::string line;

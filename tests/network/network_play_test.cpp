@@ -109,7 +109,8 @@ protected:
         hostWithGuests(0, {2});
         fs::remove(folder.path() / "DAD_CMD.E");
         table::StartAuction();
-        for (int i = 0; i < 8 && Glob.NextCallerKind != 2 && Glob.GamePhase == 1; ++i) {
+        for (int i = 0;
+             i < 8 && Glob.NextCallerKind != 2 && Glob.GamePhase == state::Phase::Auction; ++i) {
             if (Glob.NextCallerKind == 1) {
                 Glob.CurrentCall = "P  ";
                 game::AuctionDriver();
@@ -374,7 +375,7 @@ TEST_F(NetPlayTest, AMessageThatCannotBeDeletedAsksRetryOrCancel) {
 TEST_F(NetPlayTest, AReceiverThatDoesNotAnswerIsRemindedThenDroppedOnCancel) {
     hostWithGuests(0, {2, 3});
     ASSERT_EQ(Glob.PlayerMode, 2);
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     Glob.NextCallerKind = 0;
     Glob.SeatToAct = 0;
     Glob.CurrentCall = "P  ";
@@ -443,7 +444,7 @@ TEST_F(NetPlayTest, TheHostRelaysAlertFlagsHighestSeatFirst) {
     fs::remove(folder.path() / "DAD_CMD.E");
     fs::remove(folder.path() / "DAD_CMD.W");
     table::StartAuction();
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     put("DAD_ALT.1", "\r\n");
     put("DAD_ALT.3", "\r\n");
     Timer2Timer();

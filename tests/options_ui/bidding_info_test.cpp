@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(BiddingInfoTest, FourSeatsEditTheSetOfEachSeatKindAndPhase) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     Glob.SeatKinds = {0, 1, 0, 0};  // North a computer, South a person
     Glob.SeatToAct = 1;
     s().WHcpMin[0] = 12;
@@ -83,7 +83,7 @@ TEST_F(BiddingInfoTest, FourSeatsEditTheSetOfEachSeatKindAndPhase) {
 }
 
 TEST_F(BiddingInfoTest, FourSeatsInThePlayEditThePlayRanges) {
-    Glob.GamePhase = 2;
+    Glob.GamePhase = state::Phase::Play;
     Glob.SeatKinds = {1, 0, 0, 0};
     TDilgBinf dialog(nullptr);
     EXPECT_EQ(dialog.Label49->text(), "Play");
@@ -97,7 +97,7 @@ TEST_F(BiddingInfoTest, FourSeatsInThePlayEditThePlayRanges) {
 }
 
 TEST_F(BiddingInfoTest, AFaultyBoxStoresNothing) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     const engine::SeatInferenceRecord before = s();
     {
         TDilgBinf dialog(nullptr);
@@ -191,7 +191,7 @@ TEST_F(BiddingInfoTest, BlackwoodConditionStoresAllOrNothing) {
 }
 
 TEST_F(BiddingInfoTest, BlackwoodStopClosesTheFourSeatDialogWithoutStoring) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     TDilgBinf dialog(nullptr);
     dialog.Boxes[0].hcpMin->setText("20");
     QTimer::singleShot(0, [] {

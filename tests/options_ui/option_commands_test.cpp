@@ -45,7 +45,7 @@ protected:
     void startSession() {
         ASSERT_TRUE(startUp()) << (boxes.empty() ? std::string("no box") : boxes[0].text.toStdString());
         menuItem("DealAutomatically1")->trigger();
-        ASSERT_EQ(Glob.GamePhase, 0);
+        ASSERT_EQ(Glob.GamePhase, state::Phase::Ready);
     }
 
     static bool idle() { return !Controls.Timer1->isActive() && Glob.BusyFlag == 0; }
@@ -54,7 +54,7 @@ protected:
     // North is dummy. `afterOk` runs once OK is clicked, before the dialog has closed.
     void contractForTheUser(void (*afterOk)() = nullptr) {
         click(Controls.AuctionStartBtn);
-        ASSERT_EQ(Glob.GamePhase, 1);
+        ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
         test::ModalScript script;
         script.then("TDilgCont", [afterOk](QWidget* w) {
             auto* dialog = static_cast<TDilgCont*>(w);
@@ -166,7 +166,7 @@ TEST_F(OptionCommandsTest, SelectBoardStartsTheChosenBoard) {
     menuItem("SelectBoardCmd")->trigger();
     ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
     EXPECT_EQ(Glob.BoardNumber, 5);
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
 }
 
 TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
@@ -192,7 +192,7 @@ TEST_F(OptionCommandsTest, PlayerModeChangedMidBoardLeavesDummyToTheDeclaringUse
     // While Start Play waits, a new mode changes nothing on the table.
     choosePlayerMode("RadioBtnNormal");
     EXPECT_TRUE(Controls.PlayStartBtn->isVisible());
-    EXPECT_EQ(Glob.GamePhase, 1);
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
 
     click(Controls.PlayStartBtn);
     ASSERT_TRUE(waitFor([] { return idle() && Glob.SeatToPlay == Glob.Dummy; }));

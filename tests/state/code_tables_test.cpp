@@ -128,7 +128,7 @@ TEST(QVglob, ResetsGiveTheStartingValues) {
     EXPECT_EQ(Glob.BoardScoreTable.BoardNumbers[5], 17);
 
     Glob.resetIdleState();
-    EXPECT_EQ(Glob.GamePhase, -1);
+    EXPECT_EQ(Glob.GamePhase, Phase::NoBoard);
     EXPECT_EQ(Glob.SessionFromFile, -1);
     EXPECT_EQ(Glob.TeamMethod, 0);
     EXPECT_EQ(Glob.ClaimsAllowed, 1);
@@ -139,7 +139,7 @@ TEST(QVglob, ResetsGiveTheStartingValues) {
 
     resetGlob();
     EXPECT_EQ(Glob.BoardScoreTable.BoardNumbers[5], 0);
-    EXPECT_EQ(Glob.GamePhase, 0);
+    EXPECT_EQ(Glob.GamePhase, Phase::Ready);
 }
 
 TEST(ShortText, CutsToItsCapacityAndComparesByValue) {

@@ -21,14 +21,14 @@ protected:
         Net = NetworkState{};
         for (int i = 0; i < static_cast<int>(StepControl::Count); ++i)
             setStepVisible(static_cast<StepControl>(i), false);
-        Glob.GamePhase = -1;
+        Glob.GamePhase = Phase::NoBoard;
         Glob.PlayerMode = 1;
         Glob.SeatKinds = {0, 1, 0, 0};
         Glob.YourSeat = 1;
     }
     // South declares, South to play in the middle of the play.
     void inPlay() {
-        Glob.GamePhase = 2;
+        Glob.GamePhase = Phase::Play;
         Glob.BoardCount = 8;
         Glob.BoardNumber = 3;
         Glob.Declarer = 1;
@@ -54,7 +54,7 @@ TEST_F(MenuStatesTest, BeforeTheFirstSessionOnlyTheLastingCommandsRun) {
 
 TEST_F(MenuStatesTest, PhasesOfABoard) {
     Glob.BoardCount = 8;
-    Glob.GamePhase = 0;
+    Glob.GamePhase = Phase::Ready;
     setStepVisible(StepControl::AuctionStartBtn, true);
     MenuStates s = computeMenuStates();
     EXPECT_TRUE(s[PrivateScoreCmd]);
@@ -63,7 +63,7 @@ TEST_F(MenuStatesTest, PhasesOfABoard) {
     EXPECT_FALSE(s[HintCmd]);
 
     setStepVisible(StepControl::AuctionStartBtn, false);
-    Glob.GamePhase = 1;
+    Glob.GamePhase = Phase::Auction;
     Glob.BoardNumber = 1;
     s = computeMenuStates();
     EXPECT_TRUE(s[ReviewAuctionCmd] && s[SetContractCmd] && s[HintCmd] && s[UndoCmd]);
@@ -98,13 +98,13 @@ TEST_F(MenuStatesTest, EdgesOfTheRules) {
     EXPECT_FALSE(computeMenuStates()[StartFreePlayCmd]);
 
     resetGlob();
-    Glob.GamePhase = -1;
+    Glob.GamePhase = Phase::NoBoard;
     Glob.TwoTeamMatch = 1;
     EXPECT_TRUE(computeMenuStates()[ViewClosedRoomPlayCmd]) << "before the first board";
 }
 
 TEST_F(MenuStatesTest, NetworkRolesAndLinks) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = Phase::Auction;
     Net.NetGuest = 1;
     Glob.PlayerMode = 2;
     MenuStates s = computeMenuStates();

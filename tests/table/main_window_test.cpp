@@ -118,7 +118,7 @@ TEST_P(MainWindowTest, RegionsAndCompassFollowTheLayout) {
 TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
     const int cls = GetParam();
     const bool compact = cls == 0;
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     ShowSessionCaption();
     ShowBoardPanel();
     ShowDealerMarker();
@@ -180,7 +180,7 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
 
     // Play: West led the club king, North and East followed; South is to play.
     HideAuctionDisplay();
-    Glob.GamePhase = 2;
+    Glob.GamePhase = state::Phase::Play;
     Glob.TrickNumber = 1;
     ResetTrickCounts();
     const char* trick[][2] = {{"CK ", "3"}, {"C4 ", "0"}, {"C6 ", "2"}};
@@ -230,7 +230,7 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
 }
 
 TEST_P(MainWindowTest, ANewAuctionForgetsTheLastBoardsBids) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     ShowAuctionDisplay();
     auto call = [](int number, int seat, const char* text) {
         Glob.CallNumber = number;

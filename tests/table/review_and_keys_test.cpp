@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(TableFixture, ArrowsWalkAStrainOfTheBidBoxAndFallBackToPass) {
-    Glob.GamePhase = 1;
+    Glob.GamePhase = state::Phase::Auction;
     Controls.BidBtnPanel->show();
     auto focusAfter = [](int index, Qt::Key key) {
         Controls.BidButtons[index]->setFocus();
@@ -69,7 +69,7 @@ TEST_F(TableFixture, ArrowsWalkAStrainOfTheBidBoxAndFallBackToPass) {
 }
 
 TEST_F(TableFixture, TheCardCursorWrapsAroundTheCardsItMayVisit) {
-    Glob.GamePhase = 2;
+    Glob.GamePhase = state::Phase::Play;
     Glob.YourSeat = 1;
     Glob.SeatToPlay = 1;  // South, at the bottom
     auto& handSlots = Display.CardSlots[0];

@@ -49,24 +49,24 @@ TEST(StatusTexts, CountsLevelAndSystems) {
 }
 
 TEST(StatusTexts, BoardPanelBeforeAndDuringABoard) {
-    const auto ready = boardPanelTexts(0, 0, 0, 0, 0, 1);
+    const auto ready = boardPanelTexts(state::Phase::Ready, 0, 0, 0, 0, 1);
     EXPECT_EQ(ready.boardNo, "New Session");
     EXPECT_EQ(ready.vulnerability, "1  Board");
     EXPECT_EQ(ready.dealer, "");
-    EXPECT_EQ(boardPanelTexts(0, 0, 0, 0, 0, 8).vulnerability, "8  Boards");
-    const auto board = boardPanelTexts(1, 0, 7, 3, 1, 8);
+    EXPECT_EQ(boardPanelTexts(state::Phase::Ready, 0, 0, 0, 0, 8).vulnerability, "8  Boards");
+    const auto board = boardPanelTexts(state::Phase::Auction, 0, 7, 3, 1, 8);
     EXPECT_EQ(board.boardNo, "Board No. 7");
     EXPECT_EQ(board.vulnerability, "Both vul       ");
     EXPECT_EQ(board.dealer, "Dealer:    South");
 }
 
 TEST(StatusTexts, SeatLettersRedForTheVulnerableSide) {
-    EXPECT_EQ(seatLetterColours(0, 3, 1), (SeatLetterColours{false, false}));
-    EXPECT_EQ(seatLetterColours(1, 0, 1), (SeatLetterColours{false, false}));
-    EXPECT_EQ(seatLetterColours(1, 3, 1), (SeatLetterColours{true, true}));
-    EXPECT_EQ(seatLetterColours(1, 1, 1), (SeatLetterColours{true, false}));
-    EXPECT_EQ(seatLetterColours(1, 1, 2), (SeatLetterColours{false, true}));
-    EXPECT_EQ(seatLetterColours(2, 2, 3), (SeatLetterColours{true, false}));
+    EXPECT_EQ(seatLetterColours(state::Phase::Ready, 3, 1), (SeatLetterColours{false, false}));
+    EXPECT_EQ(seatLetterColours(state::Phase::Auction, 0, 1), (SeatLetterColours{false, false}));
+    EXPECT_EQ(seatLetterColours(state::Phase::Auction, 3, 1), (SeatLetterColours{true, true}));
+    EXPECT_EQ(seatLetterColours(state::Phase::Auction, 1, 1), (SeatLetterColours{true, false}));
+    EXPECT_EQ(seatLetterColours(state::Phase::Auction, 1, 2), (SeatLetterColours{false, true}));
+    EXPECT_EQ(seatLetterColours(state::Phase::Play, 2, 3), (SeatLetterColours{true, false}));
 }
 
 TEST(StatusTexts, SeatPicturesByPlayerMode) {
@@ -77,9 +77,9 @@ TEST(StatusTexts, SeatPicturesByPlayerMode) {
 
     SeatPictureState beginner = normal;
     beginner.playerMode = 4;
-    beginner.gamePhase = 1;
+    beginner.gamePhase = state::Phase::Auction;
     EXPECT_EQ(seatPictures(beginner), (std::array<int, 4>{0, 0, 0, 0}));
-    beginner.gamePhase = 2;
+    beginner.gamePhase = state::Phase::Play;
     EXPECT_EQ(seatPictures(beginner), (std::array<int, 4>{1, 0, 0, 0}));
 
     SeatPictureState network = normal;

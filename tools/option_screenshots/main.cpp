@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     state::Glob.BoardCount = 12;
     for (int n = 0; n < 12; ++n) state::Glob.BoardScoreTable.BoardNumbers[n] = n + 1;
     state::Glob.BoardNumber = 3;
-    state::Glob.GamePhase = 1;
+    state::Glob.GamePhase = state::Phase::Auction;
     state::Glob.SeatKinds = {0, 1, 0, 0};
     state::Glob.YourSeat = 1;
     for (int screenClass : {0, 3}) {

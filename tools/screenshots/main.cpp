@@ -48,7 +48,7 @@ void putSampleBoard() {
 
 void showSample(bool inPlay) {
     table::Controls.SessionStartLabel->hide();
-    Glob.GamePhase = 1;
+    Glob.GamePhase = quorvel::state::Phase::Auction;
     table::ShowSessionCaption();
     table::ShowBoardPanel();
     table::ShowDealerMarker();
@@ -72,7 +72,7 @@ void showSample(bool inPlay) {
     Glob.ContractText = "4S  ";
     table::ShowContract();
     table::HideAuctionDisplay();
-    Glob.GamePhase = 2;
+    Glob.GamePhase = quorvel::state::Phase::Play;
     Glob.TrickNumber = 1;
     table::ResetTrickCounts();
     const char* trick[] = {"CK ", "C5 ", "C8 "};

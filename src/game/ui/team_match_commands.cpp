@@ -135,7 +135,7 @@ void LoadHandFromFile2Click() {
     if (!chosen) return;
     platform::rememberHandDialogFolder(g_main, chosen->path);
     const std::string file = chosen->path.toStdString();
-    g.GamePhase = -1;
+    g.GamePhase = state::Phase::NoBoard;
     const Status read = records::ReadHandFile(file, g.BoardScoreTable.BoardNumbers, true, 0);
     if (!read) {
         Hooks.PlaySoundIfEnabled(4);

@@ -255,8 +255,8 @@ void tick() {
             } else if (state::stepVisible(StepControl::ContinueBtn)) {
                 table::ContinueBtnClick();
             } else if (!state::Hooks.timer1Enabled()) {
-                if (Glob.GamePhase == 1) auctionStep();
-                if (Glob.GamePhase == 2) playStep();
+                if (Glob.GamePhase == state::Phase::Auction) auctionStep();
+                if (Glob.GamePhase == state::Phase::Play) playStep();
             }
             break;
         case Stage::Leave:

@@ -208,9 +208,9 @@ void ChangeSeatCmdClick() {
     state::ResetHumanSeats();
     state::Hooks.ShowSeatNames();
     state::Hooks.ShowSessionCaption();
-    if (g.GamePhase < 0) return;
+    if (g.GamePhase < state::Phase::Ready) return;
     state::Hooks.ShowBoardPanel();
-    if (g.GamePhase == 0) return;
+    if (g.GamePhase == state::Phase::Ready) return;
     // A board that is over (the next one, or the end of the session, waits) is shown again
     // from the new seat; so is a finished auction waiting for Start Play.
     if (Controls.AuctionStartBtn->isVisible() || Controls.SessionStartLabel->isVisible()) {
@@ -223,8 +223,8 @@ void ChangeSeatCmdClick() {
         return;
     }
     // The board in progress starts again from the new seat.
-    if (g.GamePhase == 1) table::RebidCmdClick();
-    if (g.GamePhase == 2) table::ReplayCmdClick();
+    if (g.GamePhase == state::Phase::Auction) table::RebidCmdClick();
+    if (g.GamePhase == state::Phase::Play) table::ReplayCmdClick();
 }
 
 void ConnectNetworkCommands(table::TFormMain& window) {

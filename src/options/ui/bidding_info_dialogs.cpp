@@ -217,7 +217,7 @@ void TDilgBinf::FormShow() {
     m_table->addWidget(Groups[left], 1, 0);
     m_table->addWidget(Groups[right], 1, 2);
     m_table->addWidget(Groups[you], 2, 1);
-    const bool play = g.GamePhase == 2;
+    const bool play = g.GamePhase == state::Phase::Play;
     static const char* const words[] = {"North", "South", "East", "West"};
     for (int seat = 0; seat < 4; ++seat) {
         const int kind = g.SeatKinds[seat];
@@ -253,7 +253,7 @@ void TDilgBinf::BitBtn1Click() {
     // Phase and seat kinds are taken again now: they may have changed while the dialog was
     // open over a running network table.
     const state::QVglob& g = Glob;
-    const bool play = g.GamePhase == 2;
+    const bool play = g.GamePhase == state::Phase::Play;
     for (int seat = 0; seat < 4; ++seat) {
         writeSeatRanges(RangeSet::Certain, seat, certain[seat]);
         writeSeatRanges(probableSet(play, g.SeatKinds[seat]), seat, probable[seat]);

@@ -115,13 +115,13 @@ void ApplyPlayerMode() {
     Hooks.ShowSessionCaption();
     Hooks.HideAllCards();
     state::UpdateMenuStates();
-    if (g.GamePhase <= 0) return;
+    if (g.GamePhase <= state::Phase::Ready) return;
     Hooks.ShowHands();
     if (state::stepVisible(StepControl::PlayStartBtn) ||
         state::stepVisible(StepControl::AuctionStartBtn)) {
         return;
     }
-    if (g.GamePhase == 1 && g.NextCallerKind != 4) {
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 4) {
         if (g.PlayerMode >= 1 && g.PlayerMode <= 3) hideContinue();
         if (g.PlayerMode == 0 || g.PlayerMode == 4) {
             Hooks.HideBidButtons();
@@ -131,7 +131,7 @@ void ApplyPlayerMode() {
         // Beginner's: the computer calls for every seat.
         g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];
         if (g.NextCallerKind == 0) table::GameStep();
-    } else if (g.GamePhase == 2 && g.NextPlayerKind != 4) {
+    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 4) {
         if (g.PlayerMode != 0 && state::stepVisible(StepControl::ContinueBtn)) {
             hideContinue();
             Hooks.ClearTrick();
@@ -238,7 +238,7 @@ void SetContractCmdClick() {
     dialog.applyChoice();
     g.WorkingHands = g.DealtHands;
     g.ContractGiven = 1;
-    g.GamePhase = 1;
+    g.GamePhase = state::Phase::Auction;
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
     game::NewAuction();

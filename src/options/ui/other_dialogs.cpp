@@ -167,7 +167,7 @@ void TDilgOthr::BitBtn1Click() {
     Config.T10 = RadioGroup2->itemIndex() == 0 ? 2 : 1;
     engine::EngineOptions.T10 = state::engineOptionByte(Config.T10);
     state::Hooks.HideAllCards();
-    if (state::Glob.GamePhase > 0) state::Hooks.ShowHands();
+    if (state::Glob.GamePhase > state::Phase::Ready) state::Hooks.ShowHands();
     accept();
 }
 

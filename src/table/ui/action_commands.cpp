@@ -53,7 +53,8 @@ void showHelp(const char* topic) {
 // Undo in the play replays up to the start of an earlier trick: the quitted-trick pictures
 // of that trick and the later ones go with the cards taken back.
 void undoCommand() {
-    const bool inPlay = Glob.GamePhase == 2 && Glob.BusyFlag == 0 && Glob.SilentReplay == 0;
+    const bool inPlay =
+        Glob.GamePhase == state::Phase::Play && Glob.BusyFlag == 0 && Glob.SilentReplay == 0;
     UndoCmdClick();
     if (!inPlay || Glob.SilentReplay != 1) return;
     for (int t = std::max(Glob.SilentReplayTarget, 1); t <= state::kTricks; ++t) {

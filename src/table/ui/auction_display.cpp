@@ -62,7 +62,7 @@ void showCallPicture(TImage* image, std::string_view call) {
 }  // namespace
 
 void ShowAuctionDisplay() {
-    if (Glob.GamePhase == 2 || Glob.Declarer == 5) return;
+    if (Glob.GamePhase == state::Phase::Play || Glob.Declarer == 5) return;
     HideCallBubbles();
     for (TBitBtn* alert : Controls.AltBtns) alert->hide();
     for (TPanel* bubble : Controls.BidPanels) bubble->show();
@@ -74,7 +74,8 @@ void ShowAuctionDisplay() {
     Display.LastNonPassPosition = -1;
     setDoubleButtons({false, false});
     const int mode = modeForBidBox();
-    if (Glob.GamePhase != 0 && mode != 0 && mode != 4 && !Glob.ReviewHandRecords) {
+    if (Glob.GamePhase != state::Phase::Ready && mode != 0 && mode != 4 &&
+        !Glob.ReviewHandRecords) {
         ShowBidButtons();
     } else {
         HideBidButtons();
@@ -86,7 +87,8 @@ void HideAuctionDisplay() {
     for (TBitBtn* alert : Controls.AltBtns) alert->hide();
     for (TPanel* bubble : Controls.BidPanels) bubble->hide();
     HideBidButtons();
-    if (!(Glob.GamePhase == 1 && Glob.Declarer == 5)) Controls.AuctionPanel->hide();
+    if (!(Glob.GamePhase == state::Phase::Auction && Glob.Declarer == 5))
+        Controls.AuctionPanel->hide();
 }
 
 void ShowBidButtons() {

@@ -100,7 +100,7 @@ void showPlayHands() {
 
 void ShowHands() {
     if (state::Config.HideAllHands == 1 || Glob.SilentReplay != 0) return;
-    if (Glob.GamePhase != 2) {
+    if (Glob.GamePhase != state::Phase::Play) {
         Controls.DummyShape->hide();
         Controls.DummyLabel->hide();
         if (state::Config.HandDisplayMode == 1) {
@@ -118,7 +118,8 @@ void ShowHands() {
 }
 
 void ShowHand(int seat, int position, bool faceDown) {
-    if (Glob.GamePhase == 2 && !faceDown && position == screenPosition(Glob.Dummy)) {
+    if (Glob.GamePhase == state::Phase::Play && !faceDown &&
+        position == screenPosition(Glob.Dummy)) {
         Controls.DummyShape->move(Controls.DummyMarkerLeft[position],
                                   Controls.DummyMarkerTop[position]);
         Controls.DummyLabel->move(Controls.DummyMarkerLeft[position] + 4,
@@ -135,7 +136,7 @@ void ShowHand(int seat, int position, bool faceDown) {
     view.position = position;
     view.faceDown = faceDown;
     view.compact = compact();
-    view.inPlay = Glob.GamePhase == 2;
+    view.inPlay = Glob.GamePhase == state::Phase::Play;
     view.trumpStrain = trumpStrain();
     view.isDeclarer = seat == Glob.Declarer;
     view.isDummy = seat == Glob.Dummy;
@@ -190,7 +191,7 @@ void HideAllCards() {
     Controls.DummyShape->hide();
     Controls.DummyLabel->hide();
     for (TImage* card : Controls.CardImages) card->hide();
-    if (Glob.PlayerMode == 4 && compact() && Glob.GamePhase <= 1) {
+    if (Glob.PlayerMode == 4 && compact() && Glob.GamePhase <= state::Phase::Auction) {
         for (TImage* panel : Controls.HandPanels) panel->hide();
     }
     for (auto& hand : Glob.DisplayedHands) {

@@ -103,18 +103,19 @@ void ShowBoardPanel() {
 void ShowDealerMarker() {
     if (Glob.SilentReplay != 0) return;
     Controls.DealerSide->hide();
-    if (Glob.GamePhase == 1 || Glob.GamePhase == 2) moveMarker(screenPosition(Glob.Dealer));
+    if (Glob.GamePhase == state::Phase::Auction || Glob.GamePhase == state::Phase::Play)
+        moveMarker(screenPosition(Glob.Dealer));
 }
 
 void ShowTurnMarker() {
-    if (Glob.SilentReplay != 0 || Glob.GamePhase != 2) return;
+    if (Glob.SilentReplay != 0 || Glob.GamePhase != state::Phase::Play) return;
     moveMarker(screenPosition(Glob.SeatToPlay));
     Controls.DealerSide->repaint();
     if (Glob.NextPlayerKind == 1) PlaceCardSelectMark();
 }
 
 void PlaceCardSelectMark() {
-    if (Glob.GamePhase != 2 || state::Config.OneHandPlay != 0) return;
+    if (Glob.GamePhase != state::Phase::Play || state::Config.OneHandPlay != 0) return;
     if (state::Config.KeyboardPlay == 0 || Glob.ReviewHandRecords) {
         Controls.CardSelectMark->hide();
         return;

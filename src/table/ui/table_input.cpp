@@ -115,7 +115,7 @@ void connectClickToTable(QObject* control) {
 // The compact display draws cards as characters: the pointer picture marks the card under
 // the mouse.
 void CharacterCardMouseMove(TImage* card) {
-    if (Glob.GamePhase != 2 || card->width() >= 25) return;
+    if (Glob.GamePhase != state::Phase::Play || card->width() >= 25) return;
     Controls.CardCursor->move(card->x() - 1, card->y() - 1);
     Controls.CardCursor->raise();
     Controls.CardCursor->show();
@@ -172,17 +172,18 @@ bool KeyboardHook(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || Glob.BusyFlag > 0 || !Controls.window) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (Glob.GamePhase == 1 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+    if (Glob.GamePhase == state::Phase::Auction && (key == Qt::Key_Up || key == Qt::Key_Down)) {
         const int index = bidButtonIndex(watched);
         if (index >= 0) return bidBoxArrow(index, key);
     }
-    if (Glob.GamePhase == 1 && enter && isBidBoxButton(watched)) {
+    if (Glob.GamePhase == state::Phase::Auction && enter && isBidBoxButton(watched)) {
         static_cast<QPushButton*>(watched)->click();
         return true;
     }
     const bool active = Controls.window->isActiveWindow();
-    if (Glob.GamePhase == 2 && active && Glob.TrickPause == 1 && enter) return EnterAfterTrick();
-    if (Controls.Timer1->isActive() || Glob.GamePhase != 2 || !active ||
+    if (Glob.GamePhase == state::Phase::Play && active && Glob.TrickPause == 1 && enter)
+        return EnterAfterTrick();
+    if (Controls.Timer1->isActive() || Glob.GamePhase != state::Phase::Play || !active ||
         !Controls.CardSelectMark->isVisible()) {
         return false;
     }
