@@ -212,7 +212,7 @@ void MonteCarloCardChoice() {
         return;
     }
     c.RealTrumpTricks = c.RealSideTricks = c.RealOtherSideTricks = 0;
-    if (!declaring && EngineOptions.OneHandPlay == 0) {
+    if (!declaring && EngineOptions.OneHandPlay == kNoLink) {
         searchRealPosition(depthLimit);
         c.RealTrumpTricks = s.outcome.OutTrumpTricks;
         c.RealSideTricks = s.outcome.SideTricks;

@@ -79,7 +79,7 @@ void CheckClaim() {
     auto& slots = Engine.play.Slots;
     slots.ClaimKind = 0;
     // Over a link the hidden hands may not be the real ones.
-    if (EngineOptions.OneHandPlay != 0) return;
+    if (EngineOptions.OneHandPlay != kNoLink) return;
     if (!onDeclarerSide(playSeatToPlay())) return;
     const int declarer = Engine.auction.EngineContract.Declarer & 3;
     const int strain = Engine.play.trick.Strain;

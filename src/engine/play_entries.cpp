@@ -41,7 +41,7 @@ bool takeGivenCard(int& suit, int& relative) {
         // A card already in the trick, whichever seat played it.
         if (t.CardSuit[seat] == suit && t.CardRank[seat] == relative) return false;
     }
-    return EngineOptions.OneHandPlay != 0 || cardIsLegal(playSeatToPlay(), suit, relative);
+    return EngineOptions.OneHandPlay != kNoLink || cardIsLegal(playSeatToPlay(), suit, relative);
 }
 
 // The lowest legal card of the seat to play: the card of last resort.

@@ -184,7 +184,7 @@ void RecordPlayedCard(int suit, int relative) {
     auto& t = p.trick;
     const int seat = playSeatToPlay();
     const int led = playLedSuit();
-    if (EngineOptions.OneHandPlay != 0) {
+    if (EngineOptions.OneHandPlay != kNoLink) {
         takeCardFromItsHolder(seat, suit, absoluteRankOf(suit, relative));
     }
     t.CardSuit[seat] = static_cast<std::uint8_t>(suit);

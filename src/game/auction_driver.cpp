@@ -140,7 +140,9 @@ bool callIsGiven() {
     if (kind >= 1 && g.PlayerMode == 2) return true;
     if (g.ReviewHandRecords == 1) return true;
     if (g.FollowHandRecords == 1 && g.AuctionOffRecord == 0) return true;
-    return (linkMode() == 1 || linkMode() == 3) && g.LinkGivenAction == 1;
+    return (linkMode() == state::link_mode::OneHandManager ||
+            linkMode() == state::link_mode::Pipe) &&
+           g.LinkGivenAction == 1;
 }
 
 struct EngineCall {
@@ -207,8 +209,10 @@ void showAlert() {
 
 void refuseCall() {
     Glob.ErrorFlag = 1;
-    if (linkMode() == 1 || linkMode() == 2) network::SendTableManagerLine("ILLEGAL BID");
-    if (linkMode() == 3) network::SendPipeLine("ILLEGAL BID");
+    if (linkMode() == state::link_mode::OneHandManager ||
+        linkMode() == state::link_mode::TableManager)
+        network::SendTableManagerLine("ILLEGAL BID");
+    if (linkMode() == state::link_mode::Pipe) network::SendPipeLine("ILLEGAL BID");
 }
 
 // Returns false when the engine refused the call.
@@ -259,9 +263,9 @@ std::string withoutTrailingBlanks(std::string text) {
 void sendComputerCallToLink() {
     const state::QVglob& g = Glob;
     const int link = linkMode();
-    if (link == 0) return;
+    if (link == state::link_mode::None) return;
     const int caller = g.SeatToAct & 3;
-    if (link == 3) {
+    if (link == state::link_mode::Pipe) {
         std::string line = g.CurrentCall.str();
         if (g.AlertNumber != 0) {
             line += " ALERT:";
@@ -275,10 +279,11 @@ void sendComputerCallToLink() {
         return;
     }
     std::string text = tableManagerCallWord(g.CurrentCall.str().c_str());
-    if (link == 2 && Config.OlympusProject == 1) {
+    if (link == state::link_mode::TableManager && Config.OlympusProject == 1) {
         text += g.AlertNumber != 0 ? " Alert." : " Infos.";
         text += inferredRangeText(caller);
-    } else if (link == 2 && g.AlertNumber != 0 && Config.TMAlertIgnored == 0) {
+    } else if (link == state::link_mode::TableManager && g.AlertNumber != 0 &&
+               Config.TMAlertIgnored == 0) {
         text += " Alert.";
     }
     network::SendTableManagerLine(network::seatWord(g.YourSeat) + " " + text);
@@ -336,20 +341,21 @@ void nextStep(bool given) {
         return;
     }
     const int link = linkMode();
-    if (((link == 1 || link == 2) && g.NextCallerKind == 1) ||
-        (link == 1 && g.LinkGivenAction == 1)) {
+    if (((link == state::link_mode::OneHandManager || link == state::link_mode::TableManager) &&
+         g.NextCallerKind == 1) ||
+        (link == state::link_mode::OneHandManager && g.LinkGivenAction == 1)) {
         const std::string line =
             network::seatWord(g.YourSeat) + " ready for " + network::seatWord(g.SeatToAct) + "'s bid";
         state::Net.TableManagerLastLine = line;
-        if (given || link == 2) {
+        if (given || link == state::link_mode::TableManager) {
             if (Config.BidWaitForViewingTM == 1) network::WaitForViewingShort();
             if (Config.BidWaitForViewingTM > 1) network::WaitForViewingLong();
             network::SendTableManagerLine(line);
         }
-        if (link == 1 && g.LinkGivenAction == 1) Hooks.stopTimer1();
+        if (link == state::link_mode::OneHandManager && g.LinkGivenAction == 1) Hooks.stopTimer1();
         return;
     }
-    if (link == 3) {
+    if (link == state::link_mode::Pipe) {
         Hooks.stopTimer1();
         return;
     }
@@ -403,7 +409,7 @@ void endOfAuction(bool given) {
     Hooks.ShowContract();
     if (g.Declarer == kPassedOut) {
         Hooks.HideAuctionDisplay();
-        if (link == 0) {
+        if (link == state::link_mode::None) {
             ShowFinishedBoard();
             ShowNextBoardButtons();
             scoring::BoardResult();
@@ -414,13 +420,14 @@ void endOfAuction(bool given) {
         Hooks.HideBidButtons();
         state::setStepVisible(state::StepControl::PlayStartBtn, true);
         state::setStepVisible(state::StepControl::ButtonBorder, true);
-        if (link == 1) {
+        if (link == state::link_mode::OneHandManager) {
             const std::string line =
                 "Contract " + g.ContractText.str() + " by " + network::seatWord(g.Declarer);
             state::Net.TableManagerLastLine = line;
             if (given) network::SendTableManagerLine(line);
         }
-        if (link == 2 && g.YourSeat != state::NextSeat[g.Declarer & 3]) {
+        if (link == state::link_mode::TableManager &&
+            g.YourSeat != state::NextSeat[g.Declarer & 3]) {
             state::Net.TableManagerReceiveBuffer.append("LET'S START PLAY\r\n");
         }
     }

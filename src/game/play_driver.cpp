@@ -118,7 +118,9 @@ void startPlayInEngine() {
 int cardMode() {
     state::QVglob& g = Glob;
     if (recordedPlay()) return 2;
-    if ((linkMode() == 1 || linkMode() == 3) && g.LinkGivenAction == 1) return 2;
+    if ((linkMode() == state::link_mode::OneHandManager || linkMode() == state::link_mode::Pipe) &&
+        g.LinkGivenAction == 1)
+        return 2;
     const bool computerOnLead = g.PlayerMode == 0 || g.SeatKinds[g.SeatToPlay & 3] == 0;
     if (g.TrickNumber == 1 && g.CardInTrick == 1 && Config.SpecifyOpeningLead == 1 && !silent() &&
         computerOnLead) {
@@ -127,7 +129,8 @@ int cardMode() {
         g.CurrentCard = lead;
         return 2;
     }
-    if (g.PlayerMode == 0 || (g.TrickNumber == 13 && linkMode() == 0)) return 1;
+    if (g.PlayerMode == 0 || (g.TrickNumber == 13 && linkMode() == state::link_mode::None))
+        return 1;
     if (g.SeatToPlay == g.Dummy) return g.SeatKinds[g.Declarer & 3] != 0 ? 2 : 1;
     return g.SeatKinds[g.SeatToPlay & 3] != 0 ? 2 : 1;
 }
@@ -154,8 +157,10 @@ void refuseCard() {
     state::QVglob& g = Glob;
     if (g.NextPlayerKind == 1) Hooks.PlaceCardSelectMark();
     g.ErrorFlag = 1;
-    if (linkMode() == 1 || linkMode() == 2) network::SendTableManagerLine("ILLEGAL PLAY");
-    if (linkMode() == 3) network::SendPipeLine("ILLEGAL PLAY");
+    if (linkMode() == state::link_mode::OneHandManager ||
+        linkMode() == state::link_mode::TableManager)
+        network::SendTableManagerLine("ILLEGAL PLAY");
+    if (linkMode() == state::link_mode::Pipe) network::SendPipeLine("ILLEGAL PLAY");
 }
 
 void setLevelForSeat(int seat) {
@@ -215,9 +220,10 @@ Next engineCard(CardEntryResult& result) {
         state::ClearStatusLine();
     }
     const std::string word = tableManagerCardWord(g.CurrentCard);
-    if (linkMode() == 1 || linkMode() == 2) {
+    if (linkMode() == state::link_mode::OneHandManager ||
+        linkMode() == state::link_mode::TableManager) {
         network::SendTableManagerLine(network::seatWord(g.SeatToAct) + " plays " + word);
-    } else if (linkMode() == 3) {
+    } else if (linkMode() == state::link_mode::Pipe) {
         network::SendPipeLine(word);
     }
     if (!engineClaimStands()) {
@@ -319,7 +325,7 @@ int cardWait() {
 }
 
 void armTrickDelay() {
-    Hooks.armTimer1(Config.DelayAfterTrick * (linkMode() != 0 ? 100 : 1000));
+    Hooks.armTimer1(Config.DelayAfterTrick * (linkMode() != state::link_mode::None ? 100 : 1000));
 }
 
 void pauseAfterTrick() {
@@ -381,7 +387,7 @@ void whoPlaysNext() {
 int KindOfNextPlayer() {
     const state::QVglob& g = Glob;
     if (g.TrickNumber > 13) return 4;
-    if (g.TrickNumber == 13 && linkMode() == 0) return 0;
+    if (g.TrickNumber == 13 && linkMode() == state::link_mode::None) return 0;
     const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
     return g.SeatKinds[seat & 3];
 }
@@ -391,7 +397,7 @@ namespace {
 void linkStepsAfterCard(bool given) {
     state::QVglob& g = Glob;
     const int link = linkMode();
-    if (link == 3) {
+    if (link == state::link_mode::Pipe) {
         Hooks.stopTimer1();
         g.TrickPause = 0;
         if (g.NextPlayerKind == 4) {
@@ -400,7 +406,7 @@ void linkStepsAfterCard(bool given) {
         }
         return;
     }
-    if (link != 1 && link != 2) return;
+    if (link != state::link_mode::OneHandManager && link != state::link_mode::TableManager) return;
     if (g.NextPlayerKind == 4) {
         network::BoardOverAtLink(given);
         return;
@@ -408,23 +414,24 @@ void linkStepsAfterCard(bool given) {
     if (g.TrickNumber == 1 && g.CardInTrick == 2 && g.YourSeat != g.Dummy) {
         const std::string line = network::seatWord(g.YourSeat) + " ready for dummy";
         state::Net.TableManagerLastLine = line;
-        if (given || link == 2) network::SendTableManagerLine(line);
+        if (given || link == state::link_mode::TableManager) network::SendTableManagerLine(line);
         g.WaitingForDummy = 1;
         state::setStatusText("Ready for dummy");
         return;
     }
-    if (g.NextPlayerKind == 1 || (link == 1 && g.LinkGivenAction == 1)) {
+    if (g.NextPlayerKind == 1 ||
+        (link == state::link_mode::OneHandManager && g.LinkGivenAction == 1)) {
         const std::string line = network::seatWord(g.YourSeat) + " ready for " + network::seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber);
         state::Net.TableManagerLastLine = line;
-        if (given || link == 2) {
+        if (given || link == state::link_mode::TableManager) {
             if (g.CardInTrick == 4) {
                 if (Config.PlayWaitForViewingTM == 1) network::WaitForViewingShort();
                 if (Config.PlayWaitForViewingTM > 1) network::WaitForViewingLong();
             }
             network::SendTableManagerLine(line);
         }
-        if (link == 1 && g.LinkGivenAction == 1) {
+        if (link == state::link_mode::OneHandManager && g.LinkGivenAction == 1) {
             Hooks.stopTimer1();
             if (g.CardInTrick == 1) {
                 Hooks.ClearTrick();
@@ -434,7 +441,7 @@ void linkStepsAfterCard(bool given) {
         }
         return;
     }
-    if (link == 2 && g.CardInTrick == 1 && g.NextPlayerKind == 0) {
+    if (link == state::link_mode::TableManager && g.CardInTrick == 1 && g.NextPlayerKind == 0) {
         Hooks.stopTimer1();
         g.TrickPause = 0;
     }

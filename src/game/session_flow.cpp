@@ -109,7 +109,7 @@ void ResetTableDisplay() {
           state::StepControl::ContinueBtn, state::StepControl::GuideBtn}) {
         state::setStepVisible(control, false);
     }
-    if (Config.OneHandPlay != 0) {
+    if (Config.OneHandPlay != state::link_mode::None) {
         state::setStepVisible(state::StepControl::AuctionStartBtn, false);
         state::setStepVisible(state::StepControl::ButtonBorder, false);
     } else {
@@ -201,7 +201,7 @@ void ShowNextBoardButtons() {
               state::StepControl::AuctionStartBtn, state::StepControl::ButtonBorder}) {
             state::setStepVisible(control, false);
         }
-        if (Config.OneHandPlay != 0) {
+        if (Config.OneHandPlay != state::link_mode::None) {
             state::setStatusText("Ready for deal");
         } else {
             state::ClearStatusLine();

@@ -374,7 +374,7 @@ void SaveLastSession() {
     if (saved) return;
     // Said, not lost silently: in a box, or on the status line while a link plays (a box
     // would hold the link's dialogue up).
-    if (Config.OneHandPlay != 0) {
+    if (Config.OneHandPlay != state::link_mode::None) {
         state::setStatusText("The boards of the last session were not saved: " +
                              saved.error().message);
         return;

@@ -110,7 +110,7 @@ void FinishStartup() {
     state::setStepVisible(state::StepControl::SessionStartLabel, true);
     if (Config.HandDisplayMode == 1) Hooks.setMenuChecked("ShowAllHandsCmd", true);
     CloseGuard = 0;
-    if (Config.OneHandPlay == 3) startRobotPipe();
+    if (Config.OneHandPlay == state::link_mode::Pipe) startRobotPipe();
 }
 
 bool ProgramClose() {
@@ -131,12 +131,12 @@ bool ProgramClose() {
             }
         }
     }
-    if (Config.OneHandPlay == 0) {
+    if (Config.OneHandPlay == state::link_mode::None) {
         // A file that cannot be written is ignored: no auto player may be running.
         (void)platform::writeFileAtomically(
             std::filesystem::path(DataFolders.BidsysFolder) / "AUTOSTOP.FLG", "STOP\r\n");
     }
-    if (Config.OneHandPlay == 3) network::CloseRobotPipe();
+    if (Config.OneHandPlay == state::link_mode::Pipe) network::CloseRobotPipe();
     if (Config.AutomaticRecording == 1) SaveLastSession();
     if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
         WriteSessionLog();

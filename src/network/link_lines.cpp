@@ -17,7 +17,7 @@ std::string seatWord(int seat) {
 }
 
 void BoardOverAtLink(bool given) {
-    if (Config.OneHandPlay == 1) {
+    if (Config.OneHandPlay == state::link_mode::OneHandManager) {
         const std::string line = seatWord(Glob.YourSeat) + " ready for deal";
         state::Net.TableManagerLastLine = line;
         if (given) SendTableManagerLine(line);

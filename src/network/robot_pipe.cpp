@@ -289,7 +289,7 @@ void writePipeLog(std::string_view text) {
 }
 
 void SendPipeLine(std::string_view line) {
-    if (Config.OneHandPlay != 3 || !pipeOpen) return;
+    if (Config.OneHandPlay != state::link_mode::Pipe || !pipeOpen) return;
     if (!Links.writePipe(std::string(line) + "\r\n")) {
         state::setStatusText("Pipe is bloken");
         return;

@@ -53,7 +53,7 @@ LinkHooks silentLinkHooks() {
 }
 
 bool OneHandManagerReplaying() {
-    return Config.OneHandPlay == 1 && Glob.LinkGivenAction == 1;
+    return Config.OneHandPlay == state::link_mode::OneHandManager && Glob.LinkGivenAction == 1;
 }
 
 namespace {
@@ -68,7 +68,7 @@ std::string lastOwnAction;
 bool draining = false;
 
 bool oneHand() {
-    return Config.OneHandPlay == 1;
+    return Config.OneHandPlay == state::link_mode::OneHandManager;
 }
 
 bool monitor() {
@@ -656,7 +656,10 @@ void writeSocketLog(std::string_view text) {
 }
 
 void SendTableManagerLine(std::string_view line) {
-    if ((Config.OneHandPlay != 1 && Config.OneHandPlay != 2) || Net.SocketConnected != 1) return;
+    if ((Config.OneHandPlay != state::link_mode::OneHandManager &&
+         Config.OneHandPlay != state::link_mode::TableManager) ||
+        Net.SocketConnected != 1)
+        return;
     if (oneHand()) {
         // A held reply that goes out is held no longer; a call or card of this program
         // waits for its echo.

@@ -6,6 +6,7 @@
 #include "records/deal_set.h"
 #include "records/symbol_language.h"
 #include "scoring/sheet_text.h"
+#include "state/config.h"
 #include "state/messages.h"
 
 namespace quorvel::scoring {
@@ -214,7 +215,7 @@ void fillButtons(ScoreWindowView& w, const BoardResultInput& in) {
         w.refreshPrivateScore = true;
     }
     w.RecordedScoreCaption = in.reviewHandRecords || in.followHandRecords;
-    w.showWindow = in.oneHandPlay == 0;
+    w.showWindow = in.oneHandPlay == state::link_mode::None;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct BoardResultInput {
     bool displayDuplicateScore = true;
     int pairsScoring = 0;  // 1: cross-IMPs shown per comparison
     int outputLanguage = 0;
-    int oneHandPlay = 0;
+    int oneHandPlay = 0;  // a link_mode code
     int autoPlayerRunning = 0;
 };
 

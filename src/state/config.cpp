@@ -58,7 +58,7 @@ void applyReadingClamps(QvConfig& c) {
 
 void applyDerivedRules(QvConfig& c, QVglob& g) {
     // Rule 1, the engine's option bytes, is copied by the start-up sequence.
-    if (c.OneHandPlay != 0) {
+    if (c.OneHandPlay != link_mode::None) {
         // The program plays its own seat as a computer; the other three come from the link.
         g.PlayerMode = 3;
         g.SeatKinds.fill(1);

@@ -176,10 +176,11 @@ void linkRules(MenuStates& s) {
          AboutThisSessionCmd},
         true);
     const bool connected = Net.SocketConnected == 1;
-    s[ChangeSeatCmd] = !(link == 1 || (link == 2 && connected));
+    s[ChangeSeatCmd] =
+        !(link == link_mode::OneHandManager || (link == link_mode::TableManager && connected));
     // The robot pipe's copy may open the table-manager socket too (Connect), and then closes
     // it with Disconnect.
-    const bool linkConnected = link != 0 && connected;
+    const bool linkConnected = link != link_mode::None && connected;
     s[ConnectCmd] = !linkConnected;
     s[DisconnectCmd] = linkConnected;
 }
@@ -195,7 +196,7 @@ MenuStates computeMenuStates() {
     MenuStates s;
     s.visible.fill(true);
     generalRules(s);
-    if (Config.OneHandPlay != 0) linkRules(s);
+    if (Config.OneHandPlay != link_mode::None) linkRules(s);
     mirrorButtons(s);
     return s;
 }

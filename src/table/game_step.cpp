@@ -49,7 +49,7 @@ void scoreFinishedBoard() {
 void stepAuction() {
     // Under a link the other seats' calls come from the link: a tick left from the last
     // board must not make a call for them.
-    if (state::Config.OneHandPlay != 0 && Glob.NextCallerKind != 0) return;
+    if (state::Config.OneHandPlay != state::link_mode::None && Glob.NextCallerKind != 0) return;
     // While the One Hand Manager replays the board every call comes from it: a tick still
     // armed from a replayed call must not make the computer act.
     if (network::OneHandManagerReplaying()) return;
@@ -155,7 +155,7 @@ std::string_view recordedCardAtSlot() {
 
 void GameStep() {
     Hooks.stopTimer1();
-    if (state::Config.OneHandPlay != 0 && Glob.WaitingForDummy == 1) return;
+    if (state::Config.OneHandPlay != state::link_mode::None && Glob.WaitingForDummy == 1) return;
     if (Glob.SilentReplay != 0) {
         if (Glob.GamePhase == state::Phase::Auction) {
             const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
@@ -228,7 +228,7 @@ void PlayStartBtnClick() {
     if (Glob.BusyFlag > 0) return;
     Glob.GamePhase = state::Phase::Play;
     if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
-        state::Config.OneHandPlay == 0) {
+        state::Config.OneHandPlay == state::link_mode::None) {
         if (state::Config.BecomeDeclarer == 1 || askConfirmation(state::Texts.MessageTexts[198])) {
             state::SwapDummyToDeclarer();
             Glob.SwapActive = 1;

@@ -2,6 +2,7 @@
 #include "table/status_texts.h"
 
 #include "state/code_tables.h"
+#include "state/config.h"
 #include "state/output_words.h"
 
 namespace quorvel::table {
@@ -25,11 +26,11 @@ std::string sessionCaption(const SessionFlags& f, int oneHandPlay) {
         caption = SessionKindShortNames[state::kPairsMatchPointKind + method];
     }
     switch (oneHandPlay) {
-        case 1:
+        case state::link_mode::OneHandManager:
             return "One Hand";
-        case 2:
+        case state::link_mode::TableManager:
             return "TableManager";
-        case 3:
+        case state::link_mode::Pipe:
             return "Robot";
         default:
             return std::string(caption);

@@ -81,7 +81,7 @@ TEST_F(SessionFlowTest, TheLastBoardEndsWithTheSessionPrompt) {
     EXPECT_FALSE(state::stepVisible(state::StepControl::AuctionStartBtn));
     EXPECT_FALSE(state::stepVisible(state::StepControl::ButtonBorder));
     EXPECT_TRUE(state::stepVisible(state::StepControl::SessionStartLabel));
-    Config.OneHandPlay = 2;
+    Config.OneHandPlay = state::link_mode::TableManager;
     ShowNextBoardButtons();
     EXPECT_EQ(Log.lastStatus(), "Ready for deal");
 }

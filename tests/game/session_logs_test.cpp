@@ -337,7 +337,7 @@ TEST_F(LastSessionTest, ThePlayedBoardsAreKeptAsHandRecords) {
     EXPECT_EQ(Log.boxes[0].second, "The boards of the last session were not saved.\rCannot write " +
                                        DataFolders.ProgramFolder + "LASTSESSb.REC: No such file or directory");
     Log.boxes.clear();
-    Config.OneHandPlay = 2;
+    Config.OneHandPlay = state::link_mode::TableManager;
     SaveLastSession();
     EXPECT_TRUE(Log.boxes.empty());
     EXPECT_EQ(Log.lastStatus().rfind("The boards of the last session were not saved: Cannot write", 0), 0u)
@@ -346,7 +346,7 @@ TEST_F(LastSessionTest, ThePlayedBoardsAreKeptAsHandRecords) {
     // Each wrap of a table-manager session takes the next file; past the letters nothing
     // is written rather than an earlier file overwritten.
     DataFolders.ProgramFolder = (root.path() / "prog").string() + "/";
-    Config.OneHandPlay = 0;
+    Config.OneHandPlay = state::link_mode::None;
     struct Row {
         int index;
         const char* name;

@@ -50,7 +50,8 @@ TEST_F(StartupTest, TheEngineTakesItsOptionBytesFromQvIni) {
     InitProgramState(program.string(), [](std::string_view) { return false; });
     EXPECT_EQ(engine::EngineOptions.TrustOppSuitBids, 0);
     EXPECT_EQ(engine::EngineOptions.ThinkContinuously, 1);
-    EXPECT_EQ(engine::EngineOptions.OneHandPlay, 3);  // the link turns the engine's revoke check off
+    EXPECT_EQ(engine::EngineOptions.OneHandPlay,
+              state::link_mode::Pipe);  // the link turns the engine's revoke check off
 }
 
 TEST_F(StartupTest, FinishStartupLeavesNoSessionAndOffersTheLastSessionOnlyWhenLogged) {
@@ -79,7 +80,7 @@ TEST_F(StartupTest, TheCloseRunsOnceAndStopsTheAutoPlayerUnlessALinkIsActive) {
     EXPECT_TRUE(ProgramClose());
     EXPECT_FALSE(std::filesystem::exists(root.path() / "bidsys" / "AUTOSTOP.FLG")) << "runs once";
 
-    Config.OneHandPlay = 1;
+    Config.OneHandPlay = state::link_mode::OneHandManager;
     CloseGuard = 0;
     EXPECT_TRUE(ProgramClose());
     EXPECT_FALSE(std::filesystem::exists(root.path() / "bidsys" / "AUTOSTOP.FLG"));

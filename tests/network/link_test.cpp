@@ -117,7 +117,7 @@ protected:
         resetLinkState();
         // QVNet.Log goes to the program folder: keep it out of the working folder.
         state::DataFolders.ProgramFolder = program.path().string() + "/";
-        Config.OneHandPlay = 2;
+        Config.OneHandPlay = state::link_mode::TableManager;
         Glob.PlayerMode = 3;
         Glob.YourSeat = 0;
         Glob.SeatKinds = {0, 1, 1, 1};
@@ -317,7 +317,7 @@ TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
     closed = 0;
     Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
     Links.closeSocket = [] { ++closed; };
-    Config.OneHandPlay = 1;
+    Config.OneHandPlay = state::link_mode::OneHandManager;
     Net.SocketConnected = 1;
     Glob.GamePhase = state::Phase::NoBoard;
     Glob.YourSeat = 2;
@@ -363,7 +363,7 @@ TEST_F(LinkBoardTest, AReplayedPlayWaitsForTheManagersCardsEvenWhenATickFires) {
     static std::string sent;
     sent.clear();
     Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
-    Config.OneHandPlay = 1;
+    Config.OneHandPlay = state::link_mode::OneHandManager;
     Config.PlayLevel = 1;
     Net.SocketConnected = 1;
     Glob.GamePhase = state::Phase::NoBoard;
@@ -436,7 +436,7 @@ TEST_F(LinkBoardTest, MalformedOneHandManagerLinesAreRefused) {
         "NORTH'S CARDS : ", "DUMMY'S CARDS", "BOARD NUMBER 3. DEALER EAST", "S AKQ. H 32.",
         "START REPLAY", "END OF REPLAY", "LET'S START PLAY", "TO LEAD", "SEATED", "TEAMS",
         "AS", "TC", "10", ".", " ", "\r\n", "\xff", "END OF SESSION"};
-    Config.OneHandPlay = 1;
+    Config.OneHandPlay = state::link_mode::OneHandManager;
     Net.SocketConnected = 1;
     for (state::Phase phase : {state::Phase::NoBoard, state::Phase::Auction, state::Phase::Play}) {
         for (int i = 0; i < 300; ++i) {
@@ -455,7 +455,7 @@ TEST_F(LinkBoardTest, MalformedOneHandManagerLinesAreRefused) {
 }
 
 TEST_F(LinkBoardTest, MalformedPipeCommandsAreAnsweredOrLogged) {
-    Config.OneHandPlay = 3;
+    Config.OneHandPlay = state::link_mode::Pipe;
     std::mt19937 random(7);
     const std::vector<std::string> pieces = {
         "NEW", "SETVULN ", "SETDEALER ", "SETHAND ", "BID", "BIDMADE ", "PLAY", "PLAYMADE ",

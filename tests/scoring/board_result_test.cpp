@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "seat_numbers.h"
+#include "state/config.h"
 #include "state/imp_scale.h"
 
 namespace quorvel::scoring {
@@ -212,7 +213,7 @@ TEST(BoardResult, ReviewSessionsAndLinks) {
     EXPECT_FALSE(computeBoardResult(in).store);
     EXPECT_TRUE(computeBoardResult(in).window.RecordedScoreCaption);
     in.reviewHandRecords = false;
-    in.oneHandPlay = 2;
+    in.oneHandPlay = state::link_mode::TableManager;
     const BoardResultOutcome r = computeBoardResult(in);
     EXPECT_TRUE(r.store);
     EXPECT_FALSE(r.window.showWindow);

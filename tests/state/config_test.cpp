@@ -155,7 +155,7 @@ TEST_F(ConfigTest, ReadingAndDerivedRules) {
          }},
         {"[OneHand/Table Manager]\nOneHandPlay=7",
          [](auto& c) {
-             EXPECT_EQ(c.OneHandPlay, 0);
+             EXPECT_EQ(c.OneHandPlay, link_mode::None);
              EXPECT_EQ(Glob.PlayerMode, 1);
          }},
         {"[Options]\nCardDisplayType=0\nScreenSizeMax=3\n[Development Options]\nMonotoneColor=1",

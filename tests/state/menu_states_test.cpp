@@ -113,7 +113,7 @@ TEST_F(MenuStatesTest, NetworkRolesAndLinks) {
 
     Net = NetworkState{};
     Glob.PlayerMode = 3;
-    Config.OneHandPlay = 2;
+    Config.OneHandPlay = link_mode::TableManager;
     Net.SocketConnected = 1;
     s = computeMenuStates();
     EXPECT_FALSE(s[ChangeSeatCmd] || s[ConnectCmd] || s[PracticeCmd] || s[HintCmd]);
@@ -122,7 +122,7 @@ TEST_F(MenuStatesTest, NetworkRolesAndLinks) {
     EXPECT_FALSE(black(s, 0));
 
     // The robot pipe's copy connects its table-manager socket without a dialog and closes it.
-    Config.OneHandPlay = 3;
+    Config.OneHandPlay = link_mode::Pipe;
     Net.SocketConnected = 0;
     s = computeMenuStates();
     EXPECT_TRUE(s[ConnectCmd]);

@@ -37,7 +37,8 @@ QLocalSocket* pipe = nullptr;
 
 // The socket of the configured link: ClientSocket1 in link mode 1, else ClientSocket2.
 QTcpSocket* linkSocket() {
-    return state::Config.OneHandPlay == 1 ? clientSocket1 : clientSocket2;
+    return state::Config.OneHandPlay == state::link_mode::OneHandManager ? clientSocket1
+                                                                         : clientSocket2;
 }
 
 // A client socket whose events run the link while it is the configured one.

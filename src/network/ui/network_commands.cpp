@@ -173,15 +173,17 @@ void CloseNetworkPlayCmdClick() {
 void ConnectCmdClick() {
     if (busy()) return;
     const int link = state::Config.OneHandPlay;
-    if (link == 0) NetConnectGuest();
-    if (link == 1 || link == 2) ConnectToTableManager();
-    if (link == 3) OpenTableManagerSocket();
+    if (link == state::link_mode::None) NetConnectGuest();
+    if (link == state::link_mode::OneHandManager || link == state::link_mode::TableManager)
+        ConnectToTableManager();
+    if (link == state::link_mode::Pipe) OpenTableManagerSocket();
 }
 
 void DisconnectCmdClick() {
     if (busy()) return;
-    if (state::Config.OneHandPlay == 0 && Net.NetGuest == 1) NetDisconnectGuest();
-    if (state::Config.OneHandPlay != 0) DisconnectFromTableManager();
+    if (state::Config.OneHandPlay == state::link_mode::None && Net.NetGuest == 1)
+        NetDisconnectGuest();
+    if (state::Config.OneHandPlay != state::link_mode::None) DisconnectFromTableManager();
 }
 
 void MessageBoxCmdClick() {

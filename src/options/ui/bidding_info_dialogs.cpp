@@ -47,7 +47,7 @@ const char* const kSuitSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 }  // namespace
 
 bool confirmWithTableManager(const QString& what) {
-    if (state::Config.OneHandPlay != 2) return true;
+    if (state::Config.OneHandPlay != state::link_mode::TableManager) return true;
     return platform::showMessageBox(platform::BoxKind::Confirmation, "Are you sure to " + what + "?") ==
            platform::BoxAnswer::Yes;
 }
@@ -232,7 +232,7 @@ void TDilgBinf::FormShow() {
     }
     Label49->setText(play ? "Play" : "Auction");
     if (!play) StopAutoSet[g.SeatToAct & 3]->setEnabled(true);
-    const bool tableManager = state::Config.OneHandPlay == 2;
+    const bool tableManager = state::Config.OneHandPlay == state::link_mode::TableManager;
     if (tableManager) StopAutoSet[g.SeatToAct & 3]->setChecked(true);
     MemoAlert->setVisible(tableManager);
     MemoAlert->setPlainText(QString::fromStdString(g.TableManagerExplanation));

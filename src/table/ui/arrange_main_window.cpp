@@ -417,11 +417,12 @@ void ArrangeMainWindow() {
                            : layout.noticeFontScale == 1 ? notice.height
                                                          : notice.height * 23 / 20;
     Controls.SessionStartLabel->setFont(slotFont(2, noticeSize));
-    if (state::Config.OneHandPlay == 1 || state::Config.OneHandPlay == 2) {
+    if (state::Config.OneHandPlay == state::link_mode::OneHandManager ||
+        state::Config.OneHandPlay == state::link_mode::TableManager) {
         Controls.SessionStartLabel->setText(captionText("Please choose") + "\n" +
                                             captionText("Connect from the Network menu") + "\n" +
                                             captionText("to start One Hand Play"));
-    } else if (state::Config.OneHandPlay == 3) {
+    } else if (state::Config.OneHandPlay == state::link_mode::Pipe) {
         Controls.SessionStartLabel->clear();
     } else {
         Controls.SessionStartLabel->setText(captionText("Please choose") + "\n" +

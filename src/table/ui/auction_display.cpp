@@ -98,7 +98,7 @@ void ShowBidButtons() {
         remote += kind == 2;
     }
     Controls.NetStopBtn->setEnabled(users == 1 && remote == 3);
-    if (state::Config.OneHandPlay != 0) return;
+    if (state::Config.OneHandPlay != state::link_mode::None) return;
     Controls.NetAltBtn->setEnabled(false);
     Controls.BidBtnPanel->show();
     Controls.BidBtnPanel->raise();

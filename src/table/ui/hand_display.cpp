@@ -22,7 +22,7 @@ namespace {
 using state::Glob;
 
 bool linkActive() {
-    return state::Config.OneHandPlay != 0;
+    return state::Config.OneHandPlay != state::link_mode::None;
 }
 bool silentBefore() {
     return Glob.SilentReplay != 0 && Glob.TrickNumber < Glob.SilentReplayTarget;
@@ -252,8 +252,9 @@ void ShowTrickWon() {
     Controls.TrickEwLabel->setText(QString::number(Glob.EwTricks));
     Controls.PlayPanel->show();
     const int t = Glob.TrickNumber;
-    if (t >= 1 && t <= 13 && state::Config.MonotoneColor != 1 && state::Config.OneHandPlay != 2 &&
-        state::Config.OneHandPlay != 3) {
+    if (t >= 1 && t <= 13 && state::Config.MonotoneColor != 1 &&
+        state::Config.OneHandPlay != state::link_mode::TableManager &&
+        state::Config.OneHandPlay != state::link_mode::Pipe) {
         static const int step[] = {13, 13, 14, 15};
         static const int offset[] = {364, 513, 604, 803};
         static const int top[] = {318, 429, 543, 757};

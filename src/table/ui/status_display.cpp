@@ -115,7 +115,8 @@ void ShowTurnMarker() {
 }
 
 void PlaceCardSelectMark() {
-    if (Glob.GamePhase != state::Phase::Play || state::Config.OneHandPlay != 0) return;
+    if (Glob.GamePhase != state::Phase::Play || state::Config.OneHandPlay != state::link_mode::None)
+        return;
     if (state::Config.KeyboardPlay == 0 || Glob.ReviewHandRecords) {
         Controls.CardSelectMark->hide();
         return;

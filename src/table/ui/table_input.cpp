@@ -237,7 +237,8 @@ void ConnectTableInput(TFormMain& window) {
     connectClickToTable(Controls.DummyShape);
     for (TImage* trick : Controls.TrickImages) connectClickToTable(trick);
     // With a link the keys stay with the controls: the link plays this copy's seat.
-    if (state::Config.OneHandPlay == 0) qApp->installEventFilter(new KeyboardFilter(&window));
+    if (state::Config.OneHandPlay == state::link_mode::None)
+        qApp->installEventFilter(new KeyboardFilter(&window));
 }
 
 }  // namespace quorvel::table
