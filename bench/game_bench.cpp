@@ -96,7 +96,7 @@ void prepareHeadless() {
     game::AllocBiddingTables();
     game::LoadBiddingSystems();
     state::Glob.PlayerMode = 0;
-    state::Glob.SeatKinds = {0, 0, 0, 0};
+    state::Glob.SeatKinds.fill(state::seat_kind::Computer);
     game::StartAutomaticDeal();
     std::int32_t count = 8, seed1 = 101, seed2 = 202, tries = 1;
     (void)engine::GenerateRestrictedDeals(count, seed1, seed2, tries);

@@ -136,8 +136,8 @@ void startEngineAuction() {
 bool callIsGiven() {
     const state::QVglob& g = Glob;
     const int kind = g.SeatKinds[g.SeatToAct & 3];
-    if (kind == 1 && (g.PlayerMode == 1 || g.PlayerMode == 3)) return true;
-    if (kind >= 1 && g.PlayerMode == 2) return true;
+    if (kind == state::seat_kind::User && (g.PlayerMode == 1 || g.PlayerMode == 3)) return true;
+    if (kind >= state::seat_kind::User && g.PlayerMode == 2) return true;
     if (g.ReviewHandRecords == 1) return true;
     if (g.FollowHandRecords == 1 && g.AuctionOffRecord == 0) return true;
     return (linkMode() == state::link_mode::OneHandManager ||
@@ -235,7 +235,8 @@ bool processGivenCall() {
     showAndSendCall();
     if (g.AlertNumber != 0 && state::Net.NetGuest != 1) {
         const int partnerKind = g.SeatKinds[engine::partnerOf(g.SeatToAct & 3)];
-        if (partnerKind != 1 && partnerKind != 2) showAlert();
+        if (partnerKind != state::seat_kind::User && partnerKind != state::seat_kind::RemoteHuman)
+            showAlert();
     }
     return true;
 }
@@ -337,12 +338,13 @@ void nextStep(bool given) {
         return;
     }
     if (g.FollowHandRecords == 1 && g.AuctionOffRecord == 0) {
-        if (g.NextCallerKind == 0) Hooks.armTimer1(std::max(Config.BidTiming, 10));
+        if (g.NextCallerKind == state::seat_kind::Computer)
+            Hooks.armTimer1(std::max(Config.BidTiming, 10));
         return;
     }
     const int link = linkMode();
     if (((link == state::link_mode::OneHandManager || link == state::link_mode::TableManager) &&
-         g.NextCallerKind == 1) ||
+         g.NextCallerKind == state::seat_kind::User) ||
         (link == state::link_mode::OneHandManager && g.LinkGivenAction == 1)) {
         const std::string line =
             network::seatWord(g.YourSeat) + " ready for " + network::seatWord(g.SeatToAct) + "'s bid";
@@ -359,7 +361,7 @@ void nextStep(bool given) {
         Hooks.stopTimer1();
         return;
     }
-    if (g.NextCallerKind == 0) {
+    if (g.NextCallerKind == state::seat_kind::Computer) {
         if (g.CallNumber % 4 == 1 && (g.PlayerMode == 0 || g.PlayerMode == 4)) {
             showContinueButton();
         } else {
@@ -431,7 +433,7 @@ void endOfAuction(bool given) {
             state::Net.TableManagerReceiveBuffer.append("LET'S START PLAY\r\n");
         }
     }
-    g.NextCallerKind = 4;
+    g.NextCallerKind = state::seat_kind::Ended;
     if (g.Declarer >= 0 && g.Declarer < 4) g.Dummy = engine::partnerOf(g.Declarer);
 }
 
@@ -492,7 +494,7 @@ void NewAuction() {
     g.ComputerCallsSinceHuman = 0;
     g.SeatToPlay = -1;
     g.SeatToAct = g.Dealer;
-    g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.Dealer & 3];
+    g.NextCallerKind = g.PlayerMode == 4 ? state::seat_kind::Computer : g.SeatKinds[g.Dealer & 3];
     prepareAuctionDisplay();
     warnBoardAlreadyPlayed();
     blankAuctionRecord();
@@ -527,7 +529,8 @@ void AuctionDriver() {
         g.SeatToAct = state::NextSeat[g.SeatToAct & 3];
         ++g.CallNumber;
         if (!silent()) RuleListing(1);
-        g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];
+        g.NextCallerKind =
+            g.PlayerMode == 4 ? state::seat_kind::Computer : g.SeatKinds[g.SeatToAct & 3];
         if (silent()) {
             if (g.CallNumber != g.SilentReplayTarget) {
                 g.CurrentCall = recordedCallAt(g.CallNumber);

@@ -65,7 +65,10 @@ void SelectBiddingTableEW(int n) {
 void WriteHumanSeats() {
     const state::QVglob& g = Glob;
     for (int seat = 0; seat < 4; ++seat) {
-        EngineOptions.HumanSeats[seat] = g.SeatKinds[seat] == 1 || g.SeatKinds[seat] == 2 ? 1 : 0;
+        EngineOptions.HumanSeats[seat] = g.SeatKinds[seat] == state::seat_kind::User ||
+                                                 g.SeatKinds[seat] == state::seat_kind::RemoteHuman
+                                             ? 1
+                                             : 0;
     }
     if (Config.RegardNSasComputer == 1) {
         EngineOptions.HumanSeats[engine::North] = 0;

@@ -121,7 +121,8 @@ int cardMode() {
     if ((linkMode() == state::link_mode::OneHandManager || linkMode() == state::link_mode::Pipe) &&
         g.LinkGivenAction == 1)
         return 2;
-    const bool computerOnLead = g.PlayerMode == 0 || g.SeatKinds[g.SeatToPlay & 3] == 0;
+    const bool computerOnLead =
+        g.PlayerMode == 0 || g.SeatKinds[g.SeatToPlay & 3] == state::seat_kind::Computer;
     if (g.TrickNumber == 1 && g.CardInTrick == 1 && Config.SpecifyOpeningLead == 1 && !silent() &&
         computerOnLead) {
         const std::string lead = Hooks.chooseOpeningLead();
@@ -131,8 +132,9 @@ int cardMode() {
     }
     if (g.PlayerMode == 0 || (g.TrickNumber == 13 && linkMode() == state::link_mode::None))
         return 1;
-    if (g.SeatToPlay == g.Dummy) return g.SeatKinds[g.Declarer & 3] != 0 ? 2 : 1;
-    return g.SeatKinds[g.SeatToPlay & 3] != 0 ? 2 : 1;
+    if (g.SeatToPlay == g.Dummy)
+        return g.SeatKinds[g.Declarer & 3] != state::seat_kind::Computer ? 2 : 1;
+    return g.SeatKinds[g.SeatToPlay & 3] != state::seat_kind::Computer ? 2 : 1;
 }
 
 // Runs the card entry; false when it could not run at all (reported).
@@ -155,7 +157,7 @@ bool runCardEntry(int mode, CardEntryResult& result) {
 
 void refuseCard() {
     state::QVglob& g = Glob;
-    if (g.NextPlayerKind == 1) Hooks.PlaceCardSelectMark();
+    if (g.NextPlayerKind == state::seat_kind::User) Hooks.PlaceCardSelectMark();
     g.ErrorFlag = 1;
     if (linkMode() == state::link_mode::OneHandManager ||
         linkMode() == state::link_mode::TableManager)
@@ -170,8 +172,9 @@ void setLevelForSeat(int seat) {
         return;
     }
     const int partnerKind = g.SeatKinds[engine::partnerOf(seat)];
-    const bool doubleDummy = (partnerKind == 0 && Config.DoubleDummyDefense == 1) ||
-                             (partnerKind == 1 && Config.DoubleDummyPartner == 1);
+    const bool doubleDummy =
+        (partnerKind == state::seat_kind::Computer && Config.DoubleDummyDefense == 1) ||
+        (partnerKind == state::seat_kind::User && Config.DoubleDummyPartner == 1);
     ApplyPlayParameters(doubleDummy ? 0 : Config.PlayLevel, 0);
 }
 
@@ -240,7 +243,7 @@ bool settleClaim(bool& wait) {
     state::QVglob& g = Glob;
     Hooks.ExposeAllHands();
     const bool claim = g.ClaimKind == 1;
-    if (!recordedPlay() && g.SeatKinds[g.Declarer & 3] != 0) return true;
+    if (!recordedPlay() && g.SeatKinds[g.Declarer & 3] != state::seat_kind::Computer) return true;
     if (recordedPlay()) {
         Hooks.PlaySoundIfEnabled(5);
         const auto lines = claimQuestion(g.ClaimKind);
@@ -249,8 +252,9 @@ bool settleClaim(bool& wait) {
     }
     // With the computer in every seat nobody here defends: the claim, which the engine's
     // own check let stand, is taken and said on the status line.
-    const bool nobodyHere =
-        std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int kind) { return kind == 0; });
+    const bool nobodyHere = std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int kind) {
+        return kind == state::seat_kind::Computer;
+    });
     if (nobodyHere && g.PlayerMode != 2) {
         state::setStatusText(Texts.MessageTexts[claim ? 166 : 171]);
         return true;
@@ -276,7 +280,7 @@ void acceptClaim() {
     if (g.ReviewHandRecords != 1 && g.FollowHandRecords != 1) {
         CompletePlayRecordAfterClaim(g.ClaimKind);
     }
-    g.NextPlayerKind = 4;
+    g.NextPlayerKind = state::seat_kind::Ended;
     Hooks.armTimer1(5);
 }
 
@@ -371,7 +375,7 @@ void closeTrick() {
 void whoPlaysNext() {
     state::QVglob& g = Glob;
     if (g.TrickNumber > 13) {
-        g.NextPlayerKind = 4;
+        g.NextPlayerKind = state::seat_kind::Ended;
         Hooks.armTimer1(5);
         return;
     }
@@ -386,8 +390,9 @@ void whoPlaysNext() {
 
 int KindOfNextPlayer() {
     const state::QVglob& g = Glob;
-    if (g.TrickNumber > 13) return 4;
-    if (g.TrickNumber == 13 && linkMode() == state::link_mode::None) return 0;
+    if (g.TrickNumber > 13) return state::seat_kind::Ended;
+    if (g.TrickNumber == 13 && linkMode() == state::link_mode::None)
+        return state::seat_kind::Computer;
     const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
     return g.SeatKinds[seat & 3];
 }
@@ -400,14 +405,14 @@ void linkStepsAfterCard(bool given) {
     if (link == state::link_mode::Pipe) {
         Hooks.stopTimer1();
         g.TrickPause = 0;
-        if (g.NextPlayerKind == 4) {
+        if (g.NextPlayerKind == state::seat_kind::Ended) {
             network::StoreTableManagerBoard();
             state::setStatusText("Ready for deal");
         }
         return;
     }
     if (link != state::link_mode::OneHandManager && link != state::link_mode::TableManager) return;
-    if (g.NextPlayerKind == 4) {
+    if (g.NextPlayerKind == state::seat_kind::Ended) {
         network::BoardOverAtLink(given);
         return;
     }
@@ -419,7 +424,7 @@ void linkStepsAfterCard(bool given) {
         state::setStatusText("Ready for dummy");
         return;
     }
-    if (g.NextPlayerKind == 1 ||
+    if (g.NextPlayerKind == state::seat_kind::User ||
         (link == state::link_mode::OneHandManager && g.LinkGivenAction == 1)) {
         const std::string line = network::seatWord(g.YourSeat) + " ready for " + network::seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber);
@@ -441,7 +446,8 @@ void linkStepsAfterCard(bool given) {
         }
         return;
     }
-    if (link == state::link_mode::TableManager && g.CardInTrick == 1 && g.NextPlayerKind == 0) {
+    if (link == state::link_mode::TableManager && g.CardInTrick == 1 &&
+        g.NextPlayerKind == state::seat_kind::Computer) {
         Hooks.stopTimer1();
         g.TrickPause = 0;
     }

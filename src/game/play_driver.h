@@ -16,7 +16,7 @@ void NewPlay();
 void PlayDriver();
 
 // The SeatKinds value of the card due next: declarer's when dummy is to play, the
-// computer's (0) for every seat in trick 13 unless a link is active, 4 once the play is over.
+// computer's for every seat in trick 13 unless a link is active, Ended once the play is over.
 int KindOfNextPlayer();
 
 // The suit-length ranges (certain and working) that NewPlay kept for the current board,

@@ -258,7 +258,7 @@ bool guestDeparted() {
     auto& g = Glob;
     if (g.PlayerMode != 2) return false;
     for (int seat = 0; seat < 4; ++seat) {
-        if (g.SeatKinds[seat] != 2 || seat == Net.NetHostSeat) continue;
+        if (g.SeatKinds[seat] != state::seat_kind::RemoteHuman || seat == Net.NetHostSeat) continue;
         const std::string presence = guestFileName(seat);
         if (presenceAlive(presence)) continue;
         if (netFileExists(presence) && Net.NetHost == 1) {
@@ -268,9 +268,9 @@ bool guestDeparted() {
         }
         if (Net.NetHost == 1) {
             Net.PeerPresent[seat] = 0;
-            g.SeatKinds[seat] = 0;
+            g.SeatKinds[seat] = state::seat_kind::Computer;
         } else {
-            g.SeatKinds[seat] = 3;
+            g.SeatKinds[seat] = state::seat_kind::Unknown;
         }
         Net.SeatKindChanged[seat] = 1;
         NetResyncTable();
@@ -345,7 +345,9 @@ void readCommand() {
 
 void readCall() {
     auto& g = Glob;
-    if (g.GamePhase != state::Phase::Auction || (g.NextCallerKind != 2 && g.NextCallerKind != 3))
+    if (g.GamePhase != state::Phase::Auction ||
+        (g.NextCallerKind != state::seat_kind::RemoteHuman &&
+         g.NextCallerKind != state::seat_kind::Unknown))
         return;
     const std::string name = callFileName(g.SeatToAct, Net.NetSeat);
     if (!netFileExists(name)) return;
@@ -364,7 +366,9 @@ void readCard() {
     auto& g = Glob;
     if (g.GamePhase != state::Phase::Play || g.TrickPause != 0 ||
         state::stepVisible(StepControl::ContinueBtn) ||
-        (g.NextPlayerKind != 2 && g.NextPlayerKind != 3) || g.ClaimHandshake != 0) {
+        (g.NextPlayerKind != state::seat_kind::RemoteHuman &&
+         g.NextPlayerKind != state::seat_kind::Unknown) ||
+        g.ClaimHandshake != 0) {
         return;
     }
     const std::string name = cardFileName(g.SeatToPlay, Net.NetSeat);
@@ -514,10 +518,10 @@ bool MayAnswerClaim() {
     const auto& g = Glob;
     const int me = Net.NetSeat;
     if (g.Declarer == 0 || g.Declarer == 1) {
-        return me == 2 || (me == 3 && g.SeatKinds[2] != 2);
+        return me == 2 || (me == 3 && g.SeatKinds[2] != state::seat_kind::RemoteHuman);
     }
     if (g.Declarer == 2 || g.Declarer == 3) {
-        return me == 0 || (me == 1 && g.SeatKinds[0] != 2);
+        return me == 0 || (me == 1 && g.SeatKinds[0] != state::seat_kind::RemoteHuman);
     }
     return false;
 }

@@ -101,7 +101,7 @@ void copySessionForGuests() {
     const bool pbnWithResults = extensionUpper(file) == ".PBN" && g.RecordResultsMode >= 2;
     std::string command = "NewSession1";
     for (int seat = 0; seat < 4; ++seat) {
-        if (g.SeatKinds[seat] != 2) continue;
+        if (g.SeatKinds[seat] != state::seat_kind::RemoteHuman) continue;
         if (pbnWithResults) {
             copyForGuest(file, sessionFileName(seat, ".PBN"));
             netDeleteFile(sessionFileName(seat, ".TLG"));
@@ -243,12 +243,12 @@ void NetStartSession() {
     auto& g = Glob;
     const bool host = Net.NetHost == 1;
     if (!host && Net.NetGuest != 1) return;
-    g.SeatKinds.fill(host ? 0 : 3);
+    g.SeatKinds.fill(host ? state::seat_kind::Computer : state::seat_kind::Unknown);
     for (int seat = 0; seat < 4; ++seat) {
         if (netFileExists(hostFileName(seat)) || netFileExists(guestFileName(seat)))
-            g.SeatKinds[seat] = 2;
+            g.SeatKinds[seat] = state::seat_kind::RemoteHuman;
     }
-    g.SeatKinds[static_cast<std::size_t>(Net.NetSeat)] = 1;
+    g.SeatKinds[static_cast<std::size_t>(Net.NetSeat)] = state::seat_kind::User;
     g.YourSeat = Net.NetSeat;
     g.PlayerMode = std::accumulate(g.SeatKinds.begin(), g.SeatKinds.end(), 0) == 1 ? 1 : 2;
     Hooks.ShowSeatNames();
@@ -279,22 +279,22 @@ void NetResyncTable() {
         return;
     }
     const auto changed = [&](int seat) { return Net.SeatKindChanged[seat & 3] == 1; };
-    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 4) {
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::Ended) {
         NetHooks.showBidButtons();
         state::setStepVisible(StepControl::ContinueBtn, false);
         state::setStepVisible(StepControl::ButtonBorder, false);
         if (changed(g.SeatToAct)) {
             g.NextCallerKind = g.SeatKinds[g.SeatToAct & 3];
-            if (g.NextCallerKind == 0) Hooks.armTimer1(5);
+            if (g.NextCallerKind == state::seat_kind::Computer) Hooks.armTimer1(5);
         }
-    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 4) {
+    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::Ended) {
         state::setStepVisible(StepControl::ContinueBtn, false);
         state::setStepVisible(StepControl::ButtonBorder, false);
         const int seat = g.SeatToPlay == g.Dummy ? g.Declarer : g.SeatToPlay;
         if (changed(seat) && g.TrickNumber <= 13) {
             g.NextPlayerKind = g.SeatKinds[seat & 3];
             Hooks.armTimer1(5);
-            if (g.NextPlayerKind == 1) {
+            if (g.NextPlayerKind == state::seat_kind::User) {
                 Hooks.PlaceCardSelectMark();
             }
         }

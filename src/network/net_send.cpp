@@ -103,12 +103,12 @@ void NetSendCall() {
     if (g.PlayerMode != 2) return;
     const bool play = g.GamePhase == state::Phase::Play;
     if (play && g.TrickNumber == 13) return;
-    if (!play && g.NextCallerKind >= 2) return;
-    if (play && g.NextPlayerKind >= 2) return;
+    if (!play && g.NextCallerKind >= state::seat_kind::RemoteHuman) return;
+    if (play && g.NextPlayerKind >= state::seat_kind::RemoteHuman) return;
     const int actor = g.SeatToAct & 3;
     const std::string code = play ? g.CurrentCard.str() : g.CurrentCall.str();
     for (int t = 0; t < 4; ++t) {
-        if (g.SeatKinds[t] != 2) continue;
+        if (g.SeatKinds[t] != state::seat_kind::RemoteHuman) continue;
         const std::string name = play ? cardFileName(actor, t) : callFileName(actor, t);
         if (waitAndWrite(t, callSlotFree, actor, name, code, true) == SlotWait::Cancelled) return;
     }
@@ -128,7 +128,7 @@ void NetSendCommand(std::string_view command) {
         }
     }
     for (int t = 0; t < 4; ++t) {
-        if (Glob.SeatKinds[t] != 2) continue;
+        if (Glob.SeatKinds[t] != state::seat_kind::RemoteHuman) continue;
         if (waitAndWrite(t, commandSlotFree, 0, commandFileName(t), command, false) ==
             SlotWait::Cancelled) {
             return;

@@ -114,7 +114,8 @@ void startBoard() {
 bool startPlayIfDue() {
     auto& g = Glob;
     if (g.GamePhase != state::Phase::Auction) return g.GamePhase == state::Phase::Play;
-    if (g.NextCallerKind != 4 || g.Declarer < 0 || g.Declarer > 3) return false;
+    if (g.NextCallerKind != state::seat_kind::Ended || g.Declarer < 0 || g.Declarer > 3)
+        return false;
     g.GamePhase = state::Phase::Play;
     g.DisplayedHands[g.YourSeat & 3].fill(state::HandText("-"));
     Hooks.HideCallBubbles();
@@ -124,7 +125,7 @@ bool startPlayIfDue() {
     state::setStepVisible(StepControl::ButtonBorder, false);
     state::UpdateMenuStates();
     Drivers.NewPlay();
-    if (g.NextPlayerKind == 1) {
+    if (g.NextPlayerKind == state::seat_kind::User) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
@@ -135,11 +136,11 @@ bool startPlayIfDue() {
 void atFirstCardOfTrick() {
     if (Glob.CardInTrick != 1) return;
     Hooks.ClearTrick();
-    if (Glob.NextPlayerKind != 4) Hooks.ShowTurnMarker();
+    if (Glob.NextPlayerKind != state::seat_kind::Ended) Hooks.ShowTurnMarker();
 }
 
 void scoreIfOver() {
-    if (Glob.NextPlayerKind == 4) {
+    if (Glob.NextPlayerKind == state::seat_kind::Ended) {
         Hooks.stopTimer1();
         Drivers.ShowFinishedBoard();
         scoring::BoardResult();
@@ -165,7 +166,8 @@ std::optional<std::string> callOfMessage(const std::string& message) {
 void bidMade(const std::string& message) {
     auto& g = Glob;
     const auto call = callOfMessage(message);
-    if (!call || g.GamePhase != state::Phase::Auction || g.NextCallerKind != 1) {
+    if (!call || g.GamePhase != state::Phase::Auction ||
+        g.NextCallerKind != state::seat_kind::User) {
         pipeLogLine("<!> Call refused: " + message);
         SendPipeLine("ILLEGAL BID");
         return;
@@ -179,7 +181,7 @@ void bidMade(const std::string& message) {
 
 void bid(const std::string& message) {
     auto& g = Glob;
-    if (g.GamePhase != state::Phase::Auction || g.NextCallerKind != 0) {
+    if (g.GamePhase != state::Phase::Auction || g.NextCallerKind != state::seat_kind::Computer) {
         pipeLogLine("<!> BID out of turn: " + message);
         SendPipeLine("ILLEGAL BID");
         return;
@@ -203,7 +205,7 @@ void playMade(const std::string& message) {
         pipeLogLine("<!> No card in: " + message);
         return;
     }
-    if (!startPlayIfDue() || g.NextPlayerKind != 1) {
+    if (!startPlayIfDue() || g.NextPlayerKind != state::seat_kind::User) {
         pipeLogLine("<!> Card out of turn: " + message);
         SendPipeLine("ILLEGAL PLAY");
         return;
@@ -220,7 +222,7 @@ void playMade(const std::string& message) {
 
 void playOwn(const std::string& message) {
     auto& g = Glob;
-    if (!startPlayIfDue() || g.NextPlayerKind != 0) {
+    if (!startPlayIfDue() || g.NextPlayerKind != state::seat_kind::Computer) {
         pipeLogLine("<!> PLAY out of turn: " + message);
         SendPipeLine("ILLEGAL PLAY");
         return;
@@ -263,8 +265,8 @@ void setRobot(const std::string& message) {
     if (seat >= 0) {
         Glob.YourSeat = seat;
         Hooks.HideAllCards();
-        Glob.SeatKinds.fill(1);
-        Glob.SeatKinds[seat] = 0;
+        Glob.SeatKinds.fill(state::seat_kind::User);
+        Glob.SeatKinds[seat] = state::seat_kind::Computer;
         Glob.SwapActive = 0;
         Hooks.ShowSeatNames();
         Hooks.ShowSessionCaption();

@@ -178,8 +178,8 @@ bool boardInPlay() {
         g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] == 1) {
         return false;
     }
-    if (g.GamePhase == state::Phase::Play) return g.NextPlayerKind != 4;
-    return g.NextCallerKind != 4 || (g.Declarer >= 0 && g.Declarer <= 3);
+    if (g.GamePhase == state::Phase::Play) return g.NextPlayerKind != state::seat_kind::Ended;
+    return g.NextCallerKind != state::seat_kind::Ended || (g.Declarer >= 0 && g.Declarer <= 3);
 }
 
 bool refusedMidBoard(std::string_view line) {
@@ -206,8 +206,8 @@ void seated(std::string_view line) {
         Hooks.HideAllCards();
         Glob.YourSeat = chosen;
     }
-    Glob.SeatKinds.fill(1);
-    Glob.SeatKinds[Glob.YourSeat & 3] = 0;
+    Glob.SeatKinds.fill(state::seat_kind::User);
+    Glob.SeatKinds[Glob.YourSeat & 3] = state::seat_kind::Computer;
     if (Config.Individual != 1) {
         const bool northSouth = Glob.YourSeat == 0 || Glob.YourSeat == 1;
         Config.RegardNSasComputer = northSouth ? 1 : 0;
@@ -282,7 +282,7 @@ void newBoard(std::string_view cardsLine) {
     if (oneHand()) g.LinkGivenAction = 0;
     Net.TableManagerLastLine.clear();
     Drivers.NewAuction();
-    if (g.SeatKinds[g.Dealer & 3] == 1) {
+    if (g.SeatKinds[g.Dealer & 3] == state::seat_kind::User) {
         if (!oneHand() && Config.BidWaitForViewingTM == 1) WaitForViewingShort();
         if (!oneHand() && Config.BidWaitForViewingTM > 1) WaitForViewingLong();
         SendTableManagerLine(seatText() + " ready for " + seatWord(g.Dealer) + "'s bid");
@@ -295,7 +295,7 @@ void newBoard(std::string_view cardsLine) {
 
 void startPlay(std::string_view line) {
     auto& g = Glob;
-    if (g.NextCallerKind != 4 || g.Declarer < 0 || g.Declarer > 3) {
+    if (g.NextCallerKind != state::seat_kind::Ended || g.Declarer < 0 || g.Declarer > 3) {
         refuseLine(line, "The play cannot start: the auction is not over");
         return;
     }
@@ -308,7 +308,7 @@ void startPlay(std::string_view line) {
     state::setStepVisible(StepControl::ButtonBorder, false);
     state::UpdateMenuStates();
     Drivers.NewPlay();
-    if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
+    if (g.NextPlayerKind == state::seat_kind::User || OneHandManagerReplaying()) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
@@ -384,7 +384,8 @@ void auctionLine(std::string_view line) {
         return;
     }
     const int actor = seat == 4 ? g.SeatToAct & 3 : seat;
-    if ((g.NextCallerKind != 1 && !(OneHandManagerReplaying() && g.NextCallerKind != 4)) ||
+    if ((g.NextCallerKind != state::seat_kind::User &&
+         !(OneHandManagerReplaying() && g.NextCallerKind != state::seat_kind::Ended)) ||
         actor != (g.SeatToAct & 3)) {
         refuseLine(line, "Call out of turn");
         return;
@@ -421,7 +422,7 @@ void dummyLine(std::string_view line) {
         return;
     }
     g.WaitingForDummy = 2;
-    if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
+    if (g.NextPlayerKind == state::seat_kind::User || OneHandManagerReplaying()) {
         SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                              "'s card to trick " + std::to_string(g.TrickNumber));
         Hooks.ShowHands();
@@ -468,7 +469,8 @@ void playLine(std::string_view line) {
         return;
     }
     const int actor = seat == 4 ? g.SeatToPlay & 3 : seat;
-    if ((g.NextPlayerKind != 1 && !(OneHandManagerReplaying() && g.NextPlayerKind != 4)) ||
+    if ((g.NextPlayerKind != state::seat_kind::User &&
+         !(OneHandManagerReplaying() && g.NextPlayerKind != state::seat_kind::Ended)) ||
         actor != (g.SeatToPlay & 3) || g.WaitingForDummy == 1) {
         refuseLine(line, "Card out of turn");
         return;
@@ -537,15 +539,15 @@ void echoed(std::string_view line) {
 // own seat is to act, the computer's turn.
 void sendCurrentReply() {
     auto& g = Glob;
-    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 4) {
-        if (g.NextCallerKind == 1 || OneHandManagerReplaying()) {
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::Ended) {
+        if (g.NextCallerKind == state::seat_kind::User || OneHandManagerReplaying()) {
             SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToAct) + "'s bid");
         } else {
             Hooks.armTimer1(5);
         }
-    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 4 &&
+    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::Ended &&
                g.WaitingForDummy != 1) {
-        if (g.NextPlayerKind == 1 || OneHandManagerReplaying()) {
+        if (g.NextPlayerKind == state::seat_kind::User || OneHandManagerReplaying()) {
             SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber));
         } else {

@@ -4,6 +4,7 @@
 
 #include "engine/engine_options.h"
 #include "engine/engine_state.h"
+#include "state/qvglob.h"
 
 namespace quorvel::options {
 
@@ -125,7 +126,9 @@ void writeSeatRanges(RangeSet set, int seat, const SeatRanges& r) {
 
 RangeSet probableSet(bool playPhase, int seatKind) {
     if (playPhase) return RangeSet::Play;
-    return seatKind == 1 || seatKind == 2 ? RangeSet::Stated : RangeSet::Auction;
+    return seatKind == state::seat_kind::User || seatKind == state::seat_kind::RemoteHuman
+               ? RangeSet::Stated
+               : RangeSet::Auction;
 }
 
 std::string boxText(BoxKind kind, int value) {

@@ -61,8 +61,8 @@ void applyDerivedRules(QvConfig& c, QVglob& g) {
     if (c.OneHandPlay != link_mode::None) {
         // The program plays its own seat as a computer; the other three come from the link.
         g.PlayerMode = 3;
-        g.SeatKinds.fill(1);
-        g.SeatKinds[g.YourSeat] = 0;
+        g.SeatKinds.fill(seat_kind::User);
+        g.SeatKinds[g.YourSeat] = seat_kind::Computer;
         c.HandDisplayMode = 0;
         c.Claim = 0;
         c.Concede = 0;
@@ -108,7 +108,7 @@ bool oneOf(std::string_view name, std::initializer_list<std::string_view> names)
 
 void readConfiguration(const platform::IniFile& ini, QvConfig& config, QVglob& glob) {
     config = QvConfig{};
-    glob.SeatKinds.fill(0);
+    glob.SeatKinds.fill(seat_kind::Computer);
     for (const ConfigKey& key : configKeys(config, glob)) {
         if (key.integer) {
             *key.integer = readInteger(ini, key, config);

@@ -130,7 +130,7 @@ void generalRules(MenuStates& s) {
     const bool declarerSideToPlay = g.SeatToPlay == g.Declarer || g.SeatToPlay == g.Dummy;
     s[ClaimCmd] = phase == Phase::Play && g.ReviewHandRecords != 1 &&
                   !(g.FollowHandRecords == 1 && g.PlayOffRecord == 0) && g.PlayerMode != 0 &&
-                  g.Declarer >= 0 && g.Declarer < 4 && g.SeatKinds[g.Declarer] == 1 &&
+                  g.Declarer >= 0 && g.Declarer < 4 && g.SeatKinds[g.Declarer] == seat_kind::User &&
                   declarerSideToPlay && !anyStepButton;
     s[ConcedeCmd] = s[ClaimCmd];
     s[StartFreePlayCmd] = phase == Phase::Play && g.FollowHandRecords == 1 && g.PlayOffRecord == 0;

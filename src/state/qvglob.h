@@ -200,7 +200,7 @@ struct QVglob {
     PerBoard<AuctionGrid> SessionAuctionRecords;  // copied in when a board is scored
     int CallNumber = 0;                           // the next call, from 1; above 52 overflow
     int AlertNumber = 0;                          // 0 none, 1-255 ALERT file, 256-275 built in
-    int NextCallerKind = 0;                       // SeatKinds of the next caller, or Ended
+    int NextCallerKind = seat_kind::Computer;     // SeatKinds of the next caller, or Ended
     int ComputerCallsSinceHuman = 0;
     AlertNoteGrid AlertNotes;
     int AlertNoteCount = 0;
@@ -225,7 +225,8 @@ struct QVglob {
     int DeclarerSideTricks = 0;
     int NsTricks = 0;
     int EwTricks = 0;
-    int NextPlayerKind = 0;  // SeatKinds of the next player, Ended when the play is over
+    int NextPlayerKind =
+        seat_kind::Computer;  // SeatKinds of the next player, Ended when the play is over
     int ClaimKind = 0;       // 0 none, 1 claim, 2 concession
     int ClaimTricks = 0;
     int ConcedeTricks = 0;

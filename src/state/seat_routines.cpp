@@ -20,8 +20,8 @@ constexpr int kThinking = 184;  // entry of the message table
 
 void ResetHumanSeats() {
     if (Glob.PlayerMode != 1 && Glob.PlayerMode != 4) return;
-    Glob.SeatKinds.fill(0);
-    Glob.SeatKinds[static_cast<std::size_t>(Glob.YourSeat & 3)] = 1;
+    Glob.SeatKinds.fill(seat_kind::Computer);
+    Glob.SeatKinds[static_cast<std::size_t>(Glob.YourSeat & 3)] = seat_kind::User;
 }
 
 void SwapDummyToDeclarer() {
@@ -32,11 +32,11 @@ void SwapDummyToDeclarer() {
         ResetHumanSeats();
         Hooks.ShowSeatNames();
     } else if (Glob.SwapActive == 1) {
-        Glob.SeatKinds[partner] = 0;
+        Glob.SeatKinds[partner] = seat_kind::Computer;
         Glob.PlayerMode = 1;
         Hooks.ShowSessionCaption();
     } else {
-        Glob.SeatKinds[partner] = 1;
+        Glob.SeatKinds[partner] = seat_kind::User;
         Glob.PlayerMode = 3;
     }
 }

@@ -49,7 +49,7 @@ void startSilentReplay(int kind) {
     g.SavedPlayerMode = g.PlayerMode;
     g.PlayerMode = 3;
     g.SavedSeatKinds = g.SeatKinds;
-    g.SeatKinds.fill(1);
+    g.SeatKinds.fill(state::seat_kind::User);
 }
 
 // A step still pending from before belongs to the auction or play given up: it would act
@@ -57,7 +57,8 @@ void startSilentReplay(int kind) {
 void restartAuction() {
     Hooks.stopTimer1();
     game::NewAuction();
-    if (Glob.NextCallerKind == 0 || Glob.SilentReplay != 0 || Glob.ReviewHandRecords == 1) {
+    if (Glob.NextCallerKind == state::seat_kind::Computer || Glob.SilentReplay != 0 ||
+        Glob.ReviewHandRecords == 1) {
         Hooks.armTimer1(5);
     }
 }
@@ -144,8 +145,8 @@ void hintCard() {
 void HintCmdClick() {
     QVglob& g = Glob;
     if (busy() || g.SilentReplay != 0) return;
-    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 1) return;
-    if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 1) return;
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::User) return;
+    if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::User) return;
     if (g.GamePhase != state::Phase::Auction && g.GamePhase != state::Phase::Play) return;
     state::ShowThinking();
     if (g.GamePhase == state::Phase::Auction) {
@@ -184,7 +185,8 @@ void UndoCmdClick() {
     Hooks.HideAllCards();
     if (g.TrickNumber > state::kTricks) {
         g.SilentReplayTarget = 12;
-    } else if (std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int k) { return k == 0; })) {
+    } else if (std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(),
+                           [](int k) { return k == state::seat_kind::Computer; })) {
         g.SilentReplayTarget = std::max(g.TrickNumber - 2, 0);
         state::setStepVisible(StepControl::ContinueBtn, false);
         state::setStepVisible(StepControl::ButtonBorder, false);

@@ -90,8 +90,9 @@ void recordedResultsToTableA() {
 }  // namespace
 
 bool ConfirmLeavingBoard(LeavingFor reason) {
-    const bool underWay = Glob.GamePhase == state::Phase::Auction ||
-                          (Glob.GamePhase == state::Phase::Play && Glob.NextPlayerKind != 4);
+    const bool underWay =
+        Glob.GamePhase == state::Phase::Auction ||
+        (Glob.GamePhase == state::Phase::Play && Glob.NextPlayerKind != state::seat_kind::Ended);
     if (!underWay || Glob.ReviewHandRecords == 1) return true;
     Hooks.PlaySoundIfEnabled(5);
     const auto& texts = state::Texts.MessageTexts;

@@ -49,7 +49,9 @@ void scoreFinishedBoard() {
 void stepAuction() {
     // Under a link the other seats' calls come from the link: a tick left from the last
     // board must not make a call for them.
-    if (state::Config.OneHandPlay != state::link_mode::None && Glob.NextCallerKind != 0) return;
+    if (state::Config.OneHandPlay != state::link_mode::None &&
+        Glob.NextCallerKind != state::seat_kind::Computer)
+        return;
     // While the One Hand Manager replays the board every call comes from it: a tick still
     // armed from a replayed call must not make the computer act.
     if (network::OneHandManagerReplaying()) return;
@@ -64,16 +66,17 @@ void stepAuction() {
 // the record; the computer's card (none while the One Hand Manager replays the play);
 // nothing while a human is to play.
 void nextPlayAction() {
-    if (Glob.ReviewHandRecords == 1 && Glob.NextPlayerKind != 4) {
+    if (Glob.ReviewHandRecords == 1 && Glob.NextPlayerKind != state::seat_kind::Ended) {
         Glob.CurrentCard = recordedCardAtSlot();
         game::PlayDriver();
-    } else if (Glob.FollowHandRecords == 1 && Glob.NextPlayerKind != 1 &&
-               Glob.NextPlayerKind != 4 && Glob.PlayOffRecord == 0) {
+    } else if (Glob.FollowHandRecords == 1 && Glob.NextPlayerKind != state::seat_kind::User &&
+               Glob.NextPlayerKind != state::seat_kind::Ended && Glob.PlayOffRecord == 0) {
         Glob.CurrentCard = recordedCardAtSlot();
         game::PlayDriver();
-    } else if (Glob.NextPlayerKind == 0 && !network::OneHandManagerReplaying()) {
+    } else if (Glob.NextPlayerKind == state::seat_kind::Computer &&
+               !network::OneHandManagerReplaying()) {
         game::PlayDriver();
-    } else if (Glob.NextPlayerKind == 4) {
+    } else if (Glob.NextPlayerKind == state::seat_kind::Ended) {
         scoreFinishedBoard();
     }
 }
@@ -81,7 +84,7 @@ void nextPlayAction() {
 void clearTrickBeforeLead() {
     if (Glob.CardInTrick != 1) return;
     Hooks.ClearTrick();
-    if (Glob.NextPlayerKind != 4) Hooks.ShowTurnMarker();
+    if (Glob.NextPlayerKind != state::seat_kind::Ended) Hooks.ShowTurnMarker();
 }
 
 void stepPlay() {
@@ -213,7 +216,8 @@ void StartAuction() {
         state::setStepVisible(StepControl::FreePlayLabel, false);
     }
     game::NewAuction();
-    if (Glob.NextCallerKind == 0 || Glob.ReviewHandRecords == 1) Hooks.armTimer1(5);
+    if (Glob.NextCallerKind == state::seat_kind::Computer || Glob.ReviewHandRecords == 1)
+        Hooks.armTimer1(5);
 }
 
 void AuctionStartBtnClick() {
@@ -235,7 +239,8 @@ void PlayStartBtnClick() {
         }
     }
     for (int seat = 0; seat < 4; ++seat) {
-        const bool faceUp = state::Config.HandDisplayMode == 1 || Glob.SeatKinds[seat] == 1 ||
+        const bool faceUp = state::Config.HandDisplayMode == 1 ||
+                            Glob.SeatKinds[seat] == state::seat_kind::User ||
                             (seat == Glob.YourSeat && Glob.PlayerMode != 3);
         if (faceUp) Glob.DisplayedHands[seat].fill(state::HandText{});
     }
@@ -279,7 +284,7 @@ void CardClickCB(int cardIndex) {
         GameStep();
         return;
     }
-    if (Hooks.timer1Enabled() || Glob.NextPlayerKind != 1) return;
+    if (Hooks.timer1Enabled() || Glob.NextPlayerKind != state::seat_kind::User) return;
     if (cardIndex < 0 || cardIndex >= 52) return;
     state::ClearStatusLine();
     Glob.CurrentCard = state::cardCode(cardIndex / 13, cardIndex % 13, 2);
@@ -294,7 +299,9 @@ void PlayCursorCard(std::string_view cardCode) {
 }
 
 void BidClick(int callIndex) {
-    if (Glob.BusyFlag > 0 || Hooks.timer1Enabled() || Glob.NextCallerKind >= 2) return;
+    if (Glob.BusyFlag > 0 || Hooks.timer1Enabled() ||
+        Glob.NextCallerKind >= state::seat_kind::RemoteHuman)
+        return;
     if (Glob.GamePhase != state::Phase::Auction || callIndex < 0 || callIndex >= 38) return;
     state::ClearStatusLine();
     Glob.CurrentCall = state::CallCodes[callIndex];

@@ -106,9 +106,10 @@ std::array<int, 4> seatPictures(const SeatPictureState& s) {
         } else if (s.playerMode == 1 || (s.playerMode == 4 && s.gamePhase == state::Phase::Play)) {
             picture = position == 0 ? kUserPicture : kComputerPicture;
         } else {
-            picture = s.seatKinds[seat] == 1 ? kUserPicture : kComputerPicture;
+            picture = s.seatKinds[seat] == state::seat_kind::User ? kUserPicture : kComputerPicture;
         }
-        if (s.host && seat != s.yourSeat && s.guestJoined[seat] && s.seatKinds[seat] == 0) {
+        if (s.host && seat != s.yourSeat && s.guestJoined[seat] &&
+            s.seatKinds[seat] == state::seat_kind::Computer) {
             picture = kJoinedPicture;
         }
         pictures[position] = picture;

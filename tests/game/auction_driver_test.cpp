@@ -7,6 +7,7 @@
 #include "state/seat_routines.h"
 
 namespace quorvel::game::test {
+using namespace state::seat_kind;
 
 using state::Config;
 using state::Glob;
@@ -19,7 +20,7 @@ protected:
     void normalMode() {
         Glob.PlayerMode = 1;
         Glob.YourSeat = engine::South;
-        Glob.SeatKinds = {0, 1, 0, 0};
+        Glob.SeatKinds = {Computer, User, Computer, Computer};
     }
 };
 
@@ -30,7 +31,7 @@ TEST_F(AuctionDriverTest, BeginnersAuctionIsTheComputersAndPausesBeforeEachRound
     table::AuctionStartBtnClick();
     EXPECT_EQ(Log.timer1, 5);
     int pauses = 0;
-    while (Glob.NextCallerKind != 4) {
+    while (Glob.NextCallerKind != Ended) {
         if (state::stepVisible(state::StepControl::ContinueBtn)) {
             ++pauses;
             EXPECT_EQ(Glob.CallNumber % 4, 1) << "a pause comes before the dealer's turn";
@@ -57,18 +58,18 @@ TEST_F(AuctionDriverTest, ContinueTakesThePlaceOfTheBidBox) {
     normalMode();
     dealSession();
     table::AuctionStartBtnClick();
-    runSteps([] { return Glob.NextCallerKind == 1; });
-    ASSERT_EQ(Glob.NextCallerKind, 1);
+    runSteps([] { return Glob.NextCallerKind == User; });
+    ASSERT_EQ(Glob.NextCallerKind, User);
     Glob.PlayerMode = 0;
-    Glob.SeatKinds = {0, 0, 0, 0};
-    Glob.NextCallerKind = 0;
+    Glob.SeatKinds.fill(Computer);
+    Glob.NextCallerKind = Computer;
     bidBoxHidden = 0;
     Hooks.armTimer1(10);
     for (int step = 0; step < 200 && !state::stepVisible(state::StepControl::ContinueBtn); ++step) {
         if (Log.timer1 < 0) break;
         table::GameStep();
     }
-    if (Glob.NextCallerKind == 4) GTEST_SKIP() << "the auction ended before a new round";
+    if (Glob.NextCallerKind == Ended) GTEST_SKIP() << "the auction ended before a new round";
     ASSERT_TRUE(state::stepVisible(state::StepControl::ContinueBtn));
     EXPECT_GE(bidBoxHidden, 1);
 }
@@ -79,7 +80,7 @@ TEST_F(AuctionDriverTest, TheUsersCallsAreCheckedAndTheComputerAnswers) {
     table::AuctionStartBtnClick();
     runSteps();
     ASSERT_EQ(Glob.SeatToAct, engine::South);
-    ASSERT_EQ(Glob.NextCallerKind, 1);
+    ASSERT_EQ(Glob.NextCallerKind, User);
     const int callNumber = Glob.CallNumber;
 
     table::BidClick(state::kRedoubleIndex);  // nothing to redouble
@@ -99,7 +100,7 @@ TEST_F(AuctionDriverTest, TheUsersCallsAreCheckedAndTheComputerAnswers) {
     table::BidClick(state::kPassIndex);  // not the user's turn while the timer runs
     EXPECT_EQ(Glob.CallNumber, callNumber + 1);
     runSteps();
-    EXPECT_EQ(Glob.NextCallerKind, 4);
+    EXPECT_EQ(Glob.NextCallerKind, Ended);
     EXPECT_TRUE(state::stepVisible(state::StepControl::PlayStartBtn));
     EXPECT_EQ(Glob.Dummy, engine::partnerOf(Glob.Declarer));
 }
@@ -112,7 +113,7 @@ TEST_F(AuctionDriverTest, APassedOutBoardIsShownAndScoredAtOnce) {
     Glob.Declarer = 5;
     AuctionDriver();
     EXPECT_EQ(Glob.ContractText, "P.O.");
-    EXPECT_EQ(Glob.NextCallerKind, 4);
+    EXPECT_EQ(Glob.NextCallerKind, Ended);
     EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[0], 5);
     EXPECT_EQ(Glob.BoardScoreTable.BoardPlayed[0], 1);
     EXPECT_EQ(Glob.LastBoardScored, 1);
@@ -144,7 +145,7 @@ TEST_F(AuctionDriverTest, EngineSettingsBeforeACall) {
     EXPECT_EQ(engine::EngineOptions.AggressivenessType, 4);
     EXPECT_EQ(engine::Engine.auction.ConventionDigits, (std::array<std::uint8_t, 2>{2, 1}));
 
-    Glob.SeatKinds = {1, 2, 0, 3};
+    Glob.SeatKinds = {User, RemoteHuman, Computer, Unknown};
     Config.RegardNSasComputer = 1;
     WriteHumanSeats();
     EXPECT_EQ(engine::EngineOptions.HumanSeats, (std::array<std::uint8_t, 4>{0, 0, 0, 0}));

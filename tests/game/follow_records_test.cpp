@@ -4,6 +4,7 @@
 #include "table/game_step.h"
 
 namespace quorvel::game::test {
+using namespace state::seat_kind;
 
 using state::Config;
 using state::Glob;
@@ -17,7 +18,7 @@ protected:
         Glob.FollowHandRecords = 1;
         Glob.PlayerMode = 1;
         Glob.YourSeat = engine::South;
-        Glob.SeatKinds = {0, 1, 0, 0};
+        Glob.SeatKinds = {Computer, User, Computer, Computer};
         Glob.BoardNumber = 1;
         Glob.Dealer = engine::South;
         Glob.CallNumber = 1;
@@ -65,7 +66,7 @@ TEST_F(FollowRecordsTest, AClaimInTheRecordIsOfferedToTheUser) {
 
 TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {
     Glob.GamePhase = state::Phase::Auction;
-    Glob.NextCallerKind = 1;
+    Glob.NextCallerKind = User;
     Glob.SessionAuctionRecords[0][0][0] = "1S ";
     Log.answers = {false};
     table::BidClick(state::kPassIndex);
@@ -78,7 +79,7 @@ TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {
 // user-interface language.
 TEST_F(FollowRecordsTest, TheCallQuestionSpeaksTheChosenLanguages) {
     Glob.GamePhase = state::Phase::Auction;
-    Glob.NextCallerKind = 1;
+    Glob.NextCallerKind = User;
     const struct {
         bool japanese;
         int outputLanguage;
@@ -99,7 +100,7 @@ TEST_F(FollowRecordsTest, TheCallQuestionSpeaksTheChosenLanguages) {
         Glob.AuctionOffRecord = 0;
         Glob.CallNumber = 1;
         Glob.GamePhase = state::Phase::Auction;
-        Glob.NextCallerKind = 1;
+        Glob.NextCallerKind = User;
         Log.timer1 = -1;  // the last row's call is not waited for
         Glob.SessionAuctionRecords[0][0][0] = row.recorded;
         Log.boxes.clear();

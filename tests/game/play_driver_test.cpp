@@ -9,6 +9,7 @@
 #include "state/code_tables.h"
 
 namespace quorvel::game::test {
+using namespace state::seat_kind;
 
 using state::Config;
 using state::Glob;
@@ -29,7 +30,7 @@ protected:
         Config.Concede = 0;
         Glob.PlayerMode = 1;
         Glob.YourSeat = South;
-        Glob.SeatKinds = {0, 1, 0, 0};
+        Glob.SeatKinds = {Computer, User, Computer, Computer};
     }
     // The board's contract set instead of bid, ready for Start Play.
     void contractBy(int declarer, const char* contract) {
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
     Glob.PlayerMode = 0;
-    Glob.SeatKinds = {0, 0, 0, 0};
+    Glob.SeatKinds.fill(Computer);
     contractBy(South, "3N  ");
     table::PlayStartBtnClick();
     EXPECT_EQ(Glob.SeatToPlay, West);
@@ -83,7 +84,7 @@ TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
 // stands at the trick's winner, who leads next.
 TEST_F(PlayDriverTest, WithTheComputerInEverySeatItsClaimIsTakenUnasked) {
     Glob.PlayerMode = 0;
-    Glob.SeatKinds = {0, 0, 0, 0};
+    Glob.SeatKinds.fill(Computer);
     Config.Claim = 1;
     // The marker shown at a trick's end goes into the log of played cards as "@" + seat.
     Hooks.ShowTurnMarker = [] {
@@ -106,7 +107,8 @@ TEST_F(PlayDriverTest, WithTheComputerInEverySeatItsClaimIsTakenUnasked) {
         int winnerShown = 0, tricksClosed = 0;
         while (!boardScored()) {
             const int trick = Glob.TrickNumber;
-            runSteps([trick] { return Glob.TrickNumber != trick || Glob.NextPlayerKind == 4; }, 200);
+            runSteps([trick] { return Glob.TrickNumber != trick || Glob.NextPlayerKind == Ended; },
+                     200);
             ASSERT_TRUE(Log.timer1 >= 0 || state::stepVisible(state::StepControl::ContinueBtn) ||
                         boardScored());
             if (Glob.TrickNumber != trick && Glob.TrickNumber <= 13 && Glob.CardInTrick == 1) {
@@ -133,8 +135,8 @@ TEST_F(PlayDriverTest, TheUserDeclaresRefusedCardTrickPauseAndTheLastTrick) {
     bool paused = false;
     bool lastTrickByComputer = false;
     while (!boardScored()) {
-        runSteps([] { return Glob.NextPlayerKind == 1 || Glob.TrickPause == 1; });
-        if (Glob.TrickNumber == 13 && Glob.NextPlayerKind == 0) lastTrickByComputer = true;
+        runSteps([] { return Glob.NextPlayerKind == User || Glob.TrickPause == 1; });
+        if (Glob.TrickNumber == 13 && Glob.NextPlayerKind == Computer) lastTrickByComputer = true;
         if (Glob.TrickPause == 1) {
             paused = true;
             EXPECT_EQ(Log.lastStatus(), "Hit Enter key or click a mouse button.");
@@ -142,13 +144,13 @@ TEST_F(PlayDriverTest, TheUserDeclaresRefusedCardTrickPauseAndTheLastTrick) {
             // The click only ends the pause: the next step may play a computer's lead, but
             // never the clicked card.
             const int shown = Log.cardsShown;
-            const bool userLeads = Glob.NextPlayerKind == 1;
+            const bool userLeads = Glob.NextPlayerKind == User;
             table::CardClickCB(0);
             EXPECT_EQ(Log.cardsShown, shown + (userLeads ? 0 : 1));
             EXPECT_EQ(Glob.TrickPause, 0);
             continue;
         }
-        if (Glob.NextPlayerKind != 1) continue;
+        if (Glob.NextPlayerKind != User) continue;
         const int seat = Glob.SeatToPlay;
         ASSERT_TRUE(seat == North || seat == South);
         std::vector<int> legal;
@@ -225,12 +227,12 @@ TEST_F(PlayDriverTest, TheOpeningLeadChosenForTheComputer) {
 TEST_F(PlayDriverTest, TheUsersClaimEndsTheBoard) {
     contractBy(South, "4S  ");
     table::PlayStartBtnClick();
-    runSteps([] { return Glob.NextPlayerKind == 1; });
+    runSteps([] { return Glob.NextPlayerKind == User; });
     const int trick = Glob.TrickNumber;
     Glob.ClaimKind = 1;
     PlayDriver();
     EXPECT_EQ(Glob.DeclarerSideTricks, 14 - trick);
-    EXPECT_EQ(Glob.NextPlayerKind, 4);
+    EXPECT_EQ(Glob.NextPlayerKind, Ended);
     EXPECT_EQ(Log.timer1, 5);
     table::GameStep();
     EXPECT_TRUE(boardScored());
@@ -264,7 +266,7 @@ TEST_F(PlayDriverTest, TheComputerJudgesTheUsersClaimByItsLastCount) {
 TEST_F(PlayDriverTest, TheUsersClaimIsRefusedOrAcceptedByTheComputer) {
     contractBy(South, "4S  ");
     table::PlayStartBtnClick();
-    runSteps([] { return Glob.NextPlayerKind == 1 && Glob.CardInTrick > 1; });
+    runSteps([] { return Glob.NextPlayerKind == User && Glob.CardInTrick > 1; });
     const int trick = Glob.TrickNumber;
     // The defenders' last search left them a trick: refused with a notice.
     Glob.ClaimTricks = 1;
@@ -273,13 +275,13 @@ TEST_F(PlayDriverTest, TheUsersClaimIsRefusedOrAcceptedByTheComputer) {
     ASSERT_FALSE(Log.boxes.empty());
     EXPECT_EQ(Log.boxes.back().second, "Computer does not accept your claim. Continue please.");
     EXPECT_EQ(Glob.ClaimInProgress, 0);
-    EXPECT_NE(Glob.NextPlayerKind, 4);
+    EXPECT_NE(Glob.NextPlayerKind, Ended);
     // Every trick to declarer's side: the board ends with the claim.
     Glob.ClaimTricks = 0;
     Glob.ConcedeTricks = 14 - trick;
     ClaimByUser(kUserClaim);
     EXPECT_GE(Glob.DeclarerSideTricks, 14 - trick);
-    EXPECT_EQ(Glob.NextPlayerKind, 4);
+    EXPECT_EQ(Glob.NextPlayerKind, Ended);
     table::GameStep();
     EXPECT_TRUE(boardScored());
 }

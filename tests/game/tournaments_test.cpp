@@ -10,6 +10,7 @@
 #include "state/seat_routines.h"
 
 namespace quorvel::game::test {
+using namespace state::seat_kind;
 
 using state::Config;
 using state::Glob;
@@ -103,7 +104,7 @@ protected:
         GameTest::SetUp();
         Config.PlayLevel = 0;
         Glob.PlayerMode = 0;
-        Glob.SeatKinds = {0, 0, 0, 0};
+        Glob.SeatKinds.fill(Computer);
         dealSession();
         std::array<int, 32> selected{};
         selected[0] = selected[1] = 1;

@@ -6,6 +6,7 @@
 #include "state/seat_routines.h"
 
 namespace quorvel::game::test {
+using namespace state::seat_kind;
 
 using state::Config;
 using state::Glob;
@@ -27,7 +28,7 @@ protected:
         Config.PlayLevel = 0;
         Config.PairsScoring = 0;
         Glob.PlayerMode = 0;
-        Glob.SeatKinds = {0, 0, 0, 0};
+        Glob.SeatKinds.fill(Computer);
         Glob.YourSeat = 0;
     }
     void TearDown() override {
@@ -45,7 +46,7 @@ protected:
     static void playToTheEnd() {
         // The computer on every seat (the session's start seated the user again).
         Glob.PlayerMode = 0;
-        Glob.SeatKinds = {0, 0, 0, 0};
+        Glob.SeatKinds.fill(Computer);
         while (Glob.BoardNumber < Glob.BoardCount) {
             const int board = Glob.BoardNumber + 1;
             table::AuctionStartBtnClick();

@@ -26,6 +26,7 @@
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+using namespace state::seat_kind;
 
 using state::Config;
 using state::Glob;
@@ -76,7 +77,7 @@ protected:
                 table::FormClick();
                 return false;
             }
-            if (Glob.NextPlayerKind != 1) return false;
+            if (Glob.NextPlayerKind != User) return false;
             if (done()) return true;
             playUserCard();
             return false;
@@ -128,14 +129,14 @@ protected:
 TEST_F(BoardCommandsTest, HintDuringTheAuctionChangesNothing) {
     startSession();
     Controls.AuctionStartBtn->click();
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == User; }));
     const Position before = position();
     menuItem("HintCmd")->trigger();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text.left(32).toStdString(), "Computer's recommended call is  ");
     ASSERT_TRUE(waitFor([] { return idle() && Glob.SilentReplay == 0; }));
     EXPECT_TRUE(position() == before);
-    EXPECT_EQ(Glob.NextCallerKind, 1);
+    EXPECT_EQ(Glob.NextCallerKind, User);
     EXPECT_EQ(Glob.PlayerMode, 1);
 }
 
@@ -157,7 +158,7 @@ TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
     EXPECT_EQ(Controls.TrickNsLabel->text().toInt(), before.ns);
     EXPECT_EQ(Controls.TrickEwLabel->text().toInt(), before.ew);
     EXPECT_GT(before.ns + before.ew, 0);
-    EXPECT_EQ(Glob.NextPlayerKind, 1);
+    EXPECT_EQ(Glob.NextPlayerKind, User);
 }
 
 // The position at the start of `trick` as the play before Undo had it: the tricks before
@@ -355,20 +356,20 @@ TEST_F(BoardCommandsTest, ChangeSeatInTheAuctionStartsItAgainFromTheNewSeat) {
     startSession();
     Controls.AuctionStartBtn->click();
     // South is to call after the computer's first calls.
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == User; }));
     ASSERT_GT(Glob.CallNumber, 1);
     ASSERT_TRUE(enabled("ChangeSeatCmd"));
     const QStringList shown = changeSeat(0);
     EXPECT_EQ(shown, QStringList({"&North", "&South*", "&East", "&West"}));
     EXPECT_EQ(Glob.YourSeat, 0);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, Computer, Computer, Computer}));
     EXPECT_EQ(bottomSeatLetter(), "N");
     EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
     EXPECT_EQ(Glob.CallNumber, 1);
     EXPECT_EQ(Glob.BoardNumber, 1);
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
     // The user now calls for North.
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == User; }));
     EXPECT_EQ(Glob.SeatToAct, 0);
 }
 
@@ -377,7 +378,7 @@ TEST_F(BoardCommandsTest, ChangeSeatInTheAuctionStartsItAgainFromTheNewSeat) {
 TEST_F(BoardCommandsTest, ChangeSeatWhileTheComputersCallIsPending) {
     startSession();
     Controls.AuctionStartBtn->click();
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == User; }));
     Config.BidTiming = 300;
     table::BidClick(0);  // the user passes; West's call waits
     ASSERT_TRUE(Controls.Timer1->isActive());
@@ -387,7 +388,7 @@ TEST_F(BoardCommandsTest, ChangeSeatWhileTheComputersCallIsPending) {
     ASSERT_TRUE(waitFor(idle));
     EXPECT_EQ(Glob.CallNumber, 1) << "a call was made for the user";
     EXPECT_EQ(Glob.SeatToAct, 0);
-    EXPECT_EQ(Glob.NextCallerKind, 1);
+    EXPECT_EQ(Glob.NextCallerKind, User);
 }
 
 TEST_F(BoardCommandsTest, ChangeSeatInThePlayStartsItAgainFromTheNewSeat) {
@@ -395,13 +396,13 @@ TEST_F(BoardCommandsTest, ChangeSeatInThePlayStartsItAgainFromTheNewSeat) {
     ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 2; }));
     changeSeat(3);
     EXPECT_EQ(Glob.YourSeat, 3);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{Computer, Computer, Computer, User}));
     EXPECT_EQ(bottomSeatLetter(), "W");
     EXPECT_EQ(Glob.GamePhase, state::Phase::Play);
     EXPECT_EQ(Glob.TrickNumber, 1);
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands);
     // West leads against South's 3NT, now as the user.
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextPlayerKind == 1; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextPlayerKind == User; }));
     EXPECT_EQ(Glob.SeatToPlay, 3);
     EXPECT_EQ(Glob.CardInTrick, 1);
 }
@@ -453,7 +454,7 @@ TEST_F(BoardCommandsTest, ChangeSeatToTheSameSeatKeepsTheDummysSwap) {
     menuItem("NextBoardCmd")->trigger();
     EXPECT_EQ(Glob.BoardNumber, 2);
     EXPECT_EQ(Glob.YourSeat, 0);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, Computer, Computer, Computer}));
     EXPECT_TRUE(enabled("ChangeSeatCmd"));
 }
 

@@ -23,6 +23,7 @@
 #include "support/qt_application.h"
 
 namespace quorvel::game {
+using namespace state::seat_kind;
 
 using state::Glob;
 namespace {
@@ -126,7 +127,7 @@ TEST(OpeningLeadDialog, OffersTheHiddenHandsAndTakesOnlyTheLeadersCards) {
     });
     Glob.PlayerMode = 1;
     Glob.YourSeat = 1;
-    Glob.SeatKinds = {0, 1, 0, 0};
+    Glob.SeatKinds = {Computer, User, Computer, Computer};
     Glob.Declarer = 1;
     Glob.Dummy = 0;
     Glob.SeatToPlay = 3;  // West leads

@@ -96,9 +96,10 @@ protected:
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     static bool userToCall() {
-        return Glob.NextCallerKind == 1 && !Controls.Timer1->isActive() && Glob.BusyFlag == 0;
+        return Glob.NextCallerKind == state::seat_kind::User && !Controls.Timer1->isActive() &&
+               Glob.BusyFlag == 0;
     }
-    static bool auctionOver() { return Glob.NextCallerKind == 4; }
+    static bool auctionOver() { return Glob.NextCallerKind == state::seat_kind::Ended; }
 
     // The user's call: the lowest bid the box still offers the first time, Pass after.
     void makeCall() {
@@ -194,8 +195,8 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
         ASSERT_TRUE(waitFor([] {
             const bool idle = !Controls.Timer1->isActive() && Glob.BusyFlag == 0;
             return Glob.BoardScoreTable.BoardPlayed[0] == 1 ||
-                   (idle && (Glob.NextPlayerKind == 1 || Glob.TrickPause == 1 ||
-                             Controls.ContinueBtn->isVisible()));
+                   (idle && (Glob.NextPlayerKind == state::seat_kind::User ||
+                             Glob.TrickPause == 1 || Controls.ContinueBtn->isVisible()));
         }));
         if (Glob.BoardScoreTable.BoardPlayed[0] == 1) break;
         if (Glob.TrickPause == 1) {

@@ -39,6 +39,7 @@
 #include "table/ui/widgets.h"
 
 namespace quorvel::game {
+using namespace state::seat_kind;
 
 using state::Glob;
 using state::Texts;
@@ -136,7 +137,7 @@ protected:
     // Plays the next board with the computer in every seat, pressing the table's buttons.
     void playBoardByComputer() {
         Glob.PlayerMode = 0;
-        Glob.SeatKinds = {0, 0, 0, 0};
+        Glob.SeatKinds.fill(Computer);
         click(Controls.AuctionStartBtn);
         runBoard();
     }
@@ -148,7 +149,7 @@ protected:
                 return boardFinished() ||
                        (idle() && (Controls.PlayStartBtn->isVisible() ||
                                    Controls.ContinueBtn->isVisible() || Glob.TrickPause == 1 ||
-                                   Glob.NextCallerKind == 1 || Glob.NextPlayerKind == 1));
+                                   Glob.NextCallerKind == User || Glob.NextPlayerKind == User));
             }));
             if (boardFinished()) break;
             if (Controls.PlayStartBtn->isVisible()) {

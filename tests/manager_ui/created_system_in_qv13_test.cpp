@@ -102,9 +102,9 @@ TEST_F(CreatedSystemTest, TheMainProgramLoadsTheSystemAtItsNextStartAndBidsWithI
     QTest::mouseClick(table::Controls.AuctionStartBtn, Qt::LeftButton);
     bool toUser = false;
     for (int i = 0; i < 20000 && !toUser; ++i) {
-        toUser = (Glob.NextCallerKind == 1 && !table::Controls.Timer1->isActive() &&
-                  Glob.BusyFlag == 0) ||
-                 Glob.NextCallerKind == 4;
+        toUser = (Glob.NextCallerKind == state::seat_kind::User &&
+                  !table::Controls.Timer1->isActive() && Glob.BusyFlag == 0) ||
+                 Glob.NextCallerKind == state::seat_kind::Ended;
         if (!toUser) QTest::qWait(1);
     }
     ASSERT_TRUE(toUser);

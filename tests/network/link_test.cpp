@@ -12,6 +12,7 @@
 #include "table/game_step.h"
 
 namespace quorvel::network {
+using namespace state::seat_kind;
 
 using state::Net;
 namespace {
@@ -120,7 +121,7 @@ protected:
         Config.OneHandPlay = state::link_mode::TableManager;
         Glob.PlayerMode = 3;
         Glob.YourSeat = 0;
-        Glob.SeatKinds = {0, 1, 1, 1};
+        Glob.SeatKinds = {Computer, User, User, User};
         Glob.BoardNumber = 1;
         Glob.GamePhase = state::Phase::Auction;
     }
@@ -232,7 +233,7 @@ TEST_F(LinkBoardTest, ANewBoardWhileABoardIsInPlayIsRefused) {
     // Board 1 at trick 3, a manager's seat to play.
     Glob.GamePhase = state::Phase::Play;
     Glob.TrickNumber = 3;
-    Glob.NextPlayerKind = 1;
+    Glob.NextPlayerKind = User;
     for (const char* line : {"START OF BOARD", "BOARD NUMBER 2. DEALER EAST. N/S VULNERABLE",
                              "NORTH'S CARDS : S A K 3. H Q J T 2. D 9 8 7. C A K 4."}) {
         HandleTableManagerLine(line);
@@ -250,7 +251,7 @@ TEST_F(LinkBoardTest, ANewBoardWhileABoardIsInPlayIsRefused) {
 
     // The last card played: the next board starts.
     Net.SocketConnected = 1;
-    Glob.NextPlayerKind = 4;
+    Glob.NextPlayerKind = Ended;
     HandleTableManagerLine("BOARD NUMBER 2. DEALER EAST. N/S VULNERABLE");
     EXPECT_EQ(sent, "NORTH ready for cards\r\n");
     Links = silentLinkHooks();
@@ -325,7 +326,7 @@ TEST_F(LinkBoardTest, OneHandManagerLinesAreFramedAndHandledAsTheyArrive) {
     EXPECT_EQ(sent, "");
     TableManagerReceived("uth\r\nTEAMS : A\r\n");
     EXPECT_EQ(Glob.YourSeat, 1);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 1, 1}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, Computer, User, User}));
     EXPECT_EQ(sent, "Quorvel Seated\r\nSOUTH ready for deal\r\n");
 
     sent.clear();

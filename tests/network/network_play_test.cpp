@@ -16,6 +16,7 @@
 #include "state/data_folders.h"
 
 namespace quorvel::network {
+using namespace state::seat_kind;
 
 using state::Net;
 namespace {
@@ -110,15 +111,16 @@ protected:
         fs::remove(folder.path() / "DAD_CMD.E");
         table::StartAuction();
         for (int i = 0;
-             i < 8 && Glob.NextCallerKind != 2 && Glob.GamePhase == state::Phase::Auction; ++i) {
-            if (Glob.NextCallerKind == 1) {
+             i < 8 && Glob.NextCallerKind != RemoteHuman && Glob.GamePhase == state::Phase::Auction;
+             ++i) {
+            if (Glob.NextCallerKind == User) {
                 Glob.CurrentCall = "P  ";
                 game::AuctionDriver();
             } else {
                 table::GameStep();
             }
         }
-        ASSERT_EQ(Glob.NextCallerKind, 2);
+        ASSERT_EQ(Glob.NextCallerKind, RemoteHuman);
         ASSERT_EQ(Glob.SeatToAct, 2);
     }
 
@@ -291,7 +293,7 @@ TEST_F(NetPlayTest, HostStartsASessionForItsGuests) {
     hostWithGuests(0, {2, 3});
     EXPECT_EQ(Net.PeerPresent, (std::array<int, 4>{1, 0, 1, 1}));
     EXPECT_EQ(Glob.PlayerMode, 2);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 2, 2}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, Computer, RemoteHuman, RemoteHuman}));
     for (const char* seat : {"E", "W"}) {
         SCOPED_TRACE(seat);
         EXPECT_EQ(get(std::string("DAD_CMD.") + seat), "NewSession1\r\n");
@@ -376,7 +378,7 @@ TEST_F(NetPlayTest, AReceiverThatDoesNotAnswerIsRemindedThenDroppedOnCancel) {
     hostWithGuests(0, {2, 3});
     ASSERT_EQ(Glob.PlayerMode, 2);
     Glob.GamePhase = state::Phase::Auction;
-    Glob.NextCallerKind = 0;
+    Glob.NextCallerKind = Computer;
     Glob.SeatToAct = 0;
     Glob.CurrentCall = "P  ";
     put("DAD_BIDN.E", "1C \r\n");

@@ -24,6 +24,7 @@
 
 namespace quorvel::options {
 namespace {
+using namespace state::seat_kind;
 
 using state::Glob;
 
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(BiddingInfoTest, FourSeatsEditTheSetOfEachSeatKindAndPhase) {
     Glob.GamePhase = state::Phase::Auction;
-    Glob.SeatKinds = {0, 1, 0, 0};  // North a computer, South a person
+    Glob.SeatKinds = {Computer, User, Computer, Computer};  // North a computer, South a person
     Glob.SeatToAct = 1;
     s().WHcpMin[0] = 12;
     s().PHcpMin[1] = 5;
@@ -84,7 +85,7 @@ TEST_F(BiddingInfoTest, FourSeatsEditTheSetOfEachSeatKindAndPhase) {
 
 TEST_F(BiddingInfoTest, FourSeatsInThePlayEditThePlayRanges) {
     Glob.GamePhase = state::Phase::Play;
-    Glob.SeatKinds = {1, 0, 0, 0};
+    Glob.SeatKinds = {User, Computer, Computer, Computer};
     TDilgBinf dialog(nullptr);
     EXPECT_EQ(dialog.Label49->text(), "Play");
     for (QCheckBox* box : dialog.StopAutoSet) EXPECT_FALSE(box->isEnabled());

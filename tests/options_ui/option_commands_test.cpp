@@ -199,7 +199,8 @@ TEST_F(OptionCommandsTest, PlayerModeChangedMidBoardLeavesDummyToTheDeclaringUse
     ASSERT_EQ(Glob.CardInTrick, 2) << "West led";
     choosePlayerMode("RadioBtnMulti", {false, true, false, false});
     EXPECT_EQ(Glob.PlayerMode, 3);
-    EXPECT_EQ(Glob.NextPlayerKind, 1) << "dummy's card is declarer's, the user's";
+    EXPECT_EQ(Glob.NextPlayerKind, state::seat_kind::User)
+        << "dummy's card is declarer's, the user's";
     EXPECT_FALSE(Controls.Timer1->isActive());
     EXPECT_EQ(Glob.CardInTrick, 2) << "the computer did not play for dummy";
     playUserCard();
@@ -209,7 +210,7 @@ TEST_F(OptionCommandsTest, PlayerModeChangedMidBoardLeavesDummyToTheDeclaringUse
 TEST_F(OptionCommandsTest, BeginnersModeMidBoardHandsTheCallsToTheComputerAndReplaysThePlay) {
     startSession();
     click(Controls.AuctionStartBtn);
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == 1; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == state::seat_kind::User; }));
     const int call = Glob.CallNumber;
     choosePlayerMode("RadioBtnBeginner");
     EXPECT_EQ(Glob.PlayerMode, 4);
@@ -224,10 +225,12 @@ TEST_F(OptionCommandsTest, BeginnersModeMidBoardHandsTheCallsToTheComputerAndRep
     click(Controls.PlayStartBtn);
     ASSERT_TRUE(waitFor([] {
         if (!idle()) return false;
-        if (Glob.TrickNumber >= 2 && Glob.NextPlayerKind == 1 && Glob.TrickPause == 0) return true;
+        if (Glob.TrickNumber >= 2 && Glob.NextPlayerKind == state::seat_kind::User &&
+            Glob.TrickPause == 0)
+            return true;
         if (Glob.TrickPause == 1) {
             table::FormClick();
-        } else if (Glob.NextPlayerKind == 1) {
+        } else if (Glob.NextPlayerKind == state::seat_kind::User) {
             playUserCard();
         }
         return false;

@@ -26,6 +26,7 @@
 
 namespace quorvel::options {
 namespace {
+using namespace state::seat_kind;
 
 using state::Config;
 using state::Glob;
@@ -84,14 +85,14 @@ TEST_F(OptionDialogsTest, PlayerModeShowsTheStoredModeAndStoresTheChosenOne) {
 
 TEST_F(OptionDialogsTest, PlayerModeCancelChangesNothing) {
     Glob.PlayerMode = 3;
-    Glob.SeatKinds = {1, 1, 0, 0};
+    Glob.SeatKinds = {User, User, Computer, Computer};
     TDilgPmod dialog(nullptr);
     dialog.RadioBtnNormal->click();
     EXPECT_FALSE(dialog.SeatBoxes[2]->isEnabled());
     dialog.BitBtn4->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(Glob.PlayerMode, 3);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, User, Computer, Computer}));
 }
 
 TEST_F(OptionDialogsTest, LevelReachesTheEngineWithItsSampleCounts) {

@@ -11,6 +11,7 @@
 
 namespace quorvel::state {
 namespace {
+using namespace seat_kind;
 
 struct ConfigTest : ::testing::Test {
     void SetUp() override { resetGlob(); }
@@ -57,7 +58,7 @@ TEST_F(ConfigTest, AnEmptyFileGivesTheDefaults) {
     EXPECT_EQ(Glob.SystemCodes, (std::array<std::string, 6>{"ACS", "ACS", "", "", "ACS", "ACS"}));
     EXPECT_EQ(Glob.YourSeat, 1);
     EXPECT_EQ(Glob.PlayerMode, 1);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{Computer, Computer, Computer, Computer}));
     EXPECT_EQ(config.PlayLevel, 3);
     EXPECT_EQ(config.PairsScoring, 1);
     EXPECT_EQ(config.CardBackType, "1");
@@ -108,7 +109,7 @@ TEST_F(ConfigTest, AFullFileIsReadWhateverItsCaseAndFlaws) {
     EXPECT_EQ(config.PairsScoring, 0);  // no key, Japanese: simple match points
     EXPECT_EQ(Glob.YourSeat, 3);
     EXPECT_EQ(Glob.PlayerMode, 4);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, Computer, Computer, Computer}));
     EXPECT_EQ(config.PlayLevel, 3);
     EXPECT_EQ(config.T10, 2);
     EXPECT_EQ(config.DelayAfterTrick, 7);
@@ -150,7 +151,7 @@ TEST_F(ConfigTest, ReadingAndDerivedRules) {
         {"[Options]\nYourSeat=2\nControlNorth=0\nControlEast=1\nPlayerMode=1\n"
          "[OneHand/Table Manager]\nOneHandPlay=3",
          [](auto&) {
-             EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 1, 0, 1}));
+             EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, User, Computer, User}));
              EXPECT_EQ(Glob.PlayerMode, 3);
          }},
         {"[OneHand/Table Manager]\nOneHandPlay=7",
@@ -269,7 +270,7 @@ TEST_F(ConfigFileTest, SaveOptionSettingsWritesOptionsAndSignalsButNotTheOthers)
     Config.Sound = 1;
     Config.PlayLevel = 7;
     Config.Signals[1].LowFromxx = 1;
-    Glob.SeatKinds[engine::West] = 1;
+    Glob.SeatKinds[engine::West] = User;
     ASSERT_TRUE(SaveOptionSettings(folder.path()));
     const std::string text = folder.read("qv.ini");
     EXPECT_NE(text.find("Language=2\r\nSound = 0\r\nPlayLevel=7\r\n"), std::string::npos);
@@ -286,7 +287,7 @@ TEST_F(ConfigFileTest, SaveOptionSettingsWritesOptionsAndSignalsButNotTheOthers)
     EXPECT_EQ(Config.PlayLevel, 7);
     EXPECT_EQ(Config.Signals[1].LowFromxx, 1);
     EXPECT_EQ(Config.Signals[0].LeadFromxxxxNt, saved.Signals[0].LeadFromxxxxNt);
-    EXPECT_EQ(Glob.SeatKinds[engine::West], 1);
+    EXPECT_EQ(Glob.SeatKinds[engine::West], User);
     EXPECT_EQ(Config.Language, 2);
 }
 

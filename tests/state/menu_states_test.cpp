@@ -10,6 +10,7 @@
 
 namespace quorvel::state {
 namespace {
+using namespace seat_kind;
 
 using enum MenuCmd;
 
@@ -23,7 +24,7 @@ protected:
             setStepVisible(static_cast<StepControl>(i), false);
         Glob.GamePhase = Phase::NoBoard;
         Glob.PlayerMode = 1;
-        Glob.SeatKinds = {0, 1, 0, 0};
+        Glob.SeatKinds = {Computer, User, Computer, Computer};
         Glob.YourSeat = 1;
     }
     // South declares, South to play in the middle of the play.

@@ -11,6 +11,7 @@
 
 namespace quorvel::state {
 namespace {
+using namespace seat_kind;
 
 std::string g_status;
 int g_hidden = 0;
@@ -31,13 +32,13 @@ protected:
 
 TEST_F(SeatRoutines, ResetHumanSeatsByMode) {
     Glob.YourSeat = engine::East;
-    Glob.SeatKinds = {1, 1, 0, 2};
+    Glob.SeatKinds = {User, User, Computer, RemoteHuman};
     Glob.PlayerMode = 3;  // Multi-Control: nothing changes
     ResetHumanSeats();
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{1, 1, 0, 2}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, User, Computer, RemoteHuman}));
     Glob.PlayerMode = 4;
     ResetHumanSeats();
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{Computer, Computer, User, Computer}));
 }
 
 TEST_F(SeatRoutines, TakingDeclarersSeat) {
@@ -46,7 +47,7 @@ TEST_F(SeatRoutines, TakingDeclarersSeat) {
     Glob.YourSeat = engine::East;
     SwapDummyToDeclarer();
     EXPECT_EQ(Glob.YourSeat, engine::West);
-    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{Computer, Computer, Computer, User}));
     Glob.SwapActive = 1;
     SwapDummyToDeclarer();  // the next board moves the user back
     EXPECT_EQ(Glob.YourSeat, engine::East);
@@ -57,13 +58,13 @@ TEST_F(SeatRoutines, PlayingDeclarersHandToo) {
     Config.TakeDeclarersSeat = 0;
     Glob.PlayerMode = 1;
     Glob.YourSeat = engine::North;
-    Glob.SeatKinds = {1, 0, 0, 0};
+    Glob.SeatKinds = {User, Computer, Computer, Computer};
     SwapDummyToDeclarer();
-    EXPECT_EQ(Glob.SeatKinds[engine::South], 1);
+    EXPECT_EQ(Glob.SeatKinds[engine::South], User);
     EXPECT_EQ(Glob.PlayerMode, 3);
     Glob.SwapActive = 1;
     SwapDummyToDeclarer();
-    EXPECT_EQ(Glob.SeatKinds[engine::South], 0);
+    EXPECT_EQ(Glob.SeatKinds[engine::South], Computer);
     EXPECT_EQ(Glob.PlayerMode, 1);
 }
 

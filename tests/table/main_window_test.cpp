@@ -24,6 +24,7 @@
 
 namespace quorvel::table {
 namespace {
+using namespace state::seat_kind;
 
 using state::Glob;
 
@@ -44,7 +45,7 @@ void putBoard() {
     state::resetGlob();
     Glob.PlayerMode = 1;
     Glob.YourSeat = 1;
-    Glob.SeatKinds = {0, 1, 0, 0};
+    Glob.SeatKinds = {Computer, User, Computer, Computer};
     Glob.BoardCount = 8;
     Glob.BoardNumber = 3;
     Glob.BoardScoreTable.BoardNumbers[2] = 3;
@@ -196,7 +197,7 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
     Glob.WorkingHands[2][0] = "J108";
     Glob.CardInTrick = 4;
     Glob.SeatToPlay = 1;
-    Glob.NextPlayerKind = 1;
+    Glob.NextPlayerKind = User;
     ShowHands();
     ShowTurnMarker();
     EXPECT_EQ(Glob.PlayRecord[0][1], "CK ");  // West's column

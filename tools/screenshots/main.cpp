@@ -87,7 +87,7 @@ void showSample(bool inPlay) {
     }
     Glob.CardInTrick = 4;
     Glob.SeatToPlay = 1;
-    Glob.NextPlayerKind = 1;
+    Glob.NextPlayerKind = quorvel::state::seat_kind::User;
     table::ShowHands();
     table::ShowTurnMarker();
 }

@@ -135,7 +135,8 @@ void TDilgOpld::showEvent(QShowEvent* event) {
     }
     for (int seat = 0; seat < 4; ++seat) {
         const bool hidden = Config.HandDisplayMode == 0 && seat != g.Dummy &&
-                            g.SeatKinds[seat] != 1 && (g.PlayerMode == 3 || seat != g.YourSeat);
+                            g.SeatKinds[seat] != state::seat_kind::User &&
+                            (g.PlayerMode == 3 || seat != g.YourSeat);
         if (seat != g.SeatToPlay && !hidden) continue;
         for (int suit = 0; suit < 4; ++suit) {
             const std::string text = g.WorkingHands[seat][suit].str();

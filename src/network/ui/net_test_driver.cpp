@@ -180,7 +180,7 @@ void auctionStep() {
     }
     // The user waits until the host has relayed the alert.
     if (alerted && netFileExists(alertFlagName(Glob.YourSeat ^ 1))) return;
-    if (Glob.NextCallerKind != 1) return;
+    if (Glob.NextCallerKind != state::seat_kind::User) return;
     std::string call = "P";
     if (!script.calls.empty()) {
         call = script.calls.front();
@@ -202,7 +202,7 @@ void playStep() {
         table::FormClick();
         return;
     }
-    if (Glob.NextPlayerKind != 1 || Glob.ClaimInProgress == 1) return;
+    if (Glob.NextPlayerKind != state::seat_kind::User || Glob.ClaimInProgress == 1) return;
     if (!script.claims.empty() && Glob.TrickNumber >= script.claims.front() &&
         Glob.Declarer == Glob.YourSeat) {
         script.claims.pop_front();

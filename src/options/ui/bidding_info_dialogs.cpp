@@ -221,8 +221,11 @@ void TDilgBinf::FormShow() {
     static const char* const words[] = {"North", "South", "East", "West"};
     for (int seat = 0; seat < 4; ++seat) {
         const int kind = g.SeatKinds[seat];
-        QString caption = withOutputWords(QString(words[seat]) +
-                                          (kind == 1 || kind == 2 ? " (Person)" : " (Computer)"));
+        QString caption =
+            withOutputWords(QString(words[seat]) +
+                            (kind == state::seat_kind::User || kind == state::seat_kind::RemoteHuman
+                                 ? " (Person)"
+                                 : " (Computer)"));
         if (seat == (g.SeatToAct & 3)) caption = "< " + caption + " >";
         Groups[seat]->setTitle(caption);
         StopAutoSet[seat]->setEnabled(false);

@@ -121,7 +121,7 @@ void ApplyPlayerMode() {
         state::stepVisible(StepControl::AuctionStartBtn)) {
         return;
     }
-    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != 4) {
+    if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::Ended) {
         if (g.PlayerMode >= 1 && g.PlayerMode <= 3) hideContinue();
         if (g.PlayerMode == 0 || g.PlayerMode == 4) {
             Hooks.HideBidButtons();
@@ -129,23 +129,24 @@ void ApplyPlayerMode() {
             table::ShowBidButtons();
         }
         // Beginner's: the computer calls for every seat.
-        g.NextCallerKind = g.PlayerMode == 4 ? 0 : g.SeatKinds[g.SeatToAct & 3];
-        if (g.NextCallerKind == 0) table::GameStep();
-    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != 4) {
+        g.NextCallerKind =
+            g.PlayerMode == 4 ? state::seat_kind::Computer : g.SeatKinds[g.SeatToAct & 3];
+        if (g.NextCallerKind == state::seat_kind::Computer) table::GameStep();
+    } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::Ended) {
         if (g.PlayerMode != 0 && state::stepVisible(StepControl::ContinueBtn)) {
             hideContinue();
             Hooks.ClearTrick();
         }
         if (g.PlayerMode == 4) table::ReplayCmdClick();
         g.NextPlayerKind = game::KindOfNextPlayer();
-        if (g.NextPlayerKind == 1) {
+        if (g.NextPlayerKind == state::seat_kind::User) {
             Hooks.PlaceCardSelectMark();
         } else {
             table::Controls.CardSelectMark->hide();
         }
         table::Controls.CardSelectMark->repaint();
         if (g.CardInTrick == 1) Hooks.ShowTurnMarker();
-        if (g.NextPlayerKind == 0) table::GameStep();
+        if (g.NextPlayerKind == state::seat_kind::Computer) table::GameStep();
     }
 }
 

@@ -135,7 +135,8 @@ void TDilgPmod::FormShow() {
         chooseMode(RadioBtnBeginner);
     } else {
         chooseMode(RadioBtnMulti);
-        for (int seat = 0; seat < 4; ++seat) SeatBoxes[seat]->setChecked(Glob.SeatKinds[seat] == 1);
+        for (int seat = 0; seat < 4; ++seat)
+            SeatBoxes[seat]->setChecked(Glob.SeatKinds[seat] == state::seat_kind::User);
     }
     for (int seat = 0; seat < 4; ++seat) {
         SeatBoxes[seat]->setText(withOutputWords(SeatBoxes[seat]->text()));
@@ -152,7 +153,8 @@ void TDilgPmod::BitBtn3Click() {
     } else {
         bool any = false;
         for (int seat = 0; seat < 4; ++seat) {
-            Glob.SeatKinds[seat] = SeatBoxes[seat]->isChecked() ? 1 : 0;
+            Glob.SeatKinds[seat] =
+                SeatBoxes[seat]->isChecked() ? state::seat_kind::User : state::seat_kind::Computer;
             any = any || SeatBoxes[seat]->isChecked();
         }
         Glob.PlayerMode = any ? 3 : 0;

@@ -94,8 +94,8 @@ void HideAuctionDisplay() {
 void ShowBidButtons() {
     int users = 0, remote = 0;
     for (int kind : Glob.SeatKinds) {
-        users += kind == 1;
-        remote += kind == 2;
+        users += kind == state::seat_kind::User;
+        remote += kind == state::seat_kind::RemoteHuman;
     }
     Controls.NetStopBtn->setEnabled(users == 1 && remote == 3);
     if (state::Config.OneHandPlay != state::link_mode::None) return;
@@ -150,8 +150,8 @@ void ShowCall() {
             Controls.Bidding[next]->hide();
         }
         const int partner = Glob.YourSeat ^ 1;
-        Controls.NetAltBtn->setEnabled(Glob.SeatKinds[Glob.YourSeat] == 1 &&
-                                       Glob.SeatKinds[partner] == 2 &&
+        Controls.NetAltBtn->setEnabled(Glob.SeatKinds[Glob.YourSeat] == state::seat_kind::User &&
+                                       Glob.SeatKinds[partner] == state::seat_kind::RemoteHuman &&
                                        Controls.Bidding[2]->isVisible());
         if (Controls.BidBtnPanel->isVisible()) Controls.PassButton->setFocus();
     }

@@ -35,7 +35,8 @@ bool compact() {
 }
 
 bool isUserSeat(int seat) {
-    return Glob.SeatKinds[seat] == 1 || (seat == Glob.YourSeat && Glob.PlayerMode != 3);
+    return Glob.SeatKinds[seat] == state::seat_kind::User ||
+           (seat == Glob.YourSeat && Glob.PlayerMode != 3);
 }
 
 // Face up "for the user": the user's own view, turned over when a link shows this
@@ -78,8 +79,8 @@ void showPlayHands() {
         drawForUser(userIsDummy ? Glob.Declarer : Glob.Dummy, true);
     } else {
         const int dummyKind = Glob.SeatKinds[Glob.Dummy];
-        if ((!linkActive() && dummyKind == 0) || (linkActive() && dummyKind == 1) ||
-            Glob.Dummy == Glob.YourSeat) {
+        if ((!linkActive() && dummyKind == state::seat_kind::Computer) ||
+            (linkActive() && dummyKind == state::seat_kind::User) || Glob.Dummy == Glob.YourSeat) {
             drawForUser(Glob.Dummy, true);
         }
     }
@@ -89,7 +90,7 @@ void showPlayHands() {
             if (seat == Glob.YourSeat || seat == Glob.Dummy ||
                 (userIsDummy && seat == Glob.Declarer))
                 continue;
-        } else if (seat == Glob.Dummy && Glob.SeatKinds[seat] == 0) {
+        } else if (seat == Glob.Dummy && Glob.SeatKinds[seat] == state::seat_kind::Computer) {
             continue;
         }
         drawForUser(seat, false);

@@ -111,7 +111,7 @@ void ShowTurnMarker() {
     if (Glob.SilentReplay != 0 || Glob.GamePhase != state::Phase::Play) return;
     moveMarker(screenPosition(Glob.SeatToPlay));
     Controls.DealerSide->repaint();
-    if (Glob.NextPlayerKind == 1) PlaceCardSelectMark();
+    if (Glob.NextPlayerKind == state::seat_kind::User) PlaceCardSelectMark();
 }
 
 void PlaceCardSelectMark() {

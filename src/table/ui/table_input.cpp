@@ -214,7 +214,8 @@ void ConnectTableInput(TFormMain& window) {
         QObject::connect(Controls.CardImages[i], &TImage::clicked, [i] {
             if (Glob.TrickPause != 1) Controls.CardSelectMark->hide();
             CardClickCB(i);
-            if (Glob.NextPlayerKind == 1 && Glob.ErrorFlag != 0) Controls.CardSelectMark->show();
+            if (Glob.NextPlayerKind == state::seat_kind::User && Glob.ErrorFlag != 0)
+                Controls.CardSelectMark->show();
         });
     }
     for (int i = 0; i < 35; ++i) {
