@@ -95,7 +95,7 @@ void prepareHeadless() {
     state::Glob.SystemCodes = {"ACS", "ACS", "", "", "ACS", "ACS"};
     game::AllocBiddingTables();
     game::LoadBiddingSystems();
-    state::Glob.PlayerMode = 0;
+    state::Glob.PlayerMode = state::player_mode::ComputerOnly;
     state::Glob.SeatKinds.fill(state::seat_kind::Computer);
     game::StartAutomaticDeal();
     std::int32_t count = 8, seed1 = 101, seed2 = 202, tries = 1;

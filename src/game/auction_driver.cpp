@@ -136,8 +136,10 @@ void startEngineAuction() {
 bool callIsGiven() {
     const state::QVglob& g = Glob;
     const int kind = g.SeatKinds[g.SeatToAct & 3];
-    if (kind == state::seat_kind::User && (g.PlayerMode == 1 || g.PlayerMode == 3)) return true;
-    if (kind >= state::seat_kind::User && g.PlayerMode == 2) return true;
+    if (kind == state::seat_kind::User && (g.PlayerMode == state::player_mode::Normal ||
+                                           g.PlayerMode == state::player_mode::MultiControl))
+        return true;
+    if (kind >= state::seat_kind::User && g.PlayerMode == state::player_mode::Network) return true;
     if (g.ReviewHandRecords == 1) return true;
     if (g.FollowHandRecords == 1 && g.AuctionOffRecord == 0) return true;
     return (linkMode() == state::link_mode::OneHandManager ||
@@ -204,7 +206,8 @@ void showAlert() {
     if (g.AlertNumber == 0) return;
     const int caller = g.SeatToAct & 3;
     Hooks.ShowAlertMark();
-    if (g.PlayerMode == 2) network::NetSendCommand("Alert" + std::to_string(caller));
+    if (g.PlayerMode == state::player_mode::Network)
+        network::NetSendCommand("Alert" + std::to_string(caller));
 }
 
 void refuseCall() {
@@ -314,7 +317,8 @@ bool processComputerCall() {
 void timerForNextComputerCall() {
     const state::QVglob& g = Glob;
     int wait = Config.BidTiming;
-    if (g.PlayerMode == 2) wait = std::min(wait, (3 * Config.NetTiming) / 4);
+    if (g.PlayerMode == state::player_mode::Network)
+        wait = std::min(wait, (3 * Config.NetTiming) / 4);
     Hooks.armTimer1(std::max(wait, 10));
 }
 
@@ -362,7 +366,8 @@ void nextStep(bool given) {
         return;
     }
     if (g.NextCallerKind == state::seat_kind::Computer) {
-        if (g.CallNumber % 4 == 1 && (g.PlayerMode == 0 || g.PlayerMode == 4)) {
+        if (g.CallNumber % 4 == 1 && (g.PlayerMode == state::player_mode::ComputerOnly ||
+                                      g.PlayerMode == state::player_mode::Beginner)) {
             showContinueButton();
         } else {
             timerForNextComputerCall();
@@ -494,7 +499,8 @@ void NewAuction() {
     g.ComputerCallsSinceHuman = 0;
     g.SeatToPlay = -1;
     g.SeatToAct = g.Dealer;
-    g.NextCallerKind = g.PlayerMode == 4 ? state::seat_kind::Computer : g.SeatKinds[g.Dealer & 3];
+    g.NextCallerKind = g.PlayerMode == state::player_mode::Beginner ? state::seat_kind::Computer
+                                                                    : g.SeatKinds[g.Dealer & 3];
     prepareAuctionDisplay();
     warnBoardAlreadyPlayed();
     blankAuctionRecord();
@@ -529,8 +535,9 @@ void AuctionDriver() {
         g.SeatToAct = state::NextSeat[g.SeatToAct & 3];
         ++g.CallNumber;
         if (!silent()) RuleListing(1);
-        g.NextCallerKind =
-            g.PlayerMode == 4 ? state::seat_kind::Computer : g.SeatKinds[g.SeatToAct & 3];
+        g.NextCallerKind = g.PlayerMode == state::player_mode::Beginner
+                               ? state::seat_kind::Computer
+                               : g.SeatKinds[g.SeatToAct & 3];
         if (silent()) {
             if (g.CallNumber != g.SilentReplayTarget) {
                 g.CurrentCall = recordedCallAt(g.CallNumber);

@@ -121,8 +121,8 @@ int cardMode() {
     if ((linkMode() == state::link_mode::OneHandManager || linkMode() == state::link_mode::Pipe) &&
         g.LinkGivenAction == 1)
         return 2;
-    const bool computerOnLead =
-        g.PlayerMode == 0 || g.SeatKinds[g.SeatToPlay & 3] == state::seat_kind::Computer;
+    const bool computerOnLead = g.PlayerMode == state::player_mode::ComputerOnly ||
+                                g.SeatKinds[g.SeatToPlay & 3] == state::seat_kind::Computer;
     if (g.TrickNumber == 1 && g.CardInTrick == 1 && Config.SpecifyOpeningLead == 1 && !silent() &&
         computerOnLead) {
         const std::string lead = Hooks.chooseOpeningLead();
@@ -130,7 +130,8 @@ int cardMode() {
         g.CurrentCard = lead;
         return 2;
     }
-    if (g.PlayerMode == 0 || (g.TrickNumber == 13 && linkMode() == state::link_mode::None))
+    if (g.PlayerMode == state::player_mode::ComputerOnly ||
+        (g.TrickNumber == 13 && linkMode() == state::link_mode::None))
         return 1;
     if (g.SeatToPlay == g.Dummy)
         return g.SeatKinds[g.Declarer & 3] != state::seat_kind::Computer ? 2 : 1;
@@ -255,11 +256,11 @@ bool settleClaim(bool& wait) {
     const bool nobodyHere = std::all_of(g.SeatKinds.begin(), g.SeatKinds.end(), [](int kind) {
         return kind == state::seat_kind::Computer;
     });
-    if (nobodyHere && g.PlayerMode != 2) {
+    if (nobodyHere && g.PlayerMode != state::player_mode::Network) {
         state::setStatusText(Texts.MessageTexts[claim ? 166 : 171]);
         return true;
     }
-    if (g.PlayerMode == 2 && state::Net.NetHost == 1) {
+    if (g.PlayerMode == state::player_mode::Network && state::Net.NetHost == 1) {
         if (network::NetWriteMessage(claim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
             g.ClaimHandshake = 1;
             wait = true;
@@ -321,7 +322,7 @@ bool endOfHintReplay() {
 
 int cardWait() {
     const state::QVglob& g = Glob;
-    if (g.PlayerMode == 2) {
+    if (g.PlayerMode == state::player_mode::Network) {
         return std::max(std::min(Config.PlayTiming, (3 * Config.NetTiming) / 4), 10);
     }
     if (recordedPlay()) return Config.PlayTiming + 200;
@@ -345,9 +346,12 @@ void pauseAfterTrick() {
         }
     }
     if (silent()) return;
-    const bool userIsDummy =
-        (g.PlayerMode == 1 || g.PlayerMode == 2 || g.PlayerMode == 4) && g.YourSeat == g.Dummy;
-    const bool nobodyByHand = g.ReviewHandRecords == 1 || g.PlayerMode == 0 || userIsDummy;
+    const bool userIsDummy = (g.PlayerMode == state::player_mode::Normal ||
+                              g.PlayerMode == state::player_mode::Network ||
+                              g.PlayerMode == state::player_mode::Beginner) &&
+                             g.YourSeat == g.Dummy;
+    const bool nobodyByHand =
+        g.ReviewHandRecords == 1 || g.PlayerMode == state::player_mode::ComputerOnly || userIsDummy;
     if (nobodyByHand && Config.DelayAfterTrick == 0) {
         state::setStepVisible(state::StepControl::ContinueBtn, true);
         state::setStepVisible(state::StepControl::ButtonBorder, true);
@@ -595,7 +599,7 @@ void NewPlay() {
         for (int i = 0; i < 4; ++i) trick[i] = "   ";
         trick[4] = "  ";
     }
-    if (g.PlayerMode == 4) {
+    if (g.PlayerMode == state::player_mode::Beginner) {
         g.YourSeat = g.Declarer & 3;
         state::ResetHumanSeats();
         Hooks.ShowSeatNames();

@@ -29,7 +29,7 @@ void ClaimByUser(int kind) {
     g.ClaimInProgress = 1;
     // In network play the claim goes to the host, which settles it with the defenders; a
     // request that could not be written leaves the command free to be given again.
-    if (g.PlayerMode == 2) {
+    if (g.PlayerMode == state::player_mode::Network) {
         if (!network::NetWriteMessage(kind == kUserClaim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
             g.ClaimInProgress = 0;
         }

@@ -132,7 +132,7 @@ void leaveLocally() {
     }
     NetHooks.hideRole();
     const auto saved = g.SeatKinds;
-    g.PlayerMode = 1;
+    g.PlayerMode = state::player_mode::Normal;
     state::ResetHumanSeats();
     for (int seat = 0; seat < 4; ++seat) Net.SeatKindChanged[seat] = saved[seat] != g.SeatKinds[seat];
 }
@@ -217,7 +217,7 @@ void noteJoins() {
         information(seatWordOf(seat) + text(261) + "\r" + text(262));
         Hooks.ShowSessionCaption();
     }
-    if (g.PlayerMode == 2) return;
+    if (g.PlayerMode == state::player_mode::Network) return;
     for (int seat = 0; seat < 4; ++seat) {
         if (seat == Net.NetSeat || Net.PeerPresent[seat] != 1) continue;
         if (netFileExists(guestFileName(seat))) continue;
@@ -256,7 +256,7 @@ bool ownPresenceGone() {
 // Step 8: true when a departed guest was handled (the tick ends, re-armed).
 bool guestDeparted() {
     auto& g = Glob;
-    if (g.PlayerMode != 2) return false;
+    if (g.PlayerMode != state::player_mode::Network) return false;
     for (int seat = 0; seat < 4; ++seat) {
         if (g.SeatKinds[seat] != state::seat_kind::RemoteHuman || seat == Net.NetHostSeat) continue;
         const std::string presence = guestFileName(seat);
@@ -611,7 +611,7 @@ void NetStopBtnClick() {
 
 bool NetClaimRequest(int kind) {
     auto& g = Glob;
-    if (g.PlayerMode != 2 || !inNetworkPlay()) return false;
+    if (g.PlayerMode != state::player_mode::Network || !inNetworkPlay()) return false;
     if (g.ClaimInProgress == 1) return true;
     g.ClaimInProgress = 1;
     if (!NetWriteMessage(kind == 1 ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) g.ClaimInProgress = 0;

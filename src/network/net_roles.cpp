@@ -250,7 +250,9 @@ void NetStartSession() {
     }
     g.SeatKinds[static_cast<std::size_t>(Net.NetSeat)] = state::seat_kind::User;
     g.YourSeat = Net.NetSeat;
-    g.PlayerMode = std::accumulate(g.SeatKinds.begin(), g.SeatKinds.end(), 0) == 1 ? 1 : 2;
+    g.PlayerMode = std::accumulate(g.SeatKinds.begin(), g.SeatKinds.end(), 0) == 1
+                       ? state::player_mode::Normal
+                       : state::player_mode::Network;
     Hooks.ShowSeatNames();
     if (!host) return;
     for (int x = 0; x < 4; ++x) {
@@ -265,7 +267,7 @@ void NetStartSession() {
         for (const char* answer : {".REQ", ".ASK", ".OK", ".NG"})
             netDeleteFile(std::string("DAD_") + kind + answer);
     }
-    if (g.PlayerMode == 2) copySessionForGuests();
+    if (g.PlayerMode == state::player_mode::Network) copySessionForGuests();
 }
 
 void NetResyncTable() {

@@ -100,7 +100,7 @@ bool NetWriteMessage(std::string_view name, std::string_view message) {
 
 void NetSendCall() {
     const auto& g = Glob;
-    if (g.PlayerMode != 2) return;
+    if (g.PlayerMode != state::player_mode::Network) return;
     const bool play = g.GamePhase == state::Phase::Play;
     if (play && g.TrickNumber == 13) return;
     if (!play && g.NextCallerKind >= state::seat_kind::RemoteHuman) return;

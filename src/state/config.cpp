@@ -45,7 +45,9 @@ int readInteger(const platform::IniFile& ini, const ConfigKey& key, const QvConf
     int defaultValue = key.defaultInteger;
     if (key.integer == &config.PairsScoring && config.Language == 1) defaultValue = 0;
     int value = ini.readInteger(key.section, key.name, defaultValue);
-    if (key.name == "PlayerMode" && value == 2) value = 1;  // 2 exists only at run time
+    if (key.name == "PlayerMode" && value == player_mode::Network) {
+        value = player_mode::Normal;  // network play exists only at run time
+    }
     if (value < key.lowest || value > key.highest) value = defaultValue;
     return value;
 }
@@ -60,7 +62,7 @@ void applyDerivedRules(QvConfig& c, QVglob& g) {
     // Rule 1, the engine's option bytes, is copied by the start-up sequence.
     if (c.OneHandPlay != link_mode::None) {
         // The program plays its own seat as a computer; the other three come from the link.
-        g.PlayerMode = 3;
+        g.PlayerMode = player_mode::MultiControl;
         g.SeatKinds.fill(seat_kind::User);
         g.SeatKinds[g.YourSeat] = seat_kind::Computer;
         c.HandDisplayMode = 0;

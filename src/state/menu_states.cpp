@@ -99,8 +99,8 @@ void generalRules(MenuStates& s) {
     const bool anyStepButton = stepVisible(StepControl::AuctionStartBtn) ||
                                stepVisible(StepControl::PlayStartBtn) ||
                                stepVisible(StepControl::SessionStartLabel);
-    const bool networkedPlay = g.PlayerMode == 2 && role;
-    const bool guestPlay = g.PlayerMode == 2 && guest;
+    const bool networkedPlay = g.PlayerMode == player_mode::Network && role;
+    const bool guestPlay = g.PlayerMode == player_mode::Network && guest;
     const Phase phase = g.GamePhase;
 
     set(s,
@@ -129,16 +129,18 @@ void generalRules(MenuStates& s) {
     s[UndoCmd] = phase >= Phase::Auction && !recorded && !anyStepButton && !networkedPlay;
     const bool declarerSideToPlay = g.SeatToPlay == g.Declarer || g.SeatToPlay == g.Dummy;
     s[ClaimCmd] = phase == Phase::Play && g.ReviewHandRecords != 1 &&
-                  !(g.FollowHandRecords == 1 && g.PlayOffRecord == 0) && g.PlayerMode != 0 &&
-                  g.Declarer >= 0 && g.Declarer < 4 && g.SeatKinds[g.Declarer] == seat_kind::User &&
-                  declarerSideToPlay && !anyStepButton;
+                  !(g.FollowHandRecords == 1 && g.PlayOffRecord == 0) &&
+                  g.PlayerMode != player_mode::ComputerOnly && g.Declarer >= 0 && g.Declarer < 4 &&
+                  g.SeatKinds[g.Declarer] == seat_kind::User && declarerSideToPlay &&
+                  !anyStepButton;
     s[ConcedeCmd] = s[ClaimCmd];
     s[StartFreePlayCmd] = phase == Phase::Play && g.FollowHandRecords == 1 && g.PlayOffRecord == 0;
     s[RebidCmd] = phase >= Phase::Auction && !guestPlay;
     s[ReplayCmd] = phase == Phase::Play && !networkedPlay;
     s[NextBoardCmd] = phase != Phase::NoBoard && g.BoardNumber != g.BoardCount && !guestPlay;
     s[SelectBoardCmd] = phase != Phase::NoBoard && !guestPlay;
-    s[CancelAndExposeCmd] = phase >= Phase::Auction && !(g.PlayerMode == 2 && role);
+    s[CancelAndExposeCmd] =
+        phase >= Phase::Auction && !(g.PlayerMode == player_mode::Network && role);
     s[SetContractCmd] = phase == Phase::Auction && !recorded && !networkedPlay;
     s[PrivateScoreCmd] = phase != Phase::NoBoard;
     const bool pairs = g.PairsTournament == 1;
@@ -149,7 +151,7 @@ void generalRules(MenuStates& s) {
                           (phase >= Phase::Ready && g.RecordResultsMode == 3) ||
                           (phase >= Phase::Auction && pairs);
     s[PlayerModeCmd] = !recorded && !role && g.SwapActive != 1;
-    s[ChangeSeatCmd] = g.PlayerMode != 4 && !role && g.SwapActive != 1;
+    s[ChangeSeatCmd] = g.PlayerMode != player_mode::Beginner && !role && g.SwapActive != 1;
     set(s, {LevelCmd, BiddingAggressivenessCmd, SignalsCmd},
         g.ReviewHandRecords != 1 && !guestPlay);
     s[DisconnectCmd] = guest;

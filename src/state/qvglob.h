@@ -167,11 +167,11 @@ struct QVglob {
     int BoardCount = 0;       // 1 to 32
     int LastBoardScored = 0;  // 1 once a board of the session was scored
     int BoardNumber = 0;      // the current board, 0 before the first
-    int PlayerMode = 0;       // a player_mode code
+    int PlayerMode = player_mode::ComputerOnly;  // a player_mode code
     int YourSeat = 0;
     std::array<int, 4> SeatKinds{};  // a seat_kind code per seat
     std::array<int, 4> SavedSeatKinds{};
-    int SavedPlayerMode = 0;
+    int SavedPlayerMode = player_mode::ComputerOnly;
     int SwapActive = 0;              // 1 while the user who is dummy plays declarer's seat
     Phase GamePhase = Phase::Ready;
     int SilentReplay = 0;            // 0 normal, 1 Undo's replay, 2 Hint's replay

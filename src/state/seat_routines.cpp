@@ -19,7 +19,7 @@ constexpr int kThinking = 184;  // entry of the message table
 }  // namespace
 
 void ResetHumanSeats() {
-    if (Glob.PlayerMode != 1 && Glob.PlayerMode != 4) return;
+    if (Glob.PlayerMode != player_mode::Normal && Glob.PlayerMode != player_mode::Beginner) return;
     Glob.SeatKinds.fill(seat_kind::Computer);
     Glob.SeatKinds[static_cast<std::size_t>(Glob.YourSeat & 3)] = seat_kind::User;
 }
@@ -33,11 +33,11 @@ void SwapDummyToDeclarer() {
         Hooks.ShowSeatNames();
     } else if (Glob.SwapActive == 1) {
         Glob.SeatKinds[partner] = seat_kind::Computer;
-        Glob.PlayerMode = 1;
+        Glob.PlayerMode = player_mode::Normal;
         Hooks.ShowSessionCaption();
     } else {
         Glob.SeatKinds[partner] = seat_kind::User;
-        Glob.PlayerMode = 3;
+        Glob.PlayerMode = player_mode::MultiControl;
     }
 }
 

@@ -47,7 +47,7 @@ void startSilentReplay(int kind) {
     QVglob& g = Glob;
     g.SilentReplay = kind;
     g.SavedPlayerMode = g.PlayerMode;
-    g.PlayerMode = 3;
+    g.PlayerMode = state::player_mode::MultiControl;
     g.SavedSeatKinds = g.SeatKinds;
     g.SeatKinds.fill(state::seat_kind::User);
 }
@@ -71,7 +71,7 @@ void restartPlay() {
 
 // The hosting copy tells its guests which board is played next.
 void sendBoardToGuests(int slot) {
-    if (Glob.PlayerMode != 2 || state::Net.NetHost != 1) return;
+    if (Glob.PlayerMode != state::player_mode::Network || state::Net.NetHost != 1) return;
     const std::string digits = std::to_string(slot);
     network::NetSendCommand("SelectBoard" + std::string(digits.size() < 2 ? "0" : "") + digits);
 }
@@ -173,7 +173,8 @@ void UndoCmdClick() {
     QVglob& g = Glob;
     if (busy() || g.SilentReplay != 0) return;
     if (g.GamePhase == state::Phase::Auction) {
-        g.SilentReplayTarget = (g.PlayerMode == 1 || g.PlayerMode == 2)
+        g.SilentReplayTarget = (g.PlayerMode == state::player_mode::Normal ||
+                                g.PlayerMode == state::player_mode::Network)
                                    ? g.CallNumber - g.ComputerCallsSinceHuman - 1
                                    : g.CallNumber - 4;
         if (g.SilentReplayTarget > 1) startSilentReplay(1);

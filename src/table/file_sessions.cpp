@@ -176,7 +176,7 @@ bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
             Glob.FollowHandRecords = 1;
             Glob.AuctionOffRecord = 0;
             state::setStepVisible(state::StepControl::FreePlayLabel, false);
-            Glob.PlayerMode = 1;
+            Glob.PlayerMode = state::player_mode::Normal;
             state::ResetHumanSeats();
             break;
         case RecordSessionKind::Play:

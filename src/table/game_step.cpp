@@ -231,17 +231,17 @@ void AuctionStartBtnClick() {
 void PlayStartBtnClick() {
     if (Glob.BusyFlag > 0) return;
     Glob.GamePhase = state::Phase::Play;
-    if (Glob.PlayerMode == 1 && Glob.YourSeat == Glob.Dummy && Glob.ReviewHandRecords != 1 &&
-        state::Config.OneHandPlay == state::link_mode::None) {
+    if (Glob.PlayerMode == state::player_mode::Normal && Glob.YourSeat == Glob.Dummy &&
+        Glob.ReviewHandRecords != 1 && state::Config.OneHandPlay == state::link_mode::None) {
         if (state::Config.BecomeDeclarer == 1 || askConfirmation(state::Texts.MessageTexts[198])) {
             state::SwapDummyToDeclarer();
             Glob.SwapActive = 1;
         }
     }
     for (int seat = 0; seat < 4; ++seat) {
-        const bool faceUp = state::Config.HandDisplayMode == 1 ||
-                            Glob.SeatKinds[seat] == state::seat_kind::User ||
-                            (seat == Glob.YourSeat && Glob.PlayerMode != 3);
+        const bool faceUp =
+            state::Config.HandDisplayMode == 1 || Glob.SeatKinds[seat] == state::seat_kind::User ||
+            (seat == Glob.YourSeat && Glob.PlayerMode != state::player_mode::MultiControl);
         if (faceUp) Glob.DisplayedHands[seat].fill(state::HandText{});
     }
     Hooks.HideCallBubbles();

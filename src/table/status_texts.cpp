@@ -98,12 +98,15 @@ std::array<int, 4> seatPictures(const SeatPictureState& s) {
     for (int seat = 0; seat < 4; ++seat) {
         const int position = state::SeatToScreen[s.yourSeat & 3][seat];
         int picture = kComputerPicture;
-        if (s.playerMode == 2) {
+        if (s.playerMode == state::player_mode::Network) {
             picture = kindPicture(s.seatKinds[seat]);
-        } else if (s.playerMode == 0 ||
-                   (s.playerMode == 4 && s.gamePhase == state::Phase::Auction)) {
+        } else if (s.playerMode == state::player_mode::ComputerOnly ||
+                   (s.playerMode == state::player_mode::Beginner &&
+                    s.gamePhase == state::Phase::Auction)) {
             picture = kComputerPicture;
-        } else if (s.playerMode == 1 || (s.playerMode == 4 && s.gamePhase == state::Phase::Play)) {
+        } else if (s.playerMode == state::player_mode::Normal ||
+                   (s.playerMode == state::player_mode::Beginner &&
+                    s.gamePhase == state::Phase::Play)) {
             picture = position == 0 ? kUserPicture : kComputerPicture;
         } else {
             picture = s.seatKinds[seat] == state::seat_kind::User ? kUserPicture : kComputerPicture;

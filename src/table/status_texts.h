@@ -68,7 +68,7 @@ enum SeatPicture : int {
     kJoinedPicture
 };
 struct SeatPictureState {
-    int playerMode = 1;
+    int playerMode = state::player_mode::Normal;
     state::Phase gamePhase = state::Phase::NoBoard;
     int yourSeat = 1;
     std::array<int, 4> seatKinds{};

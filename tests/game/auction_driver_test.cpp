@@ -18,14 +18,14 @@ class AuctionDriverTest : public GameTest {
 protected:
     // South is the user in Normal mode.
     void normalMode() {
-        Glob.PlayerMode = 1;
+        Glob.PlayerMode = state::player_mode::Normal;
         Glob.YourSeat = engine::South;
         Glob.SeatKinds = {Computer, User, Computer, Computer};
     }
 };
 
 TEST_F(AuctionDriverTest, BeginnersAuctionIsTheComputersAndPausesBeforeEachRound) {
-    Glob.PlayerMode = 4;
+    Glob.PlayerMode = state::player_mode::Beginner;
     Glob.YourSeat = engine::South;
     dealSession();
     table::AuctionStartBtnClick();
@@ -60,7 +60,7 @@ TEST_F(AuctionDriverTest, ContinueTakesThePlaceOfTheBidBox) {
     table::AuctionStartBtnClick();
     runSteps([] { return Glob.NextCallerKind == User; });
     ASSERT_EQ(Glob.NextCallerKind, User);
-    Glob.PlayerMode = 0;
+    Glob.PlayerMode = state::player_mode::ComputerOnly;
     Glob.SeatKinds.fill(Computer);
     Glob.NextCallerKind = Computer;
     bidBoxHidden = 0;

@@ -16,7 +16,7 @@ protected:
         GameTest::SetUp();
         dealSession();
         Glob.FollowHandRecords = 1;
-        Glob.PlayerMode = 1;
+        Glob.PlayerMode = state::player_mode::Normal;
         Glob.YourSeat = engine::South;
         Glob.SeatKinds = {Computer, User, Computer, Computer};
         Glob.BoardNumber = 1;

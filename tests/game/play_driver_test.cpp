@@ -28,7 +28,7 @@ protected:
         Config.PlayLevel = 1;
         Config.Claim = 0;
         Config.Concede = 0;
-        Glob.PlayerMode = 1;
+        Glob.PlayerMode = state::player_mode::Normal;
         Glob.YourSeat = South;
         Glob.SeatKinds = {Computer, User, Computer, Computer};
     }
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
-    Glob.PlayerMode = 0;
+    Glob.PlayerMode = state::player_mode::ComputerOnly;
     Glob.SeatKinds.fill(Computer);
     contractBy(South, "3N  ");
     table::PlayStartBtnClick();
@@ -83,7 +83,7 @@ TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
 // and said on the status line, and the board is scored. Between tricks the turn marker
 // stands at the trick's winner, who leads next.
 TEST_F(PlayDriverTest, WithTheComputerInEverySeatItsClaimIsTakenUnasked) {
-    Glob.PlayerMode = 0;
+    Glob.PlayerMode = state::player_mode::ComputerOnly;
     Glob.SeatKinds.fill(Computer);
     Config.Claim = 1;
     // The marker shown at a trick's end goes into the log of played cards as "@" + seat.

@@ -103,7 +103,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Config.PlayLevel = 0;
-        Glob.PlayerMode = 0;
+        Glob.PlayerMode = state::player_mode::ComputerOnly;
         Glob.SeatKinds.fill(Computer);
         dealSession();
         std::array<int, 32> selected{};

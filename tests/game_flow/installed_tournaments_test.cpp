@@ -27,7 +27,7 @@ protected:
         GameTest::SetUp();
         Config.PlayLevel = 0;
         Config.PairsScoring = 0;
-        Glob.PlayerMode = 0;
+        Glob.PlayerMode = state::player_mode::ComputerOnly;
         Glob.SeatKinds.fill(Computer);
         Glob.YourSeat = 0;
     }
@@ -45,7 +45,7 @@ protected:
     // Plays the remaining boards of the session.
     static void playToTheEnd() {
         // The computer on every seat (the session's start seated the user again).
-        Glob.PlayerMode = 0;
+        Glob.PlayerMode = state::player_mode::ComputerOnly;
         Glob.SeatKinds.fill(Computer);
         while (Glob.BoardNumber < Glob.BoardCount) {
             const int board = Glob.BoardNumber + 1;

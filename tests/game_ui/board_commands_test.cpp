@@ -137,7 +137,7 @@ TEST_F(BoardCommandsTest, HintDuringTheAuctionChangesNothing) {
     ASSERT_TRUE(waitFor([] { return idle() && Glob.SilentReplay == 0; }));
     EXPECT_TRUE(position() == before);
     EXPECT_EQ(Glob.NextCallerKind, User);
-    EXPECT_EQ(Glob.PlayerMode, 1);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::Normal);
 }
 
 TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
@@ -209,7 +209,7 @@ void expectStartOfTrick(int trick, const Position& before) {
                 << "seat " << seat << " suit " << suit;
         }
     }
-    EXPECT_EQ(Glob.PlayerMode, 1);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::Normal);
 }
 
 TEST_F(BoardCommandsTest, UndoRestoresTheStartOfTheTrickExactly) {

@@ -125,7 +125,7 @@ TEST(OpeningLeadDialog, OffersTheHiddenHandsAndTakesOnlyTheLeadersCards) {
         boxes.push_back(box.text.toStdString());
         return platform::BoxAnswer::Ok;
     });
-    Glob.PlayerMode = 1;
+    Glob.PlayerMode = state::player_mode::Normal;
     Glob.YourSeat = 1;
     Glob.SeatKinds = {Computer, User, Computer, Computer};
     Glob.Declarer = 1;

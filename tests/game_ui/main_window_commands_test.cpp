@@ -54,7 +54,9 @@ int handlerCount(QPushButton* button) {
 
 class MainWindowCommandsTest : public test::ProgramFixture {
 protected:
-    std::string options() const override { return ProgramFixture::options() + "PlayerMode=0\r\n"; }
+    std::string options() const override {
+        return ProgramFixture::options() + "PlayerMode=0\r\n";
+    }
 
     // The menu items whose state the rules give agree with them, and so do the buttons.
     static void expectRuleStates(const char* phase) {

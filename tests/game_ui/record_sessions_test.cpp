@@ -136,7 +136,7 @@ protected:
 
     // Plays the next board with the computer in every seat, pressing the table's buttons.
     void playBoardByComputer() {
-        Glob.PlayerMode = 0;
+        Glob.PlayerMode = state::player_mode::ComputerOnly;
         Glob.SeatKinds.fill(Computer);
         click(Controls.AuctionStartBtn);
         runBoard();
@@ -333,7 +333,7 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
     script.then("FileDialog", fileName(rec));
     run("FollowHandRecordsCmd");
     ASSERT_EQ(Glob.FollowHandRecords, 1);
-    EXPECT_EQ(Glob.PlayerMode, 1);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::Normal);
     boxes.clear();
     click(Controls.AuctionStartBtn);
     bool offeredCall = false;

@@ -107,7 +107,9 @@ TEST_F(TournamentChooserTest, WithoutTournamentDataTheChooserSaysSo) {
 class TournamentCloseTest : public TournamentChooserTest {
 protected:
     std::string options() const override {
-        return ProgramFixture::options() + "PlayerMode=0\r\n[Development Options]\r\nAutomaticRecording=1\r\n";
+        return ProgramFixture::options() +
+               "PlayerMode=0\r\n[Development "
+               "Options]\r\nAutomaticRecording=1\r\n";
     }
 
     // Presses the table's buttons until board `board` (1-based) is scored.

@@ -119,7 +119,7 @@ protected:
         // QVNet.Log goes to the program folder: keep it out of the working folder.
         state::DataFolders.ProgramFolder = program.path().string() + "/";
         Config.OneHandPlay = state::link_mode::TableManager;
-        Glob.PlayerMode = 3;
+        Glob.PlayerMode = state::player_mode::MultiControl;
         Glob.YourSeat = 0;
         Glob.SeatKinds = {Computer, User, User, User};
         Glob.BoardNumber = 1;

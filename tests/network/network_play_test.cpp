@@ -292,7 +292,7 @@ TEST_F(NetPlayTest, AGuestSeesTakenSeatsAndCannotTakeOneTwice) {
 TEST_F(NetPlayTest, HostStartsASessionForItsGuests) {
     hostWithGuests(0, {2, 3});
     EXPECT_EQ(Net.PeerPresent, (std::array<int, 4>{1, 0, 1, 1}));
-    EXPECT_EQ(Glob.PlayerMode, 2);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::Network);
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, Computer, RemoteHuman, RemoteHuman}));
     for (const char* seat : {"E", "W"}) {
         SCOPED_TRACE(seat);
@@ -304,7 +304,7 @@ TEST_F(NetPlayTest, HostStartsASessionForItsGuests) {
 
 TEST_F(NetPlayTest, AHostAlonePlaysAsOneUserAndWritesNoSessionFiles) {
     hostWithGuests(0, {});
-    EXPECT_EQ(Glob.PlayerMode, 1);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::Normal);
     EXPECT_EQ(names(), std::vector<std::string>{"DAD_HOST.N"});
 }
 
@@ -376,7 +376,7 @@ TEST_F(NetPlayTest, AMessageThatCannotBeDeletedAsksRetryOrCancel) {
 // so the seats after it get nothing. (The waits are real: about 21 s.)
 TEST_F(NetPlayTest, AReceiverThatDoesNotAnswerIsRemindedThenDroppedOnCancel) {
     hostWithGuests(0, {2, 3});
-    ASSERT_EQ(Glob.PlayerMode, 2);
+    ASSERT_EQ(Glob.PlayerMode, state::player_mode::Network);
     Glob.GamePhase = state::Phase::Auction;
     Glob.NextCallerKind = Computer;
     Glob.SeatToAct = 0;

@@ -198,7 +198,7 @@ TEST_F(OptionCommandsTest, PlayerModeChangedMidBoardLeavesDummyToTheDeclaringUse
     ASSERT_TRUE(waitFor([] { return idle() && Glob.SeatToPlay == Glob.Dummy; }));
     ASSERT_EQ(Glob.CardInTrick, 2) << "West led";
     choosePlayerMode("RadioBtnMulti", {false, true, false, false});
-    EXPECT_EQ(Glob.PlayerMode, 3);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::MultiControl);
     EXPECT_EQ(Glob.NextPlayerKind, state::seat_kind::User)
         << "dummy's card is declarer's, the user's";
     EXPECT_FALSE(Controls.Timer1->isActive());
@@ -213,7 +213,7 @@ TEST_F(OptionCommandsTest, BeginnersModeMidBoardHandsTheCallsToTheComputerAndRep
     ASSERT_TRUE(waitFor([] { return idle() && Glob.NextCallerKind == state::seat_kind::User; }));
     const int call = Glob.CallNumber;
     choosePlayerMode("RadioBtnBeginner");
-    EXPECT_EQ(Glob.PlayerMode, 4);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::Beginner);
     EXPECT_FALSE(Controls.BidBtnPanel->isVisible());
     EXPECT_GT(Glob.CallNumber, call) << "the computer called for the user";
 

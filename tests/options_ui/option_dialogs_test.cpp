@@ -84,14 +84,14 @@ TEST_F(OptionDialogsTest, PlayerModeShowsTheStoredModeAndStoresTheChosenOne) {
 }
 
 TEST_F(OptionDialogsTest, PlayerModeCancelChangesNothing) {
-    Glob.PlayerMode = 3;
+    Glob.PlayerMode = state::player_mode::MultiControl;
     Glob.SeatKinds = {User, User, Computer, Computer};
     TDilgPmod dialog(nullptr);
     dialog.RadioBtnNormal->click();
     EXPECT_FALSE(dialog.SeatBoxes[2]->isEnabled());
     dialog.BitBtn4->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(Glob.PlayerMode, 3);
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::MultiControl);
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, User, Computer, Computer}));
 }
 

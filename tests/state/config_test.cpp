@@ -57,7 +57,7 @@ TEST_F(ConfigTest, AnEmptyFileGivesTheDefaults) {
     read("");
     EXPECT_EQ(Glob.SystemCodes, (std::array<std::string, 6>{"ACS", "ACS", "", "", "ACS", "ACS"}));
     EXPECT_EQ(Glob.YourSeat, 1);
-    EXPECT_EQ(Glob.PlayerMode, 1);
+    EXPECT_EQ(Glob.PlayerMode, player_mode::Normal);
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{Computer, Computer, Computer, Computer}));
     EXPECT_EQ(config.PlayLevel, 3);
     EXPECT_EQ(config.PairsScoring, 1);
@@ -108,7 +108,7 @@ TEST_F(ConfigTest, AFullFileIsReadWhateverItsCaseAndFlaws) {
     EXPECT_EQ(config.Language, 1);
     EXPECT_EQ(config.PairsScoring, 0);  // no key, Japanese: simple match points
     EXPECT_EQ(Glob.YourSeat, 3);
-    EXPECT_EQ(Glob.PlayerMode, 4);
+    EXPECT_EQ(Glob.PlayerMode, player_mode::Beginner);
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, Computer, Computer, Computer}));
     EXPECT_EQ(config.PlayLevel, 3);
     EXPECT_EQ(config.T10, 2);
@@ -132,16 +132,17 @@ TEST_F(ConfigTest, ReadingAndDerivedRules) {
         std::string text;
         std::function<void(const QvConfig&)> check;
     } rows[] = {
-        {"[Options]\nPlayerMode=2", [](auto&) { EXPECT_EQ(Glob.PlayerMode, 1); }},
-        {"[Options]\nPlayerMode=0", [](auto&) { EXPECT_EQ(Glob.PlayerMode, 0); }},
-        {"[Options]\nPlayerMode=9", [](auto&) { EXPECT_EQ(Glob.PlayerMode, 1); }},
+        {"[Options]\nPlayerMode=2", [](auto&) { EXPECT_EQ(Glob.PlayerMode, player_mode::Normal); }},
+        {"[Options]\nPlayerMode=0",
+         [](auto&) { EXPECT_EQ(Glob.PlayerMode, player_mode::ComputerOnly); }},
+        {"[Options]\nPlayerMode=9", [](auto&) { EXPECT_EQ(Glob.PlayerMode, player_mode::Normal); }},
         {"[Options]\nDelayAfterTrick=150", [](auto& c) { EXPECT_EQ(c.DelayAfterTrick, 99); }},
         {"[Options]\nDelayAfterTrick=-5", [](auto& c) { EXPECT_EQ(c.DelayAfterTrick, 0); }},
         {"[Options]\nDelayAfterTrick=0\nClaim=1\nT-10=2\nAlert=0\nHandDisplayMode=1\n"
          "[OneHand/Table Manager]\nOneHandPlay=2",
          [](auto& c) {
              EXPECT_EQ(c.DelayAfterTrick, 4);
-             EXPECT_EQ(Glob.PlayerMode, 3);
+             EXPECT_EQ(Glob.PlayerMode, player_mode::MultiControl);
              EXPECT_EQ(c.Claim + c.Concede + c.HandDisplayMode, 0);
              EXPECT_EQ(c.T10, 1);
              EXPECT_EQ(c.Alert, 1);
@@ -152,12 +153,12 @@ TEST_F(ConfigTest, ReadingAndDerivedRules) {
          "[OneHand/Table Manager]\nOneHandPlay=3",
          [](auto&) {
              EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, User, Computer, User}));
-             EXPECT_EQ(Glob.PlayerMode, 3);
+             EXPECT_EQ(Glob.PlayerMode, player_mode::MultiControl);
          }},
         {"[OneHand/Table Manager]\nOneHandPlay=7",
          [](auto& c) {
              EXPECT_EQ(c.OneHandPlay, link_mode::None);
-             EXPECT_EQ(Glob.PlayerMode, 1);
+             EXPECT_EQ(Glob.PlayerMode, player_mode::Normal);
          }},
         {"[Options]\nCardDisplayType=0\nScreenSizeMax=3\n[Development Options]\nMonotoneColor=1",
          [](auto& c) {

@@ -23,7 +23,7 @@ protected:
         for (int i = 0; i < static_cast<int>(StepControl::Count); ++i)
             setStepVisible(static_cast<StepControl>(i), false);
         Glob.GamePhase = Phase::NoBoard;
-        Glob.PlayerMode = 1;
+        Glob.PlayerMode = player_mode::Normal;
         Glob.SeatKinds = {Computer, User, Computer, Computer};
         Glob.YourSeat = 1;
     }
@@ -107,13 +107,13 @@ TEST_F(MenuStatesTest, EdgesOfTheRules) {
 TEST_F(MenuStatesTest, NetworkRolesAndLinks) {
     Glob.GamePhase = Phase::Auction;
     Net.NetGuest = 1;
-    Glob.PlayerMode = 2;
+    Glob.PlayerMode = player_mode::Network;
     MenuStates s = computeMenuStates();
     EXPECT_FALSE(s[PracticeCmd] || s[TeamMatch2Cmd] || s[RebidCmd] || s[HintCmd]);
     EXPECT_TRUE(s[DisconnectCmd] && s[MessageBoxCmd]);
 
     Net = NetworkState{};
-    Glob.PlayerMode = 3;
+    Glob.PlayerMode = player_mode::MultiControl;
     Config.OneHandPlay = link_mode::TableManager;
     Net.SocketConnected = 1;
     s = computeMenuStates();

@@ -33,17 +33,17 @@ protected:
 TEST_F(SeatRoutines, ResetHumanSeatsByMode) {
     Glob.YourSeat = engine::East;
     Glob.SeatKinds = {User, User, Computer, RemoteHuman};
-    Glob.PlayerMode = 3;  // Multi-Control: nothing changes
+    Glob.PlayerMode = player_mode::MultiControl;  // Multi-Control: nothing changes
     ResetHumanSeats();
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{User, User, Computer, RemoteHuman}));
-    Glob.PlayerMode = 4;
+    Glob.PlayerMode = player_mode::Beginner;
     ResetHumanSeats();
     EXPECT_EQ(Glob.SeatKinds, (std::array<int, 4>{Computer, Computer, User, Computer}));
 }
 
 TEST_F(SeatRoutines, TakingDeclarersSeat) {
     Config.TakeDeclarersSeat = 1;
-    Glob.PlayerMode = 1;
+    Glob.PlayerMode = player_mode::Normal;
     Glob.YourSeat = engine::East;
     SwapDummyToDeclarer();
     EXPECT_EQ(Glob.YourSeat, engine::West);
@@ -56,16 +56,16 @@ TEST_F(SeatRoutines, TakingDeclarersSeat) {
 
 TEST_F(SeatRoutines, PlayingDeclarersHandToo) {
     Config.TakeDeclarersSeat = 0;
-    Glob.PlayerMode = 1;
+    Glob.PlayerMode = player_mode::Normal;
     Glob.YourSeat = engine::North;
     Glob.SeatKinds = {User, Computer, Computer, Computer};
     SwapDummyToDeclarer();
     EXPECT_EQ(Glob.SeatKinds[engine::South], User);
-    EXPECT_EQ(Glob.PlayerMode, 3);
+    EXPECT_EQ(Glob.PlayerMode, player_mode::MultiControl);
     Glob.SwapActive = 1;
     SwapDummyToDeclarer();
     EXPECT_EQ(Glob.SeatKinds[engine::South], Computer);
-    EXPECT_EQ(Glob.PlayerMode, 1);
+    EXPECT_EQ(Glob.PlayerMode, player_mode::Normal);
 }
 
 TEST_F(SeatRoutines, ThinkingNotice) {

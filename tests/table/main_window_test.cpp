@@ -43,7 +43,7 @@ std::string installedFolder(const char* folder) {
 // South (the user) declares 4S; West has led the club king, North and East followed.
 void putBoard() {
     state::resetGlob();
-    Glob.PlayerMode = 1;
+    Glob.PlayerMode = state::player_mode::Normal;
     Glob.YourSeat = 1;
     Glob.SeatKinds = {Computer, User, Computer, Computer};
     Glob.BoardCount = 8;

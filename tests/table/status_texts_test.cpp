@@ -71,19 +71,19 @@ TEST(StatusTexts, SeatLettersRedForTheVulnerableSide) {
 
 TEST(StatusTexts, SeatPicturesByPlayerMode) {
     SeatPictureState normal;
-    normal.playerMode = 1;
+    normal.playerMode = state::player_mode::Normal;
     normal.yourSeat = 1;
     EXPECT_EQ(seatPictures(normal), (std::array<int, 4>{1, 0, 0, 0}));
 
     SeatPictureState beginner = normal;
-    beginner.playerMode = 4;
+    beginner.playerMode = state::player_mode::Beginner;
     beginner.gamePhase = state::Phase::Auction;
     EXPECT_EQ(seatPictures(beginner), (std::array<int, 4>{0, 0, 0, 0}));
     beginner.gamePhase = state::Phase::Play;
     EXPECT_EQ(seatPictures(beginner), (std::array<int, 4>{1, 0, 0, 0}));
 
     SeatPictureState network = normal;
-    network.playerMode = 2;
+    network.playerMode = state::player_mode::Network;
     network.yourSeat = 0;              // North at the bottom
     network.seatKinds = {1, 2, 3, 0};  // N user, S remote, E unknown, W computer
     EXPECT_EQ(seatPictures(network), (std::array<int, 4>{1, 3, 2, 0}));
@@ -92,7 +92,7 @@ TEST(StatusTexts, SeatPicturesByPlayerMode) {
     EXPECT_EQ(seatPictures(network), (std::array<int, 4>{1, 3, 2, 4}));
 
     SeatPictureState multi = normal;
-    multi.playerMode = 3;
+    multi.playerMode = state::player_mode::MultiControl;
     multi.seatKinds = {1, 0, 0, 1};  // North and West ticked; South at the bottom
     EXPECT_EQ(seatPictures(multi), (std::array<int, 4>{0, 1, 1, 0}));
 }

@@ -43,7 +43,9 @@ using table::Controls;
 
 class TextsFitTest : public test::ProgramFixture {
 protected:
-    std::string options() const override { return ProgramFixture::options() + "PlayerMode=0\r\n"; }
+    std::string options() const override {
+        return ProgramFixture::options() + "PlayerMode=0\r\n";
+    }
 
     template <class Window>
     static Window* shown(const char* item) {

@@ -25,7 +25,7 @@ namespace table = quorvel::table;
 // South declares 4S after an alerted 1NT; West led the club king, North and East followed.
 void putSampleBoard() {
     quorvel::state::resetGlob();
-    Glob.PlayerMode = 1;
+    Glob.PlayerMode = quorvel::state::player_mode::Normal;
     Glob.YourSeat = 1;
     Glob.SeatKinds = {0, 1, 0, 0};
     Glob.BoardCount = 8;

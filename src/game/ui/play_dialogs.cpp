@@ -134,9 +134,10 @@ void TDilgOpld::showEvent(QShowEvent* event) {
         for (QPushButton* b : row) b->setEnabled(false);
     }
     for (int seat = 0; seat < 4; ++seat) {
-        const bool hidden = Config.HandDisplayMode == 0 && seat != g.Dummy &&
-                            g.SeatKinds[seat] != state::seat_kind::User &&
-                            (g.PlayerMode == 3 || seat != g.YourSeat);
+        const bool hidden =
+            Config.HandDisplayMode == 0 && seat != g.Dummy &&
+            g.SeatKinds[seat] != state::seat_kind::User &&
+            (g.PlayerMode == state::player_mode::MultiControl || seat != g.YourSeat);
         if (seat != g.SeatToPlay && !hidden) continue;
         for (int suit = 0; suit < 4; ++suit) {
             const std::string text = g.WorkingHands[seat][suit].str();

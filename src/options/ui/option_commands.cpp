@@ -122,22 +122,27 @@ void ApplyPlayerMode() {
         return;
     }
     if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::Ended) {
-        if (g.PlayerMode >= 1 && g.PlayerMode <= 3) hideContinue();
-        if (g.PlayerMode == 0 || g.PlayerMode == 4) {
+        if (g.PlayerMode >= state::player_mode::Normal &&
+            g.PlayerMode <= state::player_mode::MultiControl)
+            hideContinue();
+        if (g.PlayerMode == state::player_mode::ComputerOnly ||
+            g.PlayerMode == state::player_mode::Beginner) {
             Hooks.HideBidButtons();
         } else {
             table::ShowBidButtons();
         }
         // Beginner's: the computer calls for every seat.
-        g.NextCallerKind =
-            g.PlayerMode == 4 ? state::seat_kind::Computer : g.SeatKinds[g.SeatToAct & 3];
+        g.NextCallerKind = g.PlayerMode == state::player_mode::Beginner
+                               ? state::seat_kind::Computer
+                               : g.SeatKinds[g.SeatToAct & 3];
         if (g.NextCallerKind == state::seat_kind::Computer) table::GameStep();
     } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::Ended) {
-        if (g.PlayerMode != 0 && state::stepVisible(StepControl::ContinueBtn)) {
+        if (g.PlayerMode != state::player_mode::ComputerOnly &&
+            state::stepVisible(StepControl::ContinueBtn)) {
             hideContinue();
             Hooks.ClearTrick();
         }
-        if (g.PlayerMode == 4) table::ReplayCmdClick();
+        if (g.PlayerMode == state::player_mode::Beginner) table::ReplayCmdClick();
         g.NextPlayerKind = game::KindOfNextPlayer();
         if (g.NextPlayerKind == state::seat_kind::User) {
             Hooks.PlaceCardSelectMark();

@@ -129,9 +129,9 @@ void TDilgPmod::chooseMode(QRadioButton* mode) {
 
 void TDilgPmod::FormShow() {
     Glob.DialogAccepted = 0;
-    if (Glob.PlayerMode == 1) {
+    if (Glob.PlayerMode == state::player_mode::Normal) {
         chooseMode(RadioBtnNormal);
-    } else if (Glob.PlayerMode == 4) {
+    } else if (Glob.PlayerMode == state::player_mode::Beginner) {
         chooseMode(RadioBtnBeginner);
     } else {
         chooseMode(RadioBtnMulti);
@@ -147,9 +147,9 @@ void TDilgPmod::FormShow() {
 void TDilgPmod::BitBtn3Click() {
     Glob.DialogAccepted = 1;
     if (RadioBtnNormal->isChecked()) {
-        Glob.PlayerMode = 1;
+        Glob.PlayerMode = state::player_mode::Normal;
     } else if (RadioBtnBeginner->isChecked()) {
-        Glob.PlayerMode = 4;
+        Glob.PlayerMode = state::player_mode::Beginner;
     } else {
         bool any = false;
         for (int seat = 0; seat < 4; ++seat) {
@@ -157,7 +157,7 @@ void TDilgPmod::BitBtn3Click() {
                 SeatBoxes[seat]->isChecked() ? state::seat_kind::User : state::seat_kind::Computer;
             any = any || SeatBoxes[seat]->isChecked();
         }
-        Glob.PlayerMode = any ? 3 : 0;
+        Glob.PlayerMode = any ? state::player_mode::MultiControl : state::player_mode::ComputerOnly;
     }
     accept();
 }

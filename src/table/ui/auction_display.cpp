@@ -74,8 +74,8 @@ void ShowAuctionDisplay() {
     Display.LastNonPassPosition = -1;
     setDoubleButtons({false, false});
     const int mode = modeForBidBox();
-    if (Glob.GamePhase != state::Phase::Ready && mode != 0 && mode != 4 &&
-        !Glob.ReviewHandRecords) {
+    if (Glob.GamePhase != state::Phase::Ready && mode != state::player_mode::ComputerOnly &&
+        mode != state::player_mode::Beginner && !Glob.ReviewHandRecords) {
         ShowBidButtons();
     } else {
         HideBidButtons();
@@ -141,7 +141,8 @@ void ShowCall() {
         Controls.Bidding[p]->hide();
         showCallPicture(Controls.Bidding[p], call);
         Controls.Bidding[p]->show();
-        if (Glob.PlayerMode != 0 && Glob.PlayerMode != 4 && !Glob.ReviewHandRecords) {
+        if (Glob.PlayerMode != state::player_mode::ComputerOnly &&
+            Glob.PlayerMode != state::player_mode::Beginner && !Glob.ReviewHandRecords) {
             ++Glob.BusyFlag;
             platform::processMessages();
             --Glob.BusyFlag;

@@ -36,7 +36,7 @@ bool compact() {
 
 bool isUserSeat(int seat) {
     return Glob.SeatKinds[seat] == state::seat_kind::User ||
-           (seat == Glob.YourSeat && Glob.PlayerMode != 3);
+           (seat == Glob.YourSeat && Glob.PlayerMode != state::player_mode::MultiControl);
 }
 
 // Face up "for the user": the user's own view, turned over when a link shows this
@@ -69,13 +69,13 @@ void showPlayHands() {
             // The opening lead is out: dummy goes down (and declarer's hand for a dummy user).
             forget(Glob.Dummy);
             drawForUser(Glob.Dummy, true);
-            if (Glob.PlayerMode != 3 && userIsDummy) {
+            if (Glob.PlayerMode != state::player_mode::MultiControl && userIsDummy) {
                 forget(Glob.Declarer);
                 drawForUser(Glob.Declarer, true);
             }
         }
         if (!linkActive()) return;
-    } else if (Glob.PlayerMode != 3) {
+    } else if (Glob.PlayerMode != state::player_mode::MultiControl) {
         drawForUser(userIsDummy ? Glob.Declarer : Glob.Dummy, true);
     } else {
         const int dummyKind = Glob.SeatKinds[Glob.Dummy];
@@ -86,7 +86,7 @@ void showPlayHands() {
     }
     for (int seat = 0; seat < 4; ++seat) {
         if (isUserSeat(seat)) continue;
-        if (Glob.PlayerMode != 3) {
+        if (Glob.PlayerMode != state::player_mode::MultiControl) {
             if (seat == Glob.YourSeat || seat == Glob.Dummy ||
                 (userIsDummy && seat == Glob.Declarer))
                 continue;
@@ -106,7 +106,7 @@ void ShowHands() {
         Controls.DummyLabel->hide();
         if (state::Config.HandDisplayMode == 1) {
             for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
-        } else if (Glob.PlayerMode != 4) {
+        } else if (Glob.PlayerMode != state::player_mode::Beginner) {
             for (int seat = 0; seat < 4; ++seat) drawForUser(seat, isUserSeat(seat));
         }
         return;
@@ -192,7 +192,8 @@ void HideAllCards() {
     Controls.DummyShape->hide();
     Controls.DummyLabel->hide();
     for (TImage* card : Controls.CardImages) card->hide();
-    if (Glob.PlayerMode == 4 && compact() && Glob.GamePhase <= state::Phase::Auction) {
+    if (Glob.PlayerMode == state::player_mode::Beginner && compact() &&
+        Glob.GamePhase <= state::Phase::Auction) {
         for (TImage* panel : Controls.HandPanels) panel->hide();
     }
     for (auto& hand : Glob.DisplayedHands) {
