@@ -8,9 +8,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
 namespace {
 
 class AuctionDriverTest : public GameTest {

@@ -5,8 +5,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::Glob;
 namespace {
 
 class FollowRecordsTest : public GameTest {

@@ -10,9 +10,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
 namespace {
 
 using engine::East;

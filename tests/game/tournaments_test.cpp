@@ -11,8 +11,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;

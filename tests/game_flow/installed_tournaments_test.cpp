@@ -7,8 +7,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::Glob;
 namespace {
 namespace fs = std::filesystem;
 }  // namespace

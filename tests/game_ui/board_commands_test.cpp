@@ -27,8 +27,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::Glob;
 namespace {
 
 using table::Controls;

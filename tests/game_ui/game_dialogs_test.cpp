@@ -24,7 +24,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 class RestrictedDealDialogTest : public ::testing::Test {

@@ -25,9 +25,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;

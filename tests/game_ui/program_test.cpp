@@ -35,7 +35,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;

@@ -40,8 +40,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
-using state::Texts;
 namespace {
 
 namespace fs = std::filesystem;

@@ -20,7 +20,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 class WindowPlacementTest : public test::ProgramFixture {};

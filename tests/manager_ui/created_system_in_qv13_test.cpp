@@ -24,7 +24,6 @@ namespace quorvel::manager {
 namespace {
 
 namespace fs = std::filesystem;
-using state::Glob;
 
 class CreatedSystemTest : public ManagerInstallation {
 protected:

@@ -13,11 +13,7 @@
 
 namespace quorvel::network {
 
-using state::Net;
 namespace {
-
-using state::Config;
-using state::Glob;
 
 TEST(LineFramer, JoinsSplitLinesAndSplitsBurstsAtEitherLineEnd) {
     LineFramer framer;

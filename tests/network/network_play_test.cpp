@@ -17,12 +17,9 @@
 
 namespace quorvel::network {
 
-using state::Net;
 namespace {
 
 namespace fs = std::filesystem;
-using state::Config;
-using state::Glob;
 
 using game::test::Log;
 

@@ -25,8 +25,6 @@
 namespace quorvel::options {
 namespace {
 
-using state::Glob;
-
 class BiddingInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {

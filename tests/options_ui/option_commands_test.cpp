@@ -36,8 +36,6 @@
 namespace quorvel::options {
 namespace {
 
-using state::Glob;
-
 using table::Controls;
 
 class OptionCommandsTest : public test::ProgramFixture {

@@ -27,9 +27,6 @@
 namespace quorvel::options {
 namespace {
 
-using state::Config;
-using state::Glob;
-
 class OptionDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {

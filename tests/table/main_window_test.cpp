@@ -25,8 +25,6 @@
 namespace quorvel::table {
 namespace {
 
-using state::Glob;
-
 QApplication& app() {
     static int argc = 1;
     static char name[] = "tests_table";

@@ -28,7 +28,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 // Before the application exists: Qt's offscreen platform with one 1280 x 1024 screen.

@@ -41,9 +41,6 @@
 
 namespace quorvel::qv13 {
 
-using state::Glob;
-using state::Hooks;
-
 ProgramWindows Windows;
 
 ProgramWindows::~ProgramWindows() = default;

@@ -25,11 +25,6 @@
 
 namespace quorvel::qv13 {
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 namespace {
 
 QPointer<QWidget> g_main;

@@ -26,12 +26,6 @@
 
 namespace quorvel::qv13 {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 namespace {
 
 constexpr int kNoData = 23;
