@@ -14,7 +14,7 @@
 #include "game/bidding_systems.h"
 #include "game/play_driver.h"
 #include "game/session_flow.h"
-#include "game/ui/program_start.h"
+#include "qv13/ui/program_start.h"
 #include "platform/ui/qt_message_loop.h"
 #include "state/config.h"
 #include "state/data_folders.h"
@@ -64,14 +64,14 @@ void BM_StartToWaitingTable(benchmark::State& state) {
     const std::string program = (installation() / "prog" / "Qv13").string();
     for (auto _ : state) {
         state::resetGlob();
-        const bool started = game::RunStartupSequence(program);
+        const bool started = qv13::RunStartupSequence(program);
         if (!started) {
             state.SkipWithError("start-up failed");
             break;
         }
         state.PauseTiming();
-        game::Windows.main->close();
-        game::ReleaseProgramWindows();
+        qv13::Windows.main->close();
+        qv13::ReleaseProgramWindows();
         game::FreeBiddingTables();
         state.ResumeTiming();
     }

@@ -27,8 +27,6 @@ namespace quorvel::autoplayer {
 
 namespace {
 
-using state::Glob;
-
 constexpr const char* kEol = "\r\n";
 constexpr int kAuctionRunning = 4;
 constexpr int kPassedOut = 5;

@@ -22,9 +22,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
 namespace {
 
 constexpr int kRecordBytes = 128;  // table files are read in whole records of this size

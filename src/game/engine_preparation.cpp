@@ -13,9 +13,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::Glob;
-
 namespace {
 
 using engine::EngineOptions;

@@ -16,8 +16,6 @@
 
 namespace quorvel::game {
 
-using state::Hooks;
-
 namespace {
 
 // Without a score window (a program or test that creates none) the end of a board still

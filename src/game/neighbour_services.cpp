@@ -8,9 +8,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
-using state::Hooks;
-
 namespace {
 OptionWindowHooks& windowHooks() {
     static OptionWindowHooks installed;

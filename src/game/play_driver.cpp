@@ -20,11 +20,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 namespace {
 
 using engine::EngineOptions;

@@ -31,12 +31,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 std::string CurrentTournamentFile;
 int LastSessIndex = 0;
 

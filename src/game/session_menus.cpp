@@ -12,8 +12,6 @@
 
 namespace quorvel::game {
 
-using state::Texts;
-
 namespace {
 
 namespace fs = std::filesystem;

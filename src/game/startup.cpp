@@ -21,12 +21,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 int CloseGuard = 1;
 int StartupHalted = 0;
 int ConfirmClosedRoomView = 1;

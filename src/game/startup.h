@@ -3,7 +3,7 @@
 // the language); FinishStartup, the last start-up step, resets the game to "no session" and
 // refreshes the table through the hooks; ProgramClose is the one orderly shutdown. The
 // windows' side of the sequence (the splash form, the forms, the layout) is
-// game/ui/program_start.h.
+// qv13/ui/program_start.h.
 #pragma once
 
 #include <string>

@@ -24,10 +24,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 TournamentState Tournament;
 
 namespace {

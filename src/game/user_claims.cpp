@@ -9,10 +9,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 bool ComputerAcceptsClaim(int kind) {
     const state::QVglob& g = Glob;
     const int defenders = g.ClaimTricks, declarers = g.ConcedeTricks;

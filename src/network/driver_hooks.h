@@ -6,29 +6,29 @@
 
 namespace quorvel::network {
 
+// An entry not filled yet does nothing.
+inline void NoDriverRoutine() {}
+
 struct DriverHooks {
     using Routine = void (*)();
 
     // The auction and play drivers and the start of each.
-    Routine AuctionDriver;
-    Routine NewAuction;
-    Routine PlayDriver;
-    Routine NewPlay;
+    Routine AuctionDriver = NoDriverRoutine;
+    Routine NewAuction = NoDriverRoutine;
+    Routine PlayDriver = NoDriverRoutine;
+    Routine NewPlay = NoDriverRoutine;
     // The dealt suit lengths of the board put back into the working hands.
-    Routine RestoreBoardSuitLengths;
+    Routine RestoreBoardSuitLengths = NoDriverRoutine;
     // The session: reset, its table display cleared, a finished board shown.
-    Routine ResetSession;
-    Routine ResetTableDisplay;
-    Routine ShowFinishedBoard;
+    Routine ResetSession = NoDriverRoutine;
+    Routine ResetTableDisplay = NoDriverRoutine;
+    Routine ShowFinishedBoard = NoDriverRoutine;
     // The session's record: saved, and the next LASTSESS file begun.
-    Routine SaveLastSession;
-    Routine NextLastSessionFile;
+    Routine SaveLastSession = NoDriverRoutine;
+    Routine NextLastSessionFile = NoDriverRoutine;
     // Both sides' bidding systems loaded anew (the robot pipe's system change).
-    Routine LoadBiddingSystems;
+    Routine LoadBiddingSystems = NoDriverRoutine;
 };
-
-// Every entry set to do nothing.
-DriverHooks silentDriverHooks();
 
 extern DriverHooks Drivers;
 

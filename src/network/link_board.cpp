@@ -18,8 +18,6 @@ std::array<std::array<int, 13>, 4> LinkCardOwner{};
 
 namespace {
 
-using state::Glob;
-
 using engine::Engine;
 using engine::RankMask;
 

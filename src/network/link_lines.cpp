@@ -9,9 +9,6 @@
 
 namespace quorvel::network {
 
-using state::Config;
-using state::Glob;
-
 std::string seatWord(int seat) {
     return std::string(state::TableManagerWords.seats[seat & 3]);
 }

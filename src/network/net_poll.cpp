@@ -24,9 +24,6 @@
 
 namespace quorvel::network {
 
-using state::Glob;
-using state::Net;
-using state::Hooks;
 using state::StepControl;
 
 NetworkHooks NetHooks = silentNetworkHooks();

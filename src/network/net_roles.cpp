@@ -23,9 +23,6 @@
 
 namespace quorvel::network {
 
-using state::Glob;
-using state::Net;
-using state::Hooks;
 using state::StepControl;
 
 namespace {

@@ -16,10 +16,6 @@
 
 namespace quorvel::network {
 
-using state::Net;
-using state::Glob;
-using state::Hooks;
-
 namespace {
 
 const std::string& text(int n) {

@@ -23,9 +23,6 @@
 
 namespace quorvel::network {
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
 using state::StepControl;
 
 namespace {

@@ -27,10 +27,6 @@
 
 namespace quorvel::network {
 
-using state::Config;
-using state::Glob;
-using state::Net;
-using state::Hooks;
 using state::StepControl;
 
 LinkHooks Links = silentLinkHooks();

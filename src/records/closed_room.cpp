@@ -18,9 +18,6 @@ namespace quorvel::records {
 
 namespace {
 
-using state::Config;
-using state::Glob;
-
 platform::ChildProcess& autoPlayerProcess() {
     static platform::ChildProcess process;
     return process;

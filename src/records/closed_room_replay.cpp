@@ -18,8 +18,6 @@ namespace quorvel::records {
 
 namespace {
 
-using state::Glob;
-
 constexpr std::string_view kRecordHead = "<Hand Record>";
 
 Error notLoadable() {

@@ -12,8 +12,6 @@
 
 namespace quorvel::records {
 
-using state::Glob;
-
 namespace {
 
 std::string cp1252(const std::string& utf8) {

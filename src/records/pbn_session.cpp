@@ -11,8 +11,6 @@
 
 namespace quorvel::records {
 
-using state::Glob;
-
 int PBNSecondResultSeen = 0;
 int PBNBoardsDropped = 0;
 int PBNScoreTableSeen = 0;

@@ -60,8 +60,6 @@ Status CheckRecordFile(const std::filesystem::path& path, RecordFileKind kind) {
 
 namespace quorvel::records::detail {
 
-using state::Glob;
-
 using platform::Codepage;
 
 std::vector<std::string> sessionCommentLines() {

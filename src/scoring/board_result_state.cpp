@@ -9,8 +9,6 @@
 
 namespace quorvel::scoring {
 
-using state::Glob;
-
 namespace {
 
 ScoreWindowHook g_scoreWindow = nullptr;

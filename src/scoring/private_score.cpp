@@ -11,8 +11,6 @@
 
 namespace quorvel::scoring {
 
-using state::Glob;
-
 namespace detail {
 
 bool userEastWest() {

@@ -10,8 +10,6 @@
 
 namespace quorvel::scoring {
 
-using state::Glob;
-
 namespace {
 
 constexpr int kPlacesPerRow = 5;

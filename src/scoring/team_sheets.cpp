@@ -8,8 +8,6 @@
 
 namespace quorvel::scoring {
 
-using state::Glob;
-
 namespace {
 
 using detail::outputLanguage;

@@ -220,3 +220,8 @@ Status SaveConnectSettings(const std::filesystem::path& programFolder);  // port
 Status SaveShowInfoQV(const std::filesystem::path& programFolder);
 
 }  // namespace quorvel::state
+
+// The one instance, under the name every subsystem's code uses.
+namespace quorvel {
+using state::Config;
+}  // namespace quorvel

@@ -30,3 +30,8 @@ DataFolderPaths deriveDataFolders(std::string_view programPath);
 std::string runningProgramPath();
 
 }  // namespace quorvel::state
+
+// The one instance, under the name every subsystem's code uses.
+namespace quorvel {
+using state::DataFolders;
+}  // namespace quorvel

@@ -79,3 +79,8 @@ using FontProbe = std::function<bool(std::string_view)>;
 void LoadLanguage(int language, const std::string& binFolder, const FontProbe& fontInstalled);
 
 }  // namespace quorvel::state
+
+// The one instance, under the name every subsystem's code uses.
+namespace quorvel {
+using state::Texts;
+}  // namespace quorvel

@@ -44,3 +44,8 @@ struct NetworkState {
 extern NetworkState Net;
 
 }  // namespace quorvel::state
+
+// The one instance, under the name every subsystem's code uses.
+namespace quorvel {
+using state::Net;
+}  // namespace quorvel

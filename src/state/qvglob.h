@@ -305,3 +305,8 @@ extern QVglob Glob;
 void resetGlob();
 
 }  // namespace quorvel::state
+
+// The one instance, under the name every subsystem's code uses.
+namespace quorvel {
+using state::Glob;
+}  // namespace quorvel

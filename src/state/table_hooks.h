@@ -114,3 +114,8 @@ void setStepVisible(StepControl control, bool visible);
 void setStatusText(const std::string& text);
 
 }  // namespace quorvel::state
+
+// The one instance, under the name every subsystem's code uses.
+namespace quorvel {
+using state::Hooks;
+}  // namespace quorvel

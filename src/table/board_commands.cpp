@@ -26,8 +26,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-using state::Hooks;
 using state::QVglob;
 using state::StepControl;
 

@@ -22,9 +22,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-using state::Hooks;
-
 // The entry of the message table that asks whether a new session may replace the board,
 // and the question of Select Board, which leaves the board for another of the session.
 constexpr int kStartNewSessionQuestion = 140;

@@ -23,8 +23,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-using state::Hooks;
 using state::StepControl;
 
 bool anyTableButton() {

@@ -39,14 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (rule.errorCount() == 0) FUZZ_CHECK(rule.call != kBadCall);
     }
 
-    // The ALERT file reader on the same bytes.
-    static const std::filesystem::path alert =
-        std::filesystem::temp_directory_path() / ("fuzz-alert-" + std::to_string(::getpid()));
+    // The ALERT file reader on the same bytes, through a file of this run removed at its end.
+    struct ScratchFile {
+        std::filesystem::path path;
+        ~ScratchFile() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    };
+    static const ScratchFile alert{std::filesystem::temp_directory_path() /
+                                   ("fuzz-alert-" + std::to_string(::getpid()))};
     {
-        std::ofstream out(alert, std::ios::binary | std::ios::trunc);
+        std::ofstream out(alert.path, std::ios::binary | std::ios::trunc);
         out << text;
     }
-    const Result<AlertFile> read = ReadAlertFile(alert);
+    const Result<AlertFile> read = ReadAlertFile(alert.path);
     if (read) {
         FUZZ_CHECK(read.value().tableCount >= 1 && read.value().tableCount <= rules::kMaxTables);
         FUZZ_CHECK(read.value().texts.size() == static_cast<std::size_t>(kAlertEntries));

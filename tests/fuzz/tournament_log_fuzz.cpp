@@ -22,7 +22,6 @@ std::vector<std::string> seedInputs() {
 namespace {
 
 using namespace quorvel;
-using state::Glob;
 
 bool sameResult(const game::ResultLine& a, const game::ResultLine& b) {
     return a.contract == b.contract && a.declarer == b.declarer && a.tricks == b.tricks &&

@@ -9,9 +9,6 @@
 namespace quorvel::game::test {
 using namespace state::seat_kind;
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
 namespace {
 
 class AuctionDriverTest : public GameTest {

@@ -13,8 +13,6 @@
 
 namespace quorvel::game {
 
-using state::DataFolders;
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;

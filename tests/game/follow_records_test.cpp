@@ -6,8 +6,6 @@
 namespace quorvel::game::test {
 using namespace state::seat_kind;
 
-using state::Config;
-using state::Glob;
 namespace {
 
 class FollowRecordsTest : public GameTest {

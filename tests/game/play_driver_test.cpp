@@ -11,9 +11,6 @@
 namespace quorvel::game::test {
 using namespace state::seat_kind;
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
 namespace {
 
 using engine::East;

@@ -7,9 +7,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
 namespace {
 
 using SessionFlowTest = GameTest;

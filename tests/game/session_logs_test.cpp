@@ -10,10 +10,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
-using state::Hooks;
 namespace {
 
 class SessionLogsTest : public GameTest {

@@ -7,11 +7,6 @@
 
 namespace quorvel::game::test {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
 namespace {
 
 class StartupTest : public ::testing::Test {

@@ -12,8 +12,6 @@
 namespace quorvel::game::test {
 using namespace state::seat_kind;
 
-using state::Config;
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,8 +8,6 @@
 namespace quorvel::game::test {
 using namespace state::seat_kind;
 
-using state::Config;
-using state::Glob;
 namespace {
 namespace fs = std::filesystem;
 }  // namespace

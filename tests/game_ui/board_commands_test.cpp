@@ -28,8 +28,6 @@
 namespace quorvel::game {
 using namespace state::seat_kind;
 
-using state::Config;
-using state::Glob;
 namespace {
 
 using table::Controls;

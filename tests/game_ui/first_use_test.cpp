@@ -14,7 +14,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,17 +37,17 @@ TEST_F(FirstUseTest, TheWelcomeBoxStaysOnADesktopEightHundredWide) {
     ASSERT_TRUE(startUp());
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(desktop.width(), 800) << "the offscreen desktop";
-    ASSERT_TRUE(Windows.welcome->isVisible());
-    EXPECT_TRUE(desktop.contains(Windows.welcome->frameGeometry()))
-        << Windows.welcome->frameGeometry().width() << " x "
-        << Windows.welcome->frameGeometry().height();
-    EXPECT_TRUE(test::placedClearOf(Windows.welcome.get(), Windows.main.get()));
+    ASSERT_TRUE(qv13::Windows.welcome->isVisible());
+    EXPECT_TRUE(desktop.contains(qv13::Windows.welcome->frameGeometry()))
+        << qv13::Windows.welcome->frameGeometry().width() << " x "
+        << qv13::Windows.welcome->frameGeometry().height();
+    EXPECT_TRUE(test::placedClearOf(qv13::Windows.welcome.get(), qv13::Windows.main.get()));
     // It names the system installed for both sides, as the convention card names it.
     ASSERT_FALSE(Glob.SystemTitles[0].empty());
-    EXPECT_EQ(Windows.welcome->findChild<QLabel*>("WelcomeLine270")->text().toStdString(),
+    EXPECT_EQ(qv13::Windows.welcome->findChild<QLabel*>("WelcomeLine270")->text().toStdString(),
               "'ACS - " + Glob.SystemTitles[0] + "' is initially chosen");
     // Every line whole: neither cut off at the side nor squeezed into its neighbours.
-    for (const QLabel* line : Windows.welcome->findChildren<QLabel*>()) {
+    for (const QLabel* line : qv13::Windows.welcome->findChildren<QLabel*>()) {
         SCOPED_TRACE(line->text().toStdString());
         EXPECT_GE(line->width(), line->sizeHint().width());
         EXPECT_GE(line->height(), line->sizeHint().height());
@@ -67,7 +66,7 @@ TEST_F(FirstUseTest, AMissingConventionCardSoundsTheErrorAtStartUp) {
     EXPECT_TRUE(boxes[0].text.contains("CONVEN.")) << boxes[0].text.toStdString();
     ASSERT_FALSE(soundsAtBox.empty());
     EXPECT_EQ(soundsAtBox[0], "error.wav");
-    EXPECT_TRUE(Windows.main->isVisible()) << "the program goes on";
+    EXPECT_TRUE(qv13::Windows.main->isVisible()) << "the program goes on";
 }
 
 TEST_F(FirstUseTest, TheSecondPressOfADoubleClickOnAStepButtonIsIgnored) {

@@ -25,7 +25,6 @@
 namespace quorvel::game {
 using namespace state::seat_kind;
 
-using state::Glob;
 namespace {
 
 class RestrictedDealDialogTest : public ::testing::Test {

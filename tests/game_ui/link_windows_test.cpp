@@ -25,7 +25,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 const char* const kSeats[] = {"NORTH", "SOUTH", "EAST", "WEST"};

@@ -25,9 +25,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::DataFolders;
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -137,14 +134,14 @@ TEST_F(MainWindowCommandsTest, ViewCommandsAndShortcuts) {
     ASSERT_TRUE(startUp());
     // The action column widens the window by 134 pixels, where the desktop has the room.
     QAction* column = menuItem("ShowActionButtonsCmd");
-    const int narrow = Windows.main->width();
+    const int narrow = qv13::Windows.main->width();
     const bool shown = column->isChecked();
     column->trigger();
     if (column->isEnabled()) {
-        EXPECT_EQ(Windows.main->width() - narrow, shown ? -134 : 134);
+        EXPECT_EQ(qv13::Windows.main->width() - narrow, shown ? -134 : 134);
         EXPECT_EQ(Config.ShowActionButtons, shown ? 0 : 1);
     } else {
-        EXPECT_EQ(Windows.main->width(), narrow);
+        EXPECT_EQ(qv13::Windows.main->width(), narrow);
     }
 
     QAction* all = menuItem("ShowAllHandsCmd");
@@ -230,7 +227,7 @@ TEST_F(MainWindowCommandsTest, EveryHelpCommandAndHelpButtonOpensItsPage) {
         menuItem(command)->trigger();
         QWidget* window = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top != Windows.main.get() && helpOf(top)) window = top;
+            if (top->isVisible() && top != qv13::Windows.main.get() && helpOf(top)) window = top;
         }
         ASSERT_NE(window, nullptr) << command;
         helpOf(window)->click();

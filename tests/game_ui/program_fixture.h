@@ -16,7 +16,7 @@
 
 #include "claim_answerer.h"
 #include "game/bidding_systems.h"
-#include "game/ui/program_start.h"
+#include "qv13/ui/program_start.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "state/qvglob.h"
@@ -54,8 +54,8 @@ protected:
     }
     void TearDown() override {
         platform::setBoxTestHook({});
-        if (game::Windows.main) game::Windows.main->close();
-        game::ReleaseProgramWindows();
+        if (qv13::Windows.main) qv13::Windows.main->close();
+        qv13::ReleaseProgramWindows();
         game::FreeBiddingTables();
     }
 
@@ -70,7 +70,7 @@ protected:
         return platform::BoxAnswer::Yes;
     }
 
-    bool startUp() { return game::RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
+    bool startUp() { return qv13::RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
 
     // Lets the window run until `ready` holds, or fails after two minutes: a loaded
     // machine running other programs of the suite beside the tests may take a while.
@@ -84,7 +84,7 @@ protected:
         return ready();
     }
     static QAction* menuItem(const char* item) {
-        return game::Windows.main->findChild<QAction*>(item);
+        return qv13::Windows.main->findChild<QAction*>(item);
     }
     static bool enabled(const char* item) { return menuItem(item)->isEnabled(); }
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

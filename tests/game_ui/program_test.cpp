@@ -18,7 +18,7 @@
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
 #include "game/startup.h"
-#include "game/ui/program_start.h"
+#include "qv13/ui/program_start.h"
 #include "game/ui/restricted_deal_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -35,7 +35,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,12 +71,12 @@ protected:
     }
     void TearDown() override {
         platform::setBoxTestHook({});
-        if (Windows.main) Windows.main->close();
-        ReleaseProgramWindows();
+        if (qv13::Windows.main) qv13::Windows.main->close();
+        qv13::ReleaseProgramWindows();
         FreeBiddingTables();
     }
 
-    bool startUp() { return RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
+    bool startUp() { return qv13::RunStartupSequence((root.path() / "prog" / "Qv13").string()); }
 
     // Lets the window run until `ready` holds (or fails after a while).
     static bool waitFor(const std::function<bool()>& ready) {
@@ -88,7 +87,7 @@ protected:
         return ready();
     }
     static bool enabled(const char* item) {
-        return Windows.main->findChild<QAction*>(item)->isEnabled();
+        return qv13::Windows.main->findChild<QAction*>(item)->isEnabled();
     }
     static bool black(int button) {
         return Controls.ActionButtons[button]->captionColour() == QColor(Qt::black);
@@ -145,14 +144,14 @@ protected:
 
 TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     ASSERT_TRUE(startUp());
-    ASSERT_TRUE(Windows.main->isVisible());
+    ASSERT_TRUE(qv13::Windows.main->isVisible());
     EXPECT_EQ(Glob.GamePhase, state::Phase::NoBoard);
     EXPECT_TRUE(Controls.SessionStartLabel->isVisible());
     EXPECT_TRUE(enabled("ExitCmd") && enabled("PracticeCmd") && enabled("LevelCmd"));
     EXPECT_FALSE(enabled("SaveHandsCmd") || enabled("PrivateScoreCmd") || enabled("HintCmd"));
-    EXPECT_FALSE(Windows.welcome->isVisible());
+    EXPECT_FALSE(qv13::Windows.welcome->isVisible());
 
-    Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
+    qv13::Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
     std::int32_t count = 8, seed1 = 5, seed2 = 7, tries = 1;
     ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
     EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
@@ -178,9 +177,9 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
     EXPECT_FALSE(enabled("HintCmd")) << "the Start Play button waits";
     // Review Auction shows its dialog, the same one each time.
     for (int time = 0; time < 2; ++time) {
-        Windows.main->findChild<QAction*>("ReviewAuctionCmd")->trigger();
+        qv13::Windows.main->findChild<QAction*>("ReviewAuctionCmd")->trigger();
     }
-    const auto reviews = Windows.main->findChildren<table::TDilgVauc*>();
+    const auto reviews = qv13::Windows.main->findChildren<table::TDilgVauc*>();
     ASSERT_EQ(reviews.size(), 1);
     EXPECT_TRUE(reviews[0]->isVisible());
     reviews[0]->close();
@@ -259,8 +258,8 @@ TEST_F(ProgramTest, APracticeBoardIsBidPlayedAndScoredAndTheNextOneStarts) {
 
 TEST_F(ProgramTest, TheRestrictedDealDialogIsMadeOnFirstUseAndKeepsWhatWasChosen) {
     ASSERT_TRUE(startUp());
-    EXPECT_FALSE(Windows.restrictedDeal) << "nothing before it is asked for";
-    QAction* restricted = Windows.main->findChild<QAction*>("DealConditionally1");
+    EXPECT_FALSE(qv13::Windows.restrictedDeal) << "nothing before it is asked for";
+    QAction* restricted = qv13::Windows.main->findChild<QAction*>("DealConditionally1");
     test::ModalScript script;
     script.then("TDilgCnd1", [](QWidget* dialog) {
         static_cast<TDilgCnd1*>(dialog)->SpinEdit1->setValue(2);
@@ -269,7 +268,7 @@ TEST_F(ProgramTest, TheRestrictedDealDialogIsMadeOnFirstUseAndKeepsWhatWasChosen
     restricted->trigger();
     ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
     EXPECT_EQ(Glob.BoardCount, 2);
-    QWidget* first = Windows.restrictedDeal.get();
+    QWidget* first = qv13::Windows.restrictedDeal.get();
     ASSERT_NE(first, nullptr);
     int shownBoards = 0;
     test::ModalScript again;  // a script acts once on a given dialog
@@ -286,12 +285,12 @@ TEST_F(ProgramTest, TheRestrictedDealDialogIsMadeOnFirstUseAndKeepsWhatWasChosen
 TEST_F(ProgramTest, ACloseWhileTheProgramWaitsIsDeferredUntilTheWaitEnds) {
     ASSERT_TRUE(startUp());
     ++Glob.BusyFlag;  // a wait inside the program's own work, as the engine's yield
-    Windows.main->close();
+    qv13::Windows.main->close();
     QTest::qWait(100);
-    EXPECT_TRUE(Windows.main->isVisible());
+    EXPECT_TRUE(qv13::Windows.main->isVisible());
     EXPECT_EQ(CloseGuard, 0) << "nothing was released";
     --Glob.BusyFlag;
-    EXPECT_TRUE(waitFor([] { return !Windows.main->isVisible(); }));
+    EXPECT_TRUE(waitFor([] { return !qv13::Windows.main->isVisible(); }));
     EXPECT_EQ(CloseGuard, 1);
     EXPECT_EQ(root.read("bidsys/AUTOSTOP.FLG"), "STOP\r\n");
 }
@@ -307,7 +306,7 @@ TEST_P(StartupErrorTest, AMissingSystemFileStopsTheProgram) {
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].text.toStdString(), Glob.StartupErrorText);
     EXPECT_NE(boxes[0].text.toStdString().find(GetParam()), std::string::npos);
-    EXPECT_FALSE(Windows.handRecords) << "no further form is created";
+    EXPECT_FALSE(qv13::Windows.handRecords) << "no further form is created";
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 8);
 }

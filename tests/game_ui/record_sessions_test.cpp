@@ -41,8 +41,6 @@
 namespace quorvel::game {
 using namespace state::seat_kind;
 
-using state::Glob;
-using state::Texts;
 namespace {
 
 namespace fs = std::filesystem;
@@ -495,8 +493,8 @@ TEST_F(RecordSessionsTest, APbnSessionWithResultsContinuesWhereItStopped) {
     EXPECT_NE(rows[2], rows[3]) << "board 3 is on the sheet, board 4 is not";
 
     // Closed, started again and loaded again.
-    Windows.main->close();
-    ReleaseProgramWindows();
+    qv13::Windows.main->close();
+    qv13::ReleaseProgramWindows();
     FreeBiddingTables();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();

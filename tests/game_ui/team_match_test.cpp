@@ -22,8 +22,8 @@
 
 #include "claim_answerer.h"
 #include "game/bidding_systems.h"
-#include "game/ui/program_start.h"
-#include "game/ui/team_match_commands.h"
+#include "qv13/ui/program_start.h"
+#include "qv13/ui/team_match_commands.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "records/closed_room.h"
@@ -45,7 +45,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,17 +92,17 @@ protected:
             boxes.push_back(box.text.toStdString());
             return answer;
         });
-        ASSERT_TRUE(RunStartupSequence((folder.prog() / "Qv13").string()));
+        ASSERT_TRUE(qv13::RunStartupSequence((folder.prog() / "Qv13").string()));
     }
     void TearDown() override {
         records::WriteStopFlag();
         waitFor([] { return !records::AutoPlayerProcessRunning(); });
         platform::setBoxTestHook({});
-        if (Windows.main) {
+        if (qv13::Windows.main) {
             answer = platform::BoxAnswer::Yes;
-            Windows.main->close();
+            qv13::Windows.main->close();
         }
-        ReleaseProgramWindows();
+        qv13::ReleaseProgramWindows();
         FreeBiddingTables();
         // The close asked the message loop to end, and no loop ran to take it: a loop is
         // run and ended here, so that the next test's dialogs do not end at once.
@@ -130,7 +129,7 @@ protected:
         });
         script.then("TDilgTscr",
                     [](QWidget* w) { static_cast<scoring::TDilgTscr*>(w)->OkBtn->click(); });
-        Windows.main->findChild<QAction*>("LoadHandFromFile2")->trigger();
+        qv13::Windows.main->findChild<QAction*>("LoadHandFromFile2")->trigger();
         ASSERT_TRUE(script.done()) << script.pending();
     }
 
@@ -206,7 +205,7 @@ TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
     std::string record = result.substr(result.find("<Hand Record>"));
     ASSERT_TRUE(replay->ListButton->isVisible() && replay->FileButton->isVisible());
     replay->ListButton->click();
-    records::TFormHrec* list = Windows.handRecords.get();
+    records::TFormHrec* list = qv13::Windows.handRecords.get();
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->Label1->text(), "Hand Record (Closed Room)");
     EXPECT_EQ(list->pos(), replay->pos() + QPoint(30, 20));
@@ -252,10 +251,10 @@ TEST_F(TeamMatchTest, FourBoardsAgainstTheClosedRoomOfTheAutoPlayer) {
     // A new session keeps the finished match in LASTSESS.2LG, and Continuation of the Last
     // Session brings it back with both rooms' results.
     const state::BoardScores played = t;
-    Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
+    qv13::Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
     EXPECT_EQ(Glob.TwoTeamMatch, 0);
     ASSERT_TRUE(fs::exists(folder.bidsys() / "LASTSESS.2LG"));
-    QAction* continuation = Windows.main->findChild<QAction*>("ContinuationOfTheLastSessionCmd");
+    QAction* continuation = qv13::Windows.main->findChild<QAction*>("ContinuationOfTheLastSessionCmd");
     ASSERT_TRUE(continuation->isEnabled());
     continuation->trigger();
     EXPECT_EQ(Glob.TwoTeamMatch, 1);
@@ -277,14 +276,14 @@ TEST_F(TeamMatchTest, ANewClosedRoomStopsTheRunningOneAndACloseAsksFirst) {
     EXPECT_EQ(Glob.AutoPlayerRunning, records::kAutoPlayerRunning);
 
     answer = platform::BoxAnswer::No;
-    Windows.main->close();
+    qv13::Windows.main->close();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(),
               "Closed Room is still playing. If you exit now, the results will be discarded.\n"
               "Are you sure to exit?");
-    EXPECT_TRUE(Windows.main->isVisible()) << "No keeps the program";
+    EXPECT_TRUE(qv13::Windows.main->isVisible()) << "No keeps the program";
     answer = platform::BoxAnswer::Yes;
-    Windows.main->close();
+    qv13::Windows.main->close();
     EXPECT_TRUE(waitFor([] { return !records::AutoPlayerProcessRunning(); }))
         << "the stop flag ends the auto player";
 }

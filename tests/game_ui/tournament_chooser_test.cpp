@@ -9,14 +9,13 @@
 #include <map>
 
 #include "game/session_logs.h"
-#include "game/ui/tournament_chooser.h"
+#include "qv13/ui/tournament_chooser.h"
 #include "program_fixture.h"
 #include "support/modal_script.h"
 #include "table/ui/main_window_controls.h"
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,7 +38,7 @@ TEST_F(TournamentChooserTest, APairsTournamentIsChosenAndItsResultsCanBeErased) 
     root.write("tourney/SPRINGIM.PLG", "\t2 boards / total 8 boards\r\n");
     ModalScript script;
     script.then("TDilgMenu", [](QWidget* w) {
-        auto* menu = static_cast<TDilgMenu*>(w);
+        auto* menu = static_cast<qv13::TDilgMenu*>(w);
         EXPECT_EQ(menu->windowTitle(), "Pairs Tournament");
         ASSERT_EQ(menu->ComboBox1->count(), 1);
         EXPECT_EQ(menu->ComboBox1->itemText(0), "Club pairs tournaments");
@@ -71,7 +70,7 @@ TEST_F(TournamentChooserTest, APairsTournamentIsChosenAndItsResultsCanBeErased) 
 TEST_F(TournamentChooserTest, TheTeamChooserListsTheTeamMatchAndCancelChangesNothing) {
     ModalScript script;
     script.then("TDilgMenu", [](QWidget* w) {
-        auto* menu = static_cast<TDilgMenu*>(w);
+        auto* menu = static_cast<qv13::TDilgMenu*>(w);
         EXPECT_EQ(menu->windowTitle(), "3-Team Match");
         EXPECT_EQ(menu->ListBox1->item(0)->text(), "Club Cup - 3-team match");
         menu->BitBtn2->click();
@@ -80,7 +79,7 @@ TEST_F(TournamentChooserTest, TheTeamChooserListsTheTeamMatchAndCancelChangesNot
     ASSERT_TRUE(script.done()) << script.pending();
     EXPECT_EQ(Glob.ThreeTeamMatch, 0);
 
-    script.then("TDilgMenu", [](QWidget* w) { static_cast<TDilgMenu*>(w)->BitBtn1->click(); });
+    script.then("TDilgMenu", [](QWidget* w) { static_cast<qv13::TDilgMenu*>(w)->BitBtn1->click(); });
     menuItem("N3TeamMatchCmd")->trigger();
     ASSERT_TRUE(script.done()) << script.pending();
     EXPECT_EQ(Glob.ThreeTeamMatch, 1);
@@ -91,7 +90,7 @@ TEST_F(TournamentChooserTest, WithoutTournamentDataTheChooserSaysSo) {
     fs::remove_all(root.path() / "tourney");
     ModalScript script;
     script.then("TDilgMenu", [](QWidget* w) {
-        auto* menu = static_cast<TDilgMenu*>(w);
+        auto* menu = static_cast<qv13::TDilgMenu*>(w);
         menu->BitBtn1->click();  // nothing to choose: OK does nothing
         EXPECT_TRUE(menu->isVisible());
         menu->BitBtn2->click();
@@ -129,7 +128,7 @@ protected:
     }
     void startPairs() {
         ModalScript script;
-        script.then("TDilgMenu", [](QWidget* w) { static_cast<TDilgMenu*>(w)->BitBtn1->click(); });
+        script.then("TDilgMenu", [](QWidget* w) { static_cast<qv13::TDilgMenu*>(w)->BitBtn1->click(); });
         menuItem("PairsGameCmd")->trigger();
         ASSERT_TRUE(script.done()) << script.pending();
         ASSERT_EQ(Glob.PairsTournament, 1);
@@ -151,7 +150,7 @@ TEST_F(TournamentCloseTest, ACloseDuringAnAuctionWritesTheLogAndTheLastSession) 
     ASSERT_TRUE(waitFor([] { return table::Controls.AuctionStartBtn->isVisible(); }));
     table::Controls.AuctionStartBtn->click();
     EXPECT_EQ(Glob.GamePhase, state::Phase::Auction) << "the second board's auction runs";
-    Windows.main->close();
+    qv13::Windows.main->close();
     EXPECT_EQ(root.read("tourney/SPRINGMP.PLG").substr(0, 28), "\t1 boards / total 8 boards\r\n");
     const std::string records = root.read("prog/LASTSESS.REC");
     EXPECT_EQ(records.rfind("<Hand Record>", 0), 0u);

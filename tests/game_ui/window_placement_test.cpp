@@ -20,14 +20,13 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 class WindowPlacementTest : public test::ProgramFixture {};
 
 TEST_F(WindowPlacementTest, NewWindowsLeaveTheMenuBarOfTheirParentUncovered) {
     ASSERT_TRUE(startUp());
-    QWidget* main = Windows.main.get();
+    QWidget* main = qv13::Windows.main.get();
 
     menuItem("ConventionCardCmd")->trigger();
     auto* card = main->findChild<options::TFormConv*>();

@@ -15,7 +15,7 @@
 #include "engine/engine_state.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/ui/program_start.h"
+#include "qv13/ui/program_start.h"
 #include "generator/ui/form_rimo.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -233,14 +233,14 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
                "BidTiming=10\r\nSound=0\r\nShowInfoQV=0\r\nFixRandom=1\r\n");
     state::resetGlob();
     boxes.clear();
-    ASSERT_TRUE(game::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
+    ASSERT_TRUE(qv13::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
     ASSERT_EQ(boxes.size(), 1u) << "the missing convention card is reported, and no more";
     EXPECT_NE(boxes[0].text.toStdString().find("CONVEN.USR"), std::string::npos);
     EXPECT_EQ(state::Glob.SystemCodes[0], "USR");
 
     // North deals 16-18 points with six spades: the user's strong club, where the
     // pre-built system opens its spades.
-    game::Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
+    qv13::Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
     auto& conditions = engine::Engine.deals.DealConditions;
     conditions = engine::openDealConditions();
     conditions.MinHCP[engine::North] = 16;
@@ -255,8 +255,8 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
     EXPECT_EQ(state::Glob.Dealer, engine::North);
     EXPECT_EQ(state::Glob.AuctionRecord[first.round][first.column].substr(0, 2), "1C");
 
-    game::Windows.main->close();
-    game::ReleaseProgramWindows();
+    qv13::Windows.main->close();
+    qv13::ReleaseProgramWindows();
     game::FreeBiddingTables();
 }
 

@@ -55,20 +55,13 @@ inline std::string callsText(const compiler::ModuleLine& line) {
     return text;
 }
 
-// The alert numbers the rules of the system's modules name.
-inline std::set<int> alertNumbersUsed(const DefaultSystem& d) {
-    std::set<int> used;
-    std::set<std::string> seen;
-    for (const std::string& name : d.modules) {
-        if (!seen.insert(name).second) continue;
-        const ModuleFacts m = readModule(name, d.symbols);
-        for (std::size_t i = 0; i < m.kept.size(); ++i) {
-            if (m.kinds[i] != compiler::LineKind::Rule) continue;
-            const std::string alt = state::TrimBlanks(m.kept[i].columns.substr(12, 3));
-            if (!alt.empty() && alt != "0") used.insert(std::stoi(alt));
-        }
+// The alert numbers the rules of one module name.
+inline void addAlertNumbers(const ModuleFacts& m, std::set<int>& used) {
+    for (std::size_t i = 0; i < m.kept.size(); ++i) {
+        if (m.kinds[i] != compiler::LineKind::Rule) continue;
+        const std::string alt = state::TrimBlanks(m.kept[i].columns.substr(12, 3));
+        if (!alt.empty() && alt != "0") used.insert(std::stoi(alt));
     }
-    return used;
 }
 
 // The entries of alert.001: number -> lines.
@@ -92,12 +85,14 @@ inline std::vector<std::string> lintFaults(const DefaultSystem& d) {
     std::string current;  // the group in progress, "##" text
     int contents = 1;
     bool first = true;
+    std::set<int> alertsUsed;
     for (const std::string& name : d.modules) {
         if (!std::filesystem::exists(moduleFolder() / name)) {
             faults.push_back(name + ": missing");
             continue;
         }
         const ModuleFacts m = readModule(name, d.symbols);
+        addAlertNumbers(m, alertsUsed);
         if (m.firstComment.rfind(name + ": ", 0) != 0)
             faults.push_back(name + ": first comment " + m.firstComment);
         if (m.kept.empty()) {
@@ -126,8 +121,9 @@ inline std::vector<std::string> lintFaults(const DefaultSystem& d) {
     }
     if (first) faults.push_back("no sequence line in the whole list");
     if (contents == 0) faults.push_back("empty group " + current);
-    const auto entries = alertFileEntries();
-    for (const int number : alertNumbersUsed(d)) {
+    // The library does not change while the tests run: alert.001 is read once.
+    static const auto entries = alertFileEntries();
+    for (const int number : alertsUsed) {
         if (!entries.count(number))
             faults.push_back("alert " + std::to_string(number) + " not in alert.001");
     }

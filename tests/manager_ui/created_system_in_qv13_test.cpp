@@ -10,7 +10,7 @@
 #include "compiler/compiled_system.h"
 #include "engine/restricted_deals.h"
 #include "game/bidding_systems.h"
-#include "game/ui/program_start.h"
+#include "qv13/ui/program_start.h"
 #include "manager/ui/option_form.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
@@ -24,7 +24,6 @@ namespace quorvel::manager {
 namespace {
 
 namespace fs = std::filesystem;
-using state::Glob;
 
 class CreatedSystemTest : public ManagerInstallation {
 protected:
@@ -40,8 +39,8 @@ protected:
         state::resetGlob();
     }
     void TearDown() override {
-        if (game::Windows.main) game::Windows.main->close();
-        game::ReleaseProgramWindows();
+        if (qv13::Windows.main) qv13::Windows.main->close();
+        qv13::ReleaseProgramWindows();
         game::FreeBiddingTables();
         ManagerInstallation::TearDown();
     }
@@ -81,7 +80,7 @@ TEST_F(CreatedSystemTest, TheMainProgramLoadsTheSystemAtItsNextStartAndBidsWithI
 
     // The main program: both sides play the new system's files.
     boxes.clear();
-    ASSERT_TRUE(game::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
+    ASSERT_TRUE(qv13::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(Glob.SystemCodes[0], "QV1");
     EXPECT_EQ(Glob.SystemCodes[1], "QV1");
@@ -96,7 +95,7 @@ TEST_F(CreatedSystemTest, TheMainProgramLoadsTheSystemAtItsNextStartAndBidsWithI
     }
 
     // A board: the computer seats call by those tables until the user (South) is to call.
-    game::Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
+    qv13::Windows.main->findChild<QAction*>("DealAutomatically1")->trigger();
     std::int32_t count = 4, seed1 = 5, seed2 = 7, tries = 1;
     ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
     QTest::mouseClick(table::Controls.AuctionStartBtn, Qt::LeftButton);

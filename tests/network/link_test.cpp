@@ -14,11 +14,7 @@
 namespace quorvel::network {
 using namespace state::seat_kind;
 
-using state::Net;
 namespace {
-
-using state::Config;
-using state::Glob;
 
 TEST(LineFramer, JoinsSplitLinesAndSplitsBurstsAtEitherLineEnd) {
     LineFramer framer;

@@ -18,12 +18,9 @@
 namespace quorvel::network {
 using namespace state::seat_kind;
 
-using state::Net;
 namespace {
 
 namespace fs = std::filesystem;
-using state::Config;
-using state::Glob;
 
 using game::test::Log;
 

@@ -16,11 +16,9 @@
 
 namespace quorvel::network {
 
-using state::Net;
 namespace {
 
 namespace fs = std::filesystem;
-using state::Config;
 
 class MessageBoardTest : public game::test::GameTest {
 protected:

@@ -26,8 +26,6 @@ namespace quorvel::options {
 namespace {
 using namespace state::seat_kind;
 
-using state::Glob;
-
 class BiddingInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {

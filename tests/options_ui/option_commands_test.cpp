@@ -36,8 +36,6 @@
 namespace quorvel::options {
 namespace {
 
-using state::Glob;
-
 using table::Controls;
 
 class OptionCommandsTest : public test::ProgramFixture {
@@ -133,7 +131,7 @@ TEST_F(OptionCommandsTest, ViewersAreMadeOnFirstUseAndShownAgainAfterwards) {
         {"BiddingSystemBrowserCmd", "TFormBrow"},
         {"BiddingInformationBoxCmd", "TFormInfo"},
     };
-    QWidget* main = game::Windows.main.get();
+    QWidget* main = qv13::Windows.main.get();
     for (const auto& [command, window] : viewers) {
         SCOPED_TRACE(command);
         EXPECT_EQ(main->findChild<QWidget*>(window), nullptr) << "nothing before it is asked for";
@@ -180,7 +178,7 @@ TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
     ASSERT_TRUE(waitFor([] { return Glob.CallNumber > 1; }));
     ASSERT_NE(info->Grid1->item(0, 1), nullptr);
     EXPECT_FALSE(info->Grid1->item(0, 1)->text().isEmpty());
-    auto* rules = game::Windows.main->findChild<QWidget*>("TFormNbid");
+    auto* rules = qv13::Windows.main->findChild<QWidget*>("TFormNbid");
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isVisible());
     EXPECT_TRUE(rules->findChild<QPlainTextEdit*>("Memo1")->toPlainText().startsWith("--"));

@@ -28,9 +28,6 @@ namespace quorvel::options {
 namespace {
 using namespace state::seat_kind;
 
-using state::Config;
-using state::Glob;
-
 class OptionDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -17,8 +17,6 @@
 namespace quorvel::records {
 namespace {
 
-using state::Glob;
-
 TEST(ClosedRoomResultLines, WrittenAndReadBack) {
     struct Row {
         ClosedRoomResult result;

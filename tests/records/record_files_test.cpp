@@ -22,7 +22,6 @@ namespace quorvel::records {
 namespace {
 
 using engine::Engine;
-using state::Glob;
 
 // A session of `boards` dealt boards numbered 11, 12, ..., with two comment lines.
 class RecordFiles : public ::testing::Test {

@@ -37,7 +37,6 @@ namespace quorvel::records {
 namespace {
 
 namespace fs = std::filesystem;
-using state::Glob;
 
 class HandRecordsWindowTest : public ::testing::Test {
 protected:

@@ -10,8 +10,6 @@
 namespace quorvel::scoring {
 namespace {
 
-using state::Glob;
-
 ScoreWindowView g_shown;
 int g_shownCount = 0;
 void showWindow(const ScoreWindowView& view) {

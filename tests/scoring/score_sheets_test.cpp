@@ -16,8 +16,6 @@
 namespace quorvel::scoring {
 namespace {
 
-using state::Glob;
-
 using test::board;
 using test::own;
 using test::tableA;

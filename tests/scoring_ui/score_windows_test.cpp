@@ -38,8 +38,6 @@
 namespace quorvel::scoring {
 namespace {
 
-using state::Glob;
-
 std::vector<int> g_sounds;
 std::vector<std::string> g_boxes;
 

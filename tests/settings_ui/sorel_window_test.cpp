@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "game/bidding_systems.h"
-#include "game/ui/program_start.h"
+#include "qv13/ui/program_start.h"
 #include "manager/ui/about_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -170,14 +170,14 @@ protected:
         ok(w);
         closeQv13();
         state::resetGlob();
-        ASSERT_TRUE(game::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
+        ASSERT_TRUE(qv13::RunStartupSequence((root.path() / "prog" / "Qv13").string()));
     }
     static QString caption(const char* item) {
-        return game::Windows.main->findChild<QAction*>(item)->text();
+        return qv13::Windows.main->findChild<QAction*>(item)->text();
     }
     static void closeQv13() {
-        if (game::Windows.main) game::Windows.main->close();
-        game::ReleaseProgramWindows();
+        if (qv13::Windows.main) qv13::Windows.main->close();
+        qv13::ReleaseProgramWindows();
         game::FreeBiddingTables();
     }
 };

@@ -26,8 +26,6 @@ namespace quorvel::table {
 namespace {
 using namespace state::seat_kind;
 
-using state::Glob;
-
 QApplication& app() {
     static int argc = 1;
     static char name[] = "tests_table";

@@ -23,8 +23,6 @@
 namespace quorvel::table {
 namespace {
 
-using state::Glob;
-
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {

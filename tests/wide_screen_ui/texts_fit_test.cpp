@@ -28,7 +28,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
 namespace {
 
 // Before the application exists: Qt's offscreen platform with one 1280 x 1024 screen.
@@ -50,7 +49,7 @@ protected:
     template <class Window>
     static Window* shown(const char* item) {
         menuItem(item)->trigger();
-        auto* window = Windows.main->findChild<Window*>();
+        auto* window = qv13::Windows.main->findChild<Window*>();
         EXPECT_TRUE(window && window->isVisible()) << item;
         return window;
     }
@@ -78,21 +77,21 @@ protected:
 
 TEST_F(TextsFitTest, TheTextWindowsAreAsWideAsTheirLines) {
     ASSERT_TRUE(startUp());
-    ASSERT_EQ(Windows.main->screen()->availableGeometry().size(), QSize(1280, 1024));
+    ASSERT_EQ(qv13::Windows.main->screen()->availableGeometry().size(), QSize(1280, 1024));
     auto* summary = shown<options::TFormSumm>("SummaryCmd");
     ASSERT_TRUE(summary);
-    EXPECT_TRUE(test::placedClearOf(summary, Windows.main.get()));
+    EXPECT_TRUE(test::placedClearOf(summary, qv13::Windows.main.get()));
     for (QPushButton* size : {summary->SmallBtn, summary->MediumBtn, summary->LargeBtn}) {
         SCOPED_TRACE(size->objectName().toStdString());
         size->click();
         EXPECT_TRUE(noSideScroll(summary->Memo1)) << "the summary's lines are cut";
-        EXPECT_TRUE(Windows.main->screen()->availableGeometry().contains(summary->frameGeometry()));
+        EXPECT_TRUE(qv13::Windows.main->screen()->availableGeometry().contains(summary->frameGeometry()));
     }
     summary->hide();
 
     auto* card = shown<options::TFormConv>("ConventionCardCmd");
     ASSERT_TRUE(card);
-    EXPECT_TRUE(test::placedClearOf(card, Windows.main.get()));
+    EXPECT_TRUE(test::placedClearOf(card, qv13::Windows.main.get()));
     card->hide();
 
     // The rules listed before each call, with their alert column.
@@ -102,7 +101,7 @@ TEST_F(TextsFitTest, TheTextWindowsAreAsWideAsTheirLines) {
     ASSERT_TRUE(bidTheBoard());
     EXPECT_TRUE(rules->Memo1->toPlainText().contains("Alert"));
     EXPECT_TRUE(noSideScroll(rules->Memo1)) << "the rules' lines are cut";
-    EXPECT_TRUE(Windows.main->screen()->availableGeometry().contains(rules->frameGeometry()));
+    EXPECT_TRUE(qv13::Windows.main->screen()->availableGeometry().contains(rules->frameGeometry()));
 }
 
 TEST_F(TextsFitTest, TheColumnsOfTheBiddingWindowsFitTheirTexts) {
@@ -170,7 +169,7 @@ TEST_F(TextsFitTest, TheScoreWindowStatusLineAndPlayerModeShowTheirWords) {
     }
 
     // The seats of Player Mode, greyed outside Multi-Control, still readable on the panel.
-    options::TDilgPmod mode(Windows.main.get());
+    options::TDilgPmod mode(qv13::Windows.main.get());
     mode.RadioBtnNormal->click();
     for (QCheckBox* seat : mode.SeatBoxes) {
         SCOPED_TRACE(seat->text().toStdString());

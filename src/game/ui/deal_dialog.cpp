@@ -9,7 +9,6 @@
 
 namespace quorvel::game {
 
-using state::Texts;
 namespace {
 
 // The dialog that the generator's progress display repaints, while one is open.

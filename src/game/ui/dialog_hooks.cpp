@@ -14,9 +14,6 @@
 
 namespace quorvel::game {
 
-using state::Glob;
-using state::Hooks;
-
 namespace {
 
 QWidget* owner = nullptr;

@@ -17,10 +17,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::Glob;
-using state::Texts;
-
 namespace {
 
 constexpr const char* kRankCaptions[] = {"A", "K", "Q", "J", "10", "9", "8",

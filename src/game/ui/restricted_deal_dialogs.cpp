@@ -26,11 +26,6 @@
 
 namespace quorvel::game {
 
-using state::Config;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
-
 namespace {
 
 QString seatName(int seat) {

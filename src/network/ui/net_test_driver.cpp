@@ -26,11 +26,8 @@
 
 namespace quorvel::network {
 
-using state::Net;
-
 namespace {
 
-using state::Glob;
 using state::StepControl;
 
 struct Script {

@@ -29,11 +29,7 @@
 
 namespace quorvel::network {
 
-using state::Net;
-
 namespace {
-
-using state::Glob;
 
 using table::Controls;
 using table::Display;

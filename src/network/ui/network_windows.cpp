@@ -25,8 +25,6 @@
 
 namespace quorvel::network {
 
-using state::Net;
-
 namespace {
 
 QString message(int n) {

@@ -20,8 +20,6 @@
 
 namespace quorvel::options {
 
-using state::Glob;
-
 namespace {
 
 QLineEdit* box(QWidget* parent, const QString& name, int width) {

@@ -43,8 +43,6 @@ namespace quorvel::options {
 
 namespace {
 
-using state::Glob;
-using state::Hooks;
 using state::StepControl;
 
 constexpr std::size_t kSelectBoardButton = 10;  // in the action column

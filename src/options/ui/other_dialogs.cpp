@@ -28,8 +28,6 @@
 
 namespace quorvel::options {
 
-using state::Config;
-
 int alertValueOfItem(int item) {
     static const int values[] = {0, 2, 1};
     return item >= 0 && item < 3 ? values[item] : 1;

@@ -18,9 +18,6 @@
 
 namespace quorvel::options {
 
-using state::Config;
-using state::Glob;
-
 QStringList aggressivenessItems() {
     return {"Type A     Slightly Conservative", "Type B     Normal",
             "Type C     Slightly Aggressive", "Type D     Aggressive"};

@@ -13,8 +13,6 @@
 
 namespace quorvel::options {
 
-using state::Config;
-
 namespace {
 
 // Choices whose stored value is the item index, the last item standing for any value

@@ -24,8 +24,6 @@
 
 namespace quorvel::options {
 
-using state::Glob;
-
 namespace {
 
 QFont slotFont(int slot, bool regular = false) {

@@ -22,8 +22,6 @@
 
 namespace quorvel::scoring {
 
-using state::Glob;
-
 namespace {
 
 QPointer<TFormSc> g_window;

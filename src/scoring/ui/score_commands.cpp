@@ -13,8 +13,6 @@
 
 namespace quorvel::scoring {
 
-using state::Glob;
-
 namespace {
 
 void onTriggered(QWidget& main, const char* name, void (*handler)()) {

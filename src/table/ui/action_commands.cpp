@@ -24,8 +24,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-
 void onTriggered(TFormMain& window, const char* name, void (*handler)()) {
     if (auto* action = window.findChild<QAction*>(name)) {
         QObject::connect(action, &QAction::triggered, &window, handler);

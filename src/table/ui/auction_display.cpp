@@ -21,8 +21,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-
 bool silent() {
     return Glob.SilentReplay != 0;
 }

@@ -19,8 +19,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-
 bool linkActive() {
     return state::Config.OneHandPlay != state::link_mode::None;
 }

@@ -22,8 +22,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-
 records::TFormHrec* handRecordsWindow = nullptr;
 
 QWidget* mainWindow() {

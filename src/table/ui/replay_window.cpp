@@ -45,8 +45,6 @@ using records::SymbolWords;
 
 namespace {
 
-using state::Glob;
-
 QPointer<TFormAnim> g_window;
 QPointer<QWidget> g_owner;  // the main window, which owns the replay window once it is made
 ReplayDelay g_delay = state::DelayWithMessages;

@@ -31,8 +31,6 @@ namespace {
 // The width of a call picture until the pictures are loaded.
 constexpr int kCallColumnWidth = 27;
 
-using state::Glob;
-
 const QString& message(int entry) {
     static QString text;
     text = QString::fromStdString(state::Texts.MessageTexts[entry]);

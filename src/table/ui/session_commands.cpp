@@ -22,8 +22,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-
 // Every new-session command keeps the session it leaves when AutomaticRecording is 1.
 void leaveSession() {
     if (state::Config.AutomaticRecording == 1) game::SaveLastSession();

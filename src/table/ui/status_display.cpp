@@ -17,8 +17,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-
 void setLetterColour(QLabel* label, bool red) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : QColor(0, 0, 0));

@@ -20,8 +20,6 @@ namespace quorvel::table {
 
 namespace {
 
-using state::Glob;
-
 class KeyboardFilter : public QObject {
 public:
     using QObject::QObject;

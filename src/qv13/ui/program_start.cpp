@@ -1,5 +1,5 @@
 // The start-up sequence of the main program and its message loop.
-#include "game/ui/program_start.h"
+#include "qv13/ui/program_start.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,8 +9,8 @@
 #include "game/ui/dialog_hooks.h"
 #include "game/ui/form_open.h"
 #include "game/ui/restricted_deal_dialogs.h"
-#include "game/ui/team_match_commands.h"
-#include "game/ui/tournament_chooser.h"
+#include "qv13/ui/team_match_commands.h"
+#include "qv13/ui/tournament_chooser.h"
 #include "network/table_manager.h"
 #include "network/ui/network_commands.h"
 #include "options/ui/bidding_info_window.h"
@@ -39,10 +39,7 @@
 #include "table/ui/table_input.h"
 #include "table/ui/table_startup.h"
 
-namespace quorvel::game {
-
-using state::Glob;
-using state::Hooks;
+namespace quorvel::qv13 {
 
 ProgramWindows Windows;
 
@@ -51,29 +48,29 @@ ProgramWindows::~ProgramWindows() = default;
 namespace {
 
 // The splash form exists from the start of InitProgram to the end of FinishStartup.
-std::unique_ptr<TFormOpen> splash;
+std::unique_ptr<game::TFormOpen> splash;
 
 void gauge(int percent) {
     if (splash) splash->gaugeStep(percent);
 }
 
 void InitProgram(const std::string& programPath) {
-    splash = std::make_unique<TFormOpen>();
+    splash = std::make_unique<game::TFormOpen>();
     splash->show();
     splash->repaint();
-    InitProgramState(programPath, platform::fontInstalled);
+    game::InitProgramState(programPath, platform::fontInstalled);
 }
 
 void loadBiddingSystems() {
-    BiddingSystemHooks hooks;
+    game::BiddingSystemHooks hooks;
     hooks.gauge = gauge;
     // The table's hooks are not installed yet: the sound goes to the player directly.
     hooks.conventionFileMissing = [](const std::string& text) {
         table::PlaySoundIfEnabled(6);
         platform::showMessageBox(platform::BoxKind::Error, QString::fromStdString(text));
     };
-    AllocBiddingTables(hooks);
-    if (Glob.StartupError == 0) LoadBiddingSystems(hooks);
+    game::AllocBiddingTables(hooks);
+    if (Glob.StartupError == 0) game::LoadBiddingSystems(hooks);
 }
 
 // A close while the program waits inside its own work (BusyFlag) is deferred until the
@@ -93,7 +90,7 @@ void connectClose(table::TFormMain& window) {
             retry->start();
             return;
         }
-        *allowed = ProgramClose();
+        *allowed = game::ProgramClose();
         if (*allowed) {
             Hooks.stopTimer1();
             QMetaObject::invokeMethod(
@@ -109,7 +106,7 @@ void connectClose(table::TFormMain& window) {
 void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
-    if (StartupHalted == 1) return;
+    if (game::StartupHalted == 1) return;
     table::CreateReplayWindow(Windows.main.get());
     // A board's closed-room record: its text into the Hand Records window, then the replay.
     scoring::setClosedRoomRecordViewer([](int board) {
@@ -132,11 +129,11 @@ void createForms() {
 
 // The Restricted Deal dialog and its Advanced dialog, made when first asked for: their
 // hundred-odd fields hold memory that a session of automatic deals never needs.
-TDilgCnd1* restrictedDealDialog() {
+game::TDilgCnd1* restrictedDealDialog() {
     if (!Windows.restrictedDeal && Windows.main) {
-        Windows.advancedOptions = std::make_unique<TDilgCnd2>(Windows.main.get());
+        Windows.advancedOptions = std::make_unique<game::TDilgCnd2>(Windows.main.get());
         Windows.restrictedDeal =
-            std::make_unique<TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
+            std::make_unique<game::TDilgCnd1>(Windows.advancedOptions.get(), Windows.main.get());
     }
     return Windows.restrictedDeal.get();
 }
@@ -165,7 +162,7 @@ bool layOutMainWindow() {
         return false;
     }
     table::InstallTableHooks();
-    InstallDialogHooks(Windows.main.get(), restrictedDealDialog);
+    game::InstallDialogHooks(Windows.main.get(), restrictedDealDialog);
     table::ConnectTableInput(*Windows.main);
     table::ConnectMenuCommands(*Windows.main);
     table::ConnectActionCommands(*Windows.main);
@@ -186,7 +183,7 @@ bool layOutMainWindow() {
 
 bool RunStartupSequence(const std::string& programPath) {
     InitProgram(programPath);
-    if (StartupHalted == 0) {
+    if (game::StartupHalted == 0) {
         // The player exists before the systems load, whose errors sound; it greets the
         // user later, with the forms.
         Windows.wav = std::make_unique<table::TFormWav>();
@@ -196,9 +193,9 @@ bool RunStartupSequence(const std::string& programPath) {
         QApplication::setApplicationDisplayName("Quorvel");
         createForms();
     }
-    if (StartupHalted == 1) return false;
+    if (game::StartupHalted == 1) return false;
     if (!layOutMainWindow()) return false;
-    FinishStartup();
+    game::FinishStartup();
     Windows.main->show();
     splash.reset();
     // The Welcome box goes over the main window once the window manager placed it, below
@@ -231,4 +228,4 @@ void ReleaseProgramWindows() {
     splash.reset();
 }
 
-}  // namespace quorvel::game
+}  // namespace quorvel::qv13

@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace quorvel::game {
+namespace quorvel::qv13 {
 
 // "Wait": shown while an earlier auto player is being stopped.
 class TDilgIntr : public QDialog {
@@ -38,4 +38,4 @@ void ContinuationOfTheLastSessionCmdClick();
 // Connects the 2-Team Match commands of `main`.
 void ConnectTeamMatchCommands(QWidget& main);
 
-}  // namespace quorvel::game
+}  // namespace quorvel::qv13

@@ -20,17 +20,18 @@ class TFormWav;
 }  // namespace quorvel::table
 
 namespace quorvel::game {
-
 class TDilgCnd1;
 class TDilgCnd2;
-class TFormOpen;
+}  // namespace quorvel::game
+
+namespace quorvel::qv13 {
 
 // The forms that live for the whole run.
 struct ProgramWindows {
     std::unique_ptr<table::TFormMain> main;
     std::unique_ptr<table::TFormWav> wav;
-    std::unique_ptr<TDilgCnd2> advancedOptions;
-    std::unique_ptr<TDilgCnd1> restrictedDeal;
+    std::unique_ptr<game::TDilgCnd2> advancedOptions;
+    std::unique_ptr<game::TDilgCnd1> restrictedDeal;
     std::unique_ptr<table::TDilgOInf> welcome;
     std::unique_ptr<records::TFormHrec> handRecords;
     ~ProgramWindows();
@@ -47,4 +48,4 @@ int ProgramStart(QApplication& app);
 // The forms released (the end of the program; tests between runs).
 void ReleaseProgramWindows();
 
-}  // namespace quorvel::game
+}  // namespace quorvel::qv13

@@ -1,4 +1,4 @@
-#include "game/ui/tournament_chooser.h"
+#include "qv13/ui/tournament_chooser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,13 +24,7 @@
 #include "state/table_hooks.h"
 #include "table/file_sessions.h"
 
-namespace quorvel::game {
-
-using state::Config;
-using state::DataFolders;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
+namespace quorvel::qv13 {
 
 namespace {
 
@@ -81,7 +75,7 @@ std::optional<std::string> chooseTournament(const char* kind, const QString& cap
 
 bool leaveSession() {
     if (Glob.BusyFlag > 0 || !table::ConfirmLeavingBoard()) return false;
-    if (Config.AutomaticRecording == 1) SaveLastSession();
+    if (Config.AutomaticRecording == 1) game::SaveLastSession();
     return true;
 }
 
@@ -131,7 +125,7 @@ void TDilgMenu::showEvent(QShowEvent* event) {
     ComboBox1->setFont(slotFont());
     ListBox1->setFont(slotFont());
     TournamentChosen = false;
-    const MenuFileList menus = FindMenuFiles(m_parent, m_kind);
+    const game::MenuFileList menus = game::FindMenuFiles(m_parent, m_kind);
     m_files = menus.files;
     ComboBox1->clear();
     for (const std::string& title : menus.titles) ComboBox1->addItem(fileText(title));
@@ -154,7 +148,7 @@ std::string TDilgMenu::menuPath() const {
 }
 
 void TDilgMenu::FillTournamentList(const std::string& path) {
-    m_menu = std::make_unique<MenuContents>(ReadMenuFile(path, m_kind));
+    m_menu = std::make_unique<game::MenuContents>(game::ReadMenuFile(path, m_kind));
     ListBox1->clear();
     if (m_menu->status == 1) {
         errorBox(path + message(kFileNotFound));
@@ -212,7 +206,7 @@ void TDilgMenu::BitBtn3Click() {
     }
     const std::string folder = std::filesystem::path(menuPath()).parent_path().string() + "/";
     std::error_code error;
-    const std::string log = tournamentLogName(folder + m_menu->entries[entry].fname, m_kind);
+    const std::string log = game::tournamentLogName(folder + m_menu->entries[entry].fname, m_kind);
     if (!std::filesystem::remove(platform::findPath(log), error) || error) return;
     FillTournamentList(menuPath());
     ListBox1->setCurrentRow(row);
@@ -220,16 +214,16 @@ void TDilgMenu::BitBtn3Click() {
 
 void N3TeamMatchClick() {
     if (!leaveSession()) return;
-    if (Glob.ThreeTeamMatch == 1) WriteSessionLog();
+    if (Glob.ThreeTeamMatch == 1) game::WriteSessionLog();
     const auto file = chooseTournament(".TRS", QObject::tr("3-Team Match"));
-    if (file && StartTeamTournament(*file)) Glob.TournamentTitles = g_titles;
+    if (file && game::StartTeamTournament(*file)) Glob.TournamentTitles = g_titles;
 }
 
 void PairsGameClick() {
     if (!leaveSession()) return;
-    if (Glob.PairsTournament == 1) WriteSessionLog();
+    if (Glob.PairsTournament == 1) game::WriteSessionLog();
     const auto file = chooseTournament(".PRS", QObject::tr("Pairs Tournament"));
-    if (file && StartPairsTournament(*file)) Glob.TournamentTitles = g_titles;
+    if (file && game::StartPairsTournament(*file)) Glob.TournamentTitles = g_titles;
 }
 
 void ConnectTournamentCommands(QWidget& main) {
@@ -245,4 +239,4 @@ void ConnectTournamentCommands(QWidget& main) {
     }
 }
 
-}  // namespace quorvel::game
+}  // namespace quorvel::qv13

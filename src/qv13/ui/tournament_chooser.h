@@ -11,8 +11,10 @@ class QListWidget;
 class QPushButton;
 
 namespace quorvel::game {
-
 struct MenuContents;
+}  // namespace quorvel::game
+
+namespace quorvel::qv13 {
 
 class TDilgMenu : public QDialog {
     Q_OBJECT
@@ -46,7 +48,7 @@ private:
     std::string m_kind;
     std::string m_parent;
     std::vector<std::string> m_files;
-    std::unique_ptr<MenuContents> m_menu;
+    std::unique_ptr<game::MenuContents> m_menu;
     int m_previous = 0;
 };
 
@@ -56,4 +58,4 @@ void PairsGameClick();
 // Connects 3-Team Match and Pairs Tournament of the main window.
 void ConnectTournamentCommands(QWidget& main);
 
-}  // namespace quorvel::game
+}  // namespace quorvel::qv13

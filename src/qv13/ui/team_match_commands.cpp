@@ -1,4 +1,4 @@
-#include "game/ui/team_match_commands.h"
+#include "qv13/ui/team_match_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,12 +23,7 @@
 #include "state/table_hooks.h"
 #include "state/text_routines.h"
 
-namespace quorvel::game {
-
-using state::Config;
-using state::Glob;
-using state::Hooks;
-using state::Texts;
+namespace quorvel::qv13 {
 
 namespace {
 
@@ -54,7 +49,7 @@ bool stopEarlierAutoPlayer(QWidget* parent) {
 }
 
 void leaveSession() {
-    if (Config.AutomaticRecording == 1) SaveLastSession();
+    if (Config.AutomaticRecording == 1) game::SaveLastSession();
 }
 
 }  // namespace
@@ -107,7 +102,7 @@ void StartClosedRoom(QWidget* parent) {
 void DealAutomatically2Click() {
     if (Glob.BusyFlag > 0) return;
     leaveSession();
-    StartAutomaticDeal();
+    game::StartAutomaticDeal();
     StartClosedRoom(g_main);
     Hooks.ShowSessionCaption();
 }
@@ -115,7 +110,7 @@ void DealAutomatically2Click() {
 void DealConditionally2Click() {
     if (Glob.BusyFlag > 0) return;
     leaveSession();
-    if (StartConditionalDeal() == 0) return;
+    if (game::StartConditionalDeal() == 0) return;
     StartClosedRoom(g_main);
     Hooks.ShowSessionCaption();
 }
@@ -148,16 +143,16 @@ void LoadHandFromFile2Click() {
         return;
     }
     g.SessionFromFile = 1;
-    ResetSession();
+    game::ResetSession();
     g.SessionFileName = file;
     g.BoardCount = engine::Engine.deals.SessionDeals.SessionDealCount;
-    ResetTableDisplay();
+    game::ResetTableDisplay();
     StartClosedRoom(g_main);
     Hooks.ShowSessionCaption();
 }
 
 void ContinuationOfTheLastSessionCmdClick() {
-    (void)ContinueLastSession();
+    (void)game::ContinueLastSession();
 }
 
 void ConnectTeamMatchCommands(QWidget& main) {
@@ -175,4 +170,4 @@ void ConnectTeamMatchCommands(QWidget& main) {
     }
 }
 
-}  // namespace quorvel::game
+}  // namespace quorvel::qv13
