@@ -41,10 +41,6 @@ constexpr int kFileNotFound = 21;
 constexpr int kFileFormatError = 22;
 constexpr char kSeatLetters[] = "NSEW";
 
-const std::string& message(int index) {
-    return Texts.MessageTexts[static_cast<std::size_t>(index)];
-}
-
 bool teamLog() {
     return Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode >= 2;
 }
@@ -162,7 +158,8 @@ std::string boardLine(int b) {
 bool writeOrAsk(const std::filesystem::path& path, const std::string& text) {
     while (!platform::writeFileAtomically(path, text)) {
         Hooks.PlaySoundIfEnabled(6);
-        if (!Hooks.messageBox(platform::BoxKind::RetryWrite, message(kDuplicateScoreNotSaved))) {
+        if (!Hooks.messageBox(platform::BoxKind::RetryWrite,
+                              Texts.message(kDuplicateScoreNotSaved))) {
             return false;
         }
     }
@@ -210,8 +207,8 @@ void clearTable() {
 
 void lastSessionLogError(const std::string& detail) {
     Hooks.PlaySoundIfEnabled(6);
-    Hooks.messageBox(platform::BoxKind::Error,
-                     DataFolders.BidsysFolder + "LASTSESS.2LG" + message(kFileFormatError) + detail);
+    Hooks.messageBox(platform::BoxKind::Error, DataFolders.BidsysFolder + "LASTSESS.2LG" +
+                                                   Texts.message(kFileFormatError) + detail);
 }
 
 // Why a table's contract, declarer digit and tricks are no result; empty when they are one.
@@ -399,7 +396,7 @@ bool ContinueLastSession() {
     if (!opened) {
         Hooks.PlaySoundIfEnabled(6);
         Hooks.messageBox(platform::BoxKind::Error,
-                         DataFolders.BidsysFolder + "LASTSESS.2LG" + message(kFileNotFound));
+                         DataFolders.BidsysFolder + "LASTSESS.2LG" + Texts.message(kFileNotFound));
         return false;
     }
     state::TextFileReader& file = opened.value();

@@ -35,10 +35,6 @@ constexpr int kPairsFormatError = 163;
 constexpr int kLogFormatError = 164;
 constexpr int kMaxFieldResults = 99;
 
-const std::string& message(int index) {
-    return Texts.MessageTexts[static_cast<std::size_t>(index)];
-}
-
 // Columns first..last of a record whose text starts at column 9.
 std::string columns(std::string_view text, std::size_t first, std::size_t last) {
     if (first - 9 >= text.size()) return {};
@@ -82,7 +78,7 @@ std::optional<state::MarkedRecord> nextRecord(state::TextFileReader& file) {
 }
 
 Error failure(int code, int messageIndex) {
-    return Error{code, message(messageIndex), 0};
+    return Error{code, Texts.message(messageIndex), 0};
 }
 
 // A record that is not what its place in the file needs: the box names the file, the
@@ -341,7 +337,7 @@ Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, i
     std::vector<ResultLine> own;
     if (!opened) return own;  // no earlier results
     state::TextFileReader& file = opened.value();
-    const Error malformed{kTournamentLogMalformed, message(kLogFormatError), 0};
+    const Error malformed{kTournamentLogMalformed, Texts.message(kLogFormatError), 0};
     (void)state::ReadMarkedRecord(file);  // the summary line
     while (!file.atEnd()) {
         const state::MarkedRecord r = state::ReadMarkedRecord(file);

@@ -93,10 +93,6 @@ NetCommand parseNetCommand(std::string_view line) {
 
 namespace {
 
-const std::string& text(int n) {
-    return state::Texts.MessageTexts[static_cast<std::size_t>(n)];
-}
-
 int netTimerInterval() {
     return std::max(state::Config.NetTiming, 10);
 }
@@ -141,8 +137,8 @@ bool consume(const std::string& name) {
         logNetProblem("Cannot delete " + name);
         Hooks.PlaySoundIfEnabled(6);
         if (!Hooks.messageBox(platform::BoxKind::RetryWrite,
-                              "Cannot delete " + name + " in the network folder.\r" + text(246) +
-                                  "\r" + text(247))) {
+                              "Cannot delete " + name + " in the network folder.\r" +
+                                  Texts.message(246) + "\r" + Texts.message(247))) {
             netDeleteFile(guestFileName(Net.NetSeat));
             leaveLocally();
             NetResyncTable();
@@ -211,7 +207,7 @@ void noteJoins() {
     for (int seat = 0; seat < 4; ++seat) {
         if (Net.PeerPresent[seat] != 0 || !netFileExists(guestFileName(seat))) continue;
         Net.PeerPresent[seat] = 1;
-        information(seatWordOf(seat) + text(261) + "\r" + text(262));
+        information(seatWordOf(seat) + Texts.message(261) + "\r" + Texts.message(262));
         Hooks.ShowSessionCaption();
     }
     if (g.PlayerMode == state::player_mode::Network) return;
@@ -243,7 +239,7 @@ bool ownPresenceGone() {
         }
         leaveLocally();
         netDeleteFile(guestFileName(Net.NetSeat));
-        information(text(260));
+        information(Texts.message(260));
         NetResyncTable();
         return true;
     }
@@ -390,7 +386,9 @@ void relayFlag(bool stop) {
         const int p = seatToScreen(Glob.YourSeat, n);
         NetHooks.showAlertButton(p, stop ? 1 : 0);
         Hooks.PlaySoundIfEnabled(3);
-        if (!stop) NetHooks.setAlertLinesAt(p, {text(179), text(180), text(181), text(182)});
+        if (!stop)
+            NetHooks.setAlertLinesAt(p, {Texts.message(179), Texts.message(180), Texts.message(181),
+                                         Texts.message(182)});
         NetSendCommand((stop ? "Stop" : "Alert") + std::to_string(n));
         state::DelayWithMessages(state::Config.NetDelay);
         consume(name);
@@ -413,7 +411,7 @@ void redrawAllHands() {
 void finishByClaim(int kind) {
     auto& g = Glob;
     if (!MayAnswerClaim() && Net.NetSeat != g.Declarer) {
-        information(text(kind == 1 ? 166 : 171));
+        information(Texts.message(kind == 1 ? 166 : 171));
     }
     state::setStatusText("");
     // Also for the host's own computer declarer (a request pending): the board ends by
@@ -425,7 +423,7 @@ void finishByClaim(int kind) {
 void rejectClaim(int kind) {
     auto& g = Glob;
     g.ClaimInProgress = 0;
-    if (!MayAnswerClaim()) information(text(kind == 1 ? 165 : 170));
+    if (!MayAnswerClaim()) information(Texts.message(kind == 1 ? 165 : 170));
     state::setStatusText("");
     redrawAllHands();
     if (g.ClaimHandshake == 1) {
@@ -443,7 +441,8 @@ void hostRequest(int kind) {
     NetSendCommand(kind == 1 ? "ClaimRequested" : "ConcedeRequested");
     state::DelayWithMessages(state::Config.NetDelay);
     consume(request);
-    if (!MayAnswerClaim()) state::setStatusText(text(kind == 1 ? 167 : 172) + text(168));
+    if (!MayAnswerClaim())
+        state::setStatusText(Texts.message(kind == 1 ? 167 : 172) + Texts.message(168));
     if (!bothDefendersComputers()) {
         writeNetFileAtomically(std::string(prefix) + ".ASK", {""});
         return;
@@ -463,13 +462,13 @@ void hostRequest(int kind) {
     }
     if (stands) {
         NetSendCommand(kind == 1 ? "Claim" : "Concede");
-        if (Net.NetSeat != g.Declarer) information(text(kind == 1 ? 166 : 171));
+        if (Net.NetSeat != g.Declarer) information(Texts.message(kind == 1 ? 166 : 171));
         g.ClaimKind = kind;
         Drivers.PlayDriver();
     } else {
         NetSendCommand(kind == 1 ? "ClaimReject" : "ConcedeReject");
         g.ClaimInProgress = 0;
-        information(text(kind == 1 ? 165 : 170));
+        information(Texts.message(kind == 1 ? 165 : 170));
         redrawAllHands();
         if (g.ClaimHandshake == 1) {
             g.ClaimHandshake = 2;
@@ -482,8 +481,9 @@ void answerQuestion(int kind) {
     const std::string ask = kind == 1 ? "DAD_CLM.ASK" : "DAD_CON.ASK";
     if (!netFileExists(ask) || !MayAnswerClaim()) return;
     Hooks.PlaySoundIfEnabled(5);
-    const std::array<std::string, 3> lines = {text(kind == 1 ? 167 : 172), text(168),
-                                              text(kind == 1 ? 169 : 174)};
+    const std::array<std::string, 3> lines = {Texts.message(kind == 1 ? 167 : 172),
+                                              Texts.message(168),
+                                              Texts.message(kind == 1 ? 169 : 174)};
     const bool yes = Hooks.askClaimOrConcession(lines);
     const std::string prefix = kind == 1 ? "DAD_CLM" : "DAD_CON";
     writeNetFileAtomically(prefix + (yes ? ".OK" : ".NG"), {""});
@@ -540,7 +540,8 @@ bool ExecuteNetCommand(std::string_view line) {
     const std::string_view rest = line.substr(kind == 1 ? 5 : 7);
     if (rest == "Requested") {
         Hooks.ExposeAllHands();
-        if (!MayAnswerClaim()) state::setStatusText(text(kind == 1 ? 167 : 172) + text(168));
+        if (!MayAnswerClaim())
+            state::setStatusText(Texts.message(kind == 1 ? 167 : 172) + Texts.message(168));
     } else if (rest.empty()) {
         finishByClaim(kind);
     } else {

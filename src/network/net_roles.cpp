@@ -27,10 +27,6 @@ using state::StepControl;
 
 namespace {
 
-const std::string& text(int n) {
-    return state::Texts.MessageTexts[static_cast<std::size_t>(n)];
-}
-
 bool confirm(const std::string& question) {
     Hooks.PlaySoundIfEnabled(5);
     return Hooks.messageBox(platform::BoxKind::Confirmation, question);
@@ -58,7 +54,7 @@ bool writePresence(const std::string& name, int seat) {
         case CreateResult::Failed:
             break;
     }
-    errorBox(text(251));
+    errorBox(Texts.message(251));
     return false;
 }
 
@@ -137,7 +133,9 @@ void NetOpenHost() {
         const std::string name = hostFileName(seat);
         if (!netFileExists(name)) continue;
         const std::string started = presenceLine(name).value_or("");
-        if (!confirm(text(252) + "\r" + text(253) + started + "\r" + text(254))) return;
+        if (!confirm(Texts.message(252) + "\r" + Texts.message(253) + started + "\r" +
+                     Texts.message(254)))
+            return;
         netDeleteFile(name);
     }
     std::array<std::string, 4> captions;
@@ -163,7 +161,8 @@ void NetOpenHost() {
 bool NetCloseHost() {
     for (int seat = 0; seat < 4; ++seat) {
         if (seat == Net.NetSeat || !netFileExists(guestFileName(seat))) continue;
-        if (!confirm(seatWordOf(seat) + text(255) + "\r" + text(256))) return false;
+        if (!confirm(seatWordOf(seat) + Texts.message(255) + "\r" + Texts.message(256)))
+            return false;
     }
     if (!netDeleteFile(hostFileName(Net.NetSeat))) {
         logNetProblem("Cannot delete " + hostFileName(Net.NetSeat));
@@ -188,12 +187,12 @@ void NetConnectGuest() {
         captions[seat] = seatWordOf(seat) + (started ? "   started at " + *started : "");
     }
     if (Net.NetHostSeat < 0) {
-        errorBox(text(258));
+        errorBox(Texts.message(258));
         return;
     }
     const auto first = std::find(enabled.begin(), enabled.end(), true);
     if (first == enabled.end()) {
-        errorBox(text(259));
+        errorBox(Texts.message(259));
         return;
     }
     const int chosen =
@@ -226,7 +225,7 @@ void NetConnectGuest() {
 bool NetDisconnectGuest() {
     for (int seat = 0; seat < 4; ++seat) {
         if (!netFileExists(hostFileName(seat))) continue;
-        if (!confirm(text(257))) return false;
+        if (!confirm(Texts.message(257))) return false;
         break;
     }
     if (!netDeleteFile(guestFileName(Net.NetSeat))) {

@@ -18,10 +18,6 @@ namespace quorvel::network {
 
 namespace {
 
-const std::string& text(int n) {
-    return state::Texts.MessageTexts[static_cast<std::size_t>(n)];
-}
-
 // The extra lines that travel with a command: the alert explanation of "Alert" + seat,
 // the two titles of "NewSession2" and "NewSession3".
 std::vector<std::string> messageLines(std::string_view message) {
@@ -49,7 +45,7 @@ SlotWait waitAndWrite(int receiver, bool (*free)(int, int), int actor, std::stri
                 state::setStatusText("");
                 return NetWriteMessage(name, message) ? SlotWait::Written : SlotWait::Failed;
             }
-            if (counter == 0) state::setStatusText(text(266));
+            if (counter == 0) state::setStatusText(Texts.message(266));
             if (counter > 20) break;
             if (counter == 10) {
                 state::DelayWithMessages(state::Config.IODelay);
@@ -60,8 +56,9 @@ SlotWait waitAndWrite(int receiver, bool (*free)(int, int), int actor, std::stri
         Hooks.PlaySoundIfEnabled(6);
         const bool waitingForHost = hostForm && receiver == Net.NetHostSeat;
         const std::string question =
-            (waitingForHost ? text(248) : seatWordOf(receiver) + text(245)) + "\r" +
-            text(waitingForHost ? 249 : 246) + "\r" + text(waitingForHost ? 250 : 247);
+            (waitingForHost ? Texts.message(248) : seatWordOf(receiver) + Texts.message(245)) +
+            "\r" + Texts.message(waitingForHost ? 249 : 246) + "\r" +
+            Texts.message(waitingForHost ? 250 : 247);
         if (Hooks.messageBox(platform::BoxKind::RetryWrite, question)) continue;
         const bool guestLeaves = waitingForHost && Net.NetGuest == 1;
         netDeleteFile(guestFileName(guestLeaves ? Net.NetSeat : receiver));
@@ -90,7 +87,7 @@ bool NetWriteMessage(std::string_view name, std::string_view message) {
     state::DelayWithMessages(state::Config.IODelay);
     if (writeNetFileAtomically(name, messageLines(message))) return true;
     Hooks.PlaySoundIfEnabled(6);
-    Hooks.messageBox(platform::BoxKind::Error, text(251));
+    Hooks.messageBox(platform::BoxKind::Error, Texts.message(251));
     return false;
 }
 
@@ -139,7 +136,7 @@ bool NetSendBoardMessage(const std::vector<std::string>& lines) {
         state::DelayWithMessages(state::Config.IODelay);
         if (!writeNetFileAtomically(boardMessageFileName(Net.NetSeat, seat), lines)) {
             Hooks.PlaySoundIfEnabled(6);
-            Hooks.messageBox(platform::BoxKind::Error, text(251));
+            Hooks.messageBox(platform::BoxKind::Error, Texts.message(251));
             return false;
         }
     }

@@ -32,6 +32,9 @@ using FontSlotSet = std::array<FontSlot, 4>;
 
 struct LanguageTexts {
     std::array<std::string, kMessageCount> MessageTexts;
+    const std::string& message(int index) const {
+        return MessageTexts[static_cast<std::size_t>(index)];
+    }
     std::array<std::string, 4> BoxCaptions;  // "Error", "Information", "Confirmation", "Warning"
     // Slot 0 the fixed-pitch font, 1 the status line, 2 the start notice, 3 the buttons.
     FontSlotSet FontSlots;

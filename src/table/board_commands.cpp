@@ -36,10 +36,6 @@ bool busy() {
     return Glob.BusyFlag > 0;
 }
 
-const std::string& message(int index) {
-    return state::Texts.MessageTexts[static_cast<std::size_t>(index)];
-}
-
 // While a silent replay runs every seat is taken as human and nothing is drawn.
 void startSilentReplay(int kind) {
     QVglob& g = Glob;
@@ -118,7 +114,7 @@ void hintCall() {
         Hooks.messageBox(platform::BoxKind::Error, chosen.error().message);
         return;
     }
-    showRecommendation(message(kRecommendedCall) + callWords(call));
+    showRecommendation(Texts.message(kRecommendedCall) + callWords(call));
 }
 
 void hintCard() {
@@ -135,7 +131,7 @@ void hintCard() {
         Hooks.messageBox(platform::BoxKind::Error, chosen.error().message);
         return;
     }
-    showRecommendation(message(kRecommendedPlay) + cardWords(card.str()));
+    showRecommendation(Texts.message(kRecommendedPlay) + cardWords(card.str()));
 }
 
 }  // namespace

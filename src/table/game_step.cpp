@@ -126,10 +126,6 @@ constexpr int kConcedeQuestion = 204;
 constexpr int kRecordedPlay = 205;
 constexpr int kFollowPlay = 206;
 
-const std::string& message(int entry) {
-    return state::Texts.MessageTexts[static_cast<std::size_t>(entry)];
-}
-
 bool askConfirmation(const std::string& text) {
     Hooks.PlaySoundIfEnabled(5);
     return Hooks.messageBox(platform::BoxKind::Confirmation, text);
@@ -306,8 +302,8 @@ void BidClick(int callIndex) {
     if (Glob.FollowHandRecords == 1 && Glob.AuctionOffRecord == 0) {
         const std::string recorded(recordedCallAtSlot());
         if (recorded != Glob.CurrentCall.str()) {
-            if (askConfirmation(message(kRecordedCall) + recordedCallWords(recorded) + "\r" +
-                                message(kFollowCall))) {
+            if (askConfirmation(Texts.message(kRecordedCall) + recordedCallWords(recorded) + "\r" +
+                                Texts.message(kFollowCall))) {
                 Glob.CurrentCall = recorded;
             } else {
                 Glob.AuctionOffRecord = 1;
@@ -347,13 +343,13 @@ void CheckPlayAgainstRecord() {
         return recorded == " - " && trick < state::kTricks && record[trick][0] == mark;
     };
     if (marked("C l")) {
-        if (askConfirmation(message(kClaimQuestion))) {
+        if (askConfirmation(Texts.message(kClaimQuestion))) {
             Glob.ClaimKind = 1;
         } else {
             leaveRecordedPlay();
         }
     } else if (marked("C o")) {
-        if (askConfirmation(message(kConcedeQuestion))) {
+        if (askConfirmation(Texts.message(kConcedeQuestion))) {
             Glob.ClaimKind = 2;
         } else {
             leaveRecordedPlay();
@@ -364,8 +360,8 @@ void CheckPlayAgainstRecord() {
             user.size() >= 2 && recorded.size() >= 2 && user[0] == recorded[0] &&
             ((user[1] == '1' && recorded[1] == 'T') || (user[1] == 'T' && recorded[1] == '1'));
         if (user != recorded && !sameTen) {
-            if (askConfirmation(message(kRecordedPlay) + recordedCardWords(recorded) + "\r" +
-                                message(kFollowPlay))) {
+            if (askConfirmation(Texts.message(kRecordedPlay) + recordedCardWords(recorded) + "\r" +
+                                Texts.message(kFollowPlay))) {
                 Glob.CurrentCard = recorded;
             } else {
                 leaveRecordedPlay();

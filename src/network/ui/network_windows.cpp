@@ -28,7 +28,7 @@ namespace quorvel::network {
 namespace {
 
 QString message(int n) {
-    return QString::fromStdString(state::Texts.MessageTexts[static_cast<std::size_t>(n)]);
+    return QString::fromStdString(Texts.message(n));
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {

@@ -32,7 +32,7 @@ QFont slotFont(int slot, bool regular = false) {
 }
 
 QString message(int index) {
-    return QString::fromStdString(state::Texts.MessageTexts[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(Texts.message(index));
 }
 
 }  // namespace

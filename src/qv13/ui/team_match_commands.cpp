@@ -30,7 +30,7 @@ namespace {
 QPointer<QWidget> g_main;
 
 QString message(int index) {
-    return QString::fromStdString(Texts.MessageTexts[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(Texts.message(index));
 }
 
 // Waits, letting window messages run, until the earlier auto player has ended or the

@@ -42,10 +42,6 @@ QString fileText(const std::string& bytes) {
     return QString::fromStdString(platform::decodeText(bytes, platform::Codepage::Windows1252));
 }
 
-const std::string& message(int index) {
-    return Texts.MessageTexts[static_cast<std::size_t>(index)];
-}
-
 void errorBox(const std::string& text) {
     Hooks.PlaySoundIfEnabled(6);
     Hooks.messageBox(platform::BoxKind::Error, text);
@@ -131,7 +127,7 @@ void TDilgMenu::showEvent(QShowEvent* event) {
     for (const std::string& title : menus.titles) ComboBox1->addItem(fileText(title));
     if (m_files.empty()) {
         ListBox1->clear();
-        errorBox(message(kNoData));
+        errorBox(Texts.message(kNoData));
     } else {
         ComboBox1->setCurrentIndex(0);
         FillTournamentList(menuPath());
@@ -151,11 +147,11 @@ void TDilgMenu::FillTournamentList(const std::string& path) {
     m_menu = std::make_unique<game::MenuContents>(game::ReadMenuFile(path, m_kind));
     ListBox1->clear();
     if (m_menu->status == 1) {
-        errorBox(path + message(kFileNotFound));
+        errorBox(path + Texts.message(kFileNotFound));
         return;
     }
     if (m_menu->status == 2) {
-        errorBox(path + message(kFileFormatError));
+        errorBox(path + Texts.message(kFileFormatError));
         return;
     }
     for (const std::string& line : menuListLines(*m_menu)) ListBox1->addItem(fileText(line));
@@ -201,7 +197,7 @@ void TDilgMenu::BitBtn3Click() {
     if (entry >= m_menu->entries.size() || m_menu->entries[entry].flag.empty()) return;
     Hooks.PlaySoundIfEnabled(5);
     if (!Hooks.messageBox(platform::BoxKind::Confirmation,
-                          message(kEraseQuestion1) + "\r" + message(kEraseQuestion2))) {
+                          Texts.message(kEraseQuestion1) + "\r" + Texts.message(kEraseQuestion2))) {
         return;
     }
     const std::string folder = std::filesystem::path(menuPath()).parent_path().string() + "/";

@@ -31,7 +31,7 @@ constexpr int kClientWidth = 465;
 constexpr int kClientHeight = 281;
 
 QString message(int index) {
-    return QString::fromStdString(state::Texts.MessageTexts[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(Texts.message(index));
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
