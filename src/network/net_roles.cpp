@@ -268,14 +268,7 @@ void NetStartSession() {
 
 void NetResyncTable() {
     auto& g = Glob;
-    Hooks.ShowSessionCaption();
-    state::UpdateMenuStates();
-    if (g.GamePhase <= state::Phase::Ready) return;
-    Hooks.ShowHands();
-    if (state::stepVisible(StepControl::PlayStartBtn) ||
-        state::stepVisible(StepControl::AuctionStartBtn)) {
-        return;
-    }
+    if (!state::ShowTableForNewSeatKinds()) return;
     const auto changed = [&](int seat) { return Net.SeatKindChanged[seat & 3] == 1; };
     if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::Ended) {
         NetHooks.showBidButtons();

@@ -227,6 +227,14 @@ void DisableMenusWhileThinking() {
     apply(thinkingMenuStates(lastApplied));
 }
 
+bool ShowTableForNewSeatKinds() {
+    Hooks.ShowSessionCaption();
+    UpdateMenuStates();
+    if (Glob.GamePhase <= Phase::Ready) return false;
+    Hooks.ShowHands();
+    return !stepVisible(StepControl::PlayStartBtn) && !stepVisible(StepControl::AuctionStartBtn);
+}
+
 void HideActionButtons() {
     for (StepControl control :
          {StepControl::AuctionStartBtn, StepControl::PlayStartBtn, StepControl::ContinueBtn,

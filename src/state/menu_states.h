@@ -120,6 +120,10 @@ void DisableMenusWhileThinking();
 // Hides AuctionStartBtn, PlayStartBtn, ContinueBtn, ButtonBorder and SessionStartLabel,
 // then UpdateMenuStates.
 void HideActionButtons();
+// The table shown again after the seats' kinds changed (Player Mode, a network seat taken or
+// left): the session caption, the menus and, with a board under way, the hands. False when
+// nothing more is due: no board under way, or Start Auction or Start Play waits.
+bool ShowTableForNewSeatKinds();
 
 // The states last applied (tests and the window read them).
 const MenuStates& currentMenuStates();

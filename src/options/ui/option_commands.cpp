@@ -110,15 +110,8 @@ void ApplyPlayerMode() {
     state::QVglob& g = Glob;
     state::ResetHumanSeats();
     game::WriteHumanSeats();
-    Hooks.ShowSessionCaption();
     Hooks.HideAllCards();
-    state::UpdateMenuStates();
-    if (g.GamePhase <= state::Phase::Ready) return;
-    Hooks.ShowHands();
-    if (state::stepVisible(StepControl::PlayStartBtn) ||
-        state::stepVisible(StepControl::AuctionStartBtn)) {
-        return;
-    }
+    if (!state::ShowTableForNewSeatKinds()) return;
     if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::Ended) {
         if (g.PlayerMode >= state::player_mode::Normal &&
             g.PlayerMode <= state::player_mode::MultiControl)
