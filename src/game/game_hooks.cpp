@@ -32,18 +32,19 @@ void InstallGameHooks() {
     scoring::setClosedRoomResultsReader(ReadClosedRoomResults);
     scoring::setSessionLogWriter(WriteLogOfRunningSession);
 
-    network::DriverHooks& d = network::Drivers;
-    d.AuctionDriver = AuctionDriver;
-    d.NewAuction = NewAuction;
-    d.PlayDriver = PlayDriver;
-    d.NewPlay = NewPlay;
-    d.RestoreBoardSuitLengths = RestoreBoardSuitLengths;
-    d.ResetSession = ResetSession;
-    d.ResetTableDisplay = ResetTableDisplay;
-    d.ShowFinishedBoard = ShowFinishedBoard;
-    d.SaveLastSession = SaveLastSession;
-    d.NextLastSessionFile = NextLastSessionFile;
-    d.LoadBiddingSystems = [] { LoadBiddingSystems(); };
+    network::Drivers = {
+        .AuctionDriver = AuctionDriver,
+        .NewAuction = NewAuction,
+        .PlayDriver = PlayDriver,
+        .NewPlay = NewPlay,
+        .RestoreBoardSuitLengths = RestoreBoardSuitLengths,
+        .ResetSession = ResetSession,
+        .ResetTableDisplay = ResetTableDisplay,
+        .ShowFinishedBoard = ShowFinishedBoard,
+        .SaveLastSession = SaveLastSession,
+        .NextLastSessionFile = NextLastSessionFile,
+        .LoadBiddingSystems = [] { LoadBiddingSystems(); },
+    };
 }
 
 }  // namespace quorvel::game
