@@ -150,6 +150,17 @@ TEST_F(TextsFitTest, TheScoreWindowStatusLineAndPlayerModeShowTheirWords) {
                                                    ? scoring::ScoreWindow()->ImpLineC[0]->geometry()
                                                    : scoring::ScoreWindow()->ImpLine[0]->geometry()));
     }
+    // The 2-team match's notice: both lines whole, in the notice's frame, above the IMP panel.
+    view.ContinuationMsg = true;
+    scoring::ShowScoreWindow(view);
+    const QFrame* notice = scoring::ScoreWindow()->ContinuationMsg;
+    for (const QLabel* line : notice->findChildren<QLabel*>()) {
+        SCOPED_TRACE(line->text().toStdString());
+        EXPECT_TRUE(test::labelFits(line));
+        EXPECT_GE(line->height(), QFontMetrics(line->font()).height());
+        EXPECT_TRUE(notice->contentsRect().contains(line->geometry()));
+    }
+    EXPECT_FALSE(notice->geometry().intersects(scoring::ScoreWindow()->ImpPanel->geometry()));
     scoring::ScoreWindow()->close();
 
     // Every session's name on the status line, and the panels after it.

@@ -1,6 +1,7 @@
 #include "scoring/ui/form_sc.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <utility>
 
 #include "platform/ui/font_mapping.h"
@@ -118,17 +120,21 @@ TFormSc::TFormSc(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_main(
     connect(RankingTableBtn, &QPushButton::clicked, this, &TFormSc::RBtnClick);
     connect(ClosedRoomBtn, &QPushButton::clicked, this, &TFormSc::ClosedRoomBtnClick);
 
-    // The notice of a 2-team match: a white panel framed, two lines in font slot 3.
+    // The notice of a 2-team match: a white panel framed, two lines in font slot 3, each as
+    // high as the font, the panel ending where the IMP panel begins.
     ContinuationMsg = new QFrame(this);
     ContinuationMsg->setObjectName("ContinuationMsg");
-    ContinuationMsg->setGeometry(252, 111, 205, 37);
-    ContinuationMsg->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ContinuationMsg->setStyleSheet("QFrame#ContinuationMsg { background: white; }");
     const state::FontSlot& slot = state::Texts.FontSlots[3];
     const QFont notice = platform::makeFont(slot.name, slot.height, slot.bold);
+    const int lineHeight = std::max(16, QFontMetrics(notice).height());
+    const int noticeHeight = 2 * lineHeight + 4;
+    ContinuationMsg->setGeometry(252, std::min(111, ImpPanel->y() - noticeHeight), 205,
+                                 noticeHeight);
+    ContinuationMsg->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ContinuationMsg->setStyleSheet("QFrame#ContinuationMsg { background: white; }");
     for (int i = 0; i < 2; ++i) {
         QLabel* line = label(ContinuationMsg, i == 0 ? "Label1" : "Label2", message(215 + i),
-                             {4, 2 + 16 * i, 197, 16}, "black", Qt::AlignCenter);
+                             {4, 2 + lineHeight * i, 197, lineHeight}, "black", Qt::AlignCenter);
         line->setFont(notice);
     }
     ContinuationMsg->hide();
