@@ -74,6 +74,13 @@ inline constexpr int MultiControl = 3;
 inline constexpr int Beginner = 4;
 }  // namespace player_mode
 
+// The codes of ClaimKind (and of the locals that copy it).
+namespace claim_kind {
+inline constexpr int None = 0;
+inline constexpr int Claim = 1;       // the declaring side takes the remaining tricks
+inline constexpr int Concession = 2;  // the defenders take them
+}  // namespace claim_kind
+
 template <typename T>
 using PerBoard = std::array<T, kMaxBoards>;
 
@@ -227,7 +234,7 @@ struct QVglob {
     int EwTricks = 0;
     int NextPlayerKind =
         seat_kind::Computer;  // SeatKinds of the next player, Ended when the play is over
-    int ClaimKind = 0;       // 0 none, 1 claim, 2 concession
+    int ClaimKind = claim_kind::None;  // a claim_kind code
     int ClaimTricks = 0;
     int ConcedeTricks = 0;
     int ClaimHandshake = 0;  // 1 waiting for a peer, 2 the peer rejected it

@@ -344,13 +344,13 @@ void CheckPlayAgainstRecord() {
     };
     if (marked("C l")) {
         if (askConfirmation(Texts.message(kClaimQuestion))) {
-            Glob.ClaimKind = 1;
+            Glob.ClaimKind = state::claim_kind::Claim;
         } else {
             leaveRecordedPlay();
         }
     } else if (marked("C o")) {
         if (askConfirmation(Texts.message(kConcedeQuestion))) {
-            Glob.ClaimKind = 2;
+            Glob.ClaimKind = state::claim_kind::Concession;
         } else {
             leaveRecordedPlay();
         }
