@@ -34,7 +34,7 @@ constexpr int kPassedOut = 5;
 constexpr int kAuctionRunning = 4;
 
 bool silent() {
-    return Glob.SilentReplay != 0;
+    return Glob.SilentReplay != state::ReplayKind::None;
 }
 int linkMode() {
     return Config.OneHandPlay;
@@ -81,7 +81,7 @@ void blankAuctionRecord() {
 
 void prepareAuctionDisplay() {
     if (!silent()) Hooks.HideAllCards();
-    if (Glob.SilentReplay == 2) return;
+    if (Glob.SilentReplay == state::ReplayKind::Hint) return;
     Hooks.ClearBiddingInfoGrid();
     Hooks.HideCallBubbles();
     Hooks.HideAuctionDisplay();
@@ -452,7 +452,7 @@ void finish() {
 
 void endSilentReplay() {
     state::QVglob& g = Glob;
-    g.SilentReplay = 0;
+    g.SilentReplay = state::ReplayKind::None;
     g.PlayerMode = g.SavedPlayerMode;
     g.SeatKinds = g.SavedSeatKinds;
     g.NextCallerKind = g.SeatKinds[g.SeatToAct & 3];

@@ -26,7 +26,7 @@ using engine::EngineOptions;
 namespace claim_kind = state::claim_kind;
 
 bool silent() {
-    return Glob.SilentReplay != 0;
+    return Glob.SilentReplay != state::ReplayKind::None;
 }
 int linkMode() {
     return Config.OneHandPlay;
@@ -296,7 +296,7 @@ void rejectClaim() {
 
 void endSilentReplay() {
     state::QVglob& g = Glob;
-    g.SilentReplay = 0;
+    g.SilentReplay = state::ReplayKind::None;
     g.PlayerMode = g.SavedPlayerMode;
     g.SeatKinds = g.SavedSeatKinds;
     Hooks.ShowHands();
@@ -307,7 +307,7 @@ void endSilentReplay() {
 // Step 12: returns true when a completed trick goes straight to its closing.
 bool endOfHintReplay() {
     state::QVglob& g = Glob;
-    if (g.SilentReplay != 2) return false;
+    if (g.SilentReplay != state::ReplayKind::Hint) return false;
     const bool atTargetCard =
         g.CardInTrick == g.SilentReplayTargetCard && g.TrickNumber == g.SilentReplayTarget;
     const bool trickBeforeTarget = g.CardInTrick == 5 &&
@@ -333,7 +333,7 @@ void armTrickDelay() {
 
 void pauseAfterTrick() {
     state::QVglob& g = Glob;
-    if (g.SilentReplay == 1 && g.TrickNumber + 1 == g.SilentReplayTarget) {
+    if (g.SilentReplay == state::ReplayKind::Undo && g.TrickNumber + 1 == g.SilentReplayTarget) {
         endSilentReplay();
         // The replay fed the cards of the tricks before the target from the record; the
         // target trick's own cards were taken back and leave the record too.

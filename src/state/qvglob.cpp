@@ -24,7 +24,7 @@ void QVglob::resetIdleState() {
     ThreeTeamMatch = 0;
     RecordResultsMode = 0;
     SwapActive = 0;
-    SilentReplay = 0;
+    SilentReplay = ReplayKind::None;
     SilentReplayTarget = 0;
     ClaimsAllowed = 1;
     LastBoardScored = 0;

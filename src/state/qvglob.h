@@ -81,6 +81,14 @@ inline constexpr int Claim = 1;       // the declaring side takes the remaining 
 inline constexpr int Concession = 2;  // the defenders take them
 }  // namespace claim_kind
 
+// Which silent replay runs (SilentReplay): the board is played again without showing it, up
+// to the point where the user left it.
+enum class ReplayKind : int {
+    None = 0,  // normal play
+    Undo = 1,  // Undo's replay, up to the trick before
+    Hint = 2   // Hint's replay, up to the card the hint is for
+};
+
 template <typename T>
 using PerBoard = std::array<T, kMaxBoards>;
 
@@ -181,7 +189,7 @@ struct QVglob {
     int SavedPlayerMode = player_mode::ComputerOnly;
     int SwapActive = 0;              // 1 while the user who is dummy plays declarer's seat
     Phase GamePhase = Phase::Ready;
-    int SilentReplay = 0;            // 0 normal, 1 Undo's replay, 2 Hint's replay
+    ReplayKind SilentReplay = ReplayKind::None;
     int SilentReplayTarget = 0;      // the CallNumber, or the trick, where it ends
     int SilentReplayTargetCard = 0;  // Hint: the card in that trick
     int ContractGiven = 0;           // 1 when the contract was set instead of bid

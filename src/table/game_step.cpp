@@ -153,7 +153,7 @@ std::string_view recordedCardAtSlot() {
 void GameStep() {
     Hooks.stopTimer1();
     if (state::Config.OneHandPlay != state::link_mode::None && Glob.WaitingForDummy == 1) return;
-    if (Glob.SilentReplay != 0) {
+    if (Glob.SilentReplay != state::ReplayKind::None) {
         if (Glob.GamePhase == state::Phase::Auction) {
             const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
             if (cell.round < state::kAuctionRounds)
