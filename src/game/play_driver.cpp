@@ -260,7 +260,7 @@ bool settleClaim(bool& wait) {
     }
     if (g.PlayerMode == state::player_mode::Network && state::Net.NetHost == 1) {
         if (network::NetWriteMessage(claim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
-            g.ClaimHandshake = 1;
+            g.ClaimHandshake = state::Handshake::Waiting;
             wait = true;
             return false;
         }
@@ -274,7 +274,7 @@ bool settleClaim(bool& wait) {
 
 void acceptClaim() {
     state::QVglob& g = Glob;
-    g.ClaimHandshake = 0;
+    g.ClaimHandshake = state::Handshake::None;
     if (g.ClaimKind == claim_kind::Claim) g.DeclarerSideTricks += 14 - g.TrickNumber;
     if (g.ReviewHandRecords != 1 && g.FollowHandRecords != 1) {
         CompletePlayRecordAfterClaim(g.ClaimKind);
@@ -285,7 +285,7 @@ void acceptClaim() {
 
 void rejectClaim() {
     state::QVglob& g = Glob;
-    g.ClaimHandshake = 0;
+    g.ClaimHandshake = state::Handshake::None;
     auto& hand = g.WorkingHands[g.SeatToAct & 3];
     for (int suit = 0; suit < 4; ++suit) hand[suit] = g.ClaimSavedHand[suit];
     for (auto& seat : g.DisplayedHands) seat.fill(state::HandText("-"));
@@ -422,7 +422,7 @@ void linkStepsAfterCard(bool given) {
         const std::string line = network::seatWord(g.YourSeat) + " ready for dummy";
         state::Net.TableManagerLastLine = line;
         if (given || link == state::link_mode::TableManager) network::SendTableManagerLine(line);
-        g.WaitingForDummy = 1;
+        g.WaitingForDummy = state::DummyWait::Asked;
         state::setStatusText("Ready for dummy");
         return;
     }
@@ -491,12 +491,12 @@ bool oneCard() {
     if (g.CardInTrick == 1 && !silent()) DebugDump(0);
     bool claimToSettle = false;
     bool given = false;
-    if (g.ClaimHandshake == 2) {
+    if (g.ClaimHandshake == state::Handshake::Rejected) {
         rejectClaim();
         playCard(false);
         return true;
     }
-    if (g.ClaimHandshake == 1) {
+    if (g.ClaimHandshake == state::Handshake::Waiting) {
         acceptClaim();
         return false;
     }
@@ -619,7 +619,7 @@ void NewPlay() {
     g.ClaimTricks = 0;
     g.ConcedeTricks = 0;
     g.ClaimKind = claim_kind::None;
-    g.ClaimHandshake = 0;
+    g.ClaimHandshake = state::Handshake::None;
     g.GivenCardInTrick = 0;
     if (!silent()) {
         g.ClaimsAllowed = 1;

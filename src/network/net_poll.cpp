@@ -362,7 +362,7 @@ void readCard() {
         state::stepVisible(StepControl::ContinueBtn) ||
         (g.NextPlayerKind != state::seat_kind::RemoteHuman &&
          g.NextPlayerKind != state::seat_kind::Unknown) ||
-        g.ClaimHandshake != 0) {
+        g.ClaimHandshake != state::Handshake::None) {
         return;
     }
     const std::string name = cardFileName(g.SeatToPlay, Net.NetSeat);
@@ -427,8 +427,8 @@ void rejectClaim(int kind) {
     if (!MayAnswerClaim()) information(Texts.message(kind == claim_kind::Claim ? 165 : 170));
     state::setStatusText("");
     redrawAllHands();
-    if (g.ClaimHandshake == 1) {
-        g.ClaimHandshake = 2;
+    if (g.ClaimHandshake == state::Handshake::Waiting) {
+        g.ClaimHandshake = state::Handshake::Rejected;
         Drivers.PlayDriver();
     }
 }
@@ -452,7 +452,7 @@ void hostRequest(int kind) {
     const int declarerTricks = g.ClaimTricks;
     const int defenderTricks = g.ConcedeTricks;
     bool stands = false;
-    if (g.ClaimHandshake == 1) {
+    if (g.ClaimHandshake == state::Handshake::Waiting) {
         // The host's own computer declarer: its claim already passed the engine's check.
         stands = true;
     } else if (kind == claim_kind::Claim) {
@@ -473,8 +473,8 @@ void hostRequest(int kind) {
         g.ClaimInProgress = 0;
         information(Texts.message(kind == claim_kind::Claim ? 165 : 170));
         redrawAllHands();
-        if (g.ClaimHandshake == 1) {
-            g.ClaimHandshake = 2;
+        if (g.ClaimHandshake == state::Handshake::Waiting) {
+            g.ClaimHandshake = state::Handshake::Rejected;
             Drivers.PlayDriver();
         }
     }

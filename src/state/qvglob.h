@@ -89,6 +89,20 @@ enum class ReplayKind : int {
     Hint = 2   // Hint's replay, up to the card the hint is for
 };
 
+// Where a claim over the network stands (ClaimHandshake).
+enum class Handshake : int {
+    None = 0,
+    Waiting = 1,  // waiting for a peer's answer
+    Rejected = 2  // the peer rejected it
+};
+
+// Dummy's hand over a link (WaitingForDummy).
+enum class DummyWait : int {
+    None = 0,
+    Asked = 1,   // after "ready for dummy"
+    Arrived = 2  // once dummy arrived
+};
+
 template <typename T>
 using PerBoard = std::array<T, kMaxBoards>;
 
@@ -245,7 +259,7 @@ struct QVglob {
     int ClaimKind = claim_kind::None;  // a claim_kind code
     int ClaimTricks = 0;
     int ConcedeTricks = 0;
-    int ClaimHandshake = 0;  // 1 waiting for a peer, 2 the peer rejected it
+    Handshake ClaimHandshake = Handshake::None;
     std::array<std::string, 4> ClaimSavedHand;
     int ClaimsAllowed = 0;
     int GivenCardInTrick = 0;
@@ -253,7 +267,7 @@ struct QVglob {
     int ClaimInProgress = 0;  // 1 while the user's claim or concession is being settled
     int ReclaimEnabled = 0;   // 1: the computer's declarer may claim or concede again
     int TrickPause = 0;       // 1 while a complete trick waits for Enter or a click
-    int WaitingForDummy = 0;  // links: 1 after "ready for dummy", 2 once dummy arrived
+    DummyWait WaitingForDummy = DummyWait::None;
 
     BoardScores BoardScoreTable;
     PerBoard<BiddingInfoSnapshot> BiddingInfoRecord;

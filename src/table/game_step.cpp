@@ -152,7 +152,9 @@ std::string_view recordedCardAtSlot() {
 
 void GameStep() {
     Hooks.stopTimer1();
-    if (state::Config.OneHandPlay != state::link_mode::None && Glob.WaitingForDummy == 1) return;
+    if (state::Config.OneHandPlay != state::link_mode::None &&
+        Glob.WaitingForDummy == state::DummyWait::Asked)
+        return;
     if (Glob.SilentReplay != state::ReplayKind::None) {
         if (Glob.GamePhase == state::Phase::Auction) {
             const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
