@@ -93,13 +93,14 @@ void prepareAuctionDisplay() {
     Hooks.ShowHands();
     Hooks.ShowAuctionDisplay();
     Hooks.ShowDealerMarker();
-    state::setStepVisible(state::StepControl::GuideBtn, Glob.GuideKind != 0);
+    state::setStepVisible(state::StepControl::GuideBtn, Glob.GuideKind != state::guide_kind::None);
 }
 
 void warnBoardAlreadyPlayed() {
     const state::QVglob& g = Glob;
     const bool scoredSession = g.TwoTeamMatch == 1 || g.ThreeTeamMatch == 1 ||
-                               g.PairsTournament == 1 || g.RecordResultsMode > 1;
+                               g.PairsTournament == 1 ||
+                               g.RecordResultsMode >= state::record_results::TableA;
     if (!scoredSession || silent() || g.BoardNumber < 1 || g.BoardNumber > state::kMaxBoards)
         return;
     if (g.BoardScoreTable.OwnDeclarer[g.BoardNumber - 1] == 4) return;

@@ -103,6 +103,36 @@ enum class DummyWait : int {
     Arrived = 2  // once dummy arrived
 };
 
+// The codes of TeamMethod, as the closed room's command line and the network's NewSession4
+// .. 6 carry them.
+namespace team_method {
+inline constexpr int Imps = 0;
+inline constexpr int BoardAMatch1 = 1;  // Board-a-Match scored 1, 1/2, 0
+inline constexpr int BoardAMatch2 = 2;  // Board-a-Match scored 2, 1, 0
+}  // namespace team_method
+
+// The codes of PairsMethod, as the tournament files carry them.
+namespace pairs_method {
+inline constexpr int MatchPoints = 0;
+inline constexpr int Imps = 1;
+inline constexpr int Butler = 2;
+}  // namespace pairs_method
+
+// The codes of RecordResultsMode: what results a recorded session's file holds.
+namespace record_results {
+inline constexpr int None = 0;
+inline constexpr int Partial = 1;   // some board without a result
+inline constexpr int TableA = 2;    // one result per board (Table A)
+inline constexpr int TablesAB = 3;  // Tables A and B
+}  // namespace record_results
+
+// The codes of GuideKind: the guide of a hand-record session.
+namespace guide_kind {
+inline constexpr int None = 0;
+inline constexpr int HelpFile = 1;  // GuideHelpFile
+inline constexpr int WebPage = 2;   // GuidePageFile
+}  // namespace guide_kind
+
 template <typename T>
 using PerBoard = std::array<T, kMaxBoards>;
 
@@ -173,12 +203,10 @@ struct QVglob {
     int ReviewHandRecords = 0;
     int FollowHandRecords = 0;
     int PlayHandRecords = 0;
-    int TeamMethod = 0;   // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
-    int PairsMethod = 0;  // 0 match points, 1 IMPs, 2 Butler
-    // Recorded sessions: 0 none, 1 some board without a result, 2 one result per board
-    // (Table A), 3 Tables A and B.
-    int RecordResultsMode = 0;
-    int GuideKind = 0;  // hand-record sessions: 0 no guide, 1 help file, 2 web page
+    int TeamMethod = team_method::Imps;            // a team_method code
+    int PairsMethod = pairs_method::MatchPoints;   // a pairs_method code
+    int RecordResultsMode = record_results::None;  // recorded sessions: a record_results code
+    int GuideKind = guide_kind::None;              // hand-record sessions: a guide_kind code
     // The guide files of a hand-record session: the record file's name with ".CHM", and
     // with ".HTM" (or ".HTML" when only that exists).
     std::string GuideHelpFile;
