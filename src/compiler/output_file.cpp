@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "platform/atomic_file.h"
 #include "platform/file_paths.h"
 
 namespace quorvel::compiler {
@@ -98,13 +98,13 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 Result<LogFile> LogFile::create(const fs::path& path) {
     if (const int err = injectedFault(FileOp::Create, path)) {
-        return Error{err, "Cannot create " + path.string() + ": " + std::strerror(err), 0};
+        return platform::fileError(path, "create", err);
     }
     LogFile log;
     log.m_file.reset(std::fopen(path.c_str(), "wb"));
     if (!log.m_file) {
         const int err = errno;
-        return Error{err, "Cannot create " + path.string() + ": " + std::strerror(err), 0};
+        return platform::fileError(path, "create", err);
     }
     log.m_path = path;
     return log;
@@ -133,7 +133,7 @@ Status LogFile::close() {
         if (std::fclose(m_file.release()) != 0 && m_err == 0) m_err = errno != 0 ? errno : EIO;
     }
     if (m_err != 0) {
-        return Error{m_err, "Cannot write " + m_path.string() + ": " + std::strerror(m_err), 0};
+        return platform::fileError(m_path, "write", m_err);
     }
     return success();
 }

@@ -1,5 +1,6 @@
 #include "options/debug_dump.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "engine/call_choice_report.h"
 #include "engine/engine_state.h"
 #include "engine/search_caches.h"
+#include "platform/atomic_file.h"
 #include "state/code_tables.h"
 #include "state/messages.h"
 #include "state/qvglob.h"
@@ -214,13 +216,15 @@ std::vector<std::string> DebugDumpLines(int mode) {
 Result<std::vector<std::string>> WriteDebugDump(const std::string& file, int mode) {
     const std::vector<std::string> lines = DebugDumpLines(mode);
     {
+        errno = 0;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         for (const std::string& line : lines) out << line << "\r\n";
         out.flush();
-        if (!out) return Error{9, "Cannot write " + file + "."};
+        if (!out) return platform::fileError(file, "write", errno != 0 ? errno : EIO);
     }
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Error{9, "Cannot read " + file + "."};
+    if (!in) return platform::fileError(file, "read", errno != 0 ? errno : EIO);
     std::vector<std::string> read;
     std::string line;
     while (std::getline(in, line)) {

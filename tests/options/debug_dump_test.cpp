@@ -92,7 +92,10 @@ TEST_F(DebugDumpTest, TheFileHoldsOnlyTheLastDump) {
     EXPECT_EQ(read.value(), DebugDumpLines(1));
     EXPECT_EQ(folder.read("debuginf.txt").find("Bid = 1N"), std::string::npos);
     EXPECT_NE(folder.read("debuginf.txt").find("Bid = 2C  ==="), std::string::npos);
-    EXPECT_FALSE(WriteDebugDump((folder.path() / "no" / "such" / "debuginf.txt").string(), 1));
+    const std::string missing = (folder.path() / "no" / "such" / "debuginf.txt").string();
+    const auto failed = WriteDebugDump(missing, 1);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, "Cannot write " + missing + ": No such file or directory");
 }
 
 }  // namespace
