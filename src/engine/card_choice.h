@@ -12,8 +12,8 @@ void MonteCarloCardChoice();
 // the partnership's lead and signal agreements.
 void ConventionalCardChoice();
 
-// After a card of the declaring side was chosen: ClaimKind 1 when that side takes all the
-// remaining tricks, 2 when the defenders do, else 0.
+// After a card of the declaring side was chosen: ClaimKind kClaim when that side takes all
+// the remaining tricks, kConcession when the defenders do, else kNoClaim.
 void CheckClaim();
 
 }  // namespace quorvel::engine

@@ -77,7 +77,7 @@ bool concessionTest(int declarer, int strain, int remaining) {
 
 void CheckClaim() {
     auto& slots = Engine.play.Slots;
-    slots.ClaimKind = 0;
+    slots.ClaimKind = kNoClaim;
     // Over a link the hidden hands may not be the real ones.
     if (EngineOptions.OneHandPlay != kNoLink) return;
     if (!onDeclarerSide(playSeatToPlay())) return;
@@ -85,10 +85,10 @@ void CheckClaim() {
     const int strain = Engine.play.trick.Strain;
     const int remaining = Engine.play.trick.TricksLeft + 1;
     if (slots.OtherSideTricks == remaining) {
-        if (concessionTest(declarer, strain, remaining)) slots.ClaimKind = 2;
+        if (concessionTest(declarer, strain, remaining)) slots.ClaimKind = kConcession;
     } else if (slots.SideTricks == remaining) {
         const int trumpTricks = Engine.search.outcome.OutTrumpTricks;
-        if (claimTest(declarer, strain, remaining, trumpTricks)) slots.ClaimKind = 1;
+        if (claimTest(declarer, strain, remaining, trumpTricks)) slots.ClaimKind = kClaim;
     }
 }
 

@@ -91,7 +91,7 @@ void chooseCardBody() {
         p.Trick1Length = p.position.PlayLength;
         p.Trick1Holding = p.position.PlayHolding;
     }
-    s.ClaimKind = 0;
+    s.ClaimKind = kNoClaim;
     int suit = 0, relative = 0;
     if (s.CardMode != 1) {
         if (!takeGivenCard(suit, relative)) {

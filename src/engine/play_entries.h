@@ -26,7 +26,7 @@ Status EngineStartPlay(std::int32_t& OpeningLeader);
 // recorded. Out: Hands [seat][suit] without the cards of the trick in progress; SeatToPlay
 // the seat to play next; TrickWinner the winner of the last completed trick; SideTricks and
 // OtherSideTricks the tricks of the line of the last choice, for the side of the seat that
-// chose and the other side; ClaimKind 0, 1 claim, 2 concession.
+// chose and the other side; ClaimKind kNoClaim, kClaim or kConcession.
 Status EngineChooseCard(HandTexts& Hands, std::string& CardText, std::int32_t& Mode,
                         std::int32_t& SeatToPlay, std::int32_t& TrickWinner,
                         std::int32_t& SideTricks, std::int32_t& OtherSideTricks,

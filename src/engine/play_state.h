@@ -48,6 +48,11 @@ struct PlayTrickState {
     std::uint8_t CardsPlayed;  // 0-52: a board is over after 52
 };
 
+// ClaimKind of the entry slots.
+inline constexpr std::uint8_t kNoClaim = 0;
+inline constexpr std::uint8_t kClaim = 1;       // the declaring side takes the remaining tricks
+inline constexpr std::uint8_t kConcession = 2;  // the defenders take them
+
 // The entry slots of EngineStartPlay and EngineChooseCard.
 struct PlayEntrySlots {
     std::array<char, 3> CardText;
@@ -56,7 +61,7 @@ struct PlayEntrySlots {
     std::uint16_t TrickWinner;
     std::uint8_t SideTricks;
     std::uint8_t OtherSideTricks;
-    std::uint8_t ClaimKind;  // 0 none, 1 claim, 2 concession
+    std::uint8_t ClaimKind;  // kNoClaim, kClaim or kConcession
     std::uint16_t Error;
     std::uint16_t OpeningLeader;
 };

@@ -34,7 +34,7 @@ constexpr int kPassedOut = 5;
 constexpr int kAuctionRunning = 4;
 
 bool silent() {
-    return Glob.SilentReplay != 0;
+    return Glob.SilentReplay != state::ReplayKind::None;
 }
 int linkMode() {
     return Config.OneHandPlay;
@@ -81,7 +81,7 @@ void blankAuctionRecord() {
 
 void prepareAuctionDisplay() {
     if (!silent()) Hooks.HideAllCards();
-    if (Glob.SilentReplay == 2) return;
+    if (Glob.SilentReplay == state::ReplayKind::Hint) return;
     Hooks.ClearBiddingInfoGrid();
     Hooks.HideCallBubbles();
     Hooks.HideAuctionDisplay();
@@ -93,13 +93,14 @@ void prepareAuctionDisplay() {
     Hooks.ShowHands();
     Hooks.ShowAuctionDisplay();
     Hooks.ShowDealerMarker();
-    state::setStepVisible(state::StepControl::GuideBtn, Glob.GuideKind != 0);
+    state::setStepVisible(state::StepControl::GuideBtn, Glob.GuideKind != state::guide_kind::None);
 }
 
 void warnBoardAlreadyPlayed() {
     const state::QVglob& g = Glob;
     const bool scoredSession = g.TwoTeamMatch == 1 || g.ThreeTeamMatch == 1 ||
-                               g.PairsTournament == 1 || g.RecordResultsMode > 1;
+                               g.PairsTournament == 1 ||
+                               g.RecordResultsMode >= state::record_results::TableA;
     if (!scoredSession || silent() || g.BoardNumber < 1 || g.BoardNumber > state::kMaxBoards)
         return;
     if (g.BoardScoreTable.OwnDeclarer[g.BoardNumber - 1] == 4) return;
@@ -452,7 +453,7 @@ void finish() {
 
 void endSilentReplay() {
     state::QVglob& g = Glob;
-    g.SilentReplay = 0;
+    g.SilentReplay = state::ReplayKind::None;
     g.PlayerMode = g.SavedPlayerMode;
     g.SeatKinds = g.SavedSeatKinds;
     g.NextCallerKind = g.SeatKinds[g.SeatToAct & 3];

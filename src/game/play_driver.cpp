@@ -23,9 +23,10 @@ namespace quorvel::game {
 namespace {
 
 using engine::EngineOptions;
+namespace claim_kind = state::claim_kind;
 
 bool silent() {
-    return Glob.SilentReplay != 0;
+    return Glob.SilentReplay != state::ReplayKind::None;
 }
 int linkMode() {
     return Config.OneHandPlay;
@@ -182,11 +183,13 @@ std::string tableManagerCardWord(const state::CardText& card) {
 
 bool engineClaimStands() {
     const state::QVglob& g = Glob;
-    if (silent() || g.ClaimsAllowed != 1 || g.ClaimKind == 0 || g.TrickNumber == 13) return false;
+    if (silent() || g.ClaimsAllowed != 1 || g.ClaimKind == claim_kind::None || g.TrickNumber == 13)
+        return false;
     if (!onDeclarerSide(g.SeatToAct)) return false;
     const int rest = 14 - g.TrickNumber;
-    if (g.ClaimKind == 1) return Config.Claim == 1 && g.ClaimTricks == rest;
-    if (g.ClaimKind == 2) return Config.Concede == 1 && g.ConcedeTricks == rest;
+    if (g.ClaimKind == claim_kind::Claim) return Config.Claim == 1 && g.ClaimTricks == rest;
+    if (g.ClaimKind == claim_kind::Concession)
+        return Config.Concede == 1 && g.ConcedeTricks == rest;
     return false;
 }
 
@@ -206,7 +209,7 @@ enum class Next { PlayCard, SettleClaim, Failed };
 Next engineCard(CardEntryResult& result) {
     state::QVglob& g = Glob;
     if (!silent()) state::ShowThinking();
-    g.ClaimKind = 0;
+    g.ClaimKind = claim_kind::None;
     for (int suit = 0; suit < 4; ++suit)
         g.ClaimSavedHand[suit] = g.WorkingHands[g.SeatToAct & 3][suit].str();
     setLevelForSeat(g.SeatToAct & 3);
@@ -226,7 +229,7 @@ Next engineCard(CardEntryResult& result) {
         network::SendPipeLine(word);
     }
     if (!engineClaimStands()) {
-        g.ClaimKind = 0;
+        g.ClaimKind = claim_kind::None;
         return Next::PlayCard;
     }
     swapWithClaimSavedHand();
@@ -238,7 +241,7 @@ Next engineCard(CardEntryResult& result) {
 bool settleClaim(bool& wait) {
     state::QVglob& g = Glob;
     Hooks.ExposeAllHands();
-    const bool claim = g.ClaimKind == 1;
+    const bool claim = g.ClaimKind == claim_kind::Claim;
     if (!recordedPlay() && g.SeatKinds[g.Declarer & 3] != state::seat_kind::Computer) return true;
     if (recordedPlay()) {
         Hooks.PlaySoundIfEnabled(5);
@@ -257,7 +260,7 @@ bool settleClaim(bool& wait) {
     }
     if (g.PlayerMode == state::player_mode::Network && state::Net.NetHost == 1) {
         if (network::NetWriteMessage(claim ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) {
-            g.ClaimHandshake = 1;
+            g.ClaimHandshake = state::Handshake::Waiting;
             wait = true;
             return false;
         }
@@ -271,8 +274,8 @@ bool settleClaim(bool& wait) {
 
 void acceptClaim() {
     state::QVglob& g = Glob;
-    g.ClaimHandshake = 0;
-    if (g.ClaimKind == 1) g.DeclarerSideTricks += 14 - g.TrickNumber;
+    g.ClaimHandshake = state::Handshake::None;
+    if (g.ClaimKind == claim_kind::Claim) g.DeclarerSideTricks += 14 - g.TrickNumber;
     if (g.ReviewHandRecords != 1 && g.FollowHandRecords != 1) {
         CompletePlayRecordAfterClaim(g.ClaimKind);
     }
@@ -282,7 +285,7 @@ void acceptClaim() {
 
 void rejectClaim() {
     state::QVglob& g = Glob;
-    g.ClaimHandshake = 0;
+    g.ClaimHandshake = state::Handshake::None;
     auto& hand = g.WorkingHands[g.SeatToAct & 3];
     for (int suit = 0; suit < 4; ++suit) hand[suit] = g.ClaimSavedHand[suit];
     for (auto& seat : g.DisplayedHands) seat.fill(state::HandText("-"));
@@ -293,7 +296,7 @@ void rejectClaim() {
 
 void endSilentReplay() {
     state::QVglob& g = Glob;
-    g.SilentReplay = 0;
+    g.SilentReplay = state::ReplayKind::None;
     g.PlayerMode = g.SavedPlayerMode;
     g.SeatKinds = g.SavedSeatKinds;
     Hooks.ShowHands();
@@ -304,7 +307,7 @@ void endSilentReplay() {
 // Step 12: returns true when a completed trick goes straight to its closing.
 bool endOfHintReplay() {
     state::QVglob& g = Glob;
-    if (g.SilentReplay != 2) return false;
+    if (g.SilentReplay != state::ReplayKind::Hint) return false;
     const bool atTargetCard =
         g.CardInTrick == g.SilentReplayTargetCard && g.TrickNumber == g.SilentReplayTarget;
     const bool trickBeforeTarget = g.CardInTrick == 5 &&
@@ -330,7 +333,7 @@ void armTrickDelay() {
 
 void pauseAfterTrick() {
     state::QVglob& g = Glob;
-    if (g.SilentReplay == 1 && g.TrickNumber + 1 == g.SilentReplayTarget) {
+    if (g.SilentReplay == state::ReplayKind::Undo && g.TrickNumber + 1 == g.SilentReplayTarget) {
         endSilentReplay();
         // The replay fed the cards of the tricks before the target from the record; the
         // target trick's own cards were taken back and leave the record too.
@@ -419,7 +422,7 @@ void linkStepsAfterCard(bool given) {
         const std::string line = network::seatWord(g.YourSeat) + " ready for dummy";
         state::Net.TableManagerLastLine = line;
         if (given || link == state::link_mode::TableManager) network::SendTableManagerLine(line);
-        g.WaitingForDummy = 1;
+        g.WaitingForDummy = state::DummyWait::Asked;
         state::setStatusText("Ready for dummy");
         return;
     }
@@ -476,7 +479,7 @@ void finish() {
         state::setStatusText(Texts.MessageTexts[187]);
         Hooks.PlaySoundIfEnabled(4);
     }
-    g.ClaimKind = 0;
+    g.ClaimKind = claim_kind::None;
     state::UpdateMenuStates();
 }
 
@@ -488,25 +491,25 @@ bool oneCard() {
     if (g.CardInTrick == 1 && !silent()) DebugDump(0);
     bool claimToSettle = false;
     bool given = false;
-    if (g.ClaimHandshake == 2) {
+    if (g.ClaimHandshake == state::Handshake::Rejected) {
         rejectClaim();
         playCard(false);
         return true;
     }
-    if (g.ClaimHandshake == 1) {
+    if (g.ClaimHandshake == state::Handshake::Waiting) {
         acceptClaim();
         return false;
     }
-    claimToSettle = g.ClaimKind == 1 || g.ClaimKind == 2;
+    claimToSettle = g.ClaimKind == claim_kind::Claim || g.ClaimKind == claim_kind::Concession;
     if (!claimToSettle && recordedPlay() && g.BoardNumber >= 1 && g.TrickNumber <= 13) {
         const state::PlayGrid& record = g.SessionPlayRecords[g.BoardNumber - 1];
         auto markAt = [&](std::string_view mark) {
             if (record[g.TrickNumber - 1][0] == mark) return true;
             return g.TrickNumber < 13 && g.CurrentCard == " - " && record[g.TrickNumber][0] == mark;
         };
-        if (markAt("C l")) g.ClaimKind = 1;
-        if (markAt("C o")) g.ClaimKind = 2;
-        claimToSettle = g.ClaimKind != 0;
+        if (markAt("C l")) g.ClaimKind = claim_kind::Claim;
+        if (markAt("C o")) g.ClaimKind = claim_kind::Concession;
+        claimToSettle = g.ClaimKind != claim_kind::None;
     }
     if (!claimToSettle) {
         g.SeatToAct = g.SeatToPlay;
@@ -562,7 +565,7 @@ void CompletePlayRecordAfterClaim(int kind) {
     }
     if (firstUnplayed <= 13) {
         auto& trick = g.PlayRecord[firstUnplayed - 1];
-        if (kind == 1) {
+        if (kind == claim_kind::Claim) {
             trick[0] = "C l";
             trick[1] = "a i";
             trick[2] = "m  ";
@@ -577,7 +580,7 @@ void CompletePlayRecordAfterClaim(int kind) {
 
 std::array<std::string, 3> claimQuestion(int kind) {
     const auto& m = Texts.MessageTexts;
-    if (kind == 1) return {m[167], m[168], m[169]};
+    if (kind == claim_kind::Claim) return {m[167], m[168], m[169]};
     return {m[172], m[173], m[174]};
 }
 
@@ -615,8 +618,8 @@ void NewPlay() {
     g.ClaimInProgress = 0;
     g.ClaimTricks = 0;
     g.ConcedeTricks = 0;
-    g.ClaimKind = 0;
-    g.ClaimHandshake = 0;
+    g.ClaimKind = claim_kind::None;
+    g.ClaimHandshake = state::Handshake::None;
     g.GivenCardInTrick = 0;
     if (!silent()) {
         g.ClaimsAllowed = 1;

@@ -76,7 +76,7 @@ void ResetSession() {
     // The log written, the session's file is forgotten: the next session keeps its own.
     CurrentTournamentFile.clear();
     g.clearSessionKinds();
-    g.GuideKind = 0;
+    g.GuideKind = state::guide_kind::None;
     g.LogPending = 0;
     if (g.SwapActive == 1) {
         state::SwapDummyToDeclarer();

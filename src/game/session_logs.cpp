@@ -42,11 +42,11 @@ constexpr int kFileFormatError = 22;
 constexpr char kSeatLetters[] = "NSEW";
 
 bool teamLog() {
-    return Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode >= 2;
+    return Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode >= state::record_results::TableA;
 }
 
 bool matchPointPairs() {
-    return Glob.PairsTournament == 1 && Glob.PairsMethod == 0;
+    return Glob.PairsTournament == 1 && Glob.PairsMethod == state::pairs_method::MatchPoints;
 }
 
 std::size_t slot(int b) {
@@ -89,8 +89,8 @@ std::string pairsSummary() {
     state::PairsRunningTotals();
     const state::PairsTotals& p = state::PairsRunning;
     std::string line;
-    if (Glob.PairsMethod == 2) return signedText(p.PairsTotal) + " IMPs ";
-    if (Glob.PairsMethod == 0) {
+    if (Glob.PairsMethod == state::pairs_method::Butler) return signedText(p.PairsTotal) + " IMPs ";
+    if (Glob.PairsMethod == state::pairs_method::MatchPoints) {
         if (Config.PairsScoring == 1) {
             // A field of one table has no average: the percentage is written as 0.
             const double percent =
@@ -120,10 +120,10 @@ std::string summaryLine() {
     }
     const state::BoardScores& t = Glob.BoardScoreTable;
     std::string line = "       !";
-    if (Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode == 3) {
+    if (Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode == state::record_results::TablesAB) {
         line += "[You vs. A] " + teamSummary(t.OtherNsScore) + "  [You vs. B] " +
                 teamSummary(t.ThirdNsScore);
-    } else if (Glob.RecordResultsMode == 2) {
+    } else if (Glob.RecordResultsMode == state::record_results::TableA) {
         line += "[You vs. Opponents] " + teamSummary(t.OtherNsScore);
     } else if (Glob.PairsTournament == 1) {
         line += pairsSummary();
@@ -279,7 +279,7 @@ void takeTeamBoard(const TeamSessionLine& line, int b, int count) {
     t.ClosedRoomStatus[i] = line.status;
     t.OtherTricks[i] = line.otherTricks;
     t.OtherNsScore[i] = line.otherScore;
-    if (line.own != "    " && Glob.TeamMethod == 0 && line.status != 4) {
+    if (line.own != "    " && Glob.TeamMethod == state::team_method::Imps && line.status != 4) {
         t.BoardResultValue[i] = scoring::TeamImps(t.OwnNsScore[i], t.OtherNsScore[i]);
     }
 }
@@ -309,7 +309,8 @@ void WriteSessionLog() {
 void WriteLogOfRunningSession() {
     const state::QVglob& g = Glob;
     if (state::Net.NetGuest == 1) return;
-    if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
+    if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 ||
+        g.RecordResultsMode >= state::record_results::TableA) {
         WriteSessionLog();
     }
 }
@@ -435,8 +436,10 @@ bool ContinueLastSession() {
     ResetTableDisplay();
     g.TwoTeamMatch = 1;
     const std::string method = state::TrimBlanks(columns(header, 4, 17));
-    g.TeamMethod = method == "Board-a-Match1" ? 1 : method == "Board-a-Match2" ? 2 : 0;
-    engine::EngineOptions.ScoringTactics = g.TeamMethod == 0 ? 1 : 0;
+    g.TeamMethod = method == "Board-a-Match1"   ? state::team_method::BoardAMatch1
+                   : method == "Board-a-Match2" ? state::team_method::BoardAMatch2
+                                                : state::team_method::Imps;
+    engine::EngineOptions.ScoringTactics = g.TeamMethod == state::team_method::Imps ? 1 : 0;
     g.BoardNumber = 0;
     for (int b = 0; b < *count; ++b) takeTeamBoard(boards[slot(b)], b, *count);
     Hooks.ShowSessionCaption();

@@ -132,7 +132,8 @@ bool ProgramClose() {
     }
     if (Config.OneHandPlay == state::link_mode::Pipe) network::CloseRobotPipe();
     if (Config.AutomaticRecording == 1) SaveLastSession();
-    if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 || g.RecordResultsMode >= 2) {
+    if (g.ThreeTeamMatch == 1 || g.PairsTournament == 1 ||
+        g.RecordResultsMode >= state::record_results::TableA) {
         WriteSessionLog();
     }
     if (g.TwoTeamMatch == 1 && g.PlayHandRecords == 0) WriteTeamSessionLog();

@@ -185,7 +185,8 @@ Result<PairsFile> readPairsFile(const std::string& path) {
     if (method != "0" && method != "1" && method != "2") return malformed;
     pairs.method = method[0] - '0';
     const std::optional<int> count = integerField(columns(header->text, 17, 27));
-    const int most = pairs.method == 2 ? state::kMaxBoards : state::kDatumEntries - 1;
+    const int most =
+        pairs.method == state::pairs_method::Butler ? state::kMaxBoards : state::kDatumEntries - 1;
     if (!count || *count < 1 || *count > most) return malformed;
     while (static_cast<int>(pairs.values.size()) < *count) {
         if (file.atEnd()) return malformed;
@@ -193,8 +194,9 @@ Result<PairsFile> readPairsFile(const std::string& path) {
         if (r.mark != ' ') return malformed;
         for (int k = 0; k < 9 && static_cast<int>(pairs.values.size()) < *count; ++k) {
             const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
-            const std::optional<int> value = decimalField(columns(r.text, from, from + 5),
-                                                          pairs.method == 0 ? 10 : 1);
+            const std::optional<int> value =
+                decimalField(columns(r.text, from, from + 5),
+                             pairs.method == state::pairs_method::MatchPoints ? 10 : 1);
             if (!value) return malformed;
             pairs.values.push_back(*value);
         }
@@ -213,7 +215,7 @@ Result<int> tournamentDealCount(const std::string& file) {
 }
 
 bool isTeamLog() {
-    return Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode >= 2;
+    return Glob.ThreeTeamMatch == 1 || Glob.RecordResultsMode >= state::record_results::TableA;
 }
 
 void applyOwnResults(const std::vector<ResultLine>& own) {
@@ -357,7 +359,8 @@ Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, i
 
 bool ReadTournamentLog() {
     if (CurrentTournamentFile.empty()) return true;
-    const bool tenths = Glob.PairsTournament == 1 && Glob.PairsMethod == 0;
+    const bool tenths =
+        Glob.PairsTournament == 1 && Glob.PairsMethod == state::pairs_method::MatchPoints;
     const Result<std::vector<ResultLine>> own =
         ownResults(CurrentTournamentFile, Glob.BoardCount, isTeamLog(), tenths);
     if (!own) {
@@ -375,7 +378,7 @@ FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMetho
     int total = 0;
     for (const ResultLine& r : results) total += r.tables;
     f.tables = total;
-    if (pairsMethod == 1) {
+    if (pairsMethod == state::pairs_method::Imps) {
         auto sumAgainst = [&](const ResultLine& base) {
             int sum = 0;
             for (const ResultLine& r : results) {
@@ -390,7 +393,7 @@ FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMetho
             f.crossImpFactor = (static_cast<double>(results.front().result) / sumA +
                                 static_cast<double>(results.back().result) / sumB) / 2;
         }
-    } else if (pairsMethod == 0) {
+    } else if (pairsMethod == state::pairs_method::MatchPoints) {
         int tiedTop = 0;
         for (const ResultLine& r : results) {
             if (r.result != results.front().result) break;
@@ -450,8 +453,8 @@ bool TournamentLines() {
     Tournament.TournamentLinesError = 0;
     if (g.PairsTournament != 1 || Tournament.LoadedFieldBoard == g.BoardNumber) return true;
     Tournament.LoadedFieldBoard = 0;
-    const Result<std::vector<ResultLine>> field =
-        readFieldBoard(CurrentTournamentFile, g.BoardNumber, g.PairsMethod == 0);
+    const Result<std::vector<ResultLine>> field = readFieldBoard(
+        CurrentTournamentFile, g.BoardNumber, g.PairsMethod == state::pairs_method::MatchPoints);
     if (!field) {
         reportFailure(field.error());
         Tournament.TournamentLinesError = 1;
@@ -546,7 +549,7 @@ bool StartPairsTournament(const std::string& file) {
     const int method = pairs.value().method;
     // Every board's field must be readable before the session starts.
     for (int board = 1; board <= deals.value(); ++board) {
-        const auto field = readFieldBoard(file, board, method == 0);
+        const auto field = readFieldBoard(file, board, method == state::pairs_method::MatchPoints);
         if (!field) {
             records::HandFileStatus = field.error().code;
             reportFailure(field.error());
@@ -554,7 +557,8 @@ bool StartPairsTournament(const std::string& file) {
             return false;
         }
     }
-    const Result<std::vector<ResultLine>> own = ownResults(file, deals.value(), false, method == 0);
+    const Result<std::vector<ResultLine>> own =
+        ownResults(file, deals.value(), false, method == state::pairs_method::MatchPoints);
     if (!own) {
         records::HandFileStatus = kTournamentLogMalformed;
         reportFailure(own.error());
@@ -580,7 +584,7 @@ bool StartPairsTournament(const std::string& file) {
     applyOwnResults(own.value());
     g.BoardNumber = 1;
     (void)TournamentLines();
-    engine::EngineOptions.ScoringTactics = method == 0 ? 0 : 1;
+    engine::EngineOptions.ScoringTactics = method == state::pairs_method::MatchPoints ? 0 : 1;
     network::NetStartSession();
     ResetTableDisplay();
     g.BoardNumber = leadingPlayedBoards();

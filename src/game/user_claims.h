@@ -2,10 +2,12 @@
 // through the play driver, or judged by the computer from the tricks its last search gave.
 #pragma once
 
+#include "state/qvglob.h"
+
 namespace quorvel::game {
 
-inline constexpr int kUserClaim = 1;
-inline constexpr int kUserConcession = 2;
+inline constexpr int kUserClaim = state::claim_kind::Claim;
+inline constexpr int kUserConcession = state::claim_kind::Concession;
 
 // Whether the computer defenders accept the user's claim (kind 1) or concession (2) by the
 // counts of the engine's last card choice, a defender's: ClaimTricks the defenders' tricks,

@@ -25,6 +25,7 @@
 namespace quorvel::network {
 
 using state::StepControl;
+namespace claim_kind = state::claim_kind;
 
 NetworkHooks NetHooks = silentNetworkHooks();
 
@@ -361,7 +362,7 @@ void readCard() {
         state::stepVisible(StepControl::ContinueBtn) ||
         (g.NextPlayerKind != state::seat_kind::RemoteHuman &&
          g.NextPlayerKind != state::seat_kind::Unknown) ||
-        g.ClaimHandshake != 0) {
+        g.ClaimHandshake != state::Handshake::None) {
         return;
     }
     const std::string name = cardFileName(g.SeatToPlay, Net.NetSeat);
@@ -411,7 +412,7 @@ void redrawAllHands() {
 void finishByClaim(int kind) {
     auto& g = Glob;
     if (!MayAnswerClaim() && Net.NetSeat != g.Declarer) {
-        information(Texts.message(kind == 1 ? 166 : 171));
+        information(Texts.message(kind == claim_kind::Claim ? 166 : 171));
     }
     state::setStatusText("");
     // Also for the host's own computer declarer (a request pending): the board ends by
@@ -423,26 +424,27 @@ void finishByClaim(int kind) {
 void rejectClaim(int kind) {
     auto& g = Glob;
     g.ClaimInProgress = 0;
-    if (!MayAnswerClaim()) information(Texts.message(kind == 1 ? 165 : 170));
+    if (!MayAnswerClaim()) information(Texts.message(kind == claim_kind::Claim ? 165 : 170));
     state::setStatusText("");
     redrawAllHands();
-    if (g.ClaimHandshake == 1) {
-        g.ClaimHandshake = 2;
+    if (g.ClaimHandshake == state::Handshake::Waiting) {
+        g.ClaimHandshake = state::Handshake::Rejected;
         Drivers.PlayDriver();
     }
 }
 
 void hostRequest(int kind) {
     auto& g = Glob;
-    const char* prefix = kind == 1 ? "DAD_CLM" : "DAD_CON";
+    const char* prefix = kind == claim_kind::Claim ? "DAD_CLM" : "DAD_CON";
     const std::string request = std::string(prefix) + ".REQ";
     if (!netFileExists(request)) return;
     Hooks.ExposeAllHands();
-    NetSendCommand(kind == 1 ? "ClaimRequested" : "ConcedeRequested");
+    NetSendCommand(kind == claim_kind::Claim ? "ClaimRequested" : "ConcedeRequested");
     state::DelayWithMessages(state::Config.NetDelay);
     consume(request);
     if (!MayAnswerClaim())
-        state::setStatusText(Texts.message(kind == 1 ? 167 : 172) + Texts.message(168));
+        state::setStatusText(Texts.message(kind == claim_kind::Claim ? 167 : 172) +
+                             Texts.message(168));
     if (!bothDefendersComputers()) {
         writeNetFileAtomically(std::string(prefix) + ".ASK", {""});
         return;
@@ -450,10 +452,10 @@ void hostRequest(int kind) {
     const int declarerTricks = g.ClaimTricks;
     const int defenderTricks = g.ConcedeTricks;
     bool stands = false;
-    if (g.ClaimHandshake == 1) {
+    if (g.ClaimHandshake == state::Handshake::Waiting) {
         // The host's own computer declarer: its claim already passed the engine's check.
         stands = true;
-    } else if (kind == 1) {
+    } else if (kind == claim_kind::Claim) {
         const int rest = (g.CardInTrick == 1 ? 15 : 14) - g.TrickNumber;
         stands = defenderTricks == 0 && declarerTricks == rest;
     } else {
@@ -461,44 +463,45 @@ void hostRequest(int kind) {
                  declarerTricks == (g.CardInTrick == 1 ? 1 : 0);
     }
     if (stands) {
-        NetSendCommand(kind == 1 ? "Claim" : "Concede");
-        if (Net.NetSeat != g.Declarer) information(Texts.message(kind == 1 ? 166 : 171));
+        NetSendCommand(kind == claim_kind::Claim ? "Claim" : "Concede");
+        if (Net.NetSeat != g.Declarer)
+            information(Texts.message(kind == claim_kind::Claim ? 166 : 171));
         g.ClaimKind = kind;
         Drivers.PlayDriver();
     } else {
-        NetSendCommand(kind == 1 ? "ClaimReject" : "ConcedeReject");
+        NetSendCommand(kind == claim_kind::Claim ? "ClaimReject" : "ConcedeReject");
         g.ClaimInProgress = 0;
-        information(Texts.message(kind == 1 ? 165 : 170));
+        information(Texts.message(kind == claim_kind::Claim ? 165 : 170));
         redrawAllHands();
-        if (g.ClaimHandshake == 1) {
-            g.ClaimHandshake = 2;
+        if (g.ClaimHandshake == state::Handshake::Waiting) {
+            g.ClaimHandshake = state::Handshake::Rejected;
             Drivers.PlayDriver();
         }
     }
 }
 
 void answerQuestion(int kind) {
-    const std::string ask = kind == 1 ? "DAD_CLM.ASK" : "DAD_CON.ASK";
+    const std::string ask = kind == claim_kind::Claim ? "DAD_CLM.ASK" : "DAD_CON.ASK";
     if (!netFileExists(ask) || !MayAnswerClaim()) return;
     Hooks.PlaySoundIfEnabled(5);
-    const std::array<std::string, 3> lines = {Texts.message(kind == 1 ? 167 : 172),
+    const std::array<std::string, 3> lines = {Texts.message(kind == claim_kind::Claim ? 167 : 172),
                                               Texts.message(168),
-                                              Texts.message(kind == 1 ? 169 : 174)};
+                                              Texts.message(kind == claim_kind::Claim ? 169 : 174)};
     const bool yes = Hooks.askClaimOrConcession(lines);
-    const std::string prefix = kind == 1 ? "DAD_CLM" : "DAD_CON";
+    const std::string prefix = kind == claim_kind::Claim ? "DAD_CLM" : "DAD_CON";
     writeNetFileAtomically(prefix + (yes ? ".OK" : ".NG"), {""});
     consume(ask);
 }
 
 void hostAnswer(int kind) {
-    const std::string prefix = kind == 1 ? "DAD_CLM" : "DAD_CON";
+    const std::string prefix = kind == claim_kind::Claim ? "DAD_CLM" : "DAD_CON";
     if (netFileExists(prefix + ".OK")) {
-        NetSendCommand(kind == 1 ? "Claim" : "Concede");
+        NetSendCommand(kind == claim_kind::Claim ? "Claim" : "Concede");
         state::DelayWithMessages(state::Config.NetDelay);
         consume(prefix + ".OK");
         finishByClaim(kind);
     } else if (netFileExists(prefix + ".NG")) {
-        NetSendCommand(kind == 1 ? "ClaimReject" : "ConcedeReject");
+        NetSendCommand(kind == claim_kind::Claim ? "ClaimReject" : "ConcedeReject");
         state::DelayWithMessages(state::Config.NetDelay);
         consume(prefix + ".NG");
         rejectClaim(kind);
@@ -536,12 +539,13 @@ bool ExecuteNetCommand(std::string_view line) {
         return true;
     }
     if (command.kind != NetCommand::Kind::Claim) return false;
-    const int kind = line.substr(0, 5) == "Claim" ? 1 : 2;
-    const std::string_view rest = line.substr(kind == 1 ? 5 : 7);
+    const int kind = line.substr(0, 5) == "Claim" ? claim_kind::Claim : claim_kind::Concession;
+    const std::string_view rest = line.substr(kind == claim_kind::Claim ? 5 : 7);
     if (rest == "Requested") {
         Hooks.ExposeAllHands();
         if (!MayAnswerClaim())
-            state::setStatusText(Texts.message(kind == 1 ? 167 : 172) + Texts.message(168));
+            state::setStatusText(Texts.message(kind == claim_kind::Claim ? 167 : 172) +
+                                 Texts.message(168));
     } else if (rest.empty()) {
         finishByClaim(kind);
     } else {
@@ -572,16 +576,16 @@ void Timer2Timer() {
             relayFlag(true);
         }
         if (host && g.GamePhase == state::Phase::Play) {
-            hostRequest(1);
-            hostRequest(2);
+            hostRequest(claim_kind::Claim);
+            hostRequest(claim_kind::Concession);
         }
         if (inNetworkPlay() && g.GamePhase == state::Phase::Play) {
-            answerQuestion(1);
-            answerQuestion(2);
+            answerQuestion(claim_kind::Claim);
+            answerQuestion(claim_kind::Concession);
         }
         if (host && g.GamePhase == state::Phase::Play) {
-            hostAnswer(1);
-            hostAnswer(2);
+            hostAnswer(claim_kind::Claim);
+            hostAnswer(claim_kind::Concession);
         }
     }
     if (inNetworkPlay()) NetHooks.armTimer2(netTimerInterval());
@@ -612,7 +616,8 @@ bool NetClaimRequest(int kind) {
     if (g.PlayerMode != state::player_mode::Network || !inNetworkPlay()) return false;
     if (g.ClaimInProgress == 1) return true;
     g.ClaimInProgress = 1;
-    if (!NetWriteMessage(kind == 1 ? "DAD_CLM.REQ" : "DAD_CON.REQ", "")) g.ClaimInProgress = 0;
+    if (!NetWriteMessage(kind == claim_kind::Claim ? "DAD_CLM.REQ" : "DAD_CON.REQ", ""))
+        g.ClaimInProgress = 0;
     return true;
 }
 

@@ -91,7 +91,8 @@ void copyForGuest(const std::string& source, const std::string& name) {
 void copySessionForGuests() {
     const auto& g = Glob;
     const std::string file = g.SessionFileName;
-    const bool pbnWithResults = extensionUpper(file) == ".PBN" && g.RecordResultsMode >= 2;
+    const bool pbnWithResults =
+        extensionUpper(file) == ".PBN" && g.RecordResultsMode >= state::record_results::TableA;
     std::string command = "NewSession1";
     for (int seat = 0; seat < 4; ++seat) {
         if (g.SeatKinds[seat] != state::seat_kind::RemoteHuman) continue;

@@ -272,7 +272,7 @@ void newBoard(std::string_view cardsLine) {
     g.BoardScoreTable.BoardPlayed[g.BoardNumber - 1] = 0;
     Hooks.ShowBoardPanel();
     g.DealtHands = g.WorkingHands;
-    g.WaitingForDummy = 0;
+    g.WaitingForDummy = state::DummyWait::None;
     state::HideActionButtons();
     lastOwnAction.clear();
     if (oneHand()) g.LinkGivenAction = 0;
@@ -409,7 +409,8 @@ std::optional<state::CardOfCode> cardOfLine(std::string_view line) {
 
 void dummyLine(std::string_view line) {
     auto& g = Glob;
-    if (g.WaitingForDummy != 1 && !(g.TrickNumber == 1 && g.CardInTrick == 2)) {
+    if (g.WaitingForDummy != state::DummyWait::Asked &&
+        !(g.TrickNumber == 1 && g.CardInTrick == 2)) {
         refuseLine(line, "Dummy's cards out of turn");
         return;
     }
@@ -417,7 +418,7 @@ void dummyLine(std::string_view line) {
         refuseLine(line, "Hand format error");
         return;
     }
-    g.WaitingForDummy = 2;
+    g.WaitingForDummy = state::DummyWait::Arrived;
     if (g.NextPlayerKind == state::seat_kind::User || OneHandManagerReplaying()) {
         SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                              "'s card to trick " + std::to_string(g.TrickNumber));
@@ -467,7 +468,7 @@ void playLine(std::string_view line) {
     const int actor = seat == 4 ? g.SeatToPlay & 3 : seat;
     if ((g.NextPlayerKind != state::seat_kind::User &&
          !(OneHandManagerReplaying() && g.NextPlayerKind != state::seat_kind::Ended)) ||
-        actor != (g.SeatToPlay & 3) || g.WaitingForDummy == 1) {
+        actor != (g.SeatToPlay & 3) || g.WaitingForDummy == state::DummyWait::Asked) {
         refuseLine(line, "Card out of turn");
         return;
     }
@@ -542,7 +543,7 @@ void sendCurrentReply() {
             Hooks.armTimer1(5);
         }
     } else if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::Ended &&
-               g.WaitingForDummy != 1) {
+               g.WaitingForDummy != state::DummyWait::Asked) {
         if (g.NextPlayerKind == state::seat_kind::User || OneHandManagerReplaying()) {
             SendTableManagerLine(seatText() + " ready for " + seatWord(g.SeatToPlay) +
                                  "'s card to trick " + std::to_string(g.TrickNumber));
@@ -563,7 +564,7 @@ void startReplay(std::string_view line) {
     g.LinkGivenAction = 1;
     Hooks.stopTimer1();
     state::HideActionButtons();
-    g.WaitingForDummy = 0;
+    g.WaitingForDummy = state::DummyWait::None;
     lastOwnAction.clear();
     Net.TableManagerLastLine.clear();
     if (g.GamePhase == state::Phase::Auction) {

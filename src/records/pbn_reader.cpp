@@ -8,6 +8,7 @@
 #include "records/hand_file.h"
 #include "state/contract_score.h"
 #include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace quorvel::records {
 
@@ -545,22 +546,26 @@ PbnSession pbnSessionOf(const PbnParse& parse) {
         if (tables[b][1].declarer != 4) session.secondResultSeen = true;
         if (tables[b][0].declarer == 4) {
             session.resultMode = 1;
-        } else if (tables[b][1].declarer == 4 && session.resultMode == 3) {
+        } else if (tables[b][1].declarer == 4 &&
+                   session.resultMode == state::record_results::TablesAB) {
             session.resultMode = 2;
         }
     }
     if (parse.boards.empty()) session.resultMode = 1;
 
-    std::vector<std::string> info = informationLines(parse.information, session.resultMode == 3);
-    std::size_t kept = session.resultMode == 1 ? 3 : session.resultMode == 2 ? 8 : 13;
+    std::vector<std::string> info =
+        informationLines(parse.information, session.resultMode == state::record_results::TablesAB);
+    std::size_t kept = session.resultMode == state::record_results::Partial  ? 3
+                       : session.resultMode == state::record_results::TableA ? 8
+                                                                             : 13;
     if (parse.boards.empty()) kept = 13;
     session.commentLines = parse.comments;
     session.commentLines.insert(session.commentLines.end(), info.begin(), info.begin() + kept);
     cutCommentLines(session.commentLines);
 
     for (std::size_t b = 0; b < parse.boards.size(); ++b) {
-        if (session.resultMode >= 2) session.tableA[b] = tables[b][0];
-        if (session.resultMode == 3) session.tableB[b] = tables[b][1];
+        if (session.resultMode >= state::record_results::TableA) session.tableA[b] = tables[b][0];
+        if (session.resultMode == state::record_results::TablesAB) session.tableB[b] = tables[b][1];
     }
     return session;
 }

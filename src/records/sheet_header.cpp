@@ -81,12 +81,14 @@ std::string SessionKindName(const SessionKindFlags& f) {
     auto name = [](int kind) { return std::string(SessionKindLongNames[kind]); };
     if (f.review) return name(state::kReviewHandRecordsKind);
     if (f.follow) return name(state::kFollowHandRecordsKind);
-    if ((f.twoTeam && !f.play) || f.recordResultsMode == 2) return name(state::kTwoTeamMatchKind);
+    if ((f.twoTeam && !f.play) || f.recordResultsMode == state::record_results::TableA)
+        return name(state::kTwoTeamMatchKind);
     if (f.twoTeam) return name(state::kPlayHandRecordsKind);
-    if (f.threeTeam || f.recordResultsMode == 3) return name(state::kThreeTeamMatchKind);
+    if (f.threeTeam || f.recordResultsMode == state::record_results::TablesAB)
+        return name(state::kThreeTeamMatchKind);
     if (f.pairs) {
-        if (f.pairsMethod == 1) return name(state::kPairsImpKind);
-        if (f.pairsMethod == 2) return name(state::kPairsButlerKind);
+        if (f.pairsMethod == state::pairs_method::Imps) return name(state::kPairsImpKind);
+        if (f.pairsMethod == state::pairs_method::Butler) return name(state::kPairsButlerKind);
         return name(state::kPairsMatchPointKind);
     }
     return name(state::kPracticeKind);

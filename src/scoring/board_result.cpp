@@ -8,6 +8,7 @@
 #include "scoring/sheet_text.h"
 #include "state/config.h"
 #include "state/messages.h"
+#include "state/qvglob.h"
 
 namespace quorvel::scoring {
 
@@ -58,14 +59,16 @@ std::string contractBy(int language, const std::string& contract, const std::str
 enum class Comparison { None, ClosedRoom, TwoTables, MatchPoints, CrossImps, Butler };
 
 Comparison comparisonOf(const BoardResultInput& in) {
-    if ((in.twoTeamMatch || in.recordResultsMode == 2) && in.tableA.declarer != 4) {
+    if ((in.twoTeamMatch || in.recordResultsMode == state::record_results::TableA) &&
+        in.tableA.declarer != 4) {
         return Comparison::ClosedRoom;
     }
-    if (in.threeTeamMatch || in.recordResultsMode == 3) return Comparison::TwoTables;
+    if (in.threeTeamMatch || in.recordResultsMode == state::record_results::TablesAB)
+        return Comparison::TwoTables;
     if (in.pairsTournament) {
-        if (in.pairsMethod == 0) return Comparison::MatchPoints;
-        if (in.pairsMethod == 1) return Comparison::CrossImps;
-        if (in.pairsMethod == 2) return Comparison::Butler;
+        if (in.pairsMethod == state::pairs_method::MatchPoints) return Comparison::MatchPoints;
+        if (in.pairsMethod == state::pairs_method::Imps) return Comparison::CrossImps;
+        if (in.pairsMethod == state::pairs_method::Butler) return Comparison::Butler;
     }
     return Comparison::None;
 }
@@ -114,8 +117,10 @@ struct Figures {
 
 void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const Figures& f,
                          int userScore) {
-    const bool closedRoom = in.twoTeamMatch || in.recordResultsMode == 2;
-    const bool twoTables = in.threeTeamMatch || in.recordResultsMode == 3;
+    const bool closedRoom =
+        in.twoTeamMatch || in.recordResultsMode == state::record_results::TableA;
+    const bool twoTables =
+        in.threeTeamMatch || in.recordResultsMode == state::record_results::TablesAB;
     if (!closedRoom && !twoTables && !in.pairsTournament) {
         if (userScore >= 800) w.soundKind = 7;
         if (userScore <= -800) w.soundKind = 8;
@@ -140,13 +145,15 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
             w.ImpLine[2] = madeDownText(a.tricks);
         }
         w.ImpLine[3] = sideScoreText(lang, userEastWest, a.nsScore);
-        if (in.teamMethod == 0) {
+        if (in.teamMethod == state::team_method::Imps) {
             w.ImpLine[4] = impText(f.r);
             if (f.r >= 10) w.soundKind = 7;
             if (f.r <= -10) w.soundKind = 8;
         } else {
             const char* halves[] = {"0", "1/2", "1"};
-            const std::string points = in.teamMethod == 1 ? halves[f.r] : std::to_string(f.r);
+            const std::string points = in.teamMethod == state::team_method::BoardAMatch1
+                                           ? halves[f.r]
+                                           : std::to_string(f.r);
             w.ImpLine[4] = "Points:  " + points;
             if (f.r == 2) w.soundKind = 7;
             if (f.r == 0) w.soundKind = 8;
@@ -159,7 +166,7 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
         fillTableColumn(w.ImpLineC, in, in.tableB, f.impsB);
         if (f.impsA + f.impsB >= 10) w.soundKind = 7;
         if (f.impsA + f.impsB <= -10) w.soundKind = 8;
-    } else if (in.pairsMethod == 0) {
+    } else if (in.pairsMethod == state::pairs_method::MatchPoints) {
         w.ImpLine[0] = "[Match points score]";
         w.ImpLine[2] = "Average";
         w.ImpLineC[2] = "   " + tenthsText(f.average);
@@ -170,7 +177,7 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
         } else if (f.r <= f.average / 2) {
             w.soundKind = 8;
         }
-    } else if (in.pairsMethod == 1) {
+    } else if (in.pairsMethod == state::pairs_method::Imps) {
         w.ImpLine[0] = "[IMP score]";
         // Per comparison needs a field of two tables at least; one table shows the sum.
         const bool perComparison = in.pairsScoring == 1 && in.travelTables > 1;
@@ -196,7 +203,7 @@ void fillComparisonPanel(ScoreWindowView& w, const BoardResultInput& in, const F
 }
 
 void fillButtons(ScoreWindowView& w, const BoardResultInput& in) {
-    const bool butler = in.pairsMethod == 2;
+    const bool butler = in.pairsMethod == state::pairs_method::Butler;
     if (in.pairsTournament) {
         w.TravellingScoreBtn = true;
         w.RankingTableBtn = !butler;
@@ -204,12 +211,13 @@ void fillButtons(ScoreWindowView& w, const BoardResultInput& in) {
         w.refreshRankingSheet = !butler;
         w.refreshOriginalScorePairs = true;
     }
-    w.ClosedRoomBtn = (in.twoTeamMatch || in.recordResultsMode == 2 || in.recordResultsMode == 3) &&
+    w.ClosedRoomBtn = (in.twoTeamMatch || in.recordResultsMode == state::record_results::TableA ||
+                       in.recordResultsMode == state::record_results::TablesAB) &&
                       in.tableA.declarer != 4;
     w.ContinuationMsg = in.twoTeamMatch && !in.playHandRecords && in.autoPlayerRunning == 0;
-    if (in.twoTeamMatch || in.recordResultsMode == 2) {
+    if (in.twoTeamMatch || in.recordResultsMode == state::record_results::TableA) {
         w.refreshPrivateScoreA = true;
-    } else if (in.threeTeamMatch || in.recordResultsMode == 3) {
+    } else if (in.threeTeamMatch || in.recordResultsMode == state::record_results::TablesAB) {
         w.refreshPrivateScoreA = w.refreshPrivateScoreB = w.refreshPrivateScore3 = true;
     } else {
         w.refreshPrivateScore = true;
@@ -234,7 +242,7 @@ BoardResultOutcome computeBoardResult(const BoardResultInput& in) {
     Figures f;
     switch (comparisonOf(in)) {
         case Comparison::ClosedRoom:
-            if (in.teamMethod == 0) {
+            if (in.teamMethod == state::team_method::Imps) {
                 out.boardResultValue = TeamImps(nsScore, in.tableA.nsScore);
                 f.r = userEastWest ? -*out.boardResultValue : *out.boardResultValue;
             } else {

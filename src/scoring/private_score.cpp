@@ -69,12 +69,13 @@ std::string modeName(int kind) {
 // Column 9: the board's match points or IMPs from the user's side.
 std::string pairsResultCell(int r) {
     const int tables = Glob.TravelTables;
-    if (Glob.PairsMethod == 0) {
+    if (Glob.PairsMethod == state::pairs_method::MatchPoints) {
         const int v = userEastWest() ? (tables - 1) * 10 - r : r;
         return rightAligned(v / 10, 4) + (v % 10 != 0 ? "." + std::to_string(v % 10) : "  ");
     }
     const int s = userEastWest() ? -r : r;
-    if (Glob.PairsMethod == 1 && state::Config.PairsScoring == 1 && tables > 1) {
+    if (Glob.PairsMethod == state::pairs_method::Imps && state::Config.PairsScoring == 1 &&
+        tables > 1) {
         return FormatTwoDecimals(6, static_cast<double>(s) / (tables - 1));
     }
     return rightAligned(s, 6);
@@ -121,7 +122,7 @@ void fillTotals(PrivateScoreSheet& sheet) {
                           std::to_string(p.PairsTotal) + " IMPs";
             break;
     }
-    if (Glob.PairsMethod == 2 || Glob.FieldTotalCount <= 0) return;
+    if (Glob.PairsMethod == state::pairs_method::Butler || Glob.FieldTotalCount <= 0) return;
     sheet.rank = std::string(p.PairsPlayedCount < Glob.BoardCount ? "Current Ranking  "
                                                                   : "Final Ranking  ") +
                  std::to_string(p.PairsRank) + " / " + std::to_string(Glob.FieldTotalCount + 1) +
@@ -137,8 +138,8 @@ void fillModeLabels(PrivateScoreSheet& sheet) {
         const int kinds[] = {state::kPairsMatchPointKind, state::kPairsImpKind,
                              state::kPairsButlerKind};
         sheet.mode = modeName(kinds[std::clamp(Glob.PairsMethod, 0, 2)]);
-        sheet.showMatchPoints = Glob.PairsMethod == 0;
-        sheet.showImps = Glob.PairsMethod != 0;
+        sheet.showMatchPoints = Glob.PairsMethod == state::pairs_method::MatchPoints;
+        sheet.showImps = Glob.PairsMethod != state::pairs_method::MatchPoints;
     } else {
         sheet.mode = modeName(state::kPracticeKind);
     }
@@ -146,7 +147,7 @@ void fillModeLabels(PrivateScoreSheet& sheet) {
 
 SheetText privateScoreText(const PrivateScoreSheet& sheet) {
     const bool pairs = pairsSession();
-    const bool matchPoints = pairs && Glob.PairsMethod == 0;
+    const bool matchPoints = pairs && Glob.PairsMethod == state::pairs_method::MatchPoints;
     std::string head1 = "       Bd.  Con-           Score";
     std::string head2 = " Vul.  No.  tract By  M D  " + sheet.side;
     if (matchPoints) {

@@ -45,10 +45,10 @@ std::string impValue(int value) {
 std::string fieldCell(int v) {
     const state::PairsTotals& p = state::PairsRunning;
     const bool perCent = state::Config.PairsScoring == 1;
-    if (Glob.PairsMethod == 0) {
+    if (Glob.PairsMethod == state::pairs_method::MatchPoints) {
         return perCent ? FormatTwoDecimals(7, percentOf(v, p.PairsFullAverage)) : matchPointCell(v);
     }
-    if (Glob.PairsMethod == 1 && perCent && Glob.TravelTables > 1) {
+    if (Glob.PairsMethod == state::pairs_method::Imps && perCent && Glob.TravelTables > 1) {
         return FormatTwoDecimals(7, static_cast<double>(v) / (Glob.TravelTables - 1));
     }
     return rightAligned(v, 7);
@@ -56,7 +56,7 @@ std::string fieldCell(int v) {
 
 std::string userCellText() {
     const state::PairsTotals& p = state::PairsRunning;
-    if (Glob.PairsMethod == 0 && state::Config.PairsScoring == 1) {
+    if (Glob.PairsMethod == state::pairs_method::MatchPoints && state::Config.PairsScoring == 1) {
         return FormatTwoDecimals(7, percentOf(p.PairsTotal, p.PairsAverage));
     }
     return fieldCell(p.PairsProjectedTotal);
@@ -66,8 +66,10 @@ void fillLabels(RankingSheet& s, bool played, bool final) {
     const state::PairsTotals& p = state::PairsRunning;
     const int method = Glob.PairsMethod;
     const bool perCent = state::Config.PairsScoring == 1;
-    if (method == 0) s.mode = std::string(state::SessionKindLongNames[state::kPairsMatchPointKind]);
-    if (method == 1) s.mode = std::string(state::SessionKindLongNames[state::kPairsImpKind]);
+    if (method == state::pairs_method::MatchPoints)
+        s.mode = std::string(state::SessionKindLongNames[state::kPairsMatchPointKind]);
+    if (method == state::pairs_method::Imps)
+        s.mode = std::string(state::SessionKindLongNames[state::kPairsImpKind]);
     if (!played) {
         s.rank = "Original Ranking";
         return;
@@ -75,25 +77,26 @@ void fillLabels(RankingSheet& s, bool played, bool final) {
     s.rank = std::string(final ? "Final Ranking    " : "Current Ranking    ") +
              std::to_string(p.PairsRank) + " / " + std::to_string(fieldPairs() + 1) + " pairs";
     const std::string boards = "  (" + std::to_string(p.PairsPlayedCount) + " boards)";
-    if (method == 0 && !perCent) {
+    if (method == state::pairs_method::MatchPoints && !perCent) {
         s.total = std::string(final ? "Your Final Total :  " : "Your Current Total :     ") +
                   tenthsText(p.PairsTotal) + " MPs" + boards;
-    } else if (method == 0) {
+    } else if (method == state::pairs_method::MatchPoints) {
         s.total = std::string(final ? "Your Final Score :  " : "Your Current Score :     ") +
                   FormatTwoDecimals(6, percentOf(p.PairsTotal, p.PairsAverage)) + "%" + boards;
-    } else if (method == 1) {
+    } else if (method == state::pairs_method::Imps) {
         s.total = std::string(final ? "Your Final Total :  " : "Your Current Total :  ") +
                   (p.PairsTotal >= 1 ? "+" : "") + impValue(p.PairsTotal) + " IMPs" + boards;
     } else {
         s.keepTotal = true;
     }
     if (final) {
-        s.estimate = "Average :  " +
-                     (method == 0 ? (perCent ? std::string("50%") : tenthsText(p.PairsFullAverage))
-                                  : std::string("0"));
-    } else if (method == 0 && perCent) {
+        s.estimate =
+            "Average :  " + (method == state::pairs_method::MatchPoints
+                                 ? (perCent ? std::string("50%") : tenthsText(p.PairsFullAverage))
+                                 : std::string("0"));
+    } else if (method == state::pairs_method::MatchPoints && perCent) {
         s.estimate = "Average :  50%";
-    } else if (method == 0) {
+    } else if (method == state::pairs_method::MatchPoints) {
         s.estimate = "Estimated Final Total :  " + tenthsText(p.PairsProjectedTotal) +
                      " MPs  (Avg. " + tenthsText(p.PairsFullAverage) + ")";
     } else {

@@ -58,7 +58,7 @@ std::string boardAMatchCell(int a, int b, int method, Counters& counters) {
     const int userB = userEastWest() ? -b : b;
     if (userA > userB) {
         counters.own += 2;
-        return method == 1 ? "1  " : "2  ";
+        return method == state::team_method::BoardAMatch1 ? "1  " : "2  ";
     }
     if (userA < userB) {
         counters.other += 2;
@@ -66,7 +66,7 @@ std::string boardAMatchCell(int a, int b, int method, Counters& counters) {
     }
     ++counters.own;
     ++counters.other;
-    return method == 1 ? "1/2" : "1  ";
+    return method == state::team_method::BoardAMatch1 ? "1/2" : "1  ";
 }
 
 // The own table's columns against one other table from column `first`, and the result in
@@ -84,7 +84,7 @@ void compareRow(std::vector<std::string>& row, std::size_t b, const OtherTable& 
 }
 
 bool closedRoomSession() {
-    return Glob.TwoTeamMatch != 0 || Glob.RecordResultsMode == 2;
+    return Glob.TwoTeamMatch != 0 || Glob.RecordResultsMode == state::record_results::TableA;
 }
 
 std::string oneDigitPadded(int value) {
@@ -144,8 +144,10 @@ std::string modeName(int kind) {
 TeamSheet buildPrivateScoreA() {
     TeamSheet s;
     const bool closedRoom = closedRoomSession();
-    const int boardAMatch =
-        closedRoom && (Glob.TeamMethod == 1 || Glob.TeamMethod == 2) ? Glob.TeamMethod : 0;
+    const int boardAMatch = closedRoom && (Glob.TeamMethod == state::team_method::BoardAMatch1 ||
+                                           Glob.TeamMethod == state::team_method::BoardAMatch2)
+                                ? Glob.TeamMethod
+                                : state::team_method::Imps;
     Counters counters;
     s.grid = againstOneTable(tableA(), boardAMatch, counters);
 

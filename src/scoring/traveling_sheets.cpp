@@ -48,12 +48,13 @@ struct Result {
 // Column 6: the result's match points or IMPs from the user's side.
 std::string pointsCell(int v) {
     const int tables = Glob.TravelTables;
-    if (Glob.PairsMethod == 0) {
+    if (Glob.PairsMethod == state::pairs_method::MatchPoints) {
         const int w = userEastWest() ? 10 * (tables - 1) - v : v;
         return rightAligned(w / 10, 4) + (w % 10 != 0 ? "." + std::to_string(w % 10) : "  ");
     }
     const int w = userEastWest() ? -v : v;
-    if (Glob.PairsMethod == 1 && state::Config.PairsScoring == 1 && tables > 1) {
+    if (Glob.PairsMethod == state::pairs_method::Imps && state::Config.PairsScoring == 1 &&
+        tables > 1) {
         return FormatTwoDecimals(6, static_cast<double>(w) / (tables - 1));
     }
     return rightAligned(w, 6);
@@ -109,12 +110,12 @@ void fillLabels(TravelingSheet& s) {
     s.boardLine = "Board No. " + rightAligned(t.BoardNumbers[b], 2) + blanks(4) +
                   words().vulnerabilityWords[static_cast<std::size_t>(t.BoardVulnerability[b] & 3)];
     s.side = sideLabel(userEastWest(), language());
-    s.showImps = Glob.PairsMethod != 0;
+    s.showImps = Glob.PairsMethod != state::pairs_method::MatchPoints;
     const int kinds[] = {state::kPairsMatchPointKind, state::kPairsImpKind,
                          state::kPairsButlerKind};
     s.mode = std::string(state::SessionKindLongNames[static_cast<std::size_t>(
         kinds[std::clamp(Glob.PairsMethod, 0, 2)])]);
-    if (Glob.PairsMethod == 2) {
+    if (Glob.PairsMethod == state::pairs_method::Butler) {
         s.datum = "Datum   " + pairText() + ":" + rightAligned(userDatum(), 6);
     }
 }
@@ -190,7 +191,7 @@ SheetText travelingText(const SheetGrid& grid, const std::string& side, std::str
         if (c[0].empty()) return {};
         return c[0] + "  " + c[1] + "  " + c[2] + c[3] + "  " + c[4] + "  " + c[6] + "  " + c[7];
     };
-    const bool matchPoints = Glob.PairsMethod == 0;
+    const bool matchPoints = Glob.PairsMethod == state::pairs_method::MatchPoints;
 
     std::vector<std::string> diagram;  // the 13 lines beside rows 1 to 13
     for (int s : {2, 1, 0}) diagram.push_back(blanks(16) + suit(s) + hand(kNorth, s) + blanks(11));
@@ -209,7 +210,7 @@ SheetText travelingText(const SheetGrid& grid, const std::string& side, std::str
     body.push_back({"", 80, false, true});
     body.push_back({"", 0, true, false});
     std::string boardLine = " Board No." + rightAligned(Glob.BoardScoreTable.BoardNumbers[b], 2);
-    if (Glob.PairsMethod == 2) {
+    if (Glob.PairsMethod == state::pairs_method::Butler) {
         boardLine += "      Datum   " + pairText() + ":" + rightAligned(userDatum(), 6);
     }
     body.push_back({boardLine});

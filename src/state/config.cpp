@@ -70,7 +70,7 @@ void applyDerivedRules(QvConfig& c, QVglob& g) {
         c.Concede = 0;
         c.T10 = 1;
         c.Alert = 1;
-        g.WaitingForDummy = 0;
+        g.WaitingForDummy = DummyWait::None;
         if (c.DelayAfterTrick == 0) c.DelayAfterTrick = 4;
     }
     if (c.MonotoneColor == 1) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/qvglob.h"
+
 namespace quorvel::state {
 
 ImpComparison ImpsFromDifference(int a, int b) {
@@ -34,13 +36,13 @@ PairsTotals computePairsTotals(const PairsTotalsInput& in) {
             t.PairsTotal += in.boardResult[static_cast<std::size_t>(b)];
         }
     }
-    if (in.pairsMethod == 0) {
+    if (in.pairsMethod == pairs_method::MatchPoints) {
         // Half a top of (tables - 1) match points per board, in tenths.
         t.PairsAverage = (5 * in.travelTables - 5) * t.PairsPlayedCount;
         t.PairsFullAverage = (5 * in.travelTables - 5) * in.boardCount;
     }
     if (in.userEastWest) t.PairsTotal = 2 * t.PairsAverage - t.PairsTotal;
-    if (in.fieldTotals.empty() || in.pairsMethod == 2) return t;
+    if (in.fieldTotals.empty() || in.pairsMethod == pairs_method::Butler) return t;
 
     if (t.PairsPlayedCount > 0) {
         t.PairsProjectedTotal =

@@ -145,11 +145,12 @@ void generalRules(MenuStates& s) {
     s[PrivateScoreCmd] = phase != Phase::NoBoard;
     const bool pairs = g.PairsTournament == 1;
     s[TravelingScoreCmd] = phase >= Phase::Auction && pairs;
-    s[RankingSheetCmd] = phase >= Phase::Ready && pairs && g.PairsMethod != 2;
-    s[ViewClosedRoomPlayCmd] = g.TwoTeamMatch == 1 || g.RecordResultsMode > 1;
-    s[OriginalScoreCmd] = (phase >= Phase::Ready && g.ThreeTeamMatch == 1) ||
-                          (phase >= Phase::Ready && g.RecordResultsMode == 3) ||
-                          (phase >= Phase::Auction && pairs);
+    s[RankingSheetCmd] = phase >= Phase::Ready && pairs && g.PairsMethod != pairs_method::Butler;
+    s[ViewClosedRoomPlayCmd] = g.TwoTeamMatch == 1 || g.RecordResultsMode >= record_results::TableA;
+    s[OriginalScoreCmd] =
+        (phase >= Phase::Ready && g.ThreeTeamMatch == 1) ||
+        (phase >= Phase::Ready && g.RecordResultsMode == record_results::TablesAB) ||
+        (phase >= Phase::Auction && pairs);
     s[PlayerModeCmd] = !recorded && !role && g.SwapActive != 1;
     s[ChangeSeatCmd] = g.PlayerMode != player_mode::Beginner && !role && g.SwapActive != 1;
     set(s, {LevelCmd, BiddingAggressivenessCmd, SignalsCmd},

@@ -18,13 +18,13 @@ void QVglob::resetIdleState() {
     BoardNumber = 0;
     DeclarerSideTricks = 0;
     TwoTeamMatch = 0;
-    TeamMethod = 0;
+    TeamMethod = team_method::Imps;
     PairsTournament = 0;
-    PairsMethod = 0;
+    PairsMethod = pairs_method::MatchPoints;
     ThreeTeamMatch = 0;
-    RecordResultsMode = 0;
+    RecordResultsMode = record_results::None;
     SwapActive = 0;
-    SilentReplay = 0;
+    SilentReplay = ReplayKind::None;
     SilentReplayTarget = 0;
     ClaimsAllowed = 1;
     LastBoardScored = 0;
@@ -33,7 +33,7 @@ void QVglob::resetIdleState() {
 void QVglob::clearSessionKinds() {
     ThreeTeamMatch = 0;
     PairsTournament = 0;
-    RecordResultsMode = 0;
+    RecordResultsMode = record_results::None;
     TwoTeamMatch = 0;
     ReviewHandRecords = 0;
     FollowHandRecords = 0;

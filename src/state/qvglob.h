@@ -74,6 +74,65 @@ inline constexpr int MultiControl = 3;
 inline constexpr int Beginner = 4;
 }  // namespace player_mode
 
+// The codes of ClaimKind (and of the locals that copy it).
+namespace claim_kind {
+inline constexpr int None = 0;
+inline constexpr int Claim = 1;       // the declaring side takes the remaining tricks
+inline constexpr int Concession = 2;  // the defenders take them
+}  // namespace claim_kind
+
+// Which silent replay runs (SilentReplay): the board is played again without showing it, up
+// to the point where the user left it.
+enum class ReplayKind : int {
+    None = 0,  // normal play
+    Undo = 1,  // Undo's replay, up to the trick before
+    Hint = 2   // Hint's replay, up to the card the hint is for
+};
+
+// Where a claim over the network stands (ClaimHandshake).
+enum class Handshake : int {
+    None = 0,
+    Waiting = 1,  // waiting for a peer's answer
+    Rejected = 2  // the peer rejected it
+};
+
+// Dummy's hand over a link (WaitingForDummy).
+enum class DummyWait : int {
+    None = 0,
+    Asked = 1,   // after "ready for dummy"
+    Arrived = 2  // once dummy arrived
+};
+
+// The codes of TeamMethod, as the closed room's command line and the network's NewSession4
+// .. 6 carry them.
+namespace team_method {
+inline constexpr int Imps = 0;
+inline constexpr int BoardAMatch1 = 1;  // Board-a-Match scored 1, 1/2, 0
+inline constexpr int BoardAMatch2 = 2;  // Board-a-Match scored 2, 1, 0
+}  // namespace team_method
+
+// The codes of PairsMethod, as the tournament files carry them.
+namespace pairs_method {
+inline constexpr int MatchPoints = 0;
+inline constexpr int Imps = 1;
+inline constexpr int Butler = 2;
+}  // namespace pairs_method
+
+// The codes of RecordResultsMode: what results a recorded session's file holds.
+namespace record_results {
+inline constexpr int None = 0;
+inline constexpr int Partial = 1;   // some board without a result
+inline constexpr int TableA = 2;    // one result per board (Table A)
+inline constexpr int TablesAB = 3;  // Tables A and B
+}  // namespace record_results
+
+// The codes of GuideKind: the guide of a hand-record session.
+namespace guide_kind {
+inline constexpr int None = 0;
+inline constexpr int HelpFile = 1;  // GuideHelpFile
+inline constexpr int WebPage = 2;   // GuidePageFile
+}  // namespace guide_kind
+
 template <typename T>
 using PerBoard = std::array<T, kMaxBoards>;
 
@@ -144,12 +203,10 @@ struct QVglob {
     int ReviewHandRecords = 0;
     int FollowHandRecords = 0;
     int PlayHandRecords = 0;
-    int TeamMethod = 0;   // 0 IMPs, 1 Board-a-Match 1-1/2-0, 2 Board-a-Match 2-1-0
-    int PairsMethod = 0;  // 0 match points, 1 IMPs, 2 Butler
-    // Recorded sessions: 0 none, 1 some board without a result, 2 one result per board
-    // (Table A), 3 Tables A and B.
-    int RecordResultsMode = 0;
-    int GuideKind = 0;  // hand-record sessions: 0 no guide, 1 help file, 2 web page
+    int TeamMethod = team_method::Imps;            // a team_method code
+    int PairsMethod = pairs_method::MatchPoints;   // a pairs_method code
+    int RecordResultsMode = record_results::None;  // recorded sessions: a record_results code
+    int GuideKind = guide_kind::None;              // hand-record sessions: a guide_kind code
     // The guide files of a hand-record session: the record file's name with ".CHM", and
     // with ".HTM" (or ".HTML" when only that exists).
     std::string GuideHelpFile;
@@ -174,7 +231,7 @@ struct QVglob {
     int SavedPlayerMode = player_mode::ComputerOnly;
     int SwapActive = 0;              // 1 while the user who is dummy plays declarer's seat
     Phase GamePhase = Phase::Ready;
-    int SilentReplay = 0;            // 0 normal, 1 Undo's replay, 2 Hint's replay
+    ReplayKind SilentReplay = ReplayKind::None;
     int SilentReplayTarget = 0;      // the CallNumber, or the trick, where it ends
     int SilentReplayTargetCard = 0;  // Hint: the card in that trick
     int ContractGiven = 0;           // 1 when the contract was set instead of bid
@@ -227,10 +284,10 @@ struct QVglob {
     int EwTricks = 0;
     int NextPlayerKind =
         seat_kind::Computer;  // SeatKinds of the next player, Ended when the play is over
-    int ClaimKind = 0;       // 0 none, 1 claim, 2 concession
+    int ClaimKind = claim_kind::None;  // a claim_kind code
     int ClaimTricks = 0;
     int ConcedeTricks = 0;
-    int ClaimHandshake = 0;  // 1 waiting for a peer, 2 the peer rejected it
+    Handshake ClaimHandshake = Handshake::None;
     std::array<std::string, 4> ClaimSavedHand;
     int ClaimsAllowed = 0;
     int GivenCardInTrick = 0;
@@ -238,7 +295,7 @@ struct QVglob {
     int ClaimInProgress = 0;  // 1 while the user's claim or concession is being settled
     int ReclaimEnabled = 0;   // 1: the computer's declarer may claim or concede again
     int TrickPause = 0;       // 1 while a complete trick waits for Enter or a click
-    int WaitingForDummy = 0;  // links: 1 after "ready for dummy", 2 once dummy arrived
+    DummyWait WaitingForDummy = DummyWait::None;
 
     BoardScores BoardScoreTable;
     PerBoard<BiddingInfoSnapshot> BiddingInfoRecord;

@@ -37,7 +37,7 @@ bool busy() {
 }
 
 // While a silent replay runs every seat is taken as human and nothing is drawn.
-void startSilentReplay(int kind) {
+void startSilentReplay(state::ReplayKind kind) {
     QVglob& g = Glob;
     g.SilentReplay = kind;
     g.SavedPlayerMode = g.PlayerMode;
@@ -51,8 +51,8 @@ void startSilentReplay(int kind) {
 void restartAuction() {
     Hooks.stopTimer1();
     game::NewAuction();
-    if (Glob.NextCallerKind == state::seat_kind::Computer || Glob.SilentReplay != 0 ||
-        Glob.ReviewHandRecords == 1) {
+    if (Glob.NextCallerKind == state::seat_kind::Computer ||
+        Glob.SilentReplay != state::ReplayKind::None || Glob.ReviewHandRecords == 1) {
         Hooks.armTimer1(5);
     }
 }
@@ -138,7 +138,7 @@ void hintCard() {
 
 void HintCmdClick() {
     QVglob& g = Glob;
-    if (busy() || g.SilentReplay != 0) return;
+    if (busy() || g.SilentReplay != state::ReplayKind::None) return;
     if (g.GamePhase == state::Phase::Auction && g.NextCallerKind != state::seat_kind::User) return;
     if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::User) return;
     if (g.GamePhase != state::Phase::Auction && g.GamePhase != state::Phase::Play) return;
@@ -148,7 +148,7 @@ void HintCmdClick() {
         // The engine's choice changed its auction state: the auction is built up again.
         if (g.CallNumber > 1) {
             g.SilentReplayTarget = g.CallNumber;
-            startSilentReplay(2);
+            startSilentReplay(state::ReplayKind::Hint);
         }
         restartAuction();
         return;
@@ -157,7 +157,7 @@ void HintCmdClick() {
     if (g.TrickNumber > 1 || g.CardInTrick > 1) {
         g.SilentReplayTarget = g.TrickNumber;
         g.SilentReplayTargetCard = g.CardInTrick;
-        startSilentReplay(2);
+        startSilentReplay(state::ReplayKind::Hint);
     }
     Hooks.ClearTrick();
     restartPlay();
@@ -165,13 +165,13 @@ void HintCmdClick() {
 
 void UndoCmdClick() {
     QVglob& g = Glob;
-    if (busy() || g.SilentReplay != 0) return;
+    if (busy() || g.SilentReplay != state::ReplayKind::None) return;
     if (g.GamePhase == state::Phase::Auction) {
         g.SilentReplayTarget = (g.PlayerMode == state::player_mode::Normal ||
                                 g.PlayerMode == state::player_mode::Network)
                                    ? g.CallNumber - g.ComputerCallsSinceHuman - 1
                                    : g.CallNumber - 4;
-        if (g.SilentReplayTarget > 1) startSilentReplay(1);
+        if (g.SilentReplayTarget > 1) startSilentReplay(state::ReplayKind::Undo);
         restartAuction();
         return;
     }
@@ -191,7 +191,7 @@ void UndoCmdClick() {
         g.SilentReplayTarget = userPlayed ? g.TrickNumber : g.TrickNumber - 1;
     }
     g.TrickPause = 0;
-    if (g.SilentReplayTarget > 1) startSilentReplay(1);
+    if (g.SilentReplayTarget > 1) startSilentReplay(state::ReplayKind::Undo);
     game::RestoreBoardSuitLengths();
     restartPlay();
 }

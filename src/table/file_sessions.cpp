@@ -124,12 +124,12 @@ bool LoadHandFileSession(const std::string& path) {
 bool LoadPbnSession(const std::string& path, void (*showInformation)()) {
     if (!acceptable(path, records::RecordFileKind::Pbn)) return false;
     Glob.GamePhase = state::Phase::NoBoard;
-    Glob.TeamMethod = 0;
+    Glob.TeamMethod = state::team_method::Imps;
     game::ResetSession();
     const Status read = records::ReadPBNFile(path, Glob.BoardScoreTable.BoardNumbers, 1, 0);
     if (readFailed(read, false)) return false;
     loaded(path);
-    if (Glob.RecordResultsMode == 1) {
+    if (Glob.RecordResultsMode == state::record_results::Partial) {
         if (showInformation) showInformation();
         setPracticeTactics();
     } else {
@@ -177,7 +177,7 @@ bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
             state::ResetHumanSeats();
             break;
         case RecordSessionKind::Play:
-            setTactics(Glob.TeamMethod == 0 ? 1 : 0);
+            setTactics(Glob.TeamMethod == state::team_method::Imps ? 1 : 0);
             Glob.PlayHandRecords = 1;
             Glob.TwoTeamMatch = 1;
             recordedResultsToTableA();
@@ -196,12 +196,12 @@ GuideFiles FindGuideFiles(const std::string& recordFile) {
     guide.helpFile = base + ".CHM";
     guide.pageFile = base + ".HTM";
     if (platform::pathExists(guide.helpFile)) {
-        guide.kind = 1;
+        guide.kind = state::guide_kind::HelpFile;
     } else if (platform::pathExists(guide.pageFile)) {
-        guide.kind = 2;
+        guide.kind = state::guide_kind::WebPage;
     } else {
         guide.pageFile = base + ".HTML";
-        if (platform::pathExists(guide.pageFile)) guide.kind = 2;
+        if (platform::pathExists(guide.pageFile)) guide.kind = state::guide_kind::WebPage;
     }
     return guide;
 }

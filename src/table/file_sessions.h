@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "state/qvglob.h"
+
 namespace quorvel::table {
 
 enum class RecordSessionKind { Review, Follow, Play };
@@ -35,10 +37,10 @@ bool LoadPbnSession(const std::string& path, void (*showInformation)());
 bool LoadHandRecordSession(const std::string& path, RecordSessionKind kind,
                            void (*chooseScoring)() = nullptr);
 
-// The guide of a hand-record file: its name without the extension + ".CHM" (kind 1), else
-// + ".HTM" or else ".HTML" (kind 2), else none (0).
+// The guide of a hand-record file: its name without the extension + ".CHM" (a HelpFile), else
+// + ".HTM" or else ".HTML" (a WebPage), else none: a guide_kind code.
 struct GuideFiles {
-    int kind = 0;
+    int kind = state::guide_kind::None;
     std::string helpFile;
     std::string pageFile;
 };

@@ -152,8 +152,10 @@ std::string_view recordedCardAtSlot() {
 
 void GameStep() {
     Hooks.stopTimer1();
-    if (state::Config.OneHandPlay != state::link_mode::None && Glob.WaitingForDummy == 1) return;
-    if (Glob.SilentReplay != 0) {
+    if (state::Config.OneHandPlay != state::link_mode::None &&
+        Glob.WaitingForDummy == state::DummyWait::Asked)
+        return;
+    if (Glob.SilentReplay != state::ReplayKind::None) {
         if (Glob.GamePhase == state::Phase::Auction) {
             const state::AuctionCell cell = state::auctionCell(Glob.Dealer, Glob.CallNumber);
             if (cell.round < state::kAuctionRounds)
@@ -344,13 +346,13 @@ void CheckPlayAgainstRecord() {
     };
     if (marked("C l")) {
         if (askConfirmation(Texts.message(kClaimQuestion))) {
-            Glob.ClaimKind = 1;
+            Glob.ClaimKind = state::claim_kind::Claim;
         } else {
             leaveRecordedPlay();
         }
     } else if (marked("C o")) {
         if (askConfirmation(Texts.message(kConcedeQuestion))) {
-            Glob.ClaimKind = 2;
+            Glob.ClaimKind = state::claim_kind::Concession;
         } else {
             leaveRecordedPlay();
         }

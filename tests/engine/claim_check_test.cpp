@@ -57,12 +57,14 @@ TEST_F(ClaimCheckTest, ClaimsAndConcessionsNeedTheTopCards) {
         const char* lead = "C2 ";
     };
     const Case cases[] = {
-        {"every trick on top: claim", kAllTops, "7N  ", 13, 0, 1},
-        {"one trick short in the line: nothing", kAllTops, "7N  ", 12, 1, 0},
-        {"the defenders hold every top card: concession", kNoTops, "7N  ", 0, 13, 2, "CQ "},
-        {"the search's count without the top cards: no claim", kSpadeAceOut, "7N  ", 13, 0, 0},
-        {"trumps still out: no claim", kSpadeAceOut, "6H  ", 13, 0, 0},
-        {"declaring side holds a trump: no concession", kNoTops, "7C  ", 0, 13, 0, "CQ "},
+        {"every trick on top: claim", kAllTops, "7N  ", 13, 0, kClaim},
+        {"one trick short in the line: nothing", kAllTops, "7N  ", 12, 1, kNoClaim},
+        {"the defenders hold every top card: concession", kNoTops, "7N  ", 0, 13, kConcession,
+         "CQ "},
+        {"the search's count without the top cards: no claim", kSpadeAceOut, "7N  ", 13, 0,
+         kNoClaim},
+        {"trumps still out: no claim", kSpadeAceOut, "6H  ", 13, 0, kNoClaim},
+        {"declaring side holds a trump: no concession", kNoTops, "7C  ", 0, 13, kNoClaim, "CQ "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +78,8 @@ TEST_F(ClaimCheckTest, DefendersAndLinksNeverClaim) {
     auto& slots = Engine.play.Slots;
     slots.SideTricks = 13;
     CheckClaim();
-    EXPECT_EQ(slots.ClaimKind, 0);
-    EXPECT_EQ(verdict(kAllTops, "7N  ", 13, 0, "C2 "), 1);
+    EXPECT_EQ(slots.ClaimKind, kNoClaim);
+    EXPECT_EQ(verdict(kAllTops, "7N  ", 13, 0, "C2 "), kClaim);
     EngineOptions.OneHandPlay = 1;
     EXPECT_EQ(verdict(kAllTops, "7N  ", 13, 0, "C2 "), 0);
 }

@@ -47,7 +47,7 @@ void checkResultLine(const std::string& line, bool tenths) {
 
     Glob.BoardCount = 1;
     Glob.PairsTournament = tenths ? 1 : 0;
-    Glob.PairsMethod = 0;
+    Glob.PairsMethod = state::pairs_method::MatchPoints;
     auto& t = Glob.BoardScoreTable;
     t.OwnContract[0] = r.contract;
     t.OwnDeclarer[0] = r.declarer;

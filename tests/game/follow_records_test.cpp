@@ -59,7 +59,7 @@ TEST_F(FollowRecordsTest, AClaimInTheRecordIsOfferedToTheUser) {
     table::CheckPlayAgainstRecord();
     ASSERT_EQ(Log.boxes.size(), 1u);
     EXPECT_EQ(Log.boxes[0].second, "Declarer claims in recorded play. Will you claim?");
-    EXPECT_EQ(Glob.ClaimKind, 1);
+    EXPECT_EQ(Glob.ClaimKind, state::claim_kind::Claim);
 }
 
 TEST_F(FollowRecordsTest, ADifferentCallIsQuestionedBeforeItIsChecked) {

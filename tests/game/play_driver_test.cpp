@@ -226,7 +226,7 @@ TEST_F(PlayDriverTest, TheUsersClaimEndsTheBoard) {
     table::PlayStartBtnClick();
     runSteps([] { return Glob.NextPlayerKind == User; });
     const int trick = Glob.TrickNumber;
-    Glob.ClaimKind = 1;
+    Glob.ClaimKind = state::claim_kind::Claim;
     PlayDriver();
     EXPECT_EQ(Glob.DeclarerSideTricks, 14 - trick);
     EXPECT_EQ(Glob.NextPlayerKind, Ended);
@@ -289,7 +289,7 @@ TEST(PlayRecordAfterClaim, MissingCardsAndTheWordsAcrossTheNextTrick) {
     Glob.PlayRecord[8] = {"SA ", "S3 ", "   ", "   ", "  "};
     Glob.TrickNumber = 9;
     Glob.CardInTrick = 3;
-    CompletePlayRecordAfterClaim(1);
+    CompletePlayRecordAfterClaim(state::claim_kind::Claim);
     using Row = std::array<std::string, 5>;
     EXPECT_EQ(Glob.PlayRecord[8], (Row{"SA ", "S3 ", " - ", " - ", " -"}));
     EXPECT_EQ(Glob.PlayRecord[9], (Row{"C l", "a i", "m  ", " - ", " -"}));
@@ -298,7 +298,7 @@ TEST(PlayRecordAfterClaim, MissingCardsAndTheWordsAcrossTheNextTrick) {
 
     Glob.TrickNumber = 12;
     Glob.CardInTrick = 1;
-    CompletePlayRecordAfterClaim(2);
+    CompletePlayRecordAfterClaim(state::claim_kind::Concession);
     EXPECT_EQ(Glob.PlayRecord[11], (Row{"C o", "n c", "e d", "e  ", " -"}));
     EXPECT_EQ(Glob.PlayRecord[12], (Row{" - ", " - ", " - ", " - ", " -"}));
 }

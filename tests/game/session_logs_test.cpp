@@ -60,7 +60,7 @@ protected:
 
 TEST_F(SessionLogsTest, AnUnfinishedPairsSessionListsEveryBoardInTheLogColumns) {
     Glob.PairsTournament = 1;
-    Glob.PairsMethod = 0;
+    Glob.PairsMethod = state::pairs_method::MatchPoints;
     Glob.BoardCount = 8;
     played(1, "4S  ", 1, 4, 420, 125);
     played(2, "3NX ", 2, -2, 500, 70);
@@ -178,7 +178,7 @@ TEST_F(SessionLogsTest, TheLogIsWrittenOnceBesideTheTournamentAndAFailureNeverLo
     ResetSession();
     EXPECT_TRUE(CurrentTournamentFile.empty());
     EXPECT_EQ(sessionLogPath(), "");
-    Glob.RecordResultsMode = 2;
+    Glob.RecordResultsMode = state::record_results::TableA;
     Glob.LogPending = 1;
     WriteLogOfRunningSession();
     EXPECT_EQ(root.read("club/Cup.TLG"), cup);
@@ -196,7 +196,7 @@ protected:
         ASSERT_TRUE(records::WriteHandFile(root.path() / "bidsys" / "CLOSED.HND", all,
                                            Glob.BoardScoreTable.BoardNumbers, none, 0, false));
         Glob.TwoTeamMatch = 1;
-        Glob.TeamMethod = 0;
+        Glob.TeamMethod = state::team_method::Imps;
         played(1, "4S  ", 1, 4, 420, 0);
         played(2, "6NX ", 2, -11, 3200, 0);  // down eleven: the sign stands in columns 7-9
         played(3, "P.O.", 5, 0, 0, 0);
@@ -216,7 +216,7 @@ TEST_F(LastSessionTest, TheTeamLogHasItsFixedColumns) {
     EXPECT_EQ(log[1], "4S   1  4   420     3N   0  3   400");
     EXPECT_EQ(log[2], "6NX  2-11  3200     P.O. 5  0     0");
     EXPECT_EQ(log[4], "     4  0     0     P.O. 5  0     0");
-    Glob.TeamMethod = 2;
+    Glob.TeamMethod = state::team_method::BoardAMatch2;
     EXPECT_EQ(lines(teamSessionLogText())[0], " 8 Board-a-Match2");
 }
 

@@ -132,7 +132,7 @@ TEST_F(BoardCommandsTest, HintDuringTheAuctionChangesNothing) {
     menuItem("HintCmd")->trigger();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text.left(32).toStdString(), "Computer's recommended call is  ");
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.SilentReplay == 0; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.SilentReplay == state::ReplayKind::None; }));
     EXPECT_TRUE(position() == before);
     EXPECT_EQ(Glob.NextCallerKind, User);
     EXPECT_EQ(Glob.PlayerMode, state::player_mode::Normal);
@@ -150,7 +150,7 @@ TEST_F(BoardCommandsTest, HintDuringThePlayChangesNothing) {
     menuItem("HintCmd")->trigger();
     ASSERT_EQ(boxes.size(), shown + 1);
     EXPECT_EQ(boxes.back().text.left(32).toStdString(), "Computer's recommended play is  ");
-    ASSERT_TRUE(waitFor([] { return idle() && Glob.SilentReplay == 0; }));
+    ASSERT_TRUE(waitFor([] { return idle() && Glob.SilentReplay == state::ReplayKind::None; }));
     EXPECT_TRUE(position() == before);
     // The trick counters still show the tricks won.
     EXPECT_EQ(Controls.TrickNsLabel->text().toInt(), before.ns);
@@ -215,7 +215,7 @@ TEST_F(BoardCommandsTest, UndoRestoresTheStartOfTheTrickExactly) {
     ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 4 && Glob.GivenCardInTrick == 1; }));
     const Position before = position();
     menuItem("UndoCmd")->trigger();
-    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == 0; }));
+    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == state::ReplayKind::None; }));
     expectStartOfTrick(4, before);
 }
 
@@ -224,7 +224,7 @@ TEST_F(BoardCommandsTest, UndoBeforeTheUsersCardGoesBackToTheTrickBefore) {
     ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 5 && Glob.GivenCardInTrick == 0; }));
     const Position before = position();
     menuItem("UndoCmd")->trigger();
-    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == 0; }));
+    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == state::ReplayKind::None; }));
     expectStartOfTrick(4, before);
     // The play goes on from there as before: the user plays to trick 4 again.
     ASSERT_TRUE(playUntil([] { return Glob.TrickNumber == 5; }));
@@ -346,7 +346,7 @@ TEST_F(ManualRangesTest, UndoAndReplayStartThePlayFromTheSavedLengths) {
     setWestSpades(0);
     menuItem("UndoCmd")->trigger();
     EXPECT_EQ(engineLengths(), saved);
-    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == 0 && idle(); }));
+    ASSERT_TRUE(waitFor([] { return Glob.SilentReplay == state::ReplayKind::None && idle(); }));
     EXPECT_EQ(Glob.TrickNumber, 1);
 }
 

@@ -295,7 +295,7 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
         });
     run("LoadPBNFileCmd");
     ASSERT_EQ(Glob.BoardCount, 3);
-    EXPECT_EQ(Glob.RecordResultsMode, 2);
+    EXPECT_EQ(Glob.RecordResultsMode, state::record_results::TableA);
     for (int b = 0; b < 3; ++b) {
         SCOPED_TRACE(b);
         const state::BoardScores& t = Glob.BoardScoreTable;
@@ -393,7 +393,7 @@ TEST_F(RecordSessionsTest, PlayedBoardsSurviveEveryFileAndReplayFromTheirRecords
     run("PlayHandRecordsCmd");
     EXPECT_EQ(Glob.PlayHandRecords, 1);
     EXPECT_EQ(Glob.TwoTeamMatch, 1);
-    EXPECT_EQ(Glob.TeamMethod, 1);
+    EXPECT_EQ(Glob.TeamMethod, state::team_method::BoardAMatch1);
     EXPECT_EQ(engine::EngineOptions.ScoringTactics, 0) << "Board-a-Match is played for tops";
     for (int b = 0; b < 3; ++b) {
         const state::BoardScores& t = Glob.BoardScoreTable;
@@ -470,7 +470,7 @@ TEST_F(RecordSessionsTest, APbnSessionWithResultsContinuesWhereItStopped) {
     };
     load([](records::TDilgPBNI* dialog) { EXPECT_FALSE(dialog->LogLb->isVisible()); });
     ASSERT_EQ(Glob.BoardCount, 4);
-    ASSERT_EQ(Glob.RecordResultsMode, 2);
+    ASSERT_EQ(Glob.RecordResultsMode, state::record_results::TableA);
     for (int b = 0; b < 3; ++b) playBoardByComputer();
 
     // The log holds the three boards already, before the session ends.
@@ -597,7 +597,7 @@ TEST_F(RecordSessionsTest, TheGuideButtonOpensTheBoardInTheGuidePage) {
 
     script.then("FileDialog", fileName(rec));
     run("ReviewHandRecordsCmd");
-    ASSERT_EQ(Glob.GuideKind, 2);
+    ASSERT_EQ(Glob.GuideKind, state::guide_kind::WebPage);
     EXPECT_FALSE(Controls.GuideBtn->isVisible()) << "shown with the board's auction";
     click(Controls.AuctionStartBtn);
     ASSERT_TRUE(Controls.GuideBtn->isVisible());

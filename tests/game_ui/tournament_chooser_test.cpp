@@ -61,7 +61,7 @@ TEST_F(TournamentChooserTest, APairsTournamentIsChosenAndItsResultsCanBeErased) 
     EXPECT_EQ(boxes.back().text.toStdString(),
               "Results of the selected tournament\nwill be erased. Are you sure to erase?");
     EXPECT_EQ(Glob.PairsTournament, 1);
-    EXPECT_EQ(Glob.PairsMethod, 1);
+    EXPECT_EQ(Glob.PairsMethod, state::pairs_method::Imps);
     EXPECT_EQ(Glob.BoardCount, 8);
     EXPECT_EQ(Glob.TournamentTitles[1], "Spring Pairs - IMPs");
     EXPECT_EQ(Glob.GamePhase, state::Phase::Ready);
@@ -180,7 +180,7 @@ TEST_F(TournamentCloseTest, APbnSessionAfterATournamentLeavesTheTournamentsLogAl
         .then("TDilgPBNI", [](QWidget* w) { w->findChild<QPushButton*>("Button2")->click(); });
     menuItem("LoadPBNFileCmd")->trigger();
     ASSERT_TRUE(script.done()) << script.pending();
-    ASSERT_EQ(Glob.RecordResultsMode, 2);
+    ASSERT_EQ(Glob.RecordResultsMode, state::record_results::TableA);
     ASSERT_TRUE(playBoard(1));
     menuItem("DealAutomatically1")->trigger();  // the PBN session ends
 

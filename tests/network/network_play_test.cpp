@@ -418,7 +418,7 @@ TEST_F(NetPlayTest, AGuestFollowsTheHostsCommands) {
     put("DAD_CMD.E", "NewSession5\r\n");
     Timer2Timer();
     EXPECT_EQ(NLog.sessionCommands, (std::vector<int>{1, 4}));
-    EXPECT_EQ(Glob.TeamMethod, 1);
+    EXPECT_EQ(Glob.TeamMethod, state::team_method::BoardAMatch1);
 
     put("DAD_CMD.E", "Alert3\r\nline 1\r\nline 2\r\n\r\nline 4\r\n");
     Glob.YourSeat = 2;

@@ -255,7 +255,7 @@ TEST_F(OptionCommandsTest, ViewClosedRoomPlayAsksFirstForABoardNotPlayedHere) {
         });
     menuItem("LoadPBNFileCmd")->trigger();
     ASSERT_TRUE(load.done()) << load.pending();
-    ASSERT_EQ(Glob.RecordResultsMode, 2);
+    ASSERT_EQ(Glob.RecordResultsMode, state::record_results::TableA);
     ASSERT_EQ(Glob.BoardScoreTable.OwnDeclarer[1], 4);
 
     const auto view = [](std::optional<bool> answer, bool keepAsking) {

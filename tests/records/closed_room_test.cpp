@@ -107,7 +107,7 @@ TEST_F(ClosedRoomExchange, TheCommandLineCarriesTheSettingsOfEachPair) {
     c.Signals[1].LeadFrom9xxx = 1;    // open room East-West
     c.ClosedRoomSignals[1].LeadFromAKNt = 1;
     c.TrustCount2 = 1;
-    Glob.TeamMethod = 2;
+    Glob.TeamMethod = state::team_method::BoardAMatch2;
 
     c.ClosedRoomOptions = 0;
     std::vector<std::string> args = ClosedRoomCommandLine();

@@ -259,7 +259,7 @@ TEST_F(RecordFiles, PbnSessionWithResults) {
     EXPECT_EQ(HandFileStatus, 0);
     EXPECT_EQ(Engine.deals.SessionDeals.SessionDealCount, 2);
     EXPECT_EQ(numbers[1], 2);
-    EXPECT_EQ(Glob.RecordResultsMode, 3);
+    EXPECT_EQ(Glob.RecordResultsMode, state::record_results::TablesAB);
     const auto& t = Glob.BoardScoreTable;
     EXPECT_EQ(t.ClosedRoomStatus[0], engine::North);
     EXPECT_EQ(t.OtherContract[0], "4S  ");
@@ -278,11 +278,11 @@ TEST_F(RecordFiles, PbnSessionWithResults) {
     EXPECT_EQ(Glob.CommentLines[10], " South: Dee");
 
     // Mode 0 reads the deals only.
-    Glob.RecordResultsMode = 0;
+    Glob.RecordResultsMode = state::record_results::None;
     Glob.CommentLineCount = 0;
     ASSERT_TRUE(ReadPBNFile(path, numbers, 0, 1));
     EXPECT_EQ(FileDeals.count, 2);
-    EXPECT_EQ(Glob.RecordResultsMode, 0);
+    EXPECT_EQ(Glob.RecordResultsMode, state::record_results::None);
     EXPECT_EQ(Glob.CommentLineCount, 0);
 }
 

@@ -111,7 +111,7 @@ TEST_F(BoardResultState, ReviewSessionsLeaveTheRecordsAlone) {
 
 TEST_F(BoardResultState, PairsFieldFromTheState) {
     Glob.PairsTournament = 1;
-    Glob.PairsMethod = 0;
+    Glob.PairsMethod = state::pairs_method::MatchPoints;
     const int scores[3] = {620, 450, 420};
     const int points[3] = {40, 20, 0};
     for (int i = 0; i < 3; ++i) {

@@ -126,7 +126,7 @@ TEST_F(ScoreSheets, PrivateScoreOfAnEastWestUserInReviewIsTheRecordedScore) {
 // East-West user sees them mirrored against the top of 120 tenths.
 TEST_F(ScoreSheets, PrivateScoreOfMatchPointPairsWithTotalsAndRank) {
     Glob.PairsTournament = 1;
-    Glob.PairsMethod = 0;
+    Glob.PairsMethod = state::pairs_method::MatchPoints;
     state::Config.PairsScoring = 0;
     Glob.TravelTables = 13;
     Glob.BoardCount = 3;
@@ -243,7 +243,7 @@ TEST_F(ScoreSheets, BoardAMatchPointsAndTotals) {
         own(slot, "2S  ", S, 2, ownScores[slot - 1]);
         tableA(slot, "2S  ", S, 2, closedScores[slot - 1]);
     }
-    Glob.TeamMethod = 1;
+    Glob.TeamMethod = state::team_method::BoardAMatch1;
     TeamSheet sheet = buildPrivateScoreA();
     EXPECT_EQ(sheet.grid[0][15], "1  ");
     EXPECT_EQ(sheet.grid[2][15], "1/2");
@@ -252,7 +252,7 @@ TEST_F(ScoreSheets, BoardAMatchPointsAndTotals) {
     EXPECT_EQ(sheet.totalCaption, "Match Totals :     Your Team  vs.  Opponents");
     EXPECT_EQ(sheet.mode, "2-Team Match         (Board-a-Match)");
 
-    Glob.TeamMethod = 2;
+    Glob.TeamMethod = state::team_method::BoardAMatch2;
     sheet = buildPrivateScoreA();
     EXPECT_EQ(sheet.grid[0][15], "2  ");
     EXPECT_EQ(sheet.grid[2][15], "1  ");
@@ -378,7 +378,7 @@ TEST_F(TravelingSheets, TheTextPutsTheDealBesideTheRows) {
 }
 
 TEST_F(TravelingSheets, ButlerDatumAndTheOriginalScoreWithoutTheOwnRow) {
-    Glob.PairsMethod = 2;
+    Glob.PairsMethod = state::pairs_method::Butler;
     Glob.DatumTable[0] = 200;
     TravelingSheet sheet = buildTravelingScore();
     EXPECT_EQ(sheet.datum.value_or(""), "Datum   NS:   200");
@@ -387,7 +387,7 @@ TEST_F(TravelingSheets, ButlerDatumAndTheOriginalScoreWithoutTheOwnRow) {
     Glob.YourSeat = E;
     EXPECT_EQ(buildTravelingScore().datum.value_or(""), "Datum   EW:  -200");
 
-    Glob.PairsMethod = 0;
+    Glob.PairsMethod = state::pairs_method::MatchPoints;
     Glob.YourSeat = N;
     sheet = buildOriginalScorePairs();
     EXPECT_EQ(sheet.pairs, "9 pairs") << "the field alone";
@@ -403,7 +403,7 @@ protected:
     void SetUp() override {
         ScoreSheets::SetUp();
         Glob.PairsTournament = 1;
-        Glob.PairsMethod = 0;
+        Glob.PairsMethod = state::pairs_method::MatchPoints;
         state::Config.PairsScoring = 0;
         Glob.TravelTables = 5;
         Glob.BoardCount = 4;

@@ -245,14 +245,14 @@ TEST_F(ScoreWindows, EverySheetPrintsToPdfWithinThePage) {
 }
 
 TEST_F(ScoreWindows, TheScoringMethodDialogOpensOnTheCurrentChoiceAndAGuestCannotChange) {
-    Glob.TeamMethod = 2;
+    Glob.TeamMethod = state::team_method::BoardAMatch2;
     TDilgTscr dialog(main.get());
     dialog.show();
     EXPECT_TRUE(dialog.RadioButton3->isChecked());
     EXPECT_TRUE(dialog.RadioButton1->isEnabled());
     dialog.RadioButton2->click();
     dialog.OkBtn->click();
-    EXPECT_EQ(Glob.TeamMethod, 1);
+    EXPECT_EQ(Glob.TeamMethod, state::team_method::BoardAMatch1);
     EXPECT_FALSE(dialog.isVisible());
 
     state::Net.NetGuest = 1;

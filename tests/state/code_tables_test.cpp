@@ -112,14 +112,15 @@ TEST(AlertNumbers, BuiltInAlertsAreKeptFrom256) {
 TEST(QVglob, ResetsGiveTheStartingValues) {
     resetGlob();
     Glob.TwoTeamMatch = 1;
-    Glob.TeamMethod = 2;
+    Glob.TeamMethod = state::team_method::BoardAMatch2;
     Glob.BoardScoreTable.OwnDeclarer[31] = 2;
     Glob.BoardScoreTable.BoardPlayed[0] = 1;
     Glob.BoardScoreTable.BoardNumbers[5] = 17;
 
     Glob.clearSessionKinds();
     EXPECT_EQ(Glob.TwoTeamMatch, 0);
-    EXPECT_EQ(Glob.TeamMethod, 2);  // the scoring method outlives the session
+    EXPECT_EQ(Glob.TeamMethod,
+              state::team_method::BoardAMatch2);  // the scoring method outlives the session
 
     Glob.resetBoardScoreTable();
     EXPECT_EQ(Glob.BoardScoreTable.OwnDeclarer[31], 4);
@@ -130,7 +131,7 @@ TEST(QVglob, ResetsGiveTheStartingValues) {
     Glob.resetIdleState();
     EXPECT_EQ(Glob.GamePhase, Phase::NoBoard);
     EXPECT_EQ(Glob.SessionFromFile, -1);
-    EXPECT_EQ(Glob.TeamMethod, 0);
+    EXPECT_EQ(Glob.TeamMethod, state::team_method::Imps);
     EXPECT_EQ(Glob.ClaimsAllowed, 1);
     EXPECT_EQ(Glob.WorkingHands[engine::West][engine::Spades], std::string(14, ' '));
     EXPECT_TRUE(Glob.DisplayedHands[0][0].empty());

@@ -41,7 +41,8 @@ void applyLevelToEngine(int level, int practiceStrategy) {
     game::ApplyPlayParameters(level, 0);
     const state::QVglob& g = Glob;
     const bool scoredSession = g.TwoTeamMatch == 1 || g.ThreeTeamMatch == 1 ||
-                               g.PairsTournament == 1 || g.RecordResultsMode > 1;
+                               g.PairsTournament == 1 ||
+                               g.RecordResultsMode >= state::record_results::TableA;
     if (!scoredSession) {
         engine::EngineOptions.ScoringTactics = state::engineOptionByte(practiceStrategy);
     }

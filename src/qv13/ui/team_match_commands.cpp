@@ -80,7 +80,7 @@ void TDilgIntr::showEvent(QShowEvent* event) {
 void StartClosedRoom(QWidget* parent) {
     state::QVglob& g = Glob;
     scoring::ShowScoringMethodDialog(parent);
-    engine::EngineOptions.ScoringTactics = g.TeamMethod == 0 ? 1 : 0;
+    engine::EngineOptions.ScoringTactics = g.TeamMethod == state::team_method::Imps ? 1 : 0;
     if (g.AutoPlayerRunning == records::kAutoPlayerRunning && records::AutoPlayerProcessRunning()) {
         ++g.BusyFlag;
         const bool ended = stopEarlierAutoPlayer(parent);

@@ -297,7 +297,7 @@ void ListClosedRoomRecord(TFormHrec& window, int board, QWidget* beside) {
 void ShowClosedRoomRecord(TFormHrec& window) {
     const state::QVglob& g = state::Glob;
     const int board = g.ClosedRoomBoard;
-    if (g.RecordResultsMode == 0) {
+    if (g.RecordResultsMode == state::record_results::None) {
         const bool fromAutoPlayer = g.PlayHandRecords != 1;
         if (fromAutoPlayer && linesOf(autoPlayerResultFile(board)).size() < 2) return;
         window.setRecordLines(closedRoomRecordLines(board));

@@ -134,9 +134,9 @@ void TDilgPBNI::FormShow() {
     const state::QVglob& g = state::Glob;
     const auto& messages = state::Texts.MessageTexts;
     const int mode = g.RecordResultsMode;
-    const int kind = mode == 1   ? state::kPracticeKind
-                     : mode == 2 ? state::kTwoTeamMatchKind
-                                 : state::kThreeTeamMatchKind;
+    const int kind = mode == state::record_results::Partial  ? state::kPracticeKind
+                     : mode == state::record_results::TableA ? state::kTwoTeamMatchKind
+                                                             : state::kThreeTeamMatchKind;
     ModeLb->setText(text(std::string(state::SessionKindShortNames[kind])).trimmed());
     const int n = PBNCommentCount;
     EventLb->setText(informationValue(n));
@@ -149,10 +149,13 @@ void TDilgPBNI::FormShow() {
     notice.setBold(slot.bold);
     for (QLabel* l : {Mess1Lb, Mess2Lb, Mess3Lb, Mess4Lb, LogLb}) l->setFont(notice);
 
-    Mess1Lb->setText(text(messages[mode == 1 ? 236 : mode == 2 ? 237 : 238]));
+    Mess1Lb->setText(text(messages[mode == state::record_results::Partial  ? 236
+                                   : mode == state::record_results::TableA ? 237
+                                                                           : 238]));
     QString ignored;
     if (PBNScoreTableSeen == 1) ignored = text(messages[239]) + " ";
-    if (mode == 2 && PBNSecondResultSeen == 1) ignored = text(messages[240]) + " ";
+    if (mode == state::record_results::TableA && PBNSecondResultSeen == 1)
+        ignored = text(messages[240]) + " ";
     if (PBNBoardsDropped == 1) ignored += text(messages[241]);
     // A Contract value that is no contract leaves its board without that result.
     if (PBNResultsIgnored == 1) {
@@ -169,7 +172,8 @@ void TDilgPBNI::FormShow() {
         mark = record.mark;
         logText = record.text.substr(0, 40);
     }
-    if (mode == 1 || state::TrimBlanks(logText).empty() || (mark != ' ' && mark != '!')) {
+    if (mode == state::record_results::Partial || state::TrimBlanks(logText).empty() ||
+        (mark != ' ' && mark != '!')) {
         hideProgress();
         return;
     }

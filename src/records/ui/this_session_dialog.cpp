@@ -132,14 +132,16 @@ void TDilgSess::FormShow() {
     const state::QVglob& g = state::Glob;
     Memo1->setFont(slotFont(0, true));
     for (QLabel* l : {Label1, Label4, Label5}) l->setFont(slotFont(3, false));
-    BitBtn3->setVisible(g.GuideKind != 0);
+    BitBtn3->setVisible(g.GuideKind != state::guide_kind::None);
     Label1->setText(QString::fromStdString(state::Texts.MessageTexts[kCommentsNote]));
 
     const SessionKindFlags kind = sessionKindOfSession();
     TypeLabel->setText(QString::fromStdString(SessionKindName(kind)).trimmed());
-    const bool teams = kind.twoTeam || kind.recordResultsMode == 2 || kind.recordResultsMode == 3;
+    const bool teams = kind.twoTeam || kind.recordResultsMode == state::record_results::TableA ||
+                       kind.recordResultsMode == state::record_results::TablesAB;
     ScoringLabel->setVisible(teams);
-    ScoringLabel->setText(g.TeamMethod == 0 ? "( IMPs )" : "( Board-a-Match )");
+    ScoringLabel->setText(g.TeamMethod == state::team_method::Imps ? "( IMPs )"
+                                                                   : "( Board-a-Match )");
     BdLabel->setText(boardCountText(g.BoardCount));
 
     // The file's name as the file system gives it.
@@ -181,8 +183,8 @@ void TDilgSess::BitBtn1Click() {
 // The session's guide in the desktop's browser: its page, or its compiled help file whole.
 void TDilgSess::BitBtn3Click() {
     const state::QVglob& g = state::Glob;
-    if (g.GuideKind == 1) platform::openFileOnDesktop(g.GuideHelpFile);
-    if (g.GuideKind == 2) platform::openFileOnDesktop(g.GuidePageFile);
+    if (g.GuideKind == state::guide_kind::HelpFile) platform::openFileOnDesktop(g.GuideHelpFile);
+    if (g.GuideKind == state::guide_kind::WebPage) platform::openFileOnDesktop(g.GuidePageFile);
 }
 
 }  // namespace quorvel::records

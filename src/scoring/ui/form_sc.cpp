@@ -273,9 +273,9 @@ TDilgTscr::TDilgTscr(QWidget* parent) : QDialog(parent) {
 }
 
 void TDilgTscr::FormShow() {
-    QRadioButton* checked = Glob.TeamMethod == 0   ? RadioButton1
-                            : Glob.TeamMethod == 1 ? RadioButton2
-                                                   : RadioButton3;
+    QRadioButton* checked = Glob.TeamMethod == state::team_method::Imps           ? RadioButton1
+                            : Glob.TeamMethod == state::team_method::BoardAMatch1 ? RadioButton2
+                                                                                  : RadioButton3;
     checked->setChecked(true);
     // A network guest sees the host's choice and cannot change it.
     const bool guest = state::Net.NetGuest == 1;
@@ -285,7 +285,9 @@ void TDilgTscr::FormShow() {
 }
 
 void TDilgTscr::OkBtnClick() {
-    Glob.TeamMethod = RadioButton1->isChecked() ? 0 : RadioButton2->isChecked() ? 1 : 2;
+    Glob.TeamMethod = RadioButton1->isChecked()   ? state::team_method::Imps
+                      : RadioButton2->isChecked() ? state::team_method::BoardAMatch1
+                                                  : state::team_method::BoardAMatch2;
     accept();
 }
 
@@ -331,9 +333,10 @@ void ShowScoreWindow(const ScoreWindowView& view) {
 }
 
 void ShowPrivateScore() {
-    if (Glob.TwoTeamMatch != 0 || Glob.RecordResultsMode == 2) {
+    if (Glob.TwoTeamMatch != 0 || Glob.RecordResultsMode == state::record_results::TableA) {
         FillPrivateScoreA(1);
-    } else if (Glob.ThreeTeamMatch != 0 || Glob.RecordResultsMode == 3) {
+    } else if (Glob.ThreeTeamMatch != 0 ||
+               Glob.RecordResultsMode == state::record_results::TablesAB) {
         if (state::Screen.DesktopClass != 0) {
             FillPrivateScore3(1);
         } else {

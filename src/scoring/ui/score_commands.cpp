@@ -55,7 +55,7 @@ void RankingSheetCmdClick() {
 }
 
 void OriginalScoreCmdClick() {
-    if (Glob.ThreeTeamMatch != 0 || Glob.RecordResultsMode == 3) {
+    if (Glob.ThreeTeamMatch != 0 || Glob.RecordResultsMode == state::record_results::TablesAB) {
         FillOriginalScoreTeams(1);
     } else {
         FillOriginalScorePairs(1);

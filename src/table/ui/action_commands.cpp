@@ -51,10 +51,10 @@ void showHelp(const char* topic) {
 // Undo in the play replays up to the start of an earlier trick: the quitted-trick pictures
 // of that trick and the later ones go with the cards taken back.
 void undoCommand() {
-    const bool inPlay =
-        Glob.GamePhase == state::Phase::Play && Glob.BusyFlag == 0 && Glob.SilentReplay == 0;
+    const bool inPlay = Glob.GamePhase == state::Phase::Play && Glob.BusyFlag == 0 &&
+                        Glob.SilentReplay == state::ReplayKind::None;
     UndoCmdClick();
-    if (!inPlay || Glob.SilentReplay != 1) return;
+    if (!inPlay || Glob.SilentReplay != state::ReplayKind::Undo) return;
     for (int t = std::max(Glob.SilentReplayTarget, 1); t <= state::kTricks; ++t) {
         Controls.TrickImages[static_cast<std::size_t>(t - 1)]->hide();
     }

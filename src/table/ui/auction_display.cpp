@@ -22,7 +22,7 @@ namespace quorvel::table {
 namespace {
 
 bool silent() {
-    return Glob.SilentReplay != 0;
+    return Glob.SilentReplay != state::ReplayKind::None;
 }
 
 // The caller's screen position and grid cell of the call being shown.
@@ -34,7 +34,7 @@ int gridCell() {
 }
 
 int modeForBidBox() {
-    return Glob.SilentReplay != 0 ? Glob.SavedPlayerMode : Glob.PlayerMode;
+    return Glob.SilentReplay != state::ReplayKind::None ? Glob.SavedPlayerMode : Glob.PlayerMode;
 }
 
 // The alert lines of the call just made, from the side whose texts explain it.

@@ -23,7 +23,8 @@ bool linkActive() {
     return state::Config.OneHandPlay != state::link_mode::None;
 }
 bool silentBefore() {
-    return Glob.SilentReplay != 0 && Glob.TrickNumber < Glob.SilentReplayTarget;
+    return Glob.SilentReplay != state::ReplayKind::None &&
+           Glob.TrickNumber < Glob.SilentReplayTarget;
 }
 int backDesign() {
     return ((Glob.BoardNumber - 1) % 4 + 4) % 4;
@@ -98,7 +99,7 @@ void showPlayHands() {
 }  // namespace
 
 void ShowHands() {
-    if (state::Config.HideAllHands == 1 || Glob.SilentReplay != 0) return;
+    if (state::Config.HideAllHands == 1 || Glob.SilentReplay != state::ReplayKind::None) return;
     if (Glob.GamePhase != state::Phase::Play) {
         Controls.DummyShape->hide();
         Controls.DummyLabel->hide();
@@ -236,18 +237,18 @@ void ShowPlayedCard() {
         Glob.PlayRecord[Glob.TrickNumber - 1][state::recordedColumn(Glob.SeatToAct)] =
             Glob.CurrentCard.str();
     }
-    if (Glob.SilentReplay == 0) PlaySoundIfEnabled(2);
+    if (Glob.SilentReplay == state::ReplayKind::None) PlaySoundIfEnabled(2);
     if (Glob.CardInTrick == 1) Display.SuitLed = card->suit;
 }
 
 void HidePlayPanel() {
-    if (Glob.SilentReplay != 0) return;
+    if (Glob.SilentReplay != state::ReplayKind::None) return;
     Controls.PlayPanel->hide();
     for (TImage* trick : Controls.TrickImages) trick->hide();
 }
 
 void ShowTrickWon() {
-    if (Glob.SilentReplay != 0) return;
+    if (Glob.SilentReplay != state::ReplayKind::None) return;
     Controls.TrickNsLabel->setText(QString::number(Glob.NsTricks));
     Controls.TrickEwLabel->setText(QString::number(Glob.EwTricks));
     Controls.PlayPanel->show();
@@ -275,7 +276,7 @@ void ResetTrickCounts() {
     // A silent replay (Hint, Undo) rebuilds the tricks without drawing them: the counters
     // keep what they show until a trick is drawn again, so that a Hint in the middle of a
     // trick leaves them as they were.
-    if (Glob.SilentReplay == 0) {
+    if (Glob.SilentReplay == state::ReplayKind::None) {
         Controls.TrickNsLabel->setText("0");
         Controls.TrickEwLabel->setText("0");
     }

@@ -221,8 +221,9 @@ TFormAnim::TFormAnim(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_m
 TFormAnim::~TFormAnim() = default;
 
 bool TFormAnim::load(int table) {
-    Result<ReplayBoard> board = Glob.RecordResultsMode >= 2 ? ReadPBNBoardForReplay(m_board, table)
-                                                            : ReadClosedRoomBoard(m_board);
+    Result<ReplayBoard> board = Glob.RecordResultsMode >= state::record_results::TableA
+                                    ? ReadPBNBoardForReplay(m_board, table)
+                                    : ReadClosedRoomBoard(m_board);
     if (!board) {
         state::Hooks.messageBox(platform::BoxKind::Error, board.error().message);
         Panel1->hide();
@@ -240,13 +241,13 @@ bool TFormAnim::showBoard(int board, records::TFormHrec* list) {
     m_list = list;
     const int mode = Glob.RecordResultsMode;
     // The record's List, File and Print are for hand records, not for a PBN file's games.
-    const bool records = mode < 2;
+    const bool records = mode < state::record_results::TableA;
     ListButton->setVisible(records && list != nullptr);
     FileButton->setVisible(records);
     PrintButton->setVisible(records);
-    TableLbl->setVisible(mode == 3);
-    TableABtn->setVisible(mode == 3);
-    TableBBtn->setVisible(mode == 3);
+    TableLbl->setVisible(mode == state::record_results::TablesAB);
+    TableABtn->setVisible(mode == state::record_results::TablesAB);
+    TableBBtn->setVisible(mode == state::record_results::TablesAB);
     TableABtn->setChecked(true);
     TableBBtn->setChecked(false);
     const bool closedRoomFiles = Glob.TwoTeamMatch != 0 && Glob.PlayHandRecords == 0 && records;

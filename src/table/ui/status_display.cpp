@@ -32,7 +32,7 @@ void moveMarker(int position) {
 }  // namespace
 
 void ShowSessionCaption() {
-    if (Glob.SilentReplay != 0) return;
+    if (Glob.SilentReplay != state::ReplayKind::None) return;
     SessionFlags flags;
     flags.twoTeamMatch = Glob.TwoTeamMatch;
     flags.threeTeamMatch = Glob.ThreeTeamMatch;
@@ -77,7 +77,7 @@ void HideBoardPanel() {
 }
 
 void ShowBoardPanel() {
-    if (Glob.SilentReplay != 0) return;
+    if (Glob.SilentReplay != state::ReplayKind::None) return;
     if (state::Config.MonotoneColor != 1) {
         const SeatLetterColours colours =
             seatLetterColours(Glob.GamePhase, Glob.Vulnerability, Glob.YourSeat);
@@ -99,14 +99,15 @@ void ShowBoardPanel() {
 }
 
 void ShowDealerMarker() {
-    if (Glob.SilentReplay != 0) return;
+    if (Glob.SilentReplay != state::ReplayKind::None) return;
     Controls.DealerSide->hide();
     if (Glob.GamePhase == state::Phase::Auction || Glob.GamePhase == state::Phase::Play)
         moveMarker(screenPosition(Glob.Dealer));
 }
 
 void ShowTurnMarker() {
-    if (Glob.SilentReplay != 0 || Glob.GamePhase != state::Phase::Play) return;
+    if (Glob.SilentReplay != state::ReplayKind::None || Glob.GamePhase != state::Phase::Play)
+        return;
     moveMarker(screenPosition(Glob.SeatToPlay));
     Controls.DealerSide->repaint();
     if (Glob.NextPlayerKind == state::seat_kind::User) PlaceCardSelectMark();

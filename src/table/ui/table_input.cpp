@@ -155,9 +155,9 @@ void AltBtnClick(int position) {
 void GuideBtnClick() {
     if (Glob.BusyFlag > 0 || Glob.BoardNumber < 1 || Glob.BoardNumber > state::kMaxBoards) return;
     const int number = Glob.BoardScoreTable.BoardNumbers[static_cast<std::size_t>(Glob.BoardNumber - 1)];
-    if (Glob.GuideKind == 1) {
+    if (Glob.GuideKind == state::guide_kind::HelpFile) {
         platform::openFileOnDesktop(Glob.GuideHelpFile);
-    } else if (Glob.GuideKind == 2) {
+    } else if (Glob.GuideKind == state::guide_kind::WebPage) {
         platform::openFileOnDesktop(Glob.GuidePageFile, "Board_" + std::to_string(number));
     }
 }
