@@ -23,6 +23,12 @@ namespace {
 
 using namespace quorvel;
 
+// The first board line of a log the writer made: the line after its heading.
+std::string firstBoardLine(const std::string& log) {
+    const std::size_t start = log.find("\r\n") + 2;
+    return log.substr(start, log.find("\r\n", start) - start);
+}
+
 bool sameResult(const game::ResultLine& a, const game::ResultLine& b) {
     return a.contract == b.contract && a.declarer == b.declarer && a.tricks == b.tricks &&
            a.nsScore == b.nsScore && a.result == b.result;
@@ -54,10 +60,7 @@ void checkResultLine(const std::string& line, bool tenths) {
     t.OwnTricks[0] = r.tricks;
     t.OwnNsScore[0] = r.nsScore;
     t.BoardResultValue[0] = r.result;
-    const std::string log = game::sessionLogText();
-    const std::size_t start = log.find("\r\n") + 2;
-    const std::string written =
-        state::ExpandTabs(log.substr(start, log.find("\r\n", start) - start));
+    const std::string written = state::ExpandTabs(firstBoardLine(game::sessionLogText()));
     const game::ParsedLine back = game::ParseTournamentLogLine(written.substr(8), tenths);
     FUZZ_CHECK(back.status == 0);
     game::ResultLine expected = r;
@@ -86,10 +89,8 @@ void checkTeamLine(const std::string& line) {
     t.ClosedRoomStatus[0] = b.status;
     t.OtherTricks[0] = b.otherTricks;
     t.OtherNsScore[0] = b.otherScore;
-    const std::string log = game::teamSessionLogText();
-    const std::size_t start = log.find("\r\n") + 2;
     const Result<game::TeamSessionLine> back =
-        game::ParseTeamSessionLine(log.substr(start, log.find("\r\n", start) - start));
+        game::ParseTeamSessionLine(firstBoardLine(game::teamSessionLogText()));
     FUZZ_CHECK(back.ok());
     const game::TeamSessionLine& c = back.value();
     FUZZ_CHECK(c.own == b.own && c.other == b.other && c.status == b.status &&
