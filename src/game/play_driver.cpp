@@ -175,12 +175,6 @@ void setLevelForSeat(int seat) {
     ApplyPlayParameters(doubleDummy ? 0 : Config.PlayLevel, 0);
 }
 
-std::string tableManagerCardWord(const state::CardText& card) {
-    const auto parsed = state::cardOfCode(card.view());
-    if (!parsed) return card.str();
-    return std::string(state::TableManagerWords.cards[parsed->suit][parsed->rank]);
-}
-
 bool engineClaimStands() {
     const state::QVglob& g = Glob;
     if (silent() || g.ClaimsAllowed != 1 || g.ClaimKind == claim_kind::None || g.TrickNumber == 13)
@@ -217,11 +211,19 @@ Next engineCard(CardEntryResult& result) {
     const bool ran = runCardEntry(1, result);
     state::UpdateMenuStates();
     if (!ran) return Next::Failed;
+    // Only a card goes out to a link: an engine that answers with anything else was given
+    // a deal no table can hold. That is reported like a failed entry, and nothing is sent.
+    const auto chosen = state::cardOfCode(g.CurrentCard.view());
+    if (!chosen) {
+        Hooks.messageBox(platform::BoxKind::Error,
+                         "EngineChooseCard: no card was chosen (\"" + g.CurrentCard.str() + "\").");
+        return Next::Failed;
+    }
     if (!silent()) {
         DebugDump(2);
         state::ClearStatusLine();
     }
-    const std::string word = tableManagerCardWord(g.CurrentCard);
+    const std::string word(state::TableManagerWords.cards[chosen->suit][chosen->rank]);
     if (linkMode() == state::link_mode::OneHandManager ||
         linkMode() == state::link_mode::TableManager) {
         network::SendTableManagerLine(network::seatWord(g.SeatToAct) + " plays " + word);

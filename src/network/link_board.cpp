@@ -3,6 +3,7 @@
 #include "network/link_board.h"
 
 #include <bit>
+#include <optional>
 #include <vector>
 
 #include "engine/engine_state.h"
@@ -149,24 +150,54 @@ int printedBoardNumber(std::string_view line) {
     return second < 0 ? 0 : first * 10 + second;
 }
 
-bool ParseLinkHand(std::string_view cards) {
+namespace {
+
+// Dummy's cards are told once, before dummy plays (told again meanwhile, they replace the
+// first): a hand that holds this program's cards or a card already played, or that comes
+// after dummy has played, is no hand dummy can hold.
+std::optional<std::string> dummyHandProblem(const ParsedHand& hand, int dummy) {
+    const auto holds = [&](int suit, int rank) { return (hand.masks[suit] & (1u << rank)) != 0; };
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank < 13; ++rank) {
+            if (!holds(suit, rank)) continue;
+            const int owner = LinkCardOwner[suit][rank];
+            if (owner == kOwnerOwnHand) return "it holds a card of this program's hand";
+            if (owner >= 0 && owner <= 3) return "it holds a card already played";
+        }
+    }
+    // The cards this program played from dummy are dummy's still: the board's play record
+    // tells which are gone.
+    bool dummyPlayed = false;
+    for (const auto& trick : Glob.PlayRecord) {
+        for (int column = 0; column < 4; ++column) {
+            const auto card = state::cardOfCode(trick[static_cast<std::size_t>(column)]);
+            if (!card) continue;
+            if (holds(card->suit, card->rank)) return "it holds a card already played";
+            dummyPlayed = dummyPlayed || column == state::recordedColumn(dummy);
+        }
+    }
+    if (dummyPlayed) return "dummy has played already";
+    return std::nullopt;
+}
+
+}  // namespace
+
+Status ParseLinkHand(std::string_view cards) {
     const ParsedHand hand = parseHandText(cards);
     if (!hand.ok) {
         logNetProblem("hand refused: " + hand.error);
-        return false;
+        return Error{0, hand.error, 0};
     }
     const bool play = inPlay();
     const int seat = play ? (Glob.Dummy & 3) : (Glob.YourSeat & 3);
     if (play) {
-        // Dummy cannot hold this program's cards or cards another seat has played.
-        for (int suit = 0; suit < 4; ++suit) {
-            for (int rank = 0; rank < 13; ++rank) {
-                if (!(hand.masks[suit] & (1u << rank))) continue;
-                const int owner = LinkCardOwner[suit][rank];
-                if (owner == kOwnerOwnHand || (owner >= 0 && owner <= 3 && owner != seat)) {
-                    logNetProblem("dummy's hand refused: it holds a card seen elsewhere");
-                    return false;
-                }
+        if (const auto problem = dummyHandProblem(hand, seat)) {
+            logNetProblem("dummy's hand refused: " + *problem);
+            return Error{0, *problem, 0};
+        }
+        for (auto& suit : LinkCardOwner) {
+            for (int& owner : suit) {
+                if (owner == kOwnerDummy) owner = kOwnerUnseen;
             }
         }
     } else {
@@ -180,7 +211,7 @@ bool ParseLinkHand(std::string_view cards) {
         }
     }
     setSeat(seat, hand.masks);
-    return true;
+    return success();
 }
 
 void FillHiddenHands() {
@@ -265,15 +296,15 @@ bool ParseBoardLines(std::string_view text) {
     }
     setBoardOfSession(dealer, vulnerability);
     Glob.BoardScoreTable.BoardNumbers[Glob.BoardCount - 1] = printed;
-    ParseLinkHand(cardsPart(text));
+    (void)ParseLinkHand(cardsPart(text));
     FillHiddenHands();
     return true;
 }
 
-bool ParseDummyLine(std::string_view text) {
-    if (!ParseLinkHand(cardsPart(text))) return false;
-    FillHiddenHands();
-    return true;
+Status ParseDummyLine(std::string_view text) {
+    Status taken = ParseLinkHand(cardsPart(text));
+    if (taken) FillHiddenHands();
+    return taken;
 }
 
 bool SetPipeBoard(std::string_view vulnerability, std::string_view dealer, std::string_view hand) {
@@ -290,15 +321,15 @@ bool SetPipeBoard(std::string_view vulnerability, std::string_view dealer, std::
     }
     setBoardOfSession(seat, vul);
     Glob.BoardScoreTable.BoardNumbers[Glob.BoardCount - 1] = Glob.BoardCount;
-    ParseLinkHand(hand);
+    (void)ParseLinkHand(hand);
     FillHiddenHands();
     return true;
 }
 
-bool ParsePipeHand(std::string_view hand) {
-    if (!ParseLinkHand(hand)) return false;
-    FillHiddenHands();
-    return true;
+Status ParsePipeHand(std::string_view hand) {
+    Status taken = ParseLinkHand(hand);
+    if (taken) FillHiddenHands();
+    return taken;
 }
 
 void MoveLinkCard() {

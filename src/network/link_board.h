@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 namespace quorvel::network {
 
 // LinkCardOwner values.
@@ -34,17 +36,17 @@ ParsedHand parseHandText(std::string_view cards);
 // this program's cards (upper case). False (nothing changed) when the cards are not 13
 // distinct cards.
 bool ParseBoardLines(std::string_view text);
-// The "DUMMY'S CARDS" line; false (nothing changed) when the cards are not a hand that
-// dummy can hold.
-bool ParseDummyLine(std::string_view text);
+// The "DUMMY'S CARDS" line; an error saying why (nothing changed) when the cards are not a
+// hand that dummy can hold.
+Status ParseDummyLine(std::string_view text);
 // Robot pipe: a new board from the texts of SETVULN, SETDEALER and SETHAND.
 bool SetPipeBoard(std::string_view vulnerability, std::string_view dealer, std::string_view hand);
-// Robot pipe: dummy's cards during the play.
-bool ParsePipeHand(std::string_view hand);
+// Robot pipe: dummy's cards during the play; an error as for ParseDummyLine.
+Status ParsePipeHand(std::string_view hand);
 
 // The cards of this program's seat (auction) or dummy (play) into the working hands and
-// the engine's deal; false when they are not acceptable.
-bool ParseLinkHand(std::string_view cards);
+// the engine's deal; an error saying why when they are not acceptable (logged in QVNet.Log).
+Status ParseLinkHand(std::string_view cards);
 void FillHiddenHands();
 // A replay of the play: this program's cards (those it played among them) are its hand
 // again, every other card is unseen, and the hidden hands are filled anew; the dealt

@@ -409,8 +409,11 @@ void HandlePipeCommand(std::string_view text) {
             handText = columns(message, 11);
             okAndMaybeStartBoard();
         } else if (startPlayIfDue()) {
-            if (ParsePipeHand(columns(message, 11))) Hooks.ShowHands();
-            else pipeLogLine("<!> Dummy's hand refused: " + message);
+            if (const Status taken = ParsePipeHand(columns(message, 11))) {
+                Hooks.ShowHands();
+            } else {
+                pipeLogLine("<!> Dummy's hand refused (" + taken.error().message + "): " + message);
+            }
             SendPipeLine("OK");
         } else {
             pipeLogLine("<!> SETHAND out of turn: " + message);

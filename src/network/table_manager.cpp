@@ -414,8 +414,8 @@ void dummyLine(std::string_view line) {
         refuseLine(line, "Dummy's cards out of turn");
         return;
     }
-    if (!ParseDummyLine(line)) {
-        refuseLine(line, "Hand format error");
+    if (const Status taken = ParseDummyLine(line); !taken) {
+        refuseLine(line, "Hand format error (" + taken.error().message + ")");
         return;
     }
     g.WaitingForDummy = state::DummyWait::Arrived;

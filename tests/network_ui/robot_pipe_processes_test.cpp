@@ -1,6 +1,7 @@
 // A robot host drives the built main program through its pipe (a local socket the test
 // serves): a whole board with the program as North and declarer, commands out of turn
-// and unknown ones on the way, and a pipe closed in the middle of a board.
+// and unknown ones on the way; the program defending, with dummy's hand told again once
+// dummy has played; and a pipe closed in the middle of a board.
 #include <gtest/gtest.h>
 
 #include <QLocalServer>
@@ -107,10 +108,12 @@ protected:
         }
     }
 
-    // One card of the play: North and South (dummy) by the program, East and West here.
+    // One card of the play: the program's seats by the program (North and South, dummy, as
+    // declarer), the others here.
     void playOne() {
-        if (next == 0 || next == 1) {
+        if (programSeats.count(next)) {
             const std::string answer = ask("PLAY");
+            ASSERT_FALSE(answer.empty()) << "no answer: " << pipeLog();
             const auto cards = cardsOf(std::string(1, answer.back()) + answer.substr(0, 1));
             ASSERT_EQ(cards.size(), 1u) << answer;
             const int card = *cards.begin();
@@ -156,6 +159,7 @@ protected:
     std::vector<std::pair<int, int>> trick;
     int next = 2;  // East leads
     int trumps = -1;
+    std::set<int> programSeats = {0, 1};
 };
 
 TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
@@ -174,6 +178,38 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     EXPECT_NE(log.find("<R>FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Unknown command: FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Call refused: BIDMADE 1C"), std::string::npos) << log;
+}
+
+// The program defends as East against 4 spades by North; after two tricks dummy's cards
+// are told again, the two cards dummy has played among them: no hand dummy can hold. They
+// are refused and logged, and the board goes on, every PLAY answered with a card of East.
+TEST_F(RobotPipe, DummysHandHoldingPlayedCardsIsRefused) {
+    programSeats = {2};
+    trumps = 3;
+    for (const char* command : {"NEW", "SETSCORING IMP", "SETROBOT EAST", "SETVULN NONE",
+                                "SETDEALER NORTH", "SETHAND E S 6543 H 8765 D 8765 C J",
+                                "BIDMADE 4S"}) {
+        ASSERT_EQ(ask(command), "OK") << command;
+    }
+    ASSERT_EQ(ask("BID"), "P  ");
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
+    playOne();  // East's lead starts the play
+    ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
+    for (int card = 1; card < 8; ++card) {
+        playOne();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
+    for (int card = 8; card < 52; ++card) {
+        playOne();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(ask("QUIT"), "OK");
+    EXPECT_TRUE(program.waitForFinished(20000));
+    EXPECT_NE(pipeLog().find("<!> Dummy's hand refused (it holds a card already played): "
+                             "SETHAND S S 987 H JT9 D QJT9 C AKQ"),
+              std::string::npos)
+        << pipeLog();
 }
 
 TEST_F(RobotPipe, APipeClosedMidBoardEndsTheProgram) {
