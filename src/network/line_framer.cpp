@@ -1,4 +1,4 @@
-// Line framing with bounded lines, a filter for junk and runs of dropped lines.
+// Line framing with bounded lines, a filter for junk and repeats, and runs of dropped lines.
 #include "network/line_framer.h"
 
 namespace quorvel::network {
@@ -8,8 +8,12 @@ void LineFramer::drop(std::string_view line) {
     ++m_open.count;
 }
 
+bool LineFramer::isRepeat(const std::string& line) const {
+    return m_dropRepeats && (line == m_lastTaken || m_held.contains(line));
+}
+
 void LineFramer::hold(std::string line) {
-    if (m_wanted && !m_wanted(line)) {
+    if ((m_wanted && !m_wanted(line)) || isRepeat(line)) {
         drop(line);
         return;
     }
@@ -19,6 +23,7 @@ void LineFramer::hold(std::string line) {
         drop(line);
         return;
     }
+    if (m_dropRepeats) m_held.insert(line);
     m_lines.push_back(std::move(line));
     if (m_open.count > 0) {
         // Runs nobody takes are merged rather than kept without bound.
@@ -62,6 +67,10 @@ std::string LineFramer::takeLine() {
     if (m_lines.empty()) return {};
     std::string line = std::move(m_lines.front());
     m_lines.pop_front();
+    if (m_dropRepeats) {
+        m_held.erase(line);
+        m_lastTaken = line;
+    }
     return line;
 }
 
@@ -85,6 +94,8 @@ std::vector<LineFramer::DroppedRun> LineFramer::takeDroppedRuns(bool includeOpen
 
 void LineFramer::clear() {
     m_lines.clear();
+    m_held.clear();
+    m_lastTaken.reset();
     m_partial.clear();
     m_discarding = false;
     m_open = DroppedRun{};

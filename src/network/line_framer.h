@@ -4,15 +4,20 @@
 // floods the program or never sends a line end cannot make it hold its text without
 // bound. A filter keeps a peer's junk out of the held lines altogether: junk is dropped as
 // its line ends, so that however much of it arrives, a line that passes the filter still
-// finds a place. Dropped lines are counted in runs (up to the next line held), so that a
-// log can say "so many dropped" once instead of once a line.
+// finds a place. A framer that drops repeats also drops a line the same as one it holds or
+// as the line taken last (until the program says it has answered since), so that a flood
+// of one line that looks right costs no place either. Dropped lines are counted in runs
+// (up to the next line held), so that a log can say "so many dropped" once instead of once
+// a line.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace quorvel::network {
@@ -26,8 +31,11 @@ public:
     // True for a line worth holding (as received, without its line end).
     using Filter = std::function<bool(std::string_view line)>;
 
+    enum class Repeats { Keep, Drop };
+
     LineFramer() = default;
-    explicit LineFramer(Filter wanted) : m_wanted(std::move(wanted)) {}
+    explicit LineFramer(Filter wanted, Repeats repeats = Repeats::Keep)
+        : m_wanted(std::move(wanted)), m_dropRepeats(repeats == Repeats::Drop) {}
 
     // Adds received text; returns the number of lines held from it. A line too long, one
     // the filter refuses, or one beyond the lines held is dropped whole.
@@ -35,6 +43,9 @@ public:
     bool hasLine() const { return !m_lines.empty(); }
     // The oldest complete line, without its line end.
     std::string takeLine();
+    // The program has sent something since it took its last line: the peer may now send
+    // that line again, as an answer of its own rather than a repeat.
+    void forgetLastTaken() { m_lastTaken.reset(); }
     // The text after the last line end, taken as a line of its own (a peer that writes
     // whole messages without line ends); empty when there is none.
     std::string takePartial();
@@ -56,8 +67,13 @@ private:
     void drop(std::string_view line);
     void hold(std::string line);
 
+    bool isRepeat(const std::string& line) const;
+
     Filter m_wanted;
+    bool m_dropRepeats = false;
     std::deque<std::string> m_lines;
+    std::unordered_set<std::string> m_held;  // the lines of m_lines, when repeats are dropped
+    std::optional<std::string> m_lastTaken;
     std::string m_partial;
     bool m_discarding = false;  // inside a line that was too long
     DroppedRun m_open;

@@ -55,8 +55,11 @@ bool OneHandManagerReplaying() {
 namespace {
 
 bool dialogueLine(std::string_view received);
-LineFramer framer(dialogueLine);
+// A line the same as one waiting or as the one taken last is a repeat: in the dialogue
+// the program answers every line of the manager before the manager may send it again.
+LineFramer framer(dialogueLine, LineFramer::Repeats::Drop);
 std::ofstream socketLog;
+bool socketLogMidLine = false;  // received text without its line end was written last
 std::string pendingBoardLine;
 // One Hand Manager: the call or card this program sent last ("<seat>:<call or card>"),
 // whose echo releases the held reply; and the drain of received lines is running.
@@ -131,7 +134,8 @@ bool dialogueLine(std::string_view received) {
 void logDroppedRuns(bool includeOpen = false) {
     for (const LineFramer::DroppedRun& run : framer.takeDroppedRuns(includeOpen)) {
         writeSocketLog("<!> " + std::to_string(run.count) + (run.count == 1 ? " line" : " lines") +
-                       " dropped (no line of the dialogue, too long, or too many ahead), the first: " +
+                       " dropped (no line of the dialogue, a repeat, too long, or too many ahead), "
+                       "the first: " +
                        run.first + "\r\n");
     }
 }
@@ -651,7 +655,12 @@ void drainOneHandLines() {
 }  // namespace
 
 void writeSocketLog(std::string_view text) {
-    if (socketLog.is_open()) socketLog << text << std::flush;
+    if (!socketLog.is_open()) return;
+    // The program's own lines start a line of their own, also after a received piece of a
+    // line.
+    if (socketLogMidLine) socketLog << "\r\n";
+    socketLogMidLine = false;
+    socketLog << text << std::flush;
 }
 
 void SendTableManagerLine(std::string_view line) {
@@ -666,6 +675,7 @@ void SendTableManagerLine(std::string_view line) {
         if (const auto key = actionKey(upper(line))) lastOwnAction = *key;
     }
     Links.sendBytes(std::string(line) + "\r\n");
+    framer.forgetLastTaken();
     writeSocketLog("<S>" + std::string(line) + "\r\n");
     if (monitor()) state::setStatusText("<S>" + std::string(line));
 }
@@ -674,6 +684,7 @@ void TableManagerConnected() {
     Net.SocketConnected = 1;
     if (Config.SocketLog == 1) {
         socketLog.close();
+        socketLogMidLine = false;
         socketLog.open(std::string(state::DataFolders.ProgramFolder) + "QVSocket.Log",
                        std::ios::binary | std::ios::trunc);
         writeSocketLog(oneHand() ? "<S>=Send to One Hand Manager\r\n<R>=Receive\r\n\r\n"
@@ -710,7 +721,10 @@ void TableManagerReceived(std::string_view bytes) {
     const int held = framer.feed(bytes);
     // A read that only added to a run of dropped lines is not written out again: the
     // run's one line in the log tells of it.
-    if (held > 0 || !framer.dropping()) writeSocketLog("<R>" + std::string(bytes));
+    if ((held > 0 || !framer.dropping()) && socketLog.is_open() && !bytes.empty()) {
+        writeSocketLog("<R>" + std::string(bytes));
+        socketLogMidLine = bytes.back() != '\n';
+    }
     if (monitor()) state::setStatusText("<R>" + std::string(bytes));
     if (oneHand()) {
         drainOneHandLines();
@@ -844,6 +858,7 @@ void resetLinkState() {
     lastOwnAction.clear();
     draining = false;
     socketLog.close();
+    socketLogMidLine = false;
     pendingBoardLine.clear();
     Glob.TableManagerExplanation.clear();
     Net.TableManagerReceiveBuffer.clear();

@@ -65,6 +65,24 @@ TEST(LineFramer, JunkNeverTakesThePlaceOfAWantedLine) {
     EXPECT_EQ(runs[0].first, "junk");
 }
 
+// A framer that drops repeats holds each line once while it waits, and takes the line
+// taken last again only once the program has answered since.
+TEST(LineFramer, RepeatsWaitOnceAndComeAgainOnlyAfterAnAnswer) {
+    LineFramer framer([](std::string_view) { return true; }, LineFramer::Repeats::Drop);
+    EXPECT_EQ(framer.feed("EAST PASSES\r\nEAST PASSES\r\nSOUTH PASSES\r\nEAST PASSES\r\n"), 2);
+    EXPECT_EQ(framer.takeLine(), "EAST PASSES");
+    EXPECT_EQ(framer.feed("EAST PASSES\r\n"), 0);
+    EXPECT_EQ(framer.takeLine(), "SOUTH PASSES");
+    EXPECT_EQ(framer.feed("EAST PASSES\r\n"), 1) << "SOUTH PASSES was taken since";
+    EXPECT_EQ(framer.takeLine(), "EAST PASSES");
+    framer.forgetLastTaken();
+    EXPECT_EQ(framer.feed("EAST PASSES\r\n"), 1);
+    const auto runs = framer.takeDroppedRuns(true);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].count, 1);
+    EXPECT_EQ(runs[1].count, 2);
+}
+
 TEST(LinkRanges, RangesAreBoundedAndOrdered) {
     const struct {
         const char* text;
@@ -125,12 +143,28 @@ protected:
         resetLinkState();
         GameTest::TearDown();
     }
+    // Connected as the Table Manager's North, the socket log kept; what the program sends
+    // goes to `sent`.
+    void connectLogged() {
+        sent.clear();
+        Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
+        Config.SocketLog = 1;
+        Glob.GamePhase = state::Phase::NoBoard;
+        TableManagerConnected();
+    }
+    // QVSocket.Log, once the link is closed.
+    std::string socketLog() {
+        TableManagerDisconnected();
+        std::ifstream in(program.path() / "QVSocket.Log", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     std::string hand(int seat, int suit) const {
         std::string text = Glob.WorkingHands[seat][suit].str();
         text.erase(text.find_last_not_of(' ') + 1);
         return text;
     }
     quorvel::test::TempFolder program;
+    static inline std::string sent;
 };
 
 TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {
@@ -256,12 +290,7 @@ TEST_F(LinkBoardTest, ANewBoardWhileABoardIsInPlayIsRefused) {
 // A flood of junk keeps the memory bound and costs the manager's next real line nothing;
 // the socket log tells of the junk in one line with its count.
 TEST_F(LinkBoardTest, AFloodOfJunkNeverDropsTheManagersNextLine) {
-    static std::string sent;
-    sent.clear();
-    Links.sendBytes = [](const std::string& bytes) { sent += bytes; };
-    Config.SocketLog = 1;
-    Glob.GamePhase = state::Phase::NoBoard;
-    TableManagerConnected();
+    connectLogged();
     std::string junk;
     for (int i = 0; i < 1000; ++i) junk += "GARBAGE " + std::to_string(i) + "\r\n";
     TableManagerReceived(junk);
@@ -269,15 +298,46 @@ TEST_F(LinkBoardTest, AFloodOfJunkNeverDropsTheManagersNextLine) {
     sent.clear();
     Timer4Timer();
     EXPECT_EQ(sent, "NORTH ready for teams\r\n");
-    TableManagerDisconnected();
-    std::ifstream in(program.path() / "QVSocket.Log", std::ios::binary);
-    const std::string log{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_NE(log.find("<!> 1000 lines dropped (no line of the dialogue, too long, or too many "
-                       "ahead), the first: GARBAGE 0\r\n"),
+    const std::string log = socketLog();
+    EXPECT_NE(log.find("<!> 1000 lines dropped (no line of the dialogue, a repeat, too long, or "
+                       "too many ahead), the first: GARBAGE 0\r\n"),
               std::string::npos)
         << log.substr(0, 2000);
     EXPECT_EQ(log.find("GARBAGE 1\r"), std::string::npos) << "the junk is not written line by line";
     EXPECT_LT(log.size(), 1000u);
+    Links = silentLinkHooks();
+}
+
+// A manager that sends one line of the dialogue over and over, in reads that cut lines
+// anywhere: the repeats are dropped, so its next real line is still handled; the socket
+// log tells of them, and its own lines never start inside a received piece of a line.
+TEST_F(LinkBoardTest, AFloodOfOneLineNeverDropsTheManagersNextLine) {
+    connectLogged();
+    for (const char* line : {"NORTH SEATED", "TEAMS : N/S : \"A\" E/W : \"B\"", "START OF BOARD",
+                             "BOARD NUMBER 1. DEALER EAST. NEITHER VULNERABLE",
+                             "NORTH'S CARDS : S AKQJT. H AKQ. D AK. C 432."}) {
+        TableManagerReceived(std::string(line) + "\r\n");
+        Timer4Timer();
+    }
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
+    std::string flood;
+    for (int i = 0; i < 40000; ++i) flood += "EAST PASSES\r\n";
+    flood += "SOUTH PASSES\r\n";
+    for (std::size_t at = 0; at < flood.size(); at += 4093) TableManagerReceived(flood.substr(at, 4093));
+    sent.clear();
+    for (int tick = 0; tick < 50 && sent.find("WEST's bid") == std::string::npos; ++tick) Timer4Timer();
+    EXPECT_EQ(sent, "NORTH ready for SOUTH's bid\r\nNORTH ready for WEST's bid\r\n");
+    EXPECT_EQ(Glob.SeatToAct, 3);
+    const std::string log = socketLog();
+    EXPECT_NE(log.find("<!> 39999 lines dropped (no line of the dialogue, a repeat"), std::string::npos)
+        << log.substr(0, 3000);
+    // Received text is written as it came; every entry starts a line of its own.
+    for (const char* tag : {"<R>", "<S>", "<G>", "<!>"}) {
+        for (std::size_t at = log.find(tag, 1); at != std::string::npos; at = log.find(tag, at + 1)) {
+            ASSERT_EQ(log.substr(at - 2, 2), "\r\n") << log.substr(at < 40 ? 0 : at - 40, 80);
+        }
+    }
+    EXPECT_LT(log.size(), 40000u) << "only the reads that bring a line are written";
     Links = silentLinkHooks();
 }
 
