@@ -65,7 +65,7 @@ void AutoPlayer::fail(int state, const std::string& text, bool intoResultFile) {
     if (intoResultFile) (void)writeFile(records::resultFileName(1), text + kEol);
 }
 
-bool AutoPlayer::startUp() {
+bool AutoPlayer::startUp(const AutoPlayerHooks& hooks) {
     const std::string folder = m_folder.string() + "/";
     state::DataFolders.BidsysFolder = folder;
     applySettings(m_settings);
@@ -82,8 +82,13 @@ bool AutoPlayer::startUp() {
 
     // Both pairs' systems, through the main program's loaders.
     Glob.SystemCodes = {m_settings.nsSystem, m_settings.ewSystem, "", "", "", ""};
-    game::AllocBiddingTables();
-    if (Glob.StartupError == 0) game::LoadBiddingSystems();
+    game::BiddingSystemHooks loading;
+    loading.waiting = [&hooks](const std::string& text) {
+        if (hooks.showNotice) hooks.showNotice(text);
+        if (hooks.letMessagesRun) hooks.letMessagesRun();
+    };
+    game::AllocBiddingTables(loading);
+    if (Glob.StartupError == 0) game::LoadBiddingSystems(loading);
     if (Glob.StartupError != 0) {
         const std::string text = autoPlayerText(Glob.StartupErrorText);
         const bool format = text.find("file format error.") != std::string::npos &&

@@ -30,6 +30,8 @@ struct AutoPlayerHooks {
     std::function<bool()> stopRequested;                // the Close button of debug mode
     std::function<void(const std::string&)> showBoard;  // "Board  # 5" or "is running."
     std::function<void(const std::string&)> showPlay;   // debug mode: each call and card
+    // Start-up waits for a generation that holds bidsys/: the text, "" when it is over.
+    std::function<void(const std::string&)> showNotice;
 };
 
 class AutoPlayer {
@@ -38,8 +40,9 @@ public:
                bool debugMode);
 
     // False with errorState() and errorText() set; the error text is also line 1 of
-    // AUTORSLT.B1 when a system or the boards could not be read.
-    bool startUp();
+    // AUTORSLT.B1 when a system or the boards could not be read. While a generation holds
+    // bidsys/ the loaders wait, with the hooks' notice and their messages running.
+    bool startUp(const AutoPlayerHooks& hooks = {});
     int boardCount() const { return m_boardCount; }
 
     enum class Outcome { Played, Stopped, Failed };

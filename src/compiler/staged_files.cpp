@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "compiler/output_file.h"
@@ -288,6 +289,21 @@ std::string RecoverStagedFilesIfIdle(const fs::path& folder) {
     const auto lock = GenerationLock::take(folder);
     if (!lock) return {};
     return RecoverStagedFiles(folder);
+}
+
+bool RecoverStagedFilesWhenIdle(const fs::path& folder, std::chrono::milliseconds limit,
+                                const std::function<void()>& whileWaiting) {
+    constexpr auto kLook = std::chrono::milliseconds(50);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (const auto lock = GenerationLock::take(folder)) {
+            (void)RecoverStagedFiles(folder);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= until) return false;
+        if (whileWaiting) whileWaiting();
+        std::this_thread::sleep_for(kLook);
+    }
 }
 
 }  // namespace quorvel::compiler

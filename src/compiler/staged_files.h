@@ -13,7 +13,9 @@
 // program starting meanwhile leaves its staging folders alone.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,5 +72,15 @@ private:
 // At a program's start: recovers `folder` (RecoverStagedFiles) unless a generation is
 // running there.
 std::string RecoverStagedFilesIfIdle(const std::filesystem::path& folder);
+
+// Before a program reads a system from `folder`: waits until no generation holds the
+// folder's lock, for at most `limit`, then recovers the folder (RecoverStagedFiles), so
+// that the system is read whole. `whileWaiting` runs before each new look at the lock
+// (about every 50 ms; never when the lock is free at once): it shows why the program waits
+// and lets the window messages run. False when the limit passed with the lock still held
+// (nothing recovered).
+bool RecoverStagedFilesWhenIdle(const std::filesystem::path& folder,
+                                std::chrono::milliseconds limit,
+                                const std::function<void()>& whileWaiting);
 
 }  // namespace quorvel::compiler

@@ -54,6 +54,8 @@ void reloadSideTables(int side, const std::string& code, int count) {
 // side deals.
 void loadSecondFourthSeatTables() {
     const state::QVglob& g = Glob;
+    if (g.SystemCodes[2].empty() && g.SystemCodes[3].empty()) return;
+    AwaitGenerations();
     const bool northSouthDeals = g.Dealer == engine::North || g.Dealer == engine::South;
     if (!g.SystemCodes[2].empty()) {
         if (northSouthDeals) {

@@ -14,10 +14,12 @@
 #include "compiler/system_files.h"
 #include "engine/engine_state.h"
 #include "platform/file_paths.h"
+#include "platform/message_loop.h"
 #include "platform/text_codec.h"
 #include "state/config.h"
 #include "state/data_folders.h"
 #include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "state/text_routines.h"
 
 namespace quorvel::game {
@@ -143,16 +145,35 @@ void commitAlertTexts(int side, const compiler::AlertFile& alert) {
     Glob.AlertFileDigits[2 + side] = alert.keyCardResponses;
 }
 
+void showWaiting(const BiddingSystemHooks& hooks, const std::string& text) {
+    if (hooks.waiting) {
+        hooks.waiting(text);
+        return;
+    }
+    state::setStatusText(text);
+    if (text.empty()) return;
+    ++Glob.BusyFlag;
+    platform::processMessages();
+    --Glob.BusyFlag;
+}
+
 }  // namespace
+
+void AwaitGenerations(const BiddingSystemHooks& hooks) {
+    if (DataFolders.BidsysFolder.empty()) return;
+    bool waited = false;
+    (void)compiler::RecoverStagedFilesWhenIdle(DataFolders.BidsysFolder, kGenerationWaitLimit,
+                                               [&] {
+                                                   waited = true;
+                                                   showWaiting(hooks, kGenerationWaitText);
+                                               });
+    if (waited) showWaiting(hooks, "");
+}
 
 void AllocBiddingTables(const BiddingSystemHooks& hooks) {
     moveGauge(hooks, 10);
     failStartup(0, {});
-    // A generation killed mid-way leaves its system to be finished or undone: before any
-    // system is read, so that it is read whole, old or new.
-    if (!DataFolders.BidsysFolder.empty()) {
-        (void)compiler::RecoverStagedFilesIfIdle(DataFolders.BidsysFolder);
-    }
+    AwaitGenerations(hooks);
     try {
         for (int side = 0; side < 2; ++side) {
             if (!Glob.CurrentTableBlocks[side]) {
@@ -215,6 +236,7 @@ Status LoadSideTables(int side, const std::string& code, int count) {
 
 void LoadBiddingSystems(const BiddingSystemHooks& hooks) {
     failStartup(0, {});
+    AwaitGenerations(hooks);
     std::array<compiler::AlertFile, 2> alerts;
     std::array<int, 2> counts{};
     for (int side = 0; side < 2; ++side) {

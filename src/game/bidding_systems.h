@@ -5,6 +5,7 @@
 // is a start-up error in Glob.StartupError, never a crash.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -19,7 +20,23 @@ struct BiddingSystemHooks {
     // A convention-card file is missing: the error sound and an error box with this text
     // (captioned "Error"). Not a start-up error: the side's title stays empty.
     std::function<void(const std::string& text)> conventionFileMissing;
+    // The loaders wait for a generation that holds bidsys/: called about every 50 ms with
+    // the text to show, it shows it and lets the window messages run; called once more with
+    // "" when the wait is over. Without it the text goes to the status line and the
+    // messages run with BusyFlag raised.
+    std::function<void(const std::string& text)> waiting;
 };
+
+// What the user sees while the loaders wait, and for how long they wait at most: a
+// generation compiles a whole system in seconds.
+inline constexpr char kGenerationWaitText[] = "Waiting for a bidding-system generation to end...";
+inline constexpr std::chrono::seconds kGenerationWaitLimit{60};
+
+// Before bidding-system files are read: waits while a generation holds bidsys/ (at most
+// kGenerationWaitLimit; then the files are read as they are), and finishes or undoes what
+// a killed generation left, so that a system is read whole, old or new. Both loaders call
+// it, and so does the auction's reload of the second-and-fourth-seat systems.
+void AwaitGenerations(const BiddingSystemHooks& hooks = {});
 
 // Reads the table counts of the four systems (North-South, East-West and the two
 // second-and-fourth-seat systems when set) and allocates the current blocks and

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QLabel>
+#include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -20,6 +23,7 @@
 #include "state/qvglob.h"
 #include "state/text_routines.h"
 #include "support/closed_room_folder.h"
+#include "support/generation_in_commit.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 #include "support/window_checks.h"
@@ -250,6 +254,37 @@ TEST_F(AutoPlayerRun, StartUpFailuresNameTheFileInTheFirstResultFile) {
         EXPECT_EQ(records::parseResultFile(own.read("bidsys/AUTORSLT.B1")).errorText, text);
         game::FreeBiddingTables();
     }
+}
+
+// The main program starts the auto player while Syk moves a new generation of the pairs'
+// system into bidsys/: the window says that it waits, and once the generation is over the
+// auto player finishes its commit and plays with the new system.
+TEST_F(AutoPlayerRun, StartUpWaitsForAGenerationThatHoldsTheSystemsFolder) {
+    test::qtApplication();
+    folder.writeBoards(1, 3);
+    test::catchCommitMidWay(folder.bidsys(), "ACS", "The new generation");
+    test::GenerationLockHolder holder(folder.bidsys());
+    ASSERT_TRUE(holder.holding());
+    AutoPlayer player(settings, folder.bidsys(), 0, false);
+    TForm1 window(settings, true);  // debug mode: no board starts by itself
+    window.show();
+    QString notice;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (window.ErrorLabel->isVisible() && notice.isEmpty()) {
+            notice = window.ErrorLabel->text();
+            holder.release();
+        }
+    });
+    watch.start();
+    window.startUp(player);
+    watch.stop();
+    EXPECT_EQ(notice.toStdString(), game::kGenerationWaitText);
+    EXPECT_EQ(player.errorState(), kNoError) << player.errorText();
+    EXPECT_FALSE(window.ErrorLabel->isVisible());
+    EXPECT_EQ(state::Glob.SystemTitles[0], "The new generation");
+    EXPECT_FALSE(std::filesystem::exists(folder.bidsys() / ".syk-ACS-commit"));
 }
 
 // The stop flag appears after the third card of board 1: not one more card is played, the

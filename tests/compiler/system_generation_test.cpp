@@ -15,6 +15,7 @@
 #include "compiler/compiled_system.h"
 #include "compiler/staged_files.h"
 #include "module_fixture.h"
+#include "support/generation_in_commit.h"
 #include "support/kill_steps.h"
 
 namespace quorvel::compiler {
@@ -286,6 +287,24 @@ TEST_F(GenerationTest, AGenerationKilledAtAnyFileStepLeavesOneWholeSystem) {
         ASSERT_EQ(generate().CompileErrorCount, 0) << log();
         EXPECT_EQ(withoutLog(), fresh);
     }
+}
+
+// A reader waits for a generation that holds the folder only so long: when its time is up
+// it is told so and has touched nothing of the generation's. A free folder is recovered at
+// once, without a wait.
+TEST_F(GenerationTest, AReaderWaitsForAGenerationOnlySoLong) {
+    const fs::path bidsys = in.SystemFolder;
+    temp.write("bidsys/.syk-AB1-new/BIDTBL00.AB1", "half written");
+    test::GenerationLockHolder holder(bidsys);
+    ASSERT_TRUE(holder.holding());
+    int looks = 0;
+    EXPECT_FALSE(RecoverStagedFilesWhenIdle(bidsys, std::chrono::milliseconds(120), [&] { ++looks; }));
+    EXPECT_GE(looks, 1);
+    EXPECT_TRUE(fs::exists(bidsys / ".syk-AB1-new" / "BIDTBL00.AB1"));
+    holder.release();
+    EXPECT_TRUE(RecoverStagedFilesWhenIdle(bidsys, std::chrono::milliseconds(120),
+                                           [] { ADD_FAILURE() << "a wait for a free folder"; }));
+    EXPECT_FALSE(fs::exists(bidsys / ".syk-AB1-new"));
 }
 
 TEST_F(GenerationTest, BadSystemCodesNeverReachAPath) {

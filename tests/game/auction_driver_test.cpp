@@ -2,9 +2,13 @@
 // the pauses of a computer-only auction, a passed-out board and the bookkeeping around it.
 #include "game/auction_driver.h"
 
+#include <filesystem>
+
 #include "game_fixture.h"
+#include "platform/message_loop.h"
 #include "state/code_tables.h"
 #include "state/seat_routines.h"
+#include "support/generation_in_commit.h"
 
 namespace quorvel::game::test {
 using namespace state::seat_kind;
@@ -130,6 +134,43 @@ TEST_F(AuctionDriverTest, ABoardPlayedAlreadyInAScoredSessionIsWarnedOf) {
               "This board is already played out. If you continue to play,\r"
               "your score of this board will be changed.");
     EXPECT_EQ(Log.sounds.front(), 5);
+}
+
+// A board starts while Syk moves a new generation of North-South's second-and-fourth-seat
+// system into bidsys/: the auction waits for the generation to end, saying so on the
+// status line with the game's handlers kept out, then starts without an error box and
+// with the generation's files in place.
+TEST_F(AuctionDriverTest, ANewBoardWaitsForAGenerationOfASecondAndFourthSeatSystem) {
+    namespace fs = std::filesystem;
+    quorvel::test::TempFolder temp;
+    const fs::path bidsys = temp.path() / "bidsys";
+    fs::copy(quorvel::test::installRoot() / "bidsys", bidsys, fs::copy_options::recursive);
+    state::DataFolders.BidsysFolder = bidsys.string() + "/";
+    Glob.SystemCodes[2] = "ACS";
+    AllocBiddingTables();
+    if (Glob.StartupError == 0) LoadBiddingSystems();
+    ASSERT_EQ(Glob.StartupError, 0) << Glob.StartupErrorText;
+    normalMode();
+    dealSession();
+    quorvel::test::catchCommitMidWay(bidsys, "ACS", "The new generation");
+    static quorvel::test::GenerationLockHolder* holder = nullptr;
+    static int busyWhileWaiting = 0;
+    quorvel::test::GenerationLockHolder held(bidsys);
+    ASSERT_TRUE(held.holding());
+    holder = &held;
+    busyWhileWaiting = 0;
+    const auto previous = platform::setYieldHook([] {
+        busyWhileWaiting = Glob.BusyFlag;
+        holder->release();
+    });
+    table::AuctionStartBtnClick();
+    platform::setYieldHook(previous);
+    EXPECT_TRUE(held.released());
+    EXPECT_TRUE(Log.boxes.empty()) << Log.boxes.front().second;
+    EXPECT_NE(std::find(Log.status.begin(), Log.status.end(), kGenerationWaitText), Log.status.end());
+    EXPECT_EQ(busyWhileWaiting, 1);
+    EXPECT_FALSE(fs::exists(bidsys / ".syk-ACS-commit"));
+    EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
 }
 
 TEST_F(AuctionDriverTest, EngineSettingsBeforeACall) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_state.h"
+#include "platform/message_loop.h"
 #include "rules/bidding_rule_record.h"
 #include "state/data_folders.h"
 #include "state/qvglob.h"
+#include "state/table_hooks.h"
 #include "support/bidding_fixture.h"
+#include "support/generation_in_commit.h"
 #include "support/test_support.h"
 
 namespace quorvel::game {
@@ -50,9 +53,9 @@ protected:
     }
     std::string path(const std::string& name) const { return DataFolders.BidsysFolder + name; }
     // Runs both loaders as start-up does; the stored error text ("" when none).
-    std::string startUp() {
-        AllocBiddingTables();
-        if (Glob.StartupError == 0) LoadBiddingSystems();
+    std::string startUp(const BiddingSystemHooks& hooks = {}) {
+        AllocBiddingTables(hooks);
+        if (Glob.StartupError == 0) LoadBiddingSystems(hooks);
         return Glob.StartupError == 0 ? std::string{} : Glob.StartupErrorText;
     }
 
@@ -106,6 +109,51 @@ TEST_F(BiddingSystemsTest, StartUpFinishesTheCommitOfAKilledGeneration) {
     for (const char* left : {".syk-TST-commit", ".syk-TST-old", ".syk-XYZ-new"}) {
         EXPECT_FALSE(fs::exists(bidsys / left)) << left;
     }
+}
+
+// Another process holds the folder's lock while its generation of TST is half committed:
+// the loaders wait, saying so, until it ends; then they finish its commit and load the new
+// system. Without hooks (the robot pipe's system change, the session's reload) the text
+// goes to the status line and the window messages run with BusyFlag raised.
+TEST_F(BiddingSystemsTest, TheLoadersWaitForAGenerationThatHoldsTheFolder) {
+    using quorvel::test::GenerationLockHolder;
+    quorvel::test::catchCommitMidWay(bidsys, "TST", "New title");
+    {
+        GenerationLockHolder holder(bidsys);
+        ASSERT_TRUE(holder.holding());
+        std::vector<std::string> shown;
+        BiddingSystemHooks hooks;
+        hooks.waiting = [&](const std::string& text) {
+            shown.push_back(text);
+            holder.release();
+        };
+        ASSERT_EQ(startUp(hooks), "");
+        EXPECT_EQ(shown, (std::vector<std::string>{kGenerationWaitText, ""}));
+        EXPECT_EQ(Glob.SystemTitles[0], "New title");
+        EXPECT_FALSE(fs::exists(bidsys / ".syk-TST-commit"));
+    }
+
+    quorvel::test::catchCommitMidWay(bidsys, "TST", "Newer title");
+    static GenerationLockHolder* holder = nullptr;
+    static std::vector<std::string> status;
+    static int busyWhileWaiting = 0;
+    GenerationLockHolder held(bidsys);
+    ASSERT_TRUE(held.holding());
+    holder = &held;
+    status.clear();
+    state::Hooks.setStatusText = [](const std::string& text) { status.push_back(text); };
+    const auto previous = platform::setYieldHook([] {
+        busyWhileWaiting = Glob.BusyFlag;
+        holder->release();
+    });
+    LoadBiddingSystems();
+    platform::setYieldHook(previous);
+    state::Hooks = state::silentTableHooks();
+    EXPECT_EQ(Glob.StartupError, 0) << Glob.StartupErrorText;
+    EXPECT_EQ(status, (std::vector<std::string>{kGenerationWaitText, ""}));
+    EXPECT_EQ(busyWhileWaiting, 1);
+    EXPECT_EQ(Glob.BusyFlag, 0);
+    EXPECT_EQ(Glob.SystemTitles[1], "Newer title");
 }
 
 TEST_F(BiddingSystemsTest, TableCountsComeFromTheAlertHeaders) {

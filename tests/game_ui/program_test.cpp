@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,6 +26,7 @@
 #include "scoring/ui/form_sc.h"
 #include "state/code_tables.h"
 #include "state/qvglob.h"
+#include "support/generation_in_commit.h"
 #include "support/modal_script.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
@@ -293,6 +295,38 @@ TEST_F(ProgramTest, ACloseWhileTheProgramWaitsIsDeferredUntilTheWaitEnds) {
     EXPECT_TRUE(waitFor([] { return !qv13::Windows.main->isVisible(); }));
     EXPECT_EQ(CloseGuard, 1);
     EXPECT_EQ(root.read("bidsys/AUTOSTOP.FLG"), "STOP\r\n");
+}
+
+// Syk is moving a new generation of the installation's system into bidsys/ as the program
+// starts: the splash says that the program waits, and once the generation is over the
+// program finishes its commit and starts with the new system, without an error box.
+TEST_F(ProgramTest, AStartWaitsForAGenerationThatHoldsTheSystemsFolder) {
+    const fs::path bidsys = root.path() / "bidsys";
+    test::catchCommitMidWay(bidsys, "ACS", "The new generation");
+    test::GenerationLockHolder holder(bidsys);
+    ASSERT_TRUE(holder.holding());
+    QString notice;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const auto* label = window->objectName() == "FormOpen"
+                                    ? window->findChild<QLabel*>("Label1")
+                                    : nullptr;
+            if (label && label->isVisible() && notice.isEmpty()) {
+                notice = label->text();
+                holder.release();
+            }
+        }
+    });
+    watch.start();
+    const bool started = startUp();
+    watch.stop();
+    EXPECT_EQ(notice.toStdString(), game::kGenerationWaitText);
+    for (const auto& box : boxes) ADD_FAILURE() << box.text.toStdString();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Glob.SystemTitles[0], "The new generation");
+    EXPECT_FALSE(fs::exists(bidsys / ".syk-ACS-commit"));
 }
 
 // Each start-up error: its box, no table, and the message loop ends with exit code 8.

@@ -83,7 +83,10 @@ TForm1::TForm1(const AutoSettings& settings, bool debugMode) : m_debug(debugMode
 
 void TForm1::startUp(AutoPlayer& player) {
     m_player = &player;
-    const bool started = player.startUp();
+    // A close while start-up waits for a generation waits for the end of start-up.
+    m_playing = true;
+    const bool started = player.startUp(hooks());
+    m_playing = false;
     const int boards = player.boardCount();
     TotalBoardLabel->setText(QString("/%1").arg(boards, 2, 10, QChar(' ')));
     if (!started) {
@@ -108,6 +111,10 @@ AutoPlayerHooks TForm1::hooks() {
     h.stopRequested = [this] { return m_stopRequested; };
     h.showBoard = [this](const std::string& text) {
         BoardNoLabel->setText(QString::fromStdString(text));
+    };
+    h.showNotice = [this](const std::string& text) {
+        ErrorLabel->setText(QString::fromStdString(text));
+        ErrorLabel->setVisible(!text.empty());
     };
     if (m_debug) {
         h.showPlay = [this](const std::string& text) {

@@ -84,6 +84,10 @@ TFormOpen::TFormOpen() {
     Gauge1->move(width() - 15 - 8, 8);
     Label1 = new QLabel(panel);
     Label1->setObjectName("Label1");
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setAutoFillBackground(true);
+    Label1->resize(width() - 150 - 8, 48);
     Label1->hide();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());
@@ -100,6 +104,13 @@ void TFormOpen::showEvent(QShowEvent* event) {
 
 void TFormOpen::gaugeStep(int percent) {
     Gauge1->setProgress(percent);
+    repaint();
+}
+
+void TFormOpen::showNotice(const QString& text) {
+    // Over the version line, which it hides while it shows.
+    Label1->setText(text);
+    Label1->setVisible(!text.isEmpty());
     repaint();
 }
 

@@ -30,6 +30,8 @@ public:
     QLabel* Label1;
     // Sets the gauge and repaints the form at once.
     void gaugeStep(int percent);
+    // A line that says what start-up waits for, in Label1 ("" hides it again).
+    void showNotice(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -16,6 +16,7 @@
 #include "options/ui/bidding_info_window.h"
 #include "options/ui/browser_window.h"
 #include "options/ui/option_commands.h"
+#include "platform/message_loop.h"
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
@@ -68,6 +69,11 @@ void loadBiddingSystems() {
     hooks.conventionFileMissing = [](const std::string& text) {
         table::PlaySoundIfEnabled(6);
         platform::showMessageBox(platform::BoxKind::Error, QString::fromStdString(text));
+    };
+    // A generation in Syk or Rimo holds bidsys/: the splash says so while the loaders wait.
+    hooks.waiting = [](const std::string& text) {
+        if (splash) splash->showNotice(QString::fromStdString(text));
+        platform::processMessages();
     };
     game::AllocBiddingTables(hooks);
     if (Glob.StartupError == 0) game::LoadBiddingSystems(hooks);
