@@ -40,7 +40,8 @@ struct WriteFailure {
 // The error a caller reports for a failed write of `name`.
 Error writeError(const WriteFailure& failure, const std::string& name);
 
-// Writes `bytes` as folder/name atomically (a "<name>.tmp" beside it, renamed over it).
+// Writes `bytes` as folder/name atomically (a temporary file of its own beside it, renamed
+// over it).
 // Files in `folder` whose names differ from `name` only in case are removed afterwards,
 // so the folder keeps one spelling. Returns no value on success.
 std::optional<WriteFailure> writeCanonicalFile(const fs::path& folder, const std::string& name,
