@@ -96,18 +96,26 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-Result<LogFile> LogFile::create(const fs::path& path) {
+Result<LogFile> LogFile::open(const fs::path& path, const char* mode, const char* what) {
     if (const int err = injectedFault(FileOp::Create, path)) {
-        return platform::fileError(path, "create", err);
+        return platform::fileError(path, what, err);
     }
     LogFile log;
-    log.m_file.reset(std::fopen(path.c_str(), "wb"));
+    log.m_file.reset(std::fopen(path.c_str(), mode));
     if (!log.m_file) {
         const int err = errno;
-        return platform::fileError(path, "create", err);
+        return platform::fileError(path, what, err);
     }
     log.m_path = path;
     return log;
+}
+
+Result<LogFile> LogFile::create(const fs::path& path) {
+    return open(path, "wb", "create");
+}
+
+Result<LogFile> LogFile::append(const fs::path& path) {
+    return open(path, "ab", "write");
 }
 
 LogFile LogFile::inMemory() {

@@ -56,6 +56,8 @@ class LogFile {
 public:
     // Creates (or truncates) the file; the error holds the errno.
     static Result<LogFile> create(const fs::path& path);
+    // Opens an existing log to add lines at its end; the error holds the errno.
+    static Result<LogFile> append(const fs::path& path);
     // A log that only keeps its text, for callers that need no file.
     static LogFile inMemory();
 
@@ -67,6 +69,8 @@ public:
     bool failed() const { return m_err != 0; }
 
 private:
+    static Result<LogFile> open(const fs::path& path, const char* mode, const char* what);
+
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
