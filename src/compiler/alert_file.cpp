@@ -38,6 +38,21 @@ Error formatError(const std::filesystem::path& path, int line, const std::string
                  line};
 }
 
+// One explanation line (tab-expanded, after the header) into `alert` when it is given:
+// false when a field is no number. Short and blank lines, and entries or line numbers
+// beyond the table, are passed over.
+bool readEntryLine(const std::string& line, AlertFile* alert) {
+    if (line.size() <= 8 || line.find_first_not_of(' ') == std::string::npos) return true;
+    const int entry = fieldNumber(line, 8, 10);
+    const int lineNumber = fieldNumber(line, 12, 12);
+    if (entry < 0 || lineNumber < 0 || column(line, 10) == ' ') return false;
+    if (alert == nullptr || entry >= kAlertEntries || lineNumber >= kAlertLines) return true;
+    std::string text = line.size() > 13 ? line.substr(13, kAlertTextWidth) : std::string{};
+    text.resize(kAlertTextWidth, ' ');
+    alert->texts[static_cast<std::size_t>(entry)][static_cast<std::size_t>(lineNumber)] = text;
+    return true;
+}
+
 }  // namespace
 
 std::string alertHeaderLine(int tableCount, int fourNTConvention, int keyCardResponses) {
@@ -81,19 +96,22 @@ Result<AlertFile> ReadAlertFile(const std::filesystem::path& path) {
             alert.keyCardResponses = keyCard;
             continue;
         }
-        if (line.size() <= 8 || line.find_first_not_of(' ') == std::string::npos) continue;
-        const int entry = fieldNumber(line, 8, 10);
-        const int lineNumber = fieldNumber(line, 12, 12);
-        if (entry < 0 || lineNumber < 0 || column(line, 10) == ' ') {
-            return formatError(path, lineNo, "entry");
-        }
-        if (entry >= kAlertEntries || lineNumber >= kAlertLines) continue;
-        std::string text = line.size() > 13 ? line.substr(13, kAlertTextWidth) : std::string{};
-        text.resize(kAlertTextWidth, ' ');
-        alert.texts[static_cast<std::size_t>(entry)][static_cast<std::size_t>(lineNumber)] = text;
+        if (!readEntryLine(line, &alert)) return formatError(path, lineNo, "entry");
     }
     if (!headerSeen) return formatError(path, 1, "no header line");
     return alert;
+}
+
+Status CheckAlertEntries(const std::vector<std::string>& lines,
+                         const std::filesystem::path& source) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = state::ExpandTabs(lines[i]);
+        if (column(line, 8) == '*') continue;
+        if (!readEntryLine(line, nullptr)) {
+            return formatError(source, static_cast<int>(i) + 1, "entry");
+        }
+    }
+    return success();
 }
 
 }  // namespace quorvel::compiler

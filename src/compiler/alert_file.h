@@ -31,4 +31,10 @@ struct AlertFile {
 // number, or a table count outside 1-64, is refused with the file and line named.
 Result<AlertFile> ReadAlertFile(const std::filesystem::path& path);
 
+// Checks the explanation lines an ALERT file is made of (those of alert.001, which follow
+// its header) as ReadAlertFile will read them: the first it would refuse is named by its
+// line in `source`.
+Status CheckAlertEntries(const std::vector<std::string>& lines,
+                         const std::filesystem::path& source);
+
 }  // namespace quorvel::compiler

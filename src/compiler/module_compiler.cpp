@@ -380,9 +380,20 @@ void ModuleCompiler::Run::writeAlertFile() {
     const std::string name = alertFileName(m_job.CurrentSystemCode);
     std::vector<std::string> lines = {
         alertHeaderLine(m_job.tableCount, m_job.FourNTConvention, m_job.KeyCardResponses)};
-    auto source = state::TextFileReader::open(m_job.ModuleFolder / "alert.001");
+    const std::filesystem::path sourcePath = m_job.ModuleFolder / "alert.001";
+    auto source = state::TextFileReader::open(sourcePath);
     if (source) {
         while (!source.value().atEnd()) lines.push_back(source.value().readLine());
+        // A line the programs would refuse in the ALERT file is reported where the user
+        // can mend it: in alert.001, by its line there.
+        const std::vector<std::string> entries(lines.begin() + 1, lines.end());
+        if (const Status checked = CheckAlertEntries(entries, sourcePath); !checked) {
+            m_job.CompileFailureText = checked.error().message;
+            log(m_job.CompileFailureText);
+            log(entries[static_cast<std::size_t>(checked.error().line - 1)]);
+            ++m_job.CompileErrorCount;
+            return;
+        }
     }
     if (const auto failure = writeCanonicalFile(m_job.SystemFolder, name, joinLines(lines))) {
         const Error e = writeError(*failure, name);

@@ -1,6 +1,5 @@
 #include "compiler/output_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,10 +67,11 @@ Error writeError(const WriteFailure& failure, const std::string& name) {
 std::optional<WriteFailure> writeCanonicalFile(const fs::path& folder, const std::string& name,
                                                std::string_view bytes) {
     const fs::path target = folder / name;
-    const fs::path temp = folder / (name + ".tmp");
     if (const int err = injectedFault(FileOp::Create, target)) return WriteFailure{true, err};
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return WriteFailure{true, errno};
+    auto created = platform::createSaveTemporary(target);
+    if (!created) return WriteFailure{true, created.error().code};
+    const fs::path temp = created.value().path;
+    const int fd = created.value().fd;
 
     int err = injectedFault(FileOp::Write, target);
     if (err == 0) err = writeAll(fd, bytes);
@@ -96,18 +96,26 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-Result<LogFile> LogFile::create(const fs::path& path) {
+Result<LogFile> LogFile::open(const fs::path& path, const char* mode, const char* what) {
     if (const int err = injectedFault(FileOp::Create, path)) {
-        return platform::fileError(path, "create", err);
+        return platform::fileError(path, what, err);
     }
     LogFile log;
-    log.m_file.reset(std::fopen(path.c_str(), "wb"));
+    log.m_file.reset(std::fopen(path.c_str(), mode));
     if (!log.m_file) {
         const int err = errno;
-        return platform::fileError(path, "create", err);
+        return platform::fileError(path, what, err);
     }
     log.m_path = path;
     return log;
+}
+
+Result<LogFile> LogFile::create(const fs::path& path) {
+    return open(path, "wb", "create");
+}
+
+Result<LogFile> LogFile::append(const fs::path& path) {
+    return open(path, "ab", "write");
 }
 
 LogFile LogFile::inMemory() {

@@ -40,7 +40,8 @@ struct WriteFailure {
 // The error a caller reports for a failed write of `name`.
 Error writeError(const WriteFailure& failure, const std::string& name);
 
-// Writes `bytes` as folder/name atomically (a "<name>.tmp" beside it, renamed over it).
+// Writes `bytes` as folder/name atomically (a temporary file of its own beside it, renamed
+// over it).
 // Files in `folder` whose names differ from `name` only in case are removed afterwards,
 // so the folder keeps one spelling. Returns no value on success.
 std::optional<WriteFailure> writeCanonicalFile(const fs::path& folder, const std::string& name,
@@ -55,6 +56,8 @@ class LogFile {
 public:
     // Creates (or truncates) the file; the error holds the errno.
     static Result<LogFile> create(const fs::path& path);
+    // Opens an existing log to add lines at its end; the error holds the errno.
+    static Result<LogFile> append(const fs::path& path);
     // A log that only keeps its text, for callers that need no file.
     static LogFile inMemory();
 
@@ -66,6 +69,8 @@ public:
     bool failed() const { return m_err != 0; }
 
 private:
+    static Result<LogFile> open(const fs::path& path, const char* mode, const char* what);
+
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };

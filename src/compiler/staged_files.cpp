@@ -253,6 +253,16 @@ Status CommitStagedFiles(const StagedSet& set) {
     return Error{failed->err, text, 0};
 }
 
+std::string NotKeptLine(const StagedSet& set) {
+    if (present(set.stage("commit"))) return {};
+    if (set.kind == StagedKind::Tables) {
+        return "None of these tables was kept: " + folderText(set.folder) +
+               " keeps its earlier tables.";
+    }
+    return "None of these files was kept: " + folderText(set.folder) +
+           " keeps the earlier files of system " + set.code + ".";
+}
+
 std::string RecoverStagedFiles(const fs::path& folder) {
     std::map<std::string, StagedSet> sets;  // by the prefix of their work folders
     std::error_code ec;

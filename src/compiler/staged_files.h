@@ -48,6 +48,11 @@ Result<std::filesystem::path> MakeStagingFolder(const StagedSet& set);
 // that could not be moved.
 Status CommitStagedFiles(const StagedSet& set);
 
+// The generation log's last line when the new files it named as created were thrown away:
+// the folder keeps its earlier ones. Empty when a commit that failed is left for the next
+// start to finish: its files are kept.
+std::string NotKeptLine(const StagedSet& set);
+
 // Finishes or undoes what killed generations left in `folder`: a commit is finished, an
 // undo completed, staging folders thrown away. Returns what was done, one line a set
 // (empty when there was nothing); a step that fails leaves the rest for the next time.

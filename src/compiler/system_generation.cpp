@@ -154,6 +154,10 @@ GenerationOutcome Generation::run() {
     }
     m_staging = staging.value();
     const bool built = buildFiles(code.value(), log.value());
+    // The log names the files it wrote to the staging folder as created: it says they went.
+    if (!built && log.value().text().find(" has been created.") != std::string::npos) {
+        log.value().line(NotKeptLine(set));
+    }
     const Status closed = log.value().close();
     if (!built) return fail();
     if (!closed) {
@@ -165,6 +169,12 @@ GenerationOutcome Generation::run() {
     if (!committed) {
         m_out.CompileIOResult = committed.error().code;
         m_out.CompileFailureText = committed.error().message;
+        // The log was closed whole before the move; what became of the files follows it.
+        if (auto more = LogFile::append(m_in.SystemFolder / kGenerationLogName)) {
+            more.value().line(m_out.CompileFailureText);
+            if (const std::string line = NotKeptLine(set); !line.empty()) more.value().line(line);
+            (void)more.value().close();
+        }
         return fail();
     }
     gauge(100);

@@ -12,6 +12,7 @@
 #include "game/session_flow.h"
 #include "game/session_logs.h"
 #include "network/network_services.h"
+#include "platform/atomic_file.h"
 #include "records/deal_set.h"
 #include "records/record_files.h"
 #include "state/contract_score.h"
@@ -81,22 +82,28 @@ Error failure(int code, int messageIndex) {
     return Error{code, Texts.message(messageIndex), 0};
 }
 
+// A fault of a file: the box names the file, the line when there is one, and the reason.
+Error fileFault(const Error& kind, const std::string& path, int line, const std::string& reason) {
+    std::string where = std::filesystem::path(path).filename().string();
+    if (line > 0) where += ", line " + std::to_string(line);
+    return Error{kind.code, kind.message + "\n" + where + ": " + reason, line};
+}
+
 // A record that is not what its place in the file needs: the box names the file, the
 // line and the reason, and shows the line from column 8.
 Error lineFault(const Error& kind, const std::string& path, const state::MarkedRecord& r,
                 const std::string& reason) {
     std::string shown = r.mark + r.text;
     shown.erase(shown.find_last_not_of(' ') + 1);
-    return Error{kind.code,
-                 kind.message + "\n" + std::filesystem::path(path).filename().string() + ", line " +
-                     std::to_string(r.line) + ": " + reason + "\n[" + shown + "]",
-                 r.line};
+    Error fault = fileFault(kind, path, r.line, reason);
+    fault.message += "\n[" + shown + "]";
+    return fault;
 }
 
 // The result line of record `r`, or the error that refuses it.
 Result<ResultLine> resultOf(const state::MarkedRecord& r, bool tenths, const Error& kind,
-                            const std::string& path) {
-    ParsedLine parsed = ParseTournamentLogLine(r.text, tenths);
+                            const std::string& path, ResultSource source = ResultSource::Field) {
+    ParsedLine parsed = ParseTournamentLogLine(r.text, tenths, source);
     if (parsed.status != 0) return lineFault(kind, path, r, parsed.reason);
     return parsed.line;
 }
@@ -273,7 +280,7 @@ Result<std::vector<ResultLine>> ownResults(const std::string& file, int deals, b
 
 }  // namespace
 
-ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
+ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths, ResultSource source) {
     ParsedLine parsed;
     ResultLine& r = parsed.line;
     const auto fail = [&](std::string reason) {
@@ -320,7 +327,15 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     if (*ns != 0 && !ewText.empty()) return fail("A score stands in both score columns.");
     r.nsScore = *ns != 0 ? *ns : -*ew;
     if (r.declarer >= 4 && r.nsScore != 0) return fail("A board not played or passed out has no score.");
-    const std::optional<int> result = decimalField(columns(text, 57, 61), tenths ? 10 : 1);
+    // Every played contract scores, made or not: no score is a line cut short or damaged.
+    if (r.declarer < 4 && r.nsScore == 0) {
+        return fail("The score of a played contract is missing from columns 41-44 and 49-52.");
+    }
+    const std::string resultText = columns(text, 57, 61);
+    if (source == ResultSource::Log && r.declarer != 4 && state::TrimBlanks(resultText).empty()) {
+        return fail("The result in columns 57-61 is missing.");
+    }
+    const std::optional<int> result = decimalField(resultText, tenths ? 10 : 1);
     if (!result) return fail("The result in columns 57-61 is no number.");
     if (tenths && *result < 0) return fail("Match points in columns 57-61 are never negative.");
     if (r.declarer == 4 && *result != 0) return fail("A board not played has no result.");
@@ -334,26 +349,59 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths) {
     return parsed;
 }
 
-Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, int deals, bool tenths) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
+Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, int deals,
+                                                      bool tenths) {
     std::vector<ResultLine> own;
-    if (!opened) return own;  // no earlier results
-    state::TextFileReader& file = opened.value();
+    const Result<std::string> read = platform::readWholeFile(path);
+    if (!read) return own;  // no earlier results
     const Error malformed{kTournamentLogMalformed, Texts.message(kLogFormatError), 0};
-    (void)state::ReadMarkedRecord(file);  // the summary line
-    while (!file.atEnd()) {
-        const state::MarkedRecord r = state::ReadMarkedRecord(file);
-        if (r.mark == '*' && file.atEnd()) break;  // a trailing comment line
-        if (r.mark == ' ' && state::TrimBlanks(r.text).empty() && file.atEnd()) break;
-        if (own.size() >= state::kMaxBoards) {
-            return lineFault(malformed, path, r,
-                             "More than " + std::to_string(state::kMaxBoards) + " boards.");
+    // A log damaged in a crash may hold a run of NUL bytes where its text was.
+    state::TextFileReader scan = state::TextFileReader::fromText(read.value());
+    while (!scan.atEnd()) {
+        if (scan.readLine().find('\0') != std::string::npos) {
+            return fileFault(malformed, path, scan.linesRead(),
+                             "The line holds NUL bytes: the file is damaged.");
         }
-        const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
+    }
+    state::TextFileReader file = state::TextFileReader::fromText(read.value());
+    const auto nextLine = [&]() -> std::optional<state::MarkedRecord> {
+        while (!file.atEnd()) {
+            state::MarkedRecord r = state::ReadMarkedRecord(file);
+            if (r.mark == '*') break;  // only comment lines were left
+            if (r.mark != ' ' || !state::TrimBlanks(r.text).empty()) return r;
+        }
+        return std::nullopt;
+    };
+    const std::optional<state::MarkedRecord> summary = nextLine();
+    if (!summary) return fileFault(malformed, path, 0, "The log is empty.");
+    if (summary->mark != ' ' && summary->mark != '!') {
+        return lineFault(malformed, path, *summary,
+                         "The summary line is missing: the log begins with this line.");
+    }
+    int lastLine = summary->line;
+    while (const std::optional<state::MarkedRecord> r = nextLine()) {
+        const int board = static_cast<int>(own.size()) + 1;
+        if (board > deals) {
+            return lineFault(
+                malformed, path, *r,
+                "The session has " + std::to_string(deals) + " boards: this line is one too many.");
+        }
+        const std::string number = "#" + std::to_string(board);
+        if (r->mark + state::TrimBlanks(columns(r->text, 9, 16)) != number) {
+            return lineFault(malformed, path, *r,
+                             "The line of board " + std::to_string(board) +
+                                 " does not begin with \"" + number + "\" in columns 8-16.");
+        }
+        const Result<ResultLine> parsed = resultOf(*r, tenths, malformed, path, ResultSource::Log);
         if (!parsed) return parsed.error();
         own.push_back(parsed.value());
+        lastLine = r->line;
     }
-    if (static_cast<int>(own.size()) != deals) return malformed;
+    if (static_cast<int>(own.size()) < deals) {
+        return fileFault(malformed, path, lastLine,
+                         "The log ends after " + std::to_string(own.size()) +
+                             " board lines; the session has " + std::to_string(deals) + " boards.");
+    }
     return own;
 }
 

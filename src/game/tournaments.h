@@ -34,11 +34,18 @@ struct ParsedLine {
     int status = 0;      // 0 read, 6 a field malformed (the fields after it are not set)
     std::string reason;  // with status 6: what is wrong, for the box
 };
+// Where a result line comes from. In a tournament file an empty numeric field reads as 0;
+// a line of a results log holds every field its writer writes, so an empty result there
+// is a line cut short.
+enum class ResultSource { Field, Log };
 // `text` is the record from column 9 on, tabs expanded.
-ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths);
+ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths,
+                                  ResultSource source = ResultSource::Field);
 
-// The user's own results from the results log `path`: an empty list when there is none;
-// `deals` lines are required. Errors carry kTournamentLogMalformed.
+// The user's own results from the results log `path`: an empty list when there is none.
+// After its summary line the log holds one line per deal ("#1", "#2", ... in columns 8 on),
+// `deals` of them. Errors carry kTournamentLogMalformed and name the file, and the line
+// where there is one.
 Result<std::vector<ResultLine>> readTournamentLogFile(const std::string& path, int deals,
                                                       bool tenths);
 

@@ -118,8 +118,9 @@ UserGenerationOutcome GenerateUserSystem(const fs::path& target,
     }
     if (!out.success() && job.tableCount > 0) {
         // The log named tables as created, in the staging folder: it says they went.
-        log.value().line("None of these tables was kept: " + compiler::folderText(target) +
-                         " keeps its earlier tables.");
+        if (const std::string line = compiler::NotKeptLine(set); !line.empty()) {
+            log.value().line(line);
+        }
     }
     std::error_code ec;
     fs::remove_all(staging.value(), ec);

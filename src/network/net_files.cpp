@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/atomic_file.h"
 #include "platform/file_paths.h"
@@ -89,40 +90,34 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// A name no other copy uses: the process id and a counter, beside the target.
-fs::path privateName(const fs::path& target) {
-    static unsigned counter = 0;
-    return target.parent_path() / (".~" + target.filename().string() + "." +
-                                   std::to_string(::getpid()) + "." + std::to_string(++counter));
-}
-
-bool writeWhole(const fs::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
+// The whole text in a temporary file of its own beside `target` (no other copy, on this
+// computer or another, writes into it); its path, or nothing when it failed.
+std::optional<fs::path> writeTemporary(const fs::path& target, const std::string& text) {
+    auto created = platform::createSaveTemporary(target);
+    if (!created) return std::nullopt;
+    const auto [path, fd] = created.value();
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
+        if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
-    return ::close(fd) == 0;
+    if (::close(fd) != 0 || done < text.size()) {
+        ::unlink(path.c_str());
+        return std::nullopt;
+    }
+    return path;
 }
 
 }  // namespace
 
 bool writeNetFileAtomically(std::string_view name, const std::vector<std::string>& lines) {
     const fs::path target = netPath(name);
-    const fs::path temporary = privateName(target);
-    if (!writeWhole(temporary, joinLines(lines))) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    const std::optional<fs::path> temporary = writeTemporary(target, joinLines(lines));
+    if (!temporary) return false;
+    if (::rename(temporary->c_str(), target.c_str()) != 0) {
+        ::unlink(temporary->c_str());
         return false;
     }
     return true;
@@ -131,17 +126,14 @@ bool writeNetFileAtomically(std::string_view name, const std::vector<std::string
 CreateResult createNetFileExclusively(std::string_view name,
                                       const std::vector<std::string>& lines) {
     const fs::path target = netPath(name);
-    const fs::path temporary = privateName(target);
     const std::string text = joinLines(lines);
-    if (writeWhole(temporary, text)) {
+    if (const std::optional<fs::path> temporary = writeTemporary(target, text)) {
         // link() is atomic and refuses an existing target: the whole file or none.
-        const int linked = ::link(temporary.c_str(), target.c_str());
+        const int linked = ::link(temporary->c_str(), target.c_str());
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->c_str());
         if (linked == 0) return CreateResult::Created;
         if (error == EEXIST) return CreateResult::Exists;
-    } else {
-        ::unlink(temporary.c_str());
     }
     // Folders without hard links: O_EXCL still keeps a second creator out.
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);

@@ -40,7 +40,7 @@ bool netDeleteFile(std::string_view name);
 void setNetUnlinkForTesting(int (*unlinkFile)(const char*));
 
 // Writes `lines` (each followed by CR LF) as the whole file `name`: the text goes to a
-// name of this process's own first and is renamed into place. False when it failed.
+// temporary file of this write's own first and is renamed into place. False when it failed.
 bool writeNetFileAtomically(std::string_view name, const std::vector<std::string>& lines);
 
 enum class CreateResult { Created, Exists, Failed };

@@ -1,12 +1,16 @@
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <fstream>
-#include <unistd.h>
+#include <random>
 
 #include "platform/file_paths.h"
 
@@ -45,7 +49,81 @@ void flushFolder(const std::filesystem::path& file) {
     ::close(fd);
 }
 
+// A temporary name starts with "." + the target's name (cut, so that long names stay
+// within the file system's limit) + ".", then holds "<computer>.<pid>.<random>.tmp".
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string().substr(0, 128) + ".";
+}
+
+// This computer's name as temporary names carry it: no dots, only what names take.
+const std::string& computerName() {
+    static const std::string name = [] {
+        char buffer[256] = {};
+        std::string text = ::gethostname(buffer, sizeof buffer - 1) == 0 ? buffer : "";
+        text = text.substr(0, 64);
+        for (char& c : text) {
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                               (c >= '0' && c <= '9') || c == '-';
+            if (!plain) c = '_';
+        }
+        return text.empty() ? std::string("localhost") : text;
+    }();
+    return name;
+}
+
+std::string temporaryName(const std::filesystem::path& target) {
+    static std::mt19937_64 random{std::random_device{}()};
+    char part[17];
+    std::snprintf(part, sizeof part, "%016llx", static_cast<unsigned long long>(random()));
+    return temporaryPrefix(target) + computerName() + "." + std::to_string(::getpid()) + "." +
+           part + ".tmp";
+}
+
+// Whether `rest` (a temporary name after its prefix) is the file of a save of this computer
+// whose process has ended. Saves of other computers sharing the folder are never judged.
+bool leftByEndedSave(std::string_view rest) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (rest.size() <= kEnd.size() || rest.substr(rest.size() - kEnd.size()) != kEnd) return false;
+    rest.remove_suffix(kEnd.size());
+    const std::size_t hostEnd = rest.find('.');
+    const std::size_t pidEnd = rest.find('.', hostEnd == std::string_view::npos ? 0 : hostEnd + 1);
+    if (pidEnd == std::string_view::npos || rest.substr(0, hostEnd) != computerName()) return false;
+    const std::string_view pidText = rest.substr(hostEnd + 1, pidEnd - hostEnd - 1);
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    if (ec != std::errc() || end != pidText.data() + pidText.size() || pid <= 0) return false;
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes what killed saves of `target` left beside it.
+void removeLeftTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            leftByEndedSave(std::string_view(name).substr(prefix.size()))) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
 }  // namespace
+
+Result<SaveTemporary> createSaveTemporary(const std::filesystem::path& target) {
+    removeLeftTemporaries(target);
+    // The random part makes a clash all but impossible; O_EXCL makes it harmless.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::filesystem::path path = target.parent_path() / temporaryName(target);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) return SaveTemporary{path, fd};
+        if (errno != EEXIST) return ioError(target, "write", errno);
+    }
+    return ioError(target, "write", EEXIST);
+}
 
 Error fileError(const std::filesystem::path& path, std::string_view what, int err) {
     return Error{err, "Cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(err),
@@ -55,12 +133,13 @@ Error fileError(const std::filesystem::path& path, std::string_view what, int er
 Status writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
     const std::filesystem::path shown = findPath(requested);
     const std::filesystem::path path = saveTarget(shown);
-    const std::filesystem::path temp = path.string() + ".tmp";
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return ioError(shown, "write", errno);
+    auto created = createSaveTemporary(path);
+    if (!created) return ioError(shown, "write", created.error().code);
+    const std::filesystem::path temp = created.value().path;
+    const int fd = created.value().fd;
     auto fail = [&](const char* what, int err) {
         ::close(fd);
         ::unlink(temp.c_str());

@@ -154,6 +154,10 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
          "Disk is full.", "Disk is full."},
         {"alert.001 missing", [&] { fs::remove(in.ModuleFolder / "alert.001"); },
          "File alert.001 not found.", "File alert.001 not found."},
+        {"an alert.001 entry line that is no number",
+         [&] { temp.write("bidfiles/alert.001", "         7 0 Seven\r\n       x 7 0 Bad\r\n"); },
+         "alert.001: file format error in line 2 (entry).",
+         "alert.001: file format error in line 2 (entry).\r\n       x 7 0 Bad\r\n"},
         {"the last summary module missing", [&] { fs::remove(in.SummaryFolder / "OVROPEN.S11"); },
          "File OVROPEN.S11 not found.", "File OVROPEN.S11 not found."},
         {"the convention card cannot be written",
@@ -183,10 +187,15 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
                  return EXDEV;
              });
          },
-         "", nullptr},
+         "", "Could not move the file CONVEN.AB1 into"},
     };
+    // A log that names files as created says at its end that none of them was kept.
+    const std::string notKept = "None of these files was kept: " + in.SystemFolder.string() +
+                                "/ keeps the earlier files of system AB1.\r\n";
+    int listingFiles = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        fs::remove(in.SystemFolder / "syk.log");
         writeLibrary(in.options);
         c.arrange();
         const GenerationOutcome out = generate();
@@ -200,8 +209,14 @@ TEST_F(GenerationTest, EveryFailureLeavesTheEarlierSystem) {
                 << out.text;
         }
         if (c.logged) EXPECT_NE(log().find(c.logged), std::string::npos) << log();
+        if (fs::exists(in.SystemFolder / "syk.log") &&
+            log().find(" has been created.") != std::string::npos) {
+            ++listingFiles;
+            EXPECT_TRUE(log().ends_with(notKept)) << log();
+        }
         expectOldSystemUntouched();
     }
+    EXPECT_GE(listingFiles, 6);
 }
 
 // A generation whose files the programs would refuse to load is a failure, never a
@@ -213,9 +228,6 @@ TEST_F(GenerationTest, ASystemTheLoaderRefusesIsNoSuccess) {
         const char* reason;
     };
     const Case cases[] = {
-        {"an alert.001 entry line that is no number",
-         [&] { temp.write("bidfiles/alert.001", "         7 0 Seven\r\n       x 7 0 Bad\r\n"); },
-         "format error"},
         {"modules without a sequence",
          [&] {
              const GeneratorSettings g = TranslateOptions(in.options);

@@ -1,6 +1,7 @@
 // Result lines of the tournament files and results logs (.TRS, .PRS, .TLG, .PLG) and board
 // lines of LASTSESS.2LG: each line is read as a result that can be, or refused with its
-// reason; a line read, written again as the logs write it, reads back the same.
+// reason; a line read, written again as the logs write it, reads back the same, also by the
+// stricter reading of a results log.
 #include "fuzz/fuzz_target.h"
 #include "game/session_logs.h"
 #include "game/tournaments.h"
@@ -40,6 +41,11 @@ void checkResultLine(const std::string& line, bool tenths) {
     const std::string expanded = state::ExpandTabs(line);
     const std::string text = expanded.size() > 8 ? expanded.substr(8) : std::string();
     const game::ParsedLine parsed = game::ParseTournamentLogLine(text, tenths);
+    // A log line is a result line with every field there: read the same, or refused.
+    const game::ParsedLine asLog =
+        game::ParseTournamentLogLine(text, tenths, game::ResultSource::Log);
+    FUZZ_CHECK(asLog.status == 6 ? !asLog.reason.empty()
+                                 : parsed.status == 0 && sameResult(asLog.line, parsed.line));
     if (parsed.status != 0) {
         FUZZ_CHECK(parsed.status == 6 && !parsed.reason.empty());
         return;
@@ -61,7 +67,8 @@ void checkResultLine(const std::string& line, bool tenths) {
     t.OwnNsScore[0] = r.nsScore;
     t.BoardResultValue[0] = r.result;
     const std::string written = state::ExpandTabs(firstBoardLine(game::sessionLogText()));
-    const game::ParsedLine back = game::ParseTournamentLogLine(written.substr(8), tenths);
+    const game::ParsedLine back =
+        game::ParseTournamentLogLine(written.substr(8), tenths, game::ResultSource::Log);
     FUZZ_CHECK(back.status == 0);
     game::ResultLine expected = r;
     if (r.declarer == 4) expected = game::ResultLine{};  // "****" carries nothing more

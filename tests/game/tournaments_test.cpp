@@ -34,7 +34,9 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
         int status;
         ResultLine expected;
         const char* reason = "";
+        ResultSource source = ResultSource::Field;
     };
+    constexpr ResultSource kLog = ResultSource::Log;
     const Case cases[] = {
         {"3NT made, match points", line("3NT", "S", "3", "400", "", "12.5", "2*"), true, 0,
          {"3N  ", 1, 3, 400, 125, 2}},
@@ -60,11 +62,33 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
         {"score of five columns", line("7NXX", "N", "-13", "-7600", "", "0"), false, 6, {},
          "The North-South score runs past column 44."},
         {"tricks of a passed-out board", "\t\tP.O.\t\t2\r\n", false, 6, {}, "passed out has no tricks"},
+        {"a played contract without a score", line("4S", "N", "4", "", "", "6"), false, 6, {},
+         "The score of a played contract is missing from columns 41-44 and 49-52."},
+        {"a played contract scoring 0", line("4S", "N", "4", "0", "", "6"), false, 6, {},
+         "The score of a played contract is missing"},
+        {"a field line may leave its result empty", "\t\t4S\tN\t4\t420\r\n", false, 0,
+         {"4S  ", 0, 4, 420, 0, 0}},
+        // A results log writes every field: a line cut short there is refused, not read
+        // with zeros in place of what was cut off.
+        {"a whole log line", "\t\t4S\tN\t4\t420\t\t6\r\n", false, 0, {"4S  ", 0, 4, 420, 6, 0}, "",
+         kLog},
+        {"a log line of a board not played", "\t\t****\r\n", false, 0, {"****", 4, 0, 0, 0, 0}, "",
+         kLog},
+        {"a log cut in the North-South score", "\t\t4S\tN\t4\t42\r\n", false, 6, {},
+         "The result in columns 57-61 is missing.", kLog},
+        {"a log cut in the East-West score", "\t\t4S\tN\t-1\t\t10\r\n", false, 6, {},
+         "The result in columns 57-61 is missing.", kLog},
+        {"a log cut after the tricks", "\t\t4S\tN\t4\r\n", false, 6, {},
+         "The score of a played contract is missing", kLog},
+        {"a log cut after the declarer", "\t\t4S\tN\r\n", false, 6, {}, "Tricks 0 are no result of 4S.",
+         kLog},
+        {"a passed-out log line cut before its result", "\t\tP.O.\t\t\t\t\r\n", true, 6, {},
+         "The result in columns 57-61 is missing.", kLog},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string expanded = state::ExpandTabs(c.line.substr(0, c.line.size() - 2));
-        const ParsedLine parsed = ParseTournamentLogLine(expanded.substr(8), c.tenths);
+        const ParsedLine parsed = ParseTournamentLogLine(expanded.substr(8), c.tenths, c.source);
         EXPECT_EQ(parsed.status, c.status);
         EXPECT_NE(parsed.reason.find(c.reason), std::string::npos) << parsed.reason;
         if (c.status != 0) continue;
@@ -191,6 +215,41 @@ TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
                                       "is not N, S, E or W.\n[#1       4S      Q       4       420             6]");
     EXPECT_EQ(root.read("T.TLG"), log);
     EXPECT_EQ(Glob.BoardCount, 8);
+
+    // Logs cut short or damaged: the box says what is wrong and where.
+    const std::string head = "       ![You vs. A] 0-0  [You vs. B] 0-0\r\n";
+    const std::string one = "       #1\t4S  \tS\t4\t420\t\t6\r\n";
+    const std::string two = "       #2\tP.O.\t\t\t\t\t0\r\n";
+    const struct {
+        const char* name;
+        std::string log;
+        std::string box;
+    } logs[] = {
+        {"empty", "", "T.TLG: The log is empty."},
+        {"blank lines only", "\r\n  \r\n", "T.TLG: The log is empty."},
+        {"no summary line", one + two,
+         "T.TLG, line 1: The summary line is missing: the log begins with this line.\n"
+         "[#1       4S      S       4       420             6]"},
+        {"NUL bytes", head + one + std::string(40, '\0'), "T.TLG, line 3: The line holds NUL bytes: the file is damaged."},
+        {"only the summary line", head, "T.TLG, line 1: The log ends after 0 board lines; the session has 2 boards."},
+        {"one board line short", head + one, "T.TLG, line 2: The log ends after 1 board lines; the session has 2 boards."},
+        {"cut inside the last line", head + one + "       #2\t4S  \tS\t4\t42",
+         "T.TLG, line 3: The result in columns 57-61 is missing.\n[#2       4S      S       4       42]"},
+        {"a line too many", head + one + two + two,
+         "T.TLG, line 4: The session has 2 boards: this line is one too many.\n"
+         "[#2       P.O.                                    0]"},
+        {"a board number out of place", head + two + one,
+         "T.TLG, line 2: The line of board 1 does not begin with \"#1\" in columns 8-16.\n"
+         "[#2       P.O.                                    0]"},
+    };
+    for (const auto& c : logs) {
+        SCOPED_TRACE(c.name);
+        root.write("T.TLG", c.log);
+        const auto read = readTournamentLogFile(file("T.TLG"), 2, false);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().code, kTournamentLogMalformed);
+        EXPECT_EQ(read.error().message, "Log File format error.\n" + c.box);
+    }
 
     // A sound log with every board played: the session starts again at the first board.
     root.write("T.TLG", "       ![You vs. A] 0-0  [You vs. B] 0-0\r\n       #1\t4S  \tS\t4\t420\t\t6\r\n"

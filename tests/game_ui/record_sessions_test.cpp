@@ -520,6 +520,20 @@ TEST_F(RecordSessionsTest, APbnSessionWithResultsContinuesWhereItStopped) {
     EXPECT_EQ(sheetRows(), rows);
     click(Controls.AuctionStartBtn);
     EXPECT_EQ(Glob.BoardNumber, 4);
+
+    // A log cut inside its last line (board 3's result lost) is refused with its line, not
+    // read with a result of 0; the session starts at its first board.
+    const std::size_t third = log.find("       #3\t");
+    const std::string cut = log.substr(0, log.rfind('\t', log.find("\r\n", third)));
+    root.write("MyHands/four.TLG", cut);
+    script.then("FileDialog", fileName(pbn));
+    run("LoadPBNFileCmd");
+    EXPECT_TRUE(script.done()) << script.pending();
+    ASSERT_FALSE(boxes.empty());  // after "Current board is not finished." for board 4
+    EXPECT_EQ(boxes.back().text.toStdString().substr(0, 80),
+              "Log File format error.\nfour.TLG, line 4: The result in columns 57-61 is missing.");
+    EXPECT_EQ(root.read("MyHands/four.TLG"), cut) << "kept for the user to mend";
+    EXPECT_EQ(Glob.BoardNumber, 0);
 }
 
 TEST_F(RecordSessionsTest, AboutThisSessionDescribesTheSessionAndEditsItsComments) {

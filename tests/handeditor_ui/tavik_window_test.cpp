@@ -14,11 +14,13 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 
 #include "engine/engine_state.h"
 #include "handeditor/ui/board_dialogs.h"
 #include "handeditor/ui/form_main.h"
+#include "platform/atomic_file.h"
 #include "platform/ui/message_box.h"
 #include "records/record_files.h"
 #include "records/ui/printer_text.h"
@@ -291,6 +293,19 @@ TEST_F(TavikWindow, PrintsBoardsToPdfAndAsksOnceAtClose) {
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(form->QueryCloseEditor()) << "asked only once";
     EXPECT_NE(folder.read("prog/QV.INI").find("File1=/x/old.hnd"), std::string::npos);
+}
+
+TEST_F(TavikWindow, ACloseThatCannotSaveTheRecentFilesSaysSoAndCloses) {
+    auto form = open();
+    platform::setFileSyncForTesting([](int) {
+        errno = ENOSPC;
+        return -1;
+    });
+    EXPECT_TRUE(form->close());
+    platform::setFileSyncForTesting(nullptr);
+    const std::string ini = (folder.path() / "prog" / "QV.INI").string();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + ini + ": No space left on device"});
+    EXPECT_EQ(folder.read("prog/QV.INI").find("File1="), std::string::npos) << "the old file stays";
 }
 
 // A name typed into the file dialog under filter `filter` (1-based).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "support/test_support.h"
 
@@ -154,8 +155,10 @@ TEST(IniFile, LoadAndSaveOnDisk) {
     ini.writeInteger("Options", "Sound", 0);
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(folder.read("qv.ini"), "[Options]\r\nSound=0\r\n; keep\r\n");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "QV.INI"));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "qv.ini.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "one file, nothing left beside it";
 
     // A missing file reads as empty and is created under the spelling asked for.
     auto missing = IniFile::load(folder.path() / "New.ini");

@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/atomic_file.h"
 #include "platform/ui/message_box.h"
 #include "records/deal_set.h"
 #include "records/sheet_header.h"
@@ -293,8 +295,12 @@ TEST_F(ScoreWindows, SavedSheetsAreAppendedWholeAndAFailedSaveLosesNothing) {
     EXPECT_NE(saved.find("\r\n None   1   4S    S   5      450\r\n"), std::string::npos);
     EXPECT_TRUE(boxes.empty());
 
-    std::filesystem::create_directory(folder.path() / "scores.txt.tmp");  // blocks the write
+    platform::setFileSyncForTesting([](int) {  // the write fails at its flush
+        errno = EIO;
+        return -1;
+    });
     appendToLast();
+    platform::setFileSyncForTesting(nullptr);
     EXPECT_EQ(folder.read("scores.txt"), saved);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].substr(0, 14 + folder.path().string().size()),

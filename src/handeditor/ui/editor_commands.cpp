@@ -339,12 +339,18 @@ bool TFormMain::QueryCloseEditor() {
     if (!offerToSave()) return false;
     const std::filesystem::path iniPath = std::filesystem::path(m_setup.programFolder) / "QV.INI";
     auto ini = platform::IniFile::load(iniPath);
+    Status saved = ini ? success() : Status(ini.error());
     if (ini) {
         for (int i = 0; i < 5; ++i) {
             ini.value().writeString("HandEditor", "File" + std::to_string(i + 1),
                                     Recent[static_cast<std::size_t>(i)]);
         }
-        (void)ini.value().save();
+        saved = ini.value().save();
+    }
+    // The program closes all the same: only the list of recent files is lost.
+    if (!saved) {
+        platform::showMessageBox(platform::BoxKind::Error,
+                                 QString::fromStdString(saved.error().message), this);
     }
     m_closedOnce = true;
     return true;
