@@ -42,10 +42,10 @@ bool mayOpenWithoutNetworkFolder() {
     Hooks.PlaySoundIfEnabled(5);
     return Hooks.messageBox(
         platform::BoxKind::Warning,
-        "No network folder is set: the files of network play go to " +
-            (here.empty() ? std::string("the current folder") : here) +
-            ", where no player at another computer can find them.\r"
-            "Choose the shared folder in Network Settings on the Network menu first.\r"
+        "No network folder is set: the files of network play go to the current folder\r" +
+            (here.empty() ? std::string(".") : here) +
+            "\rwhere no player at another computer can find them.\r"
+            "Choose the shared folder with Network Settings on the Network menu first.\r"
             "Open Network Play anyway?");
 }
 
