@@ -49,10 +49,19 @@ private:
         log(text);
         ++m_job.CompileErrorCount;
     }
-    // The message with the current sequence, then the line as read.
-    void lineError(const std::string& text, const ModuleLine& line) {
-        log(text + m_seqText);
+    // "USRBID00.DAT line 12: ": the module line being read; empty for the closing line.
+    std::string where() const {
+        if (m_lineNumber == 0) return {};
+        return m_moduleName + " line " + std::to_string(m_lineNumber) + ": ";
+    }
+    // A message on the module line being read: where it is with the text, then the line
+    // as read.
+    void logAtLine(const std::string& text, const ModuleLine& line) {
+        log(where() + text);
         log(line.asRead);
+    }
+    void lineError(const std::string& text, const ModuleLine& line) {
+        logAtLine(text, line);
         ++m_job.CompileErrorCount;
     }
 
@@ -92,6 +101,9 @@ private:
     std::string m_seqText;
     std::vector<CallByte> m_calls;
     int m_lastIndex = -1;
+    std::string m_moduleName;
+    int m_lineNumber = 0;  // of the module being read, from 1; 0 for the closing line
+    std::string m_seqWhere;  // where() of the open sequence's "##" line (pass 1)
 
     // Pass 1: the open sequence and the table being filled.
     int m_ruleCount = 0;
@@ -129,6 +141,7 @@ bool ModuleCompiler::Run::runPass(int pass) {
     m_haveSequence = false;
     m_index = -1;
     m_seqText.clear();
+    m_seqWhere.clear();
     m_calls.clear();
     const int n = static_cast<int>(m_job.ModuleList.size());
     for (int i = 1; i <= n; ++i) {
@@ -143,7 +156,10 @@ bool ModuleCompiler::Run::runPass(int pass) {
             return false;
         }
         log(moduleStartLine(i, name));
+        m_moduleName = name;
+        m_lineNumber = 0;
         while (!file.value().atEnd()) {
+            ++m_lineNumber;
             handleLine(pass, readModuleLine(file.value().readLine()));
             if (m_fatal) {
                 ++m_job.CompileErrorCount;
@@ -153,6 +169,7 @@ bool ModuleCompiler::Run::runPass(int pass) {
         if (m_job.progress) m_job.progress(pass == 1 ? i * 47 / n : 47 + i * 50 / n);
     }
     m_lastIndex = m_index;
+    m_lineNumber = 0;
     handleLine(pass, readModuleLine(kClosingLine));
     if (m_fatal) ++m_job.CompileErrorCount;
     return !m_fatal;
@@ -176,11 +193,7 @@ void ModuleCompiler::Run::handleLine(int pass, const ModuleLine& line) {
 
 SequenceCalls ModuleCompiler::Run::readCalls(const ModuleLine& line) {
     SequenceCalls calls = ReadSequenceCalls(line.columns);
-    if (calls.bad) {
-        log("Bid seq. error: ");
-        log(line.asRead);
-        ++m_job.CompileErrorCount;
-    }
+    if (calls.bad) lineError("Bid seq. error: ", line);
     return calls;
 }
 
@@ -192,17 +205,16 @@ void ModuleCompiler::Run::layOutSequence(const ModuleLine& line) {
         m_haveSequence = true;
         m_index = 0;
     } else {
-        if (!m_linked && m_ruleCount == 0) error("Sequence without rules: " + closedText);
+        if (!m_linked && m_ruleCount == 0) {
+            error(m_seqWhere + "Sequence without rules: " + closedText);
+        }
         if (!closeSequence()) return;
     }
+    m_seqWhere = where();
     m_calls = next.calls;
     m_ruleCount = 0;
     m_linked = false;
-    if (m_seq.find(m_calls) >= 0) {
-        log("Duplicate seq: ");
-        log(line.asRead);
-        ++m_job.CompileErrorCount;
-    }
+    if (m_seq.find(m_calls) >= 0) lineError("Duplicate seq: ", line);
 }
 
 // Stores the open sequence and places its group; false on a fatal limit.
@@ -234,7 +246,8 @@ bool ModuleCompiler::Run::closeSequence() {
     }
     m_largest = std::max(m_largest, m_ruleCount);
     if (m_ruleCount > kMaxRulesPerSequence) {
-        error("Number of rules per one bid exceeds " + std::to_string(kMaxRulesPerSequence));
+        error(m_seqWhere + "Number of rules per one bid exceeds " +
+              std::to_string(kMaxRulesPerSequence));
         m_ruleCount = kMaxRulesPerSequence;
     }
     if (m_linked) {
@@ -255,29 +268,25 @@ bool ModuleCompiler::Run::closeSequence() {
 void ModuleCompiler::Run::layOutForwardLink(const ModuleLine& line) {
     const SequenceCalls target = readCalls(line);
     if (!m_haveSequence) {
-        log("No sequence before link: ");
-        log(line.asRead);
-        ++m_job.CompileErrorCount;
+        lineError("No sequence before link: ", line);
         return;
     }
-    if (m_linked || m_ruleCount > 0) lineError("Rules under forward link: ", line);
+    if (m_linked || m_ruleCount > 0) lineError("Rules under forward link: " + m_seqText, line);
     const int found = m_seq.find(target.calls);
     if (found >= 0) {
         m_linkTarget = m_seq[found];
     } else {
-        lineError("Forward link not found: ", line);
+        lineError("Forward link not found: " + m_seqText, line);
     }
     m_linked = true;
 }
 
 void ModuleCompiler::Run::countRule(const ModuleLine& line) {
     if (!m_haveSequence) {
-        log("No sequence before rule: ");
-        log(line.asRead);
-        ++m_job.CompileErrorCount;
+        lineError("No sequence before rule: ", line);
         return;
     }
-    if (m_linked) lineError("Rules under forward link: ", line);
+    if (m_linked) lineError("Rules under forward link: " + m_seqText, line);
     ++m_ruleCount;
 }
 
@@ -292,10 +301,7 @@ void ModuleCompiler::Run::startSequence(const ModuleLine& line) {
 
 void ModuleCompiler::Run::packRule(const ModuleLine& line) {
     ParsedRule parsed = ParseRuleLine(line, m_end, m_runs, m_job.SykTestMode);
-    for (const RuleMessage& message : parsed.messages) {
-        log(message.text + m_seqText);
-        log(line.asRead);
-    }
+    for (const RuleMessage& message : parsed.messages) logAtLine(message.text + m_seqText, line);
     m_job.CompileErrorCount += parsed.errorCount();
 
     if (m_index < 0 || m_index >= m_seq.size()) return;  // pass 1 refused such a line
@@ -318,7 +324,7 @@ void ModuleCompiler::Run::linkRule(rules::RuleFields& fields, CallByte call,
     if (fields.RuleMode == 1) target.push_back(kCallPass);
     const int found = m_seq.find(target);
     if (found < 0) {
-        lineError("Next bid not found: ", line);
+        lineError("Next bid not found: " + m_seqText, line);
         return;
     }
     SequenceEntry& linked = m_seq[found];

@@ -23,6 +23,10 @@ std::string moduleName(int n) {
 
 }  // namespace
 
+std::string UserLogPath(const fs::path& target) {
+    return compiler::folderText(target) + kUserLogName;
+}
+
 Result<fs::path> TargetFolder(std::string_view text) {
     if (text.find_first_not_of(' ') == std::string_view::npos) {
         return Error{1, "Please choose the target folder.", 0};
@@ -129,7 +133,7 @@ UserGenerationOutcome GenerateUserSystem(const fs::path& target,
         out.CompileFailureText = "Log file could not be written.";
     }
     if (out.success() && job.UnreferencedSequences) {
-        out.notice = "Warnings are stored in " + compiler::folderText(target) + kUserLogName;
+        out.notice = "Warnings are stored in " + UserLogPath(target);
     }
     return out;
 }

@@ -19,6 +19,9 @@ inline constexpr const char* kUserSystemCode = "USR";
 inline constexpr const char* kUserLogName = "rimo.log";
 inline constexpr int kMaxUserModules = 100;
 
+// The log of a generation in `target`, as the boxes name it: its folder and its name.
+std::string UserLogPath(const std::filesystem::path& target);
+
 // The target folder of the text the user typed or chose: refused when empty, when it is
 // not an absolute path, and when it is the root of the file system (nothing is ever
 // written there).

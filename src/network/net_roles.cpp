@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <numeric>
 
 #include "network/driver_hooks.h"
@@ -30,6 +31,22 @@ namespace {
 bool confirm(const std::string& question) {
     Hooks.PlaySoundIfEnabled(5);
     return Hooks.messageBox(platform::BoxKind::Confirmation, question);
+}
+
+// Without a network folder the files of network play go to the current folder, where no
+// copy on another machine looks for them: the user hears of it first and may stop.
+bool mayOpenWithoutNetworkFolder() {
+    if (!state::Config.NetworkDirectory.empty()) return true;
+    std::error_code ec;
+    const std::string here = std::filesystem::current_path(ec).string();
+    Hooks.PlaySoundIfEnabled(5);
+    return Hooks.messageBox(
+        platform::BoxKind::Warning,
+        "No network folder is set: the files of network play go to the current folder\r" +
+            (here.empty() ? std::string(".") : here) +
+            "\rwhere no player at another computer can find them.\r"
+            "Choose the shared folder with Network Settings on the Network menu first.\r"
+            "Open Network Play anyway?");
 }
 
 void errorBox(const std::string& message) {
@@ -130,6 +147,7 @@ void resetNetworkState() {
 
 void NetOpenHost() {
     if (Net.NetHost == 1 || Net.NetGuest == 1) return;
+    if (!mayOpenWithoutNetworkFolder()) return;
     for (int seat = 0; seat < 4; ++seat) {
         const std::string name = hostFileName(seat);
         if (!netFileExists(name)) continue;

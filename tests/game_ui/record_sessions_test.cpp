@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "engine/engine_options.h"
@@ -705,6 +707,70 @@ TEST_F(RecordSessionsTest, AFailedSaveNamesTheFileAndLeavesTheDialogOpen) {
     EXPECT_EQ(boxes[0].text.toStdString(),
               "Cannot write " + nowhere.string() + ": No such file or directory");
     EXPECT_FALSE(fs::exists(nowhere));
+}
+
+// After a save was refused, the Save dialog that comes again shows the name the user typed,
+// whole and not greyed, and offers it again in the file dialog; that dialog and the next
+// Load Hand dialog start in the folder of the last file saved, not in the one that refused.
+TEST_F(RecordSessionsTest, ARefusedSaveOffersTheTypedNameAgainFromTheLastGoodFolder) {
+    ASSERT_TRUE(startUp());
+    menuItem("DealAutomatically1")->trigger();
+    const fs::path good = root.path() / "MyHands";
+    fs::create_directories(good);
+    script.then("TDilgSvHn", checkBoards({1}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(good / "first"));
+    run("SaveHandsCmd");
+    ASSERT_TRUE(fs::exists(good / "first.hnd"));
+
+    // A folder that refuses the file: its name is taken by a folder.
+    const fs::path stick = root.path() / "Stick of the Tuesday club";
+    const fs::path refused = stick / "deals_of_tuesday_evening.hnd";
+    fs::create_directories(refused);
+    QString shown, offered, startFolder;
+    bool black = false, chosenAgain = false, whole = false;
+    script.then("TDilgSvHn", checkBoards({1}, "BitBtn1"))
+        .then("TDilgFop1", newFile())
+        .then("FileDialog", fileName(stick / "deals_of_tuesday_evening"))
+        .then("TDilgFop1",
+              [&](QWidget* w) {
+                  auto* dialog = static_cast<records::TDilgFop1*>(w);
+                  auto* memo = dialog->CurrentFile;
+                  shown = memo->toPlainText();
+                  black = memo->palette().color(QPalette::Text) == QColor(Qt::black);
+                  chosenAgain = dialog->NewBtn->isChecked();
+                  const QWidget* box = memo->parentWidget();
+                  whole = memo->document()->size().height() > 40 &&  // two lines at least
+                          memo->document()->size().height() <= memo->height() &&
+                          memo->geometry().bottom() < box->height() &&
+                          box->geometry().bottom() < dialog->Label1->y() &&
+                          dialog->Label1->geometry().bottom() < dialog->height();
+                  dialog->BitBtn1->click();
+              })
+        .then("FileDialog",
+              [&](QWidget* w) {
+                  auto* dialog = static_cast<QFileDialog*>(w);
+                  offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                  startFolder = dialog->directory().absolutePath();
+                  static_cast<QDialog*>(dialog)->reject();
+              })
+        .then("TDilgFop1", [](QWidget* w) { static_cast<records::TDilgFop1*>(w)->BitBtn2->click(); })
+        .then("TDilgSvHn", [](QWidget* w) { w->findChild<QPushButton*>("BitBtn2")->click(); });
+    run("SaveHandsCmd");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.toStdString(), "Cannot write " + refused.string() + ": Is a directory");
+    EXPECT_EQ(shown.toStdString(), refused.string());
+    EXPECT_TRUE(black && chosenAgain && whole);
+    EXPECT_EQ(offered, "deals_of_tuesday_evening.hnd");
+    EXPECT_EQ(startFolder.toStdString(), good.string());
+    EXPECT_EQ(records::LastFiles.handFile, (good / "first.hnd").string());
+
+    script.then("FileDialog", [&](QWidget* w) {
+        startFolder = static_cast<QFileDialog*>(w)->directory().absolutePath();
+        static_cast<QDialog*>(w)->reject();
+    });
+    run("Loadhandfromfile1");
+    EXPECT_EQ(startFolder.toStdString(), good.string());
 }
 
 TEST_F(RecordSessionsTest, ANewSessionAsksBeforeDroppingABoardAndAFaultyFileDropsNothing) {

@@ -11,6 +11,8 @@
 #include "game/session_logs.h"
 #include "qv13/ui/tournament_chooser.h"
 #include "program_fixture.h"
+#include "scoring/ui/form_sc.h"
+#include "scoring/ui/sheet_forms.h"
 #include "support/modal_script.h"
 #include "table/ui/main_window_controls.h"
 
@@ -155,6 +157,41 @@ TEST_F(TournamentCloseTest, ACloseDuringAnAuctionWritesTheLogAndTheLastSession) 
     const std::string records = root.read("prog/LASTSESS.REC");
     EXPECT_EQ(records.rfind("<Hand Record>", 0), 0u);
     EXPECT_EQ(records.find("<Hand Record>", 1), std::string::npos) << "only the finished board";
+}
+
+// After Next Board the score window still shows the board just played, above the table it
+// belongs to: its Traveling Score button stays enabled when the window is activated and
+// opens that board's traveller, while the Score menu's traveller is the current board's,
+// which is not finished.
+TEST_F(TournamentCloseTest, TheScoreWindowOpensTheTravellerOfItsBoardAfterNextBoard) {
+    startPairs();
+    ASSERT_TRUE(playBoard(1));
+    scoring::TFormSc* score = scoring::ScoreWindow();
+    ASSERT_TRUE(score != nullptr && score->isVisible());
+    EXPECT_EQ(score->windowType(), Qt::Tool) << "kept above the main window";
+    EXPECT_EQ(score->parentWidget(), qv13::Windows.main.get());
+    const QString boardNo = score->BoardNo->text();
+    ASSERT_TRUE(waitFor([] { return table::Controls.AuctionStartBtn->isVisible(); }));
+    table::Controls.AuctionStartBtn->click();  // Next Board
+    ASSERT_EQ(Glob.BoardNumber, 2);
+    ASSERT_EQ(Glob.BoardScoreTable.OwnDeclarer[1], 4) << "the new board is not played";
+
+    score->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(score));
+    EXPECT_EQ(score->BoardNo->text(), boardNo);
+    ASSERT_TRUE(score->TravellingScoreBtn->isEnabled());
+    score->TravellingScoreBtn->click();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    ASSERT_NE(scoring::Sheets.T1, nullptr);
+    EXPECT_TRUE(scoring::Sheets.T1->isVisible());
+    EXPECT_TRUE(scoring::Sheets.T1->Label3->text().contains(
+        QString::number(Glob.BoardScoreTable.BoardNumbers[0])))
+        << scoring::Sheets.T1->Label3->text().toStdString();
+    EXPECT_EQ(Glob.BoardNumber, 2) << "the current board stays";
+
+    menuItem("TravelingScoreCmd")->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Current board is not finished.");
 }
 
 // A PBN session with results after a pairs tournament in the same run keeps its results in

@@ -17,6 +17,7 @@
 #include "game/bidding_systems.h"
 #include "qv13/ui/program_start.h"
 #include "generator/ui/form_rimo.h"
+#include "generator/user_generation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_message_loop.h"
 #include "state/code_tables.h"
@@ -184,9 +185,14 @@ TEST_F(RimoTest, RefusesAnEmptyTargetAndTheRootAndReportsModuleErrors) {
     w.Edit1->setText(QString::fromStdString(target.string()));
     w.BitBtn4Click();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text, "Error has been detected.\nError messages are stored in rimo.log");
-    EXPECT_NE(fileText(target / "rimo.log").find("       XX                      2"),
-              std::string::npos);
+    EXPECT_EQ(boxes[1].text, QString::fromStdString("Error has been detected.\nError messages are "
+                                                    "stored in " + target.string() + "/rimo.log"));
+    // Each message names the module file and the line, which follows as it was read.
+    const std::string log = fileText(target / "rimo.log");
+    EXPECT_NE(log.find("\r\nUSRBID10.DAT line 2: Bid Seq. error : ## 1C-1D\r\n"
+                       "       XX                      2\r\n"),
+              std::string::npos)
+        << log;
     EXPECT_FALSE(fs::exists(target / "BIDTBL00.USR"));
 }
 
@@ -264,6 +270,11 @@ TEST_F(RimoTest, HelpOpensTheGeneratorsPage) {
     test::OpenedPages pages;
     test::OpenedPages::linkHelpPages(root.path() / "bin");
     start().BitBtn1->click();
+    ASSERT_EQ(pages.urls.size(), 1u);
+    // The page names the log as the generator writes it.
+    const std::string page = fileText(pages.urls[0].toLocalFile().toStdString());
+    EXPECT_NE(page.find(std::string("<code>") + kUserLogName + "</code>"), std::string::npos);
+    EXPECT_EQ(page.find("RIMO.LOG"), std::string::npos);
     EXPECT_EQ(pages.takeTopic(), "rm0010");
 }
 

@@ -242,7 +242,7 @@ void TFormRimo::BitBtn4Click() {
     }
     DilgGaug->hide();
     if (outcome.CompileFailureText.empty()) {
-        outcome.CompileFailureText = std::string("Error messages are stored in ") + kUserLogName;
+        outcome.CompileFailureText = "Error messages are stored in " + UserLogPath(target.value());
     }
     platform::showMessageBox(BoxKind::Error,
                              "Error has been detected.\n" + qtext(outcome.CompileFailureText),

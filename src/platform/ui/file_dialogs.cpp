@@ -35,6 +35,7 @@ std::optional<FileDialogAnswer> runFileDialog(QWidget* parent, const FileDialogR
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     }
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     placeWindow(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -47,14 +48,27 @@ std::optional<FileDialogAnswer> runFileDialog(QWidget* parent, const FileDialogR
 
 namespace quorvel::platform {
 
+namespace {
+
+// A sheet or dialog asks for the folder of the main window it belongs to.
+QFileDialog* handDialogOf(const QWidget* window) {
+    for (; window != nullptr; window = window->parentWidget()) {
+        if (auto* dialog = window->findChild<QFileDialog*>("OpenHandDialog")) return dialog;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QString handDialogFolder(const QWidget* window) {
-    const auto* dialog = window ? window->findChild<QFileDialog*>("OpenHandDialog") : nullptr;
+    const QFileDialog* dialog = handDialogOf(window);
     return dialog ? dialog->directory().absolutePath() : QString();
 }
 
 void rememberHandDialogFolder(QWidget* window, const QString& chosenPath) {
-    auto* dialog = window ? window->findChild<QFileDialog*>("OpenHandDialog") : nullptr;
-    if (dialog) dialog->setDirectory(QFileInfo(chosenPath).absolutePath());
+    if (QFileDialog* dialog = handDialogOf(window)) {
+        dialog->setDirectory(QFileInfo(chosenPath).absolutePath());
+    }
 }
 
 }  // namespace quorvel::platform

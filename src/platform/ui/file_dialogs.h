@@ -19,6 +19,7 @@ struct FileDialogRequest {
     QString filter;        // pairs of caption and pattern, all separated by "|"
     int filterIndex = 1;   // 1-based, as chosen when the dialog opens
     QString directory;     // the folder it starts in; empty: the process's current folder
+    QString fileName;      // a name offered in the name field; empty: none
     bool overwritePrompt = false;
     bool fileMustExist = false;  // Open: always; Save: only when asked
 };
@@ -38,9 +39,10 @@ QStringList qtNameFilters(const QString& filter);
 
 namespace quorvel::platform {
 
-// The folder the hand and record file dialogs start in: the directory of `window`'s
-// hidden QFileDialog "OpenHandDialog" (the main window's), empty without one. Each chosen
-// file makes its folder the next start.
+// The folder the hand and record file dialogs start in: the directory of the hidden
+// QFileDialog "OpenHandDialog" of `window` or of the first of its parents that has one (the
+// main window's), empty without one. Each file chosen successfully makes its folder the
+// next start.
 QString handDialogFolder(const QWidget* window);
 void rememberHandDialogFolder(QWidget* window, const QString& chosenPath);
 

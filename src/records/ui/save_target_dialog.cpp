@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <cerrno>
+#include <cmath>
 
 #include "platform/atomic_file.h"
 #include "platform/ui/file_dialogs.h"
@@ -50,6 +53,14 @@ const KindTexts& kindTexts(int kind) {
 }
 
 const QColor kPurple(128, 0, 128);
+
+// The designed height of the file name's memo, of its group and the dialog's client area;
+// a name that needs more lines makes all three taller.
+constexpr int kMemoHeight = 40;
+constexpr int kFileBoxHeight = 66;
+constexpr int kLabelTop = 174;
+constexpr int kClientWidth = 544;
+constexpr int kClientHeight = 210;
 
 QFont slotFont(int slot) {
     const state::FontSlot& font = state::Texts.FontSlots[static_cast<std::size_t>(slot)];
@@ -101,10 +112,10 @@ bool SaveTarget::isPbn() const {
 }
 
 TDilgFop1::TDilgFop1(int kind, const std::string& lastFileName, QWidget* parent)
-    : QDialog(parent), m_kind(kind) {
+    : QDialog(parent), m_kind(kind), m_lastName(QString::fromStdString(lastFileName)) {
     setObjectName("TDilgFop1");
     setWindowTitle("Save");
-    setFixedSize(544, 210);
+    setFixedSize(kClientWidth, kClientHeight);
     const KindTexts& texts = kindTexts(kind);
 
     // The designed places within the fixed client area.
@@ -120,13 +131,17 @@ TDilgFop1::TDilgFop1(int kind, const std::string& lastFileName, QWidget* parent)
         button->setGeometry(12, top, 388, 22);
         top += 23;
     }
-    auto* fileBox = new QGroupBox("File Name", this);
-    fileBox->setGeometry(8, 100, 408, 66);
-    CurrentFile = new QPlainTextEdit(QString::fromStdString(lastFileName), fileBox);
+    m_fileBox = new QGroupBox("File Name", this);
+    m_fileBox->setGeometry(8, 100, 408, kFileBoxHeight);
+    // A path has no blanks: it breaks where it must, and the memo grows to show it whole.
+    CurrentFile = new QTextEdit(m_fileBox);
     CurrentFile->setObjectName("CurrentFile");
     CurrentFile->setReadOnly(true);
     CurrentFile->setFrameStyle(QFrame::NoFrame);
-    CurrentFile->setGeometry(8, 20, 392, 40);
+    CurrentFile->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    CurrentFile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CurrentFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CurrentFile->setGeometry(8, 20, 392, kMemoHeight);
 
     BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setObjectName("BitBtn1");
@@ -137,18 +152,15 @@ TDilgFop1::TDilgFop1(int kind, const std::string& lastFileName, QWidget* parent)
     BitBtn2->setGeometry(432, 48, 100, 28);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(8, 174, 528, 28);
+    Label1->setGeometry(8, kLabelTop, 528, 28);
     Label1->setVisible(texts.commentNotice);
 
     // A last file may be taken again; for everything but lists a new file is offered first.
     const bool hasLast = !lastFileName.empty();
     CurrentBtn->setEnabled(hasLast);
     (hasLast ? CurrentBtn : NewBtn)->setChecked(true);
-    setMemoColour(hasLast ? QColor(Qt::black) : palette().color(QPalette::Dark));
-    if (kind != kSaveListFile) {
-        NewBtn->setChecked(true);
-        setMemoColour(palette().color(QPalette::Dark));
-    }
+    if (kind != kSaveListFile) NewBtn->setChecked(true);
+    showFileName();
     setLabelColour(kPurple);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TDilgFop1::BitBtn1Click);
@@ -162,7 +174,36 @@ void TDilgFop1::showEvent(QShowEvent* event) {
     Label1->setFont(slotFont(3));
     CurrentFile->setFont(slotFont(3));
     Label1->setText(QString::fromStdString(state::messageText(195)));
+    fitFileName();
     QDialog::showEvent(event);
+}
+
+void TDilgFop1::offerAgain(const QString& typedName, bool newFile) {
+    m_typed = typedName;
+    (newFile ? NewBtn : AppendBtn)->setChecked(true);
+    setLabelColour(newFile ? palette().color(QPalette::Button) : kPurple);
+    showFileName();
+}
+
+// The memo names the file OK takes: the last file for CurrentBtn (black); otherwise the
+// name refused before, in black as the user's own, or else the last file greyed.
+void TDilgFop1::showFileName() {
+    const bool typed = !CurrentBtn->isChecked() && !m_typed.isEmpty();
+    CurrentFile->setPlainText(typed ? m_typed : m_lastName);
+    setMemoColour(typed || CurrentBtn->isChecked() ? QColor(Qt::black)
+                                                   : palette().color(QPalette::Dark));
+    fitFileName();
+}
+
+void TDilgFop1::fitFileName() {
+    QTextDocument* document = CurrentFile->document();
+    document->setTextWidth(CurrentFile->width());
+    const int extra =
+        std::max(0, static_cast<int>(std::ceil(document->size().height())) - kMemoHeight);
+    CurrentFile->resize(CurrentFile->width(), kMemoHeight + extra);
+    m_fileBox->resize(m_fileBox->width(), kFileBoxHeight + extra);
+    Label1->move(Label1->x(), kLabelTop + extra);
+    setFixedSize(kClientWidth, kClientHeight + extra);
 }
 
 void TDilgFop1::setMemoColour(const QColor& colour) {
@@ -192,6 +233,7 @@ void TDilgFop1::BitBtn1Click() {
     request.directory = platform::handDialogFolder(parentWidget());
     request.overwritePrompt = create;
     request.fileMustExist = !create;
+    if (!m_typed.isEmpty()) request.fileName = QFileInfo(m_typed).fileName();
     const std::optional<platform::FileDialogAnswer> answer = platform::runFileDialog(this, request);
     if (!answer) {
         m_result = 0;  // the dialog stays open for another choice
@@ -200,7 +242,6 @@ void TDilgFop1::BitBtn1Click() {
     m_result = create ? 2 : 3;
     m_chosen = answer->path;
     m_filter = answer->filterIndex;
-    platform::rememberHandDialogFolder(parentWidget(), answer->path);
     accept();
 }
 
@@ -215,38 +256,49 @@ void TDilgFop1::done(int r) {
 }
 
 void TDilgFop1::CurrentBtnClick() {
-    setMemoColour(Qt::black);
+    showFileName();
     setLabelColour(kPurple);
 }
 
 void TDilgFop1::NewBtnClick() {
-    setMemoColour(palette().color(QPalette::Dark));
+    showFileName();
     setLabelColour(palette().color(QPalette::Button));
 }
 
 void TDilgFop1::AppendBtnClick() {
-    setMemoColour(palette().color(QPalette::Dark));
+    showFileName();
     setLabelColour(kPurple);
 }
 
 SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent) {
     bool refused = false;
+    // A name typed and refused is offered again, with the option it was typed under.
+    QString typed;
+    bool typedNew = true;
     while (true) {
         TDilgFop1 dialog(kind, lastFileName, parent);
+        if (!typed.isEmpty()) dialog.offerAgain(typed, typedNew);
         platform::placeWindow(&dialog, parent);
         dialog.exec();
         const int result = dialog.saveResult();
         if (result <= 0) return {0, {}, refused};
 
         std::string name = result == 1 ? lastFileName : dialog.chosenName().toStdString();
+        const auto refuseTyped = [&] {
+            if (result == 1) return;
+            typed = QString::fromStdString(name);
+            typedNew = result == 2;
+        };
         const std::string extension = upperExtension(name);
         if (kind == kSaveClosedRecords && extension == ".PBN") {
             refuse(kClosedRoomAsPbn);
+            refuseTyped();
             continue;
         }
         if (result != 1 && kind == kSaveHandRecords && dialog.chosenFilter() == 2 &&
             !extension.empty() && extension != ".PBN") {
             refuse(kPbnExtensionNeeded);
+            refuseTyped();
             continue;
         }
         if (result != 1 && extension.empty()) name += defaultExtension(kind, dialog.chosenFilter());
@@ -256,9 +308,13 @@ SaveTarget ChooseSaveTarget(std::string& lastFileName, int kind, QWidget* parent
             // Said with the file and why; the user chooses again (or cancels).
             refuseWith(QString::fromStdString(writable.error().message));
             refused = true;
+            refuseTyped();
             continue;
         }
         lastFileName = name;
+        // The next file dialog starts where this one succeeded, never in a folder that
+        // refused the file.
+        if (result != 1) platform::rememberHandDialogFolder(parent, QString::fromStdString(name));
         return {result == 2 ? 2 : 1, path};
     }
 }

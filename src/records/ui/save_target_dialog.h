@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <string>
 
+class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -31,7 +32,7 @@ public:
     QRadioButton* NewBtn;
     QRadioButton* AppendBtn;
     QRadioButton* CurrentBtn;
-    QPlainTextEdit* CurrentFile;
+    QTextEdit* CurrentFile;
     QPushButton* BitBtn1;  // OK
     QPushButton* BitBtn2;  // Cancel
     QLabel* Label1;
@@ -42,6 +43,11 @@ public:
     // under (1-based).
     QString chosenName() const { return m_chosen; }
     int chosenFilter() const { return m_filter; }
+
+    // After `typedName`, chosen under NewBtn (`newFile`) or AppendBtn, was refused: that
+    // option is checked again, the memo shows the name whole, and the file dialog offers
+    // the name again (in the folder of the last file chosen successfully).
+    void offerAgain(const QString& typedName, bool newFile);
 
     void BitBtn1Click();
     void BitBtn2Click();
@@ -56,8 +62,13 @@ protected:
 private:
     void setMemoColour(const QColor& colour);
     void setLabelColour(const QColor& colour);
+    void showFileName();
+    void fitFileName();
 
+    QGroupBox* m_fileBox;
     int m_kind;
+    QString m_lastName;
+    QString m_typed;  // the name refused last time, offered again
     int m_result = -1;
     QString m_chosen;
     int m_filter = 1;

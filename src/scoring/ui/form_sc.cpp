@@ -46,6 +46,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geom
     return l;
 }
 
+// The board the window shows is the one scored last, also after Next Board has made
+// another board current; its traveller exists once its own table has a declarer.
+std::size_t shownBoardSlot() {
+    return static_cast<std::size_t>(std::clamp(Glob.LastScoredBoard, 1, state::kMaxBoards) - 1);
+}
+
+bool shownBoardPlayed() {
+    return Glob.BoardScoreTable.OwnDeclarer[shownBoardSlot()] != 4;
+}
+
 QFrame* bevel(QWidget* parent, int left, int top, int width) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -63,7 +73,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 }  // namespace
 
-TFormSc::TFormSc(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), m_main(mainWindow) {
+// A tool window of the main window: it stays above the table it belongs to when the user
+// goes on playing, instead of falling behind it.
+TFormSc::TFormSc(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool), m_main(mainWindow) {
     setObjectName("TFormSc");
     setWindowTitle(tr("Score"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -197,11 +209,11 @@ void TFormSc::FormShow() {
     ClosedRoomBtn->move(TravellingScoreBtn->pos());
 }
 
+// The button opens the traveller of the board on show (as TBtnClick does), not that of the
+// current board, which after Next Board is not played yet.
 void TFormSc::FormActivate() {
-    if (Glob.BoardNumber < 1) return;
-    const std::size_t b =
-        static_cast<std::size_t>(std::min(Glob.BoardNumber, state::kMaxBoards) - 1);
-    TravellingScoreBtn->setEnabled(Glob.BoardScoreTable.OwnDeclarer[b] != 4);
+    if (Glob.LastScoredBoard < 1) return;
+    TravellingScoreBtn->setEnabled(shownBoardPlayed());
 }
 
 void TFormSc::showEvent(QShowEvent* event) {
@@ -229,9 +241,7 @@ void TFormSc::BitBtn2Click() {
 
 void TFormSc::TBtnClick() {
     const int current = std::exchange(Glob.BoardNumber, Glob.LastScoredBoard);
-    const std::size_t b =
-        static_cast<std::size_t>(std::clamp(Glob.BoardNumber, 1, state::kMaxBoards) - 1);
-    if (Glob.BoardScoreTable.OwnDeclarer[b] == 4) {
+    if (!shownBoardPlayed()) {
         state::Hooks.PlaySoundIfEnabled(5);
         state::Hooks.messageBox(platform::BoxKind::WarningNotice, state::Texts.MessageTexts[207]);
     } else {
