@@ -260,8 +260,11 @@ AutoPlayer::Outcome AutoPlayer::playBoard(int n, const AutoPlayerHooks& hooks) {
     m_board.deal = engine::Engine.deals.SessionDeals.Deals[static_cast<std::size_t>(n - 1)];
     const std::string number = std::to_string(m_board.number);
     if (hooks.showBoard) {
+        // Outside debug mode the board's place in the session, which the count after it
+        // ("/ 8") completes.
+        const std::string place = std::to_string(n);
         hooks.showBoard(m_debug ? "Board  #" + std::string(number.size() < 2 ? " " : "") + number
-                                : "is running.");
+                                : "is running.   Board " + place);
     }
     if (hooks.letMessagesRun) hooks.letMessagesRun();
 

@@ -28,7 +28,7 @@ enum AutoError : int {
 struct AutoPlayerHooks {
     std::function<void()> letMessagesRun;               // after each call and card, and per board
     std::function<bool()> stopRequested;                // the Close button of debug mode
-    std::function<void(const std::string&)> showBoard;  // "Board  # 5" or "is running."
+    std::function<void(const std::string&)> showBoard;  // "Board  # 5" or "is running.   Board 5"
     std::function<void(const std::string&)> showPlay;   // debug mode: each call and card
     // Start-up waits for a generation that holds bidsys/: the text, "" when it is over.
     std::function<void(const std::string&)> showNotice;

@@ -21,7 +21,8 @@ Status FetchGeneratedDeal(std::int32_t& BoardNo, std::int32_t& Vulnerability, st
     if (BoardNo < 1 || BoardNo > count) {
         return entryStateError("FetchGeneratedDeal", "board " + std::to_string(BoardNo) +
                                                          " was not dealt (the session has " +
-                                                         std::to_string(count) + " boards).");
+                                                         std::to_string(count) +
+                                                         (count == 1 ? " board)." : " boards)."));
     }
     auto& slots = Engine.auction.Slots;
     slots.BoardNo = static_cast<std::uint16_t>(BoardNo);

@@ -477,6 +477,7 @@ const char* tableManagerCallWord(const char* callCode) {
 
 void NewAuction() {
     state::QVglob& g = Glob;
+    g.FinishedBoardShown = 0;
     loadSecondFourthSeatTables();
     SelectBiddingTableNS(0);
     SelectBiddingTableEW(0);

@@ -588,6 +588,7 @@ std::array<std::string, 3> claimQuestion(int kind) {
 
 void NewPlay() {
     state::QVglob& g = Glob;
+    g.FinishedBoardShown = 0;
     g.WorkingHands = g.DealtHands;
     if (!silent()) {
         DebugDump(0);

@@ -67,6 +67,7 @@ void seedsFromClock() {
 
 void ResetSession() {
     state::QVglob& g = Glob;
+    g.FinishedBoardShown = 0;
     g.GamePhase = state::Phase::NoBoard;
     g.BoardNumber = 0;
     state::setStepVisible(state::StepControl::FreePlayLabel, false);
@@ -168,13 +169,11 @@ void ShowFinishedBoard() {
     g.WorkingHands = g.DealtHands;
     for (auto& hand : g.DisplayedHands) hand.fill(state::HandText("-"));
     if (g.GamePhase == state::Phase::Play) Hooks.ClearTrick();
-    const int savedMode = Config.HandDisplayMode;
-    const state::Phase savedPhase = g.GamePhase;
-    Config.HandDisplayMode = 1;
-    g.GamePhase = state::Phase::Auction;
+    // From here on every drawing of the hands (after a change of player mode, seat or
+    // display option too) shows the board as it ended: all four face up, each hand in the
+    // order it had during the play.
+    g.FinishedBoardShown = 1;
     Hooks.ShowHands();
-    Config.HandDisplayMode = savedMode;
-    g.GamePhase = savedPhase;
     Hooks.HideAuctionDisplay();
     Hooks.ShowAuctionPanel();
     Hooks.HidePlayPanel();

@@ -115,8 +115,8 @@ std::string pairsSummary() {
 std::string summaryLine() {
     const int played = playedBoards();
     if (played < Glob.BoardCount) {
-        return "\t" + std::to_string(played) + " boards / total " + std::to_string(Glob.BoardCount) +
-               " boards";
+        return "\t" + state::CountedNoun(played, "board", "boards") + " / total " +
+               state::CountedNoun(Glob.BoardCount, "board", "boards");
     }
     const state::BoardScores& t = Glob.BoardScoreTable;
     std::string line = "       !";
@@ -404,7 +404,8 @@ bool ContinueLastSession() {
     const std::string header = file.readLine();
     const std::optional<int> count = numberField(header, 1, 2);
     if (!count || *count != deals) {
-        lastSessionLogError("\nLine 1: " + std::to_string(deals) + " boards are in CLOSED.HND.");
+        lastSessionLogError("\nLine 1: " + state::CountedNoun(deals, "board is", "boards are") +
+                            " in CLOSED.HND.");
         return false;
     }
     std::vector<TeamSessionLine> boards;

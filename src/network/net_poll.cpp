@@ -292,8 +292,9 @@ void readBoardMessages() {
 void startSelectedBoard(int board) {
     auto& g = Glob;
     if (board > g.BoardCount) {
-        logNetProblem("SelectBoard beyond the session's " + std::to_string(g.BoardCount) +
-                      " boards: " + std::to_string(board));
+        logNetProblem("SelectBoard beyond the session's " +
+                      state::CountedNoun(g.BoardCount, "board", "boards") + ": " +
+                      std::to_string(board));
         return;
     }
     g.BoardNumber = board - 1;

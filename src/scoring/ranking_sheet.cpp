@@ -7,6 +7,7 @@
 #include "state/config.h"
 #include "state/qvglob.h"
 #include "state/seat_routines.h"
+#include "state/text_routines.h"
 
 namespace quorvel::scoring {
 
@@ -75,8 +76,10 @@ void fillLabels(RankingSheet& s, bool played, bool final) {
         return;
     }
     s.rank = std::string(final ? "Final Ranking    " : "Current Ranking    ") +
-             std::to_string(p.PairsRank) + " / " + std::to_string(fieldPairs() + 1) + " pairs";
-    const std::string boards = "  (" + std::to_string(p.PairsPlayedCount) + " boards)";
+             std::to_string(p.PairsRank) + " / " +
+             state::CountedNoun(fieldPairs() + 1, "pair", "pairs");
+    const std::string boards =
+        "  (" + state::CountedNoun(p.PairsPlayedCount, "board", "boards") + ")";
     if (method == state::pairs_method::MatchPoints && !perCent) {
         s.total = std::string(final ? "Your Final Total :  " : "Your Current Total :     ") +
                   tenthsText(p.PairsTotal) + " MPs" + boards;

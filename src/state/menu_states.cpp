@@ -233,7 +233,8 @@ bool ShowTableForNewSeatKinds() {
     UpdateMenuStates();
     if (Glob.GamePhase <= Phase::Ready) return false;
     Hooks.ShowHands();
-    return !stepVisible(StepControl::PlayStartBtn) && !stepVisible(StepControl::AuctionStartBtn);
+    return Glob.FinishedBoardShown != 1 && !stepVisible(StepControl::PlayStartBtn) &&
+           !stepVisible(StepControl::AuctionStartBtn);
 }
 
 void HideActionButtons() {

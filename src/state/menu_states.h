@@ -122,7 +122,8 @@ void DisableMenusWhileThinking();
 void HideActionButtons();
 // The table shown again after the seats' kinds changed (Player Mode, a network seat taken or
 // left): the session caption, the menus and, with a board under way, the hands. False when
-// nothing more is due: no board under way, or Start Auction or Start Play waits.
+// nothing more is due: no board under way, the board is over, or Start Auction or Start Play
+// waits.
 bool ShowTableForNewSeatKinds();
 
 // The states last applied (tests and the window read them).

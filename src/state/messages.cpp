@@ -17,7 +17,7 @@ LanguageTexts Texts;
 
 namespace {
 
-constexpr int kLocalisedCount = kMessageCount - kFirstLocalised;  // 269 lines
+constexpr int kLocalisedCount = kMessageCount - kFirstLocalised;  // 280 lines
 constexpr std::size_t kAlertWidth = 25;
 
 struct BuiltInAlert {

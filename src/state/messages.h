@@ -1,4 +1,4 @@
-// The texts of the main program in its user-interface language: the 288-entry message
+// The texts of the main program in its user-interface language: the 299-entry message
 // table, the four box captions, the four interface fonts and the help file, loaded once at
 // start-up by `Language` (0 English, 1 Japanese, 2 the third language read from bin/).
 // The built-in alert explanations 256-275 of both sides' AlertTexts are filled with them.
@@ -13,7 +13,7 @@
 
 namespace quorvel::state {
 
-inline constexpr int kMessageCount = 288;
+inline constexpr int kMessageCount = 299;
 // Blank pads of the table: 61, 80, 25 and 10 blanks.
 inline constexpr int kPad61 = 15;
 inline constexpr int kPad80 = 16;
@@ -53,7 +53,7 @@ std::string messageText(int index);
 // Fill every entry, the captions and both sides' built-in alert texts.
 void LoadEnglishMessages();
 void LoadJapaneseMessages();
-// Overrides entries 19-287 from line 1-269 of <binFolder>/sorel3qv.txt (columns 11-127,
+// Overrides entries 19-298 from line 1-280 of <binFolder>/sorel3qv.txt (columns 11-127,
 // Windows-1252): a missing file changes nothing, a read error stops with the rest
 // unchanged, and lines beyond the end of the file read as empty.
 void LoadThirdLanguageMessages(const std::string& binFolder);

@@ -295,6 +295,17 @@ const std::array<std::string_view, kMessageCount> EnglishMessageTable = {
     "Attention: play is slow when the computers cache the network folder's listing.",  // 285
     "                Mount it on each computer with the option actimeo=0.",  // 286
     "This is not an opening leader's card",  // 287
+    "Play Level is %1, and you need %2 CPU power to play smoothly.",  // 288
+    "Play Level is 0: the computer plays double dummy.",  // 289
+    "Defenders' Signals are: %1, etc.",  // 290
+    "Defenders' Signals are: %1; %2.",  // 291
+    "You play a card with the mouse; no cursor is shown above your cards.",  // 292
+    "To select a card with a cursor moved by the arrow keys, choose",  // 293
+    "Options -> Others from the menu bar, and check the",  // 294
+    "'Use the Keyboard to Play a Card' option.",  // 295
+    "The Sound setting is Off. To turn on the sound, choose Tools ->",  // 296
+    "Environment Settings from the menu bar, and choose Sounds On.",  // 297
+    "The small aquamarine bar that marks one of your cards is the",  // 298
 };
 // clang-format on
 

@@ -244,6 +244,9 @@ struct QVglob {
     HandStrings DealtHands{};      // the board's hands as dealt
     HandStrings WorkingHands{};    // the cards still held, as the engine sees them
     HandStrings DisplayedHands{};  // as last drawn; "-" in every cell forces a redraw
+    // 1 while the table shows a finished (or cancelled and exposed) board: its four hands
+    // as dealt, face up; from ShowFinishedBoard until an auction, a play or a session starts.
+    int FinishedBoardShown = 0;
     ContractCode ContractText;
     int Declarer = 0;  // 4 while the auction runs, 5 passed out
     int Dummy = 0;

@@ -46,6 +46,10 @@ std::string ExpandTabs(std::string_view text) {
     return out;
 }
 
+std::string CountedNoun(int count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};

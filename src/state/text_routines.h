@@ -27,6 +27,9 @@ std::string ExpandTabs(std::string_view text);
 // The text without leading and trailing blanks (code 32 only; tabs count as text).
 std::string TrimBlanks(std::string_view text);
 
+// A count with its noun, singular for one: "1 board", "8 boards".
+std::string CountedNoun(int count, std::string_view one, std::string_view many);
+
 // The whole number the text holds, blanks around it allowed; nothing for any other text.
 std::optional<int> WholeNumber(std::string_view text);
 

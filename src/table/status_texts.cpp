@@ -4,6 +4,7 @@
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/output_words.h"
+#include "state/text_routines.h"
 
 namespace quorvel::table {
 
@@ -39,8 +40,7 @@ std::string sessionCaption(const SessionFlags& f, int oneHandPlay) {
 
 std::string boardCountText(int boardCount) {
     if (boardCount <= 0) return "";
-    if (boardCount == 1) return "1 board";
-    return std::to_string(boardCount) + " boards";
+    return state::CountedNoun(boardCount, "board", "boards");
 }
 
 std::string levelLine(const LevelSettings& s) {

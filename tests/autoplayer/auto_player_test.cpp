@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 
@@ -309,6 +311,36 @@ TEST_F(AutoPlayerRun, TheStopFlagEndsTheRunBeforeTheNextCard) {
     EXPECT_EQ(folder.read("bidsys/CLOSED.REC"), "");
     EXPECT_EQ(player.playBoard(2, hooks), AutoPlayer::Outcome::Stopped) << "before the board";
     EXPECT_FALSE(std::filesystem::exists(folder.bidsys() / "AUTORSLT.B2"));
+}
+
+// The small window names the board being played before the count: "is running.   Board 2"
+// and "/ 3" read as one line. The run is stopped once board 2 shows.
+TEST_F(AutoPlayerRun, TheWindowShowsTheBoardBeforeTheCount) {
+    test::qtApplication();
+    folder.writeBoards(3, 5);
+    AutoPlayer player(settings, folder.bidsys(), 0, false);
+    TForm1 window(settings, false);
+    window.show();
+    std::string line;
+    int gap = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!window.BoardNoLabel->text().endsWith(" 2") || !line.empty()) return;
+        line = (window.Label1->text() + " " + window.BoardNoLabel->text() + " " +
+                window.TotalBoardLabel->text())
+                   .toStdString();
+        gap = window.TotalBoardLabel->x() - window.BoardNoLabel->geometry().right();
+        folder.write("bidsys/AUTOSTOP.FLG", "STOP\r\n");
+    });
+    watch.start(1);
+    window.startUp(player);
+    QElapsedTimer clock;
+    clock.start();
+    while (window.isVisible() && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(window.isVisible()) << "the run ends at the stop flag";
+    EXPECT_EQ(line, "Closed Room: is running.   Board 2 / 3");
+    EXPECT_LE(gap, 12) << "the count follows the board";
 }
 
 TEST(AutoPlayerScoring, TheResultOfThePlayedContract) {

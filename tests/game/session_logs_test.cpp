@@ -87,6 +87,12 @@ TEST_F(SessionLogsTest, AnUnfinishedPairsSessionListsEveryBoardInTheLogColumns) 
     EXPECT_EQ(expanded.substr(24, 1), "N");
     EXPECT_EQ(expanded.substr(48, 3), "110");
     EXPECT_EQ(expanded.substr(56), "1");
+
+    // One board of two played: that count singular.
+    Glob.resetBoardScoreTable();
+    Glob.BoardCount = 2;
+    played(1, "4S  ", 1, 4, 420, 125);
+    EXPECT_EQ(lines(sessionLogText())[0], "\t1 board / total 2 boards");
 }
 
 TEST_F(SessionLogsTest, TheSummaryOfAFinishedSession) {

@@ -2,7 +2,8 @@
 // engine's call or card and leaves the board as it was; Undo rebuilds the start of the
 // trick exactly; Rebid and Replay start the auction or the play again, Undo and Replay with
 // the suit lengths the board's play started from; Change Seat moves the user and starts
-// the auction or the play again from the new seat.
+// the auction or the play again from the new seat; a board that is over stays in view.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,11 +17,13 @@
 #include "options/ui/bidding_info_dialogs.h"
 #include "options/ui/bidding_info_window.h"
 #include "options/ui/option_commands.h"
+#include "options/ui/play_dialogs.h"
 #include "program_fixture.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/qvglob.h"
 #include "support/modal_script.h"
+#include "table/display_state.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -110,13 +113,13 @@ protected:
         std::int32_t count = 8, seed1 = 5, seed2 = 7, tries = 1;
         ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
     }
-    // A board whose contract 3NT by `declarer` is set, its play started.
-    void startPlay(int declarer = 1) {
+    // A board whose contract (3NT) by `declarer` is set, its play started.
+    void startPlay(int declarer = 1, const char* contract = "3N  ") {
         startSession();
         Controls.AuctionStartBtn->click();
         Glob.ContractGiven = 1;
         Glob.Declarer = declarer;
-        Glob.ContractText = "3N  ";
+        Glob.ContractText = contract;
         NewAuction();
         AuctionDriver();
         ASSERT_TRUE(Controls.PlayStartBtn->isVisible());
@@ -434,6 +437,64 @@ TEST_F(BoardCommandsTest, ChangeSeatAfterTheBoardShowsItFromTheNewSeat) {
         for (const table::TImage* card : Controls.CardImages) faceUp += card->isVisible() ? 1 : 0;
         EXPECT_EQ(faceUp, 52);
     }
+}
+
+// A one-board session played to its end: the four hands lie face up as dealt, the user's
+// in the order of the play (4H: hearts first, not spades), the prompt to start a new
+// session beside them, not over them; changing the player mode or turning Show All Hands
+// on and off shows the same board, not the middle of its play.
+TEST_F(BoardCommandsTest, AnEndedSessionKeepsItsLastBoardInView) {
+    const auto bottomHand = [] {
+        std::vector<std::string> cards;
+        for (const table::CardSlot& slot : table::Display.CardSlots[0]) cards.push_back(slot.code);
+        return cards;
+    };
+    startPlay(1, "4H  ");
+    const std::vector<std::string> played = bottomHand();
+    ASSERT_EQ(played[0][0], 'H');
+    Glob.BoardCount = 1;
+    ASSERT_TRUE(waitFor([] {
+        if (!idle()) return false;
+        if (Controls.SessionStartLabel->isVisible()) return true;
+        if (Glob.TrickPause == 1) {
+            table::FormClick();
+        } else if (Glob.NextPlayerKind == User) {
+            playUserCard();
+        }
+        return false;
+    }));
+    const auto cardPlaces = [] {
+        std::vector<QRect> places;
+        for (const table::TImage* card : Controls.CardImages)
+            places.push_back(card->isVisible() ? card->geometry() : QRect());
+        return places;
+    };
+    const std::vector<QRect> ended = cardPlaces();
+    ASSERT_EQ(std::count(ended.begin(), ended.end(), QRect()), 0) << "all 52 cards face up";
+    EXPECT_EQ(bottomHand(), played);
+    for (const QRect& card : ended) {
+        EXPECT_FALSE(Controls.SessionStartLabel->geometry().intersects(card));
+    }
+    EXPECT_TRUE(Controls.window->client()->rect().contains(Controls.SessionStartLabel->geometry()));
+
+    test::ModalScript script;
+    script.then("TDilgPmod", [](QWidget* w) {
+        auto* dialog = static_cast<options::TDilgPmod*>(w);
+        dialog->RadioBtnMulti->click();
+        dialog->SeatBoxes[0]->setChecked(true);
+        dialog->SeatBoxes[1]->setChecked(true);
+        dialog->BitBtn3->click();
+    });
+    menuItem("PlayerModeCmd")->trigger();
+    ASSERT_TRUE(script.done()) << script.pending();
+    EXPECT_EQ(Glob.PlayerMode, state::player_mode::MultiControl);
+    EXPECT_TRUE(cardPlaces() == ended) << "after Player Mode";
+    EXPECT_FALSE(Controls.DummyShape->isVisible());
+    menuItem("ShowAllHandsCmd")->trigger();
+    menuItem("ShowAllHandsCmd")->trigger();
+    EXPECT_TRUE(cardPlaces() == ended) << "after Show All Hands on and off";
+    EXPECT_TRUE(Controls.SessionStartLabel->isVisible());
+    EXPECT_TRUE(idle() && Glob.NextPlayerKind == Ended) << "nothing is played";
 }
 
 TEST_F(BoardCommandsTest, ChangeSeatToTheSameSeatKeepsTheDummysSwap) {

@@ -1,12 +1,17 @@
-// What a new user meets first: the Welcome box on a small desktop, the error sound of a
-// missing convention card at start-up, and quick clicks on the table's step buttons.
+// What a new user meets first: the Welcome box on a small desktop and the settings it names,
+// the error sound of a missing convention card at start-up, and quick clicks on the table's
+// step buttons.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
+#include "options/ui/dialog_frame.h"
+#include "options/ui/play_dialogs.h"
 #include "program_fixture.h"
 #include "state/qvglob.h"
+#include "support/modal_script.h"
 #include "support/window_checks.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
@@ -52,6 +57,39 @@ TEST_F(FirstUseTest, TheWelcomeBoxStaysOnADesktopEightHundredWide) {
         EXPECT_GE(line->width(), line->sizeHint().width());
         EXPECT_GE(line->height(), line->sizeHint().height());
     }
+}
+
+// The user turned sounds off in Sorel, saved level 5 and mouse play from the Options, and
+// East-West lead the ace from ace-king: the box names these, not the first settings.
+TEST_F(FirstUseTest, TheWelcomeBoxNamesTheSettingsInForce) {
+    root.write("prog/QV.INI",
+               "[Options]\r\nShowInfoQV=1\r\nSound=0\r\nPlayLevel=5\r\nKeyboardPlay=0\r\n"
+               "[Signals]\r\nLeadFromAKSuitEW=1\r\n");
+    ASSERT_TRUE(startUp());
+    const table::TDilgOInf* welcome = qv13::Windows.welcome.get();
+    ASSERT_TRUE(welcome->isVisible());
+    const auto line = [welcome](int entry) {
+        return welcome->findChild<QLabel*>(QString("WelcomeLine%1").arg(entry))->text().toStdString();
+    };
+    EXPECT_EQ(line(273), "Defenders' Signals are: NS King from AK, 4th Best, Top from xxx; "
+                         "EW Ace from AK, 4th Best, Top from xxx.");
+    EXPECT_EQ(line(275), "Play Level is 5, and you need 1.5GHz CPU power to play smoothly.");
+    EXPECT_EQ(line(277), "You play a card with the mouse; no cursor is shown above your cards.");
+    EXPECT_EQ(line(281), "The Sound setting is Off. To turn on the sound, choose Tools ->");
+    EXPECT_EQ(line(282), "Environment Settings from the menu bar, and choose Sounds On.");
+
+    // The level changed while the box is open: the box follows.
+    test::ModalScript script;
+    script.then("TDilgLevl", [](QWidget* w) {
+        auto* dialog = static_cast<options::TDilgLevl*>(w);
+        dialog->RadioGroup1->item(10)->click();
+        dialog->OkBtn->click();
+    });
+    menuItem("LevelCmd")->trigger();
+    ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
+    EXPECT_EQ(line(275), "Play Level is X, and you need 6.0GHz CPU power to play smoothly.");
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        welcome->frameGeometry()));
 }
 
 TEST_F(FirstUseTest, AMissingConventionCardSoundsTheErrorAtStartUp) {

@@ -153,7 +153,7 @@ TEST_F(TournamentCloseTest, ACloseDuringAnAuctionWritesTheLogAndTheLastSession) 
     table::Controls.AuctionStartBtn->click();
     EXPECT_EQ(Glob.GamePhase, state::Phase::Auction) << "the second board's auction runs";
     qv13::Windows.main->close();
-    EXPECT_EQ(root.read("tourney/SPRINGMP.PLG").substr(0, 28), "\t1 boards / total 8 boards\r\n");
+    EXPECT_EQ(root.read("tourney/SPRINGMP.PLG").substr(0, 27), "\t1 board / total 8 boards\r\n");
     const std::string records = root.read("prog/LASTSESS.REC");
     EXPECT_EQ(records.rfind("<Hand Record>", 0), 0u);
     EXPECT_EQ(records.find("<Hand Record>", 1), std::string::npos) << "only the finished board";
@@ -222,7 +222,7 @@ TEST_F(TournamentCloseTest, APbnSessionAfterATournamentLeavesTheTournamentsLogAl
     menuItem("DealAutomatically1")->trigger();  // the PBN session ends
 
     EXPECT_EQ(tournamentFiles(), tournament);
-    EXPECT_EQ(root.read("MyHands/four.TLG").rfind("\t1 boards / total 4 boards\r\n", 0), 0u);
+    EXPECT_EQ(root.read("MyHands/four.TLG").rfind("\t1 board / total 4 boards\r\n", 0), 0u);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
 }
 

@@ -438,7 +438,7 @@ TEST_F(RankingSheets, TheProjectionIsPlacedAfterEqualTotals) {
     EXPECT_EQ(sheet.grid[1][3], "   15");
     EXPECT_EQ(sheet.grid[1][5], "   10") << "ten places filled";
     EXPECT_EQ(sheet.rank, "Current Ranking    5 / 10 pairs") << "the rank counts totals above";
-    EXPECT_EQ(sheet.total.value_or(""), "Your Current Total :     4 MPs  (1 boards)");
+    EXPECT_EQ(sheet.total.value_or(""), "Your Current Total :     4 MPs  (1 board)");
     EXPECT_EQ(sheet.estimate.value_or(""), "Estimated Final Total :  16 MPs  (Avg. 8)");
 
     const std::vector<std::string> lines = savedLines(rankingText(sheet, sheet.total));

@@ -174,6 +174,11 @@ TEST_F(ScoreWindows, TheScoreMenuOpensTheSheetsOfTheSessionKind) {
     EXPECT_EQ(Sheets.T1->highlightedRow(), 2);
     trigger("RankingSheetCmd");
     EXPECT_TRUE(Sheets.R1->isVisible());
+    // With one board played its count is singular.
+    Glob.BoardScoreTable.OwnDeclarer[1] = 4;
+    trigger("RankingSheetCmd");
+    EXPECT_TRUE(Sheets.R1->LabelTotal->text().endsWith("(1 board)"))
+        << Sheets.R1->LabelTotal->text().toStdString();
 
     Glob.BusyFlag = 1;
     Sheets.R1->close();

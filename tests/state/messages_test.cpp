@@ -27,7 +27,7 @@ struct MessagesTest : ::testing::Test {
 
 TEST_F(MessagesTest, EnglishTableHoldsTheTextsInTheirPlaces) {
     LoadEnglishMessages();
-    ASSERT_EQ(Texts.MessageTexts.size(), 288u);
+    ASSERT_EQ(Texts.MessageTexts.size(), 299u);
     const std::pair<int, std::string> rows[] = {
         {4, "Start Auction"},
         {8, "Hand records of the Closed Room are saved to "},

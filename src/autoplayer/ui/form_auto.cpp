@@ -39,9 +39,11 @@ TForm1::TForm1(const AutoSettings& settings, bool debugMode) : m_debug(debugMode
     Label1 = addLabel(this, "Label1", tr("Closed Room:"));
     BoardNoLabel = addLabel(this, "BoardNoLabel", "");
     TotalBoardLabel = addLabel(this, "TotalBoardLabel", "");
+    // The board and the count read as one: "is running.   Board 3 / 8".
     row->addWidget(Label1);
-    row->addWidget(BoardNoLabel, 1);
+    row->addWidget(BoardNoLabel);
     row->addWidget(TotalBoardLabel);
+    row->addStretch(1);
     layout->addLayout(row);
     ErrorLabel = addLabel(this, "ErrorLabel", "");
     ErrorLabel->setWordWrap(true);

@@ -95,6 +95,12 @@ void hideContinue() {
     state::setStepVisible(StepControl::ButtonBorder, false);
 }
 
+// The Welcome box, while it is open, names the settings as they now stand.
+void refreshWelcome() {
+    auto* welcome = mainWindow ? mainWindow->findChild<table::TDilgOInf*>() : nullptr;
+    if (welcome && welcome->isVisible()) welcome->FormShow();
+}
+
 void onTriggered(table::TFormMain& window, const char* name, void (*handler)()) {
     if (auto* action = window.findChild<QAction*>(name)) {
         QObject::connect(action, &QAction::triggered, &window, handler);
@@ -152,7 +158,7 @@ void PlayerModeCmdClick() {
 }
 
 void LevelCmdClick() {
-    if (Glob.BusyFlag == 0) runDialog<TDilgLevl>();
+    if (Glob.BusyFlag == 0 && runDialog<TDilgLevl>()) refreshWelcome();
 }
 
 void BiddingAggressivenessCmdClick() {
@@ -160,7 +166,7 @@ void BiddingAggressivenessCmdClick() {
 }
 
 void SignalsCmdClick() {
-    if (Glob.BusyFlag == 0) runDialog<TDilgSign>(false);
+    if (Glob.BusyFlag == 0 && runDialog<TDilgSign>(false)) refreshWelcome();
 }
 
 void ExtendedSignalsCmdClick() {
@@ -172,7 +178,7 @@ void N2TeamMatchCmdClick() {
 }
 
 void OthersCmdClick() {
-    if (Glob.BusyFlag == 0) runDialog<TDilgOthr>();
+    if (Glob.BusyFlag == 0 && runDialog<TDilgOthr>()) refreshWelcome();
 }
 
 // Runs also while the program waits inside its own work.

@@ -15,6 +15,7 @@
 #include "state/table_hooks.h"
 #include "state/text_routines.h"
 #include "table/ui/widgets.h"
+#include "table/welcome_texts.h"
 
 namespace quorvel::options {
 
@@ -24,16 +25,13 @@ QStringList aggressivenessItems() {
 }
 
 QStringList levelItems() {
-    QStringList items{"Level &0       Double Dummy Play",
-                      "Level &1       Fair Play     (  0.1GHz CPU )"};
-    static const char* const speeds[] = {"0.3", "0.5", "1.0", "1.5", "2.0",
-                                         "3.0", "4.0", "5.0"};
-    for (int level = 2; level <= 9; ++level) {
-        items << QString("Level &%1       Fair Play     (  %2GHz CPU )")
-                     .arg(level)
-                     .arg(speeds[level - 2]);
+    QStringList items{"Level &0       Double Dummy Play"};
+    for (int level = 1; level <= 10; ++level) {
+        const std::string_view cpu = table::playLevelCpu(level);
+        items << QString("Level &%1       Fair Play     (  %2 CPU )")
+                     .arg(level == 10 ? QString("X") : QString::number(level))
+                     .arg(QString::fromLatin1(cpu.data(), static_cast<qsizetype>(cpu.size())));
     }
-    items << "Level &X       Fair Play     (  6.0GHz CPU )";
     return items;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/window_placement.h"
 #include "state/config.h"
 #include "state/messages.h"
+#include "state/qvglob.h"
 #include "state/screen_class.h"
 #include "table/display_state.h"
 #include "table/layout_tables.h"
@@ -100,8 +101,7 @@ void arrangeRegions(const ClassLayout& layout, bool compact) {
         big->raise();
     }
     place(Controls.GuideBtn, layout.guideBtn);
-    const Spot notice = compact ? layout.sessionStartCompact : layout.sessionStartNormal;
-    Controls.SessionStartLabel->move(notice.left, notice.top);
+    PlaceSessionStartLabel();
     Controls.FreePlayLabel->move(cls == 0 ? 5 : 7, 8);
 
     // Bid box and auction grid.
@@ -230,6 +230,22 @@ void announceFreeArea(const ClassLayout& layout) {
 }
 
 }  // namespace
+
+void PlaceSessionStartLabel() {
+    const ClassLayout& layout = classLayout(state::Screen.ScreenClass);
+    QLabel* label = Controls.SessionStartLabel;
+    if (Glob.FinishedBoardShown == 1) {
+        const Box& room = layout.bidBtnPanel;
+        label->setWordWrap(true);
+        label->setGeometry(room.left, room.top, room.width, room.height);
+        return;
+    }
+    label->setWordWrap(false);
+    label->adjustSize();
+    const Spot notice = state::Config.CardDisplayType == 1 ? layout.sessionStartCompact
+                                                           : layout.sessionStartNormal;
+    label->move(notice.left, notice.top);
+}
 
 void FitStatusPanels() {
     const int width = Controls.StatusBar->width();
@@ -429,7 +445,6 @@ void ArrangeMainWindow() {
                                             captionText("NewSession from the menu bar") + "\n" +
                                             captionText("to start a new session"));
     }
-    Controls.SessionStartLabel->adjustSize();
     Controls.FreePlayLabel->setFont(slotFont(2, noticeSize));
 
     arrangeRegions(layout, compact);

@@ -12,6 +12,11 @@ void ArrangeMainWindow();
 // The table colour of a TableTopColor value (invalid: leave the designed colour).
 QColor tableTopColour(int tableTopColor, int tableTopUserColor);
 
+// The prompt to start a new session, placed for what the table holds: at its place on the
+// empty table, or, while a finished board's hands lie there, in the bid box's region beside
+// them, its lines wrapped to that width.
+void PlaceSessionStartLabel();
+
 // Widens the status line's panels to their texts (never below their design), the last
 // panel taking what is left.
 void FitStatusPanels();

@@ -106,8 +106,9 @@ void TFormMain::createTableControls() {
     label(c, "DummyLabel", "Dummy")->hide();
     new TImage(c, "CardCursor");
     auto* mark = new TShape(c, "CardSelectMark", TShape::Circle);
-    mark->brush = QColor(0, 0, 255);
-    mark->pen = QColor(0, 0, 255);
+    // Aquamarine, as the Welcome box describes it.
+    mark->brush = QColor(0, 255, 255);
+    mark->pen = QColor(0, 255, 255);
     mark->resize(9, 9);
     label(c, "SessionStartLabel")->setAlignment(Qt::AlignCenter);
     label(c, "FreePlayLabel")->hide();

@@ -44,6 +44,11 @@ void drawForUser(int seat, bool faceUp) {
     ShowHand(seat, screenPosition(seat), linkActive() ? faceUp : !faceUp);
 }
 
+// The play as the hands show it: not once the board has ended and lies face up.
+bool playShown() {
+    return Glob.GamePhase == state::Phase::Play && Glob.FinishedBoardShown != 1;
+}
+
 void forget(int seat) {
     for (auto& suit : Glob.DisplayedHands[seat]) suit = "";
 }
@@ -100,10 +105,11 @@ void showPlayHands() {
 
 void ShowHands() {
     if (state::Config.HideAllHands == 1 || Glob.SilentReplay != state::ReplayKind::None) return;
-    if (Glob.GamePhase != state::Phase::Play) {
+    if (!playShown()) {
         Controls.DummyShape->hide();
         Controls.DummyLabel->hide();
-        if (state::Config.HandDisplayMode == 1) {
+        const bool finished = Glob.FinishedBoardShown == 1 && Glob.GamePhase >= state::Phase::Auction;
+        if (state::Config.HandDisplayMode == 1 || finished) {
             for (int seat = 0; seat < 4; ++seat) ShowHand(seat, screenPosition(seat), false);
         } else if (Glob.PlayerMode != state::player_mode::Beginner) {
             for (int seat = 0; seat < 4; ++seat) drawForUser(seat, isUserSeat(seat));
@@ -118,8 +124,7 @@ void ShowHands() {
 }
 
 void ShowHand(int seat, int position, bool faceDown) {
-    if (Glob.GamePhase == state::Phase::Play && !faceDown &&
-        position == screenPosition(Glob.Dummy)) {
+    if (playShown() && !faceDown && position == screenPosition(Glob.Dummy)) {
         Controls.DummyShape->move(Controls.DummyMarkerLeft[position],
                                   Controls.DummyMarkerTop[position]);
         Controls.DummyLabel->move(Controls.DummyMarkerLeft[position] + 4,
@@ -136,6 +141,7 @@ void ShowHand(int seat, int position, bool faceDown) {
     view.position = position;
     view.faceDown = faceDown;
     view.compact = compact();
+    // A finished board keeps the order of its play: no suit jumps to the other end.
     view.inPlay = Glob.GamePhase == state::Phase::Play;
     view.trumpStrain = trumpStrain();
     view.isDeclarer = seat == Glob.Declarer;

@@ -20,6 +20,7 @@
 #include "state/output_words.h"
 #include "state/qvglob.h"
 #include "table/auction_texts.h"
+#include "table/welcome_texts.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/widgets.h"
@@ -233,35 +234,11 @@ void TDilgCinf::Button2Click() {
     close();
 }
 
-namespace {
-
-// The line of the Welcome text that names the system chosen at first.
-constexpr int kInitialSystemLine = 270;
-
-// That line naming the systems installed for the two sides (code and title, as the
-// convention card names them) in place of the name between its quotes.
-QString initialSystemLine() {
-    QString line = message(kInitialSystemLine);
-    const int open = line.indexOf('\'');
-    const int close = open < 0 ? -1 : line.indexOf('\'', open + 1);
-    if (close < 0) return line;
-    const auto name = [](int side) {
-        const std::string& code = Glob.SystemCodes[static_cast<std::size_t>(side)];
-        const std::string& title = Glob.SystemTitles[static_cast<std::size_t>(side)];
-        return QString::fromStdString(title.empty() ? code : code + " - " + title);
-    };
-    if (Glob.SystemCodes[0].empty()) return line;
-    QString systems = name(0);
-    if (Glob.SystemCodes[1] != Glob.SystemCodes[0]) systems += "' / '" + name(1);
-    return line.replace(open + 1, close - open - 1, systems);
-}
-
-}  // namespace
-
 TDilgOInf::TDilgOInf(QWidget* parent) : QDialog(parent) {
     setObjectName("TDilgOInf");
     setWindowTitle("Welcome");
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Over the main window as its dialog, not above every window: an option dialog opened
+    // from the menu while the box is open comes up in front of it.
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel("Welcome to Quorvel", this);
@@ -270,8 +247,8 @@ TDilgOInf::TDilgOInf(QWidget* parent) : QDialog(parent) {
     titleFont.setPointSize(titleFont.pointSize() + 4);
     title->setFont(titleFont);
     layout->addWidget(title);
-    for (int entry = 269; entry <= 284; ++entry) {
-        if (entry == 284) {
+    for (int entry = kWelcomeFirstEntry; entry <= kWelcomeLastEntry; ++entry) {
+        if (entry == kWelcomeLastEntry) {
             CheckBox1 = new QCheckBox(this);
             CheckBox1->setChecked(true);
             layout->addWidget(CheckBox1);
@@ -300,37 +277,45 @@ void TDilgOInf::FormCreate() {
 }
 
 void TDilgOInf::showEvent(QShowEvent* event) {
+    FormShow();
+    // Over the table, below the main window's menu bar.
+    platform::placeWindow(this, parentWidget());
+    QDialog::showEvent(event);
+}
+
+void TDilgOInf::FormShow() {
     const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect room = desktop ? desktop->availableGeometry() : QRect(0, 0, 800, 600);
+    const WelcomeLines texts = welcomeLines();
+    const auto text = [&texts](int entry) {
+        return QString::fromStdString(texts[static_cast<std::size_t>(entry - kWelcomeFirstEntry)]);
+    };
     // The lines keep their breaks; on a narrow desktop the font shrinks until the longest
     // one fits, so that the box stays on the screen.
     QFont font = slotThreeFont();
     const int margins = 2 * layout()->contentsMargins().left() + 16;
-    auto widest = [](const QFont& f) {
+    auto widest = [&text](const QFont& f) {
         const QFontMetrics metrics(f);
         int width = 0;
-        for (int entry = 269; entry <= 284; ++entry) {
-            const QString text = entry == kInitialSystemLine ? initialSystemLine() : message(entry);
-            width = std::max(width, metrics.horizontalAdvance(text) + (entry == 284 ? 24 : 0));
+        for (int entry = kWelcomeFirstEntry; entry <= kWelcomeLastEntry; ++entry) {
+            width = std::max(width, metrics.horizontalAdvance(text(entry)) +
+                                        (entry == kWelcomeLastEntry ? 24 : 0));
         }
         return width;
     };
     while (font.pixelSize() > 8 && widest(font) + margins > room.width()) {
         font.setPixelSize(font.pixelSize() - 1);
     }
-    for (int entry = 269; entry <= 283; ++entry) {
+    for (int entry = kWelcomeFirstEntry; entry < kWelcomeLastEntry; ++entry) {
         auto* line = findChild<QLabel*>(QString("WelcomeLine%1").arg(entry));
-        line->setText(entry == kInitialSystemLine ? initialSystemLine() : message(entry));
+        line->setText(text(entry));
         QFont lineFont = font;
-        lineFont.setBold(entry == 269);
+        lineFont.setBold(entry == kWelcomeFirstEntry);
         line->setFont(lineFont);
     }
-    CheckBox1->setText(message(284));
+    CheckBox1->setText(text(kWelcomeLastEntry));
     CheckBox1->setFont(font);
     adjustSize();
-    // Over the table, below the main window's menu bar.
-    platform::placeWindow(this, parentWidget());
-    QDialog::showEvent(event);
 }
 
 void TDilgOInf::BitBtn1Click() {

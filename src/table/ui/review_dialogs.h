@@ -60,6 +60,9 @@ public:
     explicit TDilgOInf(QWidget* parent = nullptr);
     // Shows itself when ShowInfoQV is 1 (it is then 2 while open).
     void FormCreate();
+    // Sets the texts and fonts: the settings in force; the option commands call it again
+    // while the box is open.
+    void FormShow();
     void BitBtn1Click();
     QCheckBox* CheckBox1 = nullptr;
     // Writes ShowInfoQV=0 to QV.INI; tests replace it.

@@ -11,6 +11,7 @@
 #include "state/messages.h"
 #include "state/table_hooks.h"
 #include "table/display_state.h"
+#include "table/ui/arrange_main_window.h"
 #include "table/ui/engine_bidding_info.h"
 #include "table/ui/form_main.h"
 #include "table/ui/main_window_controls.h"
@@ -56,6 +57,7 @@ void setStepVisible(StepControl control, bool visible) {
             widget->lower();
             Controls.CenterPanel->lower();
         } else {
+            if (control == StepControl::SessionStartLabel) PlaceSessionStartLabel();
             widget->raise();
         }
         if (control == StepControl::AuctionStartBtn) {
