@@ -1,9 +1,10 @@
 // The options subsystem's commands in the running main program (offscreen): the Level
 // dialog's level on the status line, Set Contract starting the play of the board, Select
-// Board starting the chosen board, the Bidding Information and Next Bidding Rules windows
-// following the auction, the Bidding menu's viewers made once when first asked for, Save
-// Option Settings writing QV.INI, Player Mode changed in the middle of a board, and View
-// Closed Room Play asking before it shows a board not played here.
+// Board starting the chosen board (and telling a network guest), the Bidding Information
+// and Next Bidding Rules windows following the auction, the Bidding menu's viewers made
+// once when first asked for, Save Option Settings writing QV.INI, Player Mode changed in
+// the middle of a board, and View Closed Room Play asking before it shows a board not
+// played here.
 #include "options/ui/option_commands.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
 
 #include "game/startup.h"
 #include "game_ui/program_fixture.h"
@@ -27,6 +30,7 @@
 #include "records/ui/pbn_info_dialog.h"
 #include "state/code_tables.h"
 #include "state/config.h"
+#include "state/network_state.h"
 #include "support/modal_script.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
@@ -53,19 +57,24 @@ protected:
     void contractForTheUser(void (*afterOk)() = nullptr) {
         click(Controls.AuctionStartBtn);
         ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
+        setFourHearts(1, afterOk);
+        ASSERT_EQ(Glob.YourSeat, 1);
+    }
+
+    // Set Contract with 4H by `declarer` (N, S, E, W).
+    void setFourHearts(int declarer, void (*afterOk)() = nullptr) {
         test::ModalScript script;
-        script.then("TDilgCont", [afterOk](QWidget* w) {
+        script.then("TDilgCont", [afterOk, declarer](QWidget* w) {
             auto* dialog = static_cast<TDilgCont*>(w);
             dialog->LevelRadioGroup->item(3)->click();
             dialog->SuitRadioGroup->item(2)->click();
-            dialog->DeclarerRadioGroup->item(1)->click();
+            dialog->DeclarerRadioGroup->item(declarer)->click();
             dialog->BitBtn1->click();
             if (afterOk) afterOk();
         });
         menuItem("SetContractCmd")->trigger();
         ASSERT_TRUE(script.done()) << script.pending();
-        ASSERT_EQ(Glob.Declarer, 1);
-        ASSERT_EQ(Glob.YourSeat, 1);
+        ASSERT_EQ(Glob.Declarer, declarer);
         ASSERT_TRUE(Controls.PlayStartBtn->isVisible());
     }
 
@@ -153,6 +162,31 @@ TEST_F(OptionCommandsTest, SetContractPlaysTheBoardFromTheContract) {
     EXPECT_EQ(Glob.ContractText.str(), "4H  ");
 }
 
+// In Beginner's mode the auction waits for Continue after every fourth call: a contract
+// set then brings up Start Play alone.
+TEST_F(OptionCommandsTest, SetContractLeavesNoContinueButton) {
+    startSession();
+    choosePlayerMode("RadioBtnBeginner");
+    // An auction may end at its fourth call (1NT and three passes): the next board then.
+    for (int board = 1; board <= 8 && !Controls.ContinueBtn->isVisible(); ++board) {
+        if (board == 1) {
+            click(Controls.AuctionStartBtn);
+        } else {
+            menuItem("NextBoardCmd")->trigger();
+        }
+        ASSERT_TRUE(waitFor([] {
+            return idle() &&
+                   (Controls.ContinueBtn->isVisible() || Controls.PlayStartBtn->isVisible() ||
+                    Glob.GamePhase != state::Phase::Auction);
+        }));
+    }
+    ASSERT_TRUE(Controls.ContinueBtn->isVisible());
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
+    ASSERT_NO_FATAL_FAILURE(setFourHearts(1));
+    EXPECT_FALSE(Controls.ContinueBtn->isVisible());
+    EXPECT_FALSE(Controls.Timer1->isActive());
+}
+
 TEST_F(OptionCommandsTest, SelectBoardStartsTheChosenBoard) {
     startSession();
     test::ModalScript script;
@@ -165,6 +199,62 @@ TEST_F(OptionCommandsTest, SelectBoardStartsTheChosenBoard) {
     ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
     EXPECT_EQ(Glob.BoardNumber, 5);
     EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
+}
+
+// This copy hosts network play with a guest at East, played by the test: it takes every
+// file sent to East from the shared folder, as East's copy would, and keeps the commands
+// that start a session or a board (the computer's alerts come as commands too).
+TEST_F(OptionCommandsTest, AHostsBoardCommandsReachTheGuest) {
+    ASSERT_TRUE(startUp());
+    test::TempFolder shared;
+    state::Config.NetworkDirectory = shared.path().string() + "/";
+    state::Config.NetTiming = 10;
+    state::Config.NetDelay = 0;
+    state::Config.IODelay = 0;
+    test::ModalScript seat;
+    seat.then("TDilgCnct", [](QWidget* w) {
+        w->findChild<QRadioButton*>("RadioButton1")->click();  // North
+        w->findChild<QPushButton*>("BitBtn1")->click();
+    });
+    menuItem("OpenNetworkPlayCmd")->trigger();
+    ASSERT_TRUE(seat.done()) << seat.pending();
+    shared.write("DAD_GUES.E", "2026/01/01 10:00:00\r\n");
+    ASSERT_TRUE(waitFor([] { return state::Net.PeerPresent[2] == 1; }));
+
+    std::vector<std::string> commands;
+    QTimer east;
+    QObject::connect(&east, &QTimer::timeout, [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(shared.path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".E") || name == "DAD_GUES.E") continue;
+            const std::string text = shared.read(name);
+            if (!text.ends_with("\r\n")) continue;  // still being written
+            const std::string command = text.substr(0, text.find('\r'));
+            if (name == "DAD_CMD.E" && !command.starts_with("Alert")) commands.push_back(command);
+            std::filesystem::remove(entry.path());
+        }
+    });
+    east.start(5);
+    menuItem("DealAutomatically1")->trigger();
+    ASSERT_EQ(Glob.PlayerMode, state::player_mode::Network);
+
+    test::ModalScript select;
+    select.then("TDilgSbrd", [](QWidget* w) {
+        auto* dialog = static_cast<TDilgSbrd*>(w);
+        dialog->Boards[2]->click();
+        dialog->BitBtn1->click();
+    });
+    menuItem("SelectBoardCmd")->trigger();
+    ASSERT_TRUE(select.done()) << select.pending();
+    EXPECT_EQ(Glob.BoardNumber, 3);
+    menuItem("RebidCmd")->trigger();
+    menuItem("NextBoardCmd")->trigger();
+    EXPECT_TRUE(waitFor([&] { return commands.size() >= 4; }));
+    EXPECT_EQ(commands, (std::vector<std::string>{"NewSession1", "SelectBoard03", "SelectBoard03",
+                                                  "SelectBoard04"}));
+    east.stop();
+    std::filesystem::remove(shared.path() / "DAD_GUES.E");
+    menuItem("CloseNetworkPlayCmd")->trigger();
 }
 
 TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
