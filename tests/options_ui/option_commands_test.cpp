@@ -2,17 +2,19 @@
 // dialog's level on the status line, Set Contract starting the play of the board, Select
 // Board starting the chosen board (and telling a network guest), the Bidding Information
 // and Next Bidding Rules windows following the auction, the Bidding menu's viewers made
-// once when first asked for, Save Option Settings writing QV.INI, Player Mode changed in
-// the middle of a board, and View Closed Room Play asking before it shows a board not
-// played here.
+// once when first asked for, the Alert dialog, Save Option Settings writing QV.INI, Player
+// Mode changed in the middle of a board, and View Closed Room Play asking before it shows
+// a board not played here.
 #include "options/ui/option_commands.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +34,7 @@
 #include "state/config.h"
 #include "state/network_state.h"
 #include "support/modal_script.h"
+#include "table/display_state.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
@@ -76,6 +79,28 @@ protected:
         ASSERT_TRUE(script.done()) << script.pending();
         ASSERT_EQ(Glob.Declarer, declarer);
         ASSERT_TRUE(Controls.PlayStartBtn->isVisible());
+    }
+
+    // The user calls for the seats ticked (N, S, E, W) in Multi-Control, and the auction of
+    // the first board, North dealing, is started.
+    void userCallsFor(std::array<bool, 4> seats) {
+        startSession();
+        choosePlayerMode("RadioBtnMulti", seats);
+        click(Controls.AuctionStartBtn);
+        ASSERT_TRUE(
+            waitFor([] { return idle() && Glob.NextCallerKind == state::seat_kind::User; }));
+        ASSERT_EQ(Glob.Dealer, 0);
+    }
+    // A call from the bid box: "P", or a level and strain letter such as "1N".
+    static void bid(const std::string& call) {
+        const int before = Glob.CallNumber;
+        if (call == "P") {
+            click(Controls.PassButton);
+        } else {
+            const auto strain = std::string_view("CDHSN").find(call[1]);
+            click(Controls.BidButtons[static_cast<int>(strain) * 7 + (call[0] - '1')]);
+        }
+        ASSERT_EQ(Glob.CallNumber, before + 1) << call;
     }
 
     // The Player Mode dialog answered with the mode radio button `mode`; with Multi-Control
@@ -272,6 +297,57 @@ TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isVisible());
     EXPECT_TRUE(rules->findChild<QPlainTextEdit*>("Memo1")->toPlainText().startsWith("--"));
+}
+
+// North's strong 2C is alerted, South being a computer seat: the alert button shows the
+// call's bubble picture beside the explanation. Under a peer's stop picture the button asks
+// the user to wait instead, in the words of the message table.
+TEST_F(OptionCommandsTest, AlertButtonsShowTheAlertedCallOrTheStopNotice) {
+    ASSERT_NO_FATAL_FAILURE(userCallsFor({true, false, true, true}));
+    bid("2C");
+    const int p = table::screenPosition(0);
+    ASSERT_TRUE(Controls.AltBtns[p]->isVisible());
+
+    struct Shown {
+        QImage picture;
+        bool visible = false;
+        QString firstLine;
+    } shown;
+    test::ModalScript script;
+    script.then("TDilgAlt", [&shown](QWidget* w) {
+        auto* dialog = static_cast<TDilgAlt*>(w);
+        shown = {dialog->BidPanel1->grab().toImage(), dialog->Bid->isVisible(),
+                 dialog->Lines[0]->text()};
+        dialog->BitBtn1->click();
+    });
+    click(Controls.AltBtns[p]);
+    ASSERT_TRUE(script.done()) << script.pending();
+    EXPECT_TRUE(shown.visible);
+    EXPECT_FALSE(shown.firstLine.isEmpty());
+    // The bubble's picture stands in the white panel, 2 pixels from its corner.
+    const QPixmap& bubble = Controls.Bidding[p]->picture();
+    ASSERT_FALSE(bubble.isNull());
+    const QImage panel = shown.picture.convertToFormat(QImage::Format_RGB32);
+    QImage expected(panel.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawPixmap(2, 2, bubble);
+    const QRect inside = QRect(QPoint(2, 2), bubble.size()) & panel.rect().adjusted(0, 0, -2, -2);
+    EXPECT_TRUE(panel.copy(inside) == expected.copy(inside)) << "the panel does not show the call";
+
+    // A peer's stop: the box, not the dialog. A box shown past the test hook is closed.
+    table::Display.AlertMarkKinds[p] = 1;
+    state::Texts.MessageTexts[183] = "Bitte warten.";
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(10);
+    boxes.clear();
+    click(Controls.AltBtns[p]);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Stop Call");
+    EXPECT_EQ(boxes[0].text, "Bitte warten.");
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Information);
 }
 
 TEST_F(OptionCommandsTest, PlayerModeChangedMidBoardLeavesDummyToTheDeclaringUser) {
