@@ -299,6 +299,33 @@ TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
     EXPECT_TRUE(rules->findChild<QPlainTextEdit*>("Memo1")->toPlainText().startsWith("--"));
 }
 
+// From the 13th call on, the grid's visible rows at the window's default size no longer
+// hold the whole auction: the newest call's row is the last one in view, also when the
+// window is first opened after the calls.
+TEST_F(OptionCommandsTest, BiddingInformationKeepsTheNewestCallInView) {
+    ASSERT_NO_FATAL_FAILURE(userCallsFor({true, true, true, true}));
+    const auto newestRowIsLastInView = [](TFormInfo* info) {
+        QTableWidget* grid = info->Grid1;
+        const int newest = Glob.CallNumber - 2;  // the grid's rows start at the first call
+        const QRect view = grid->viewport()->rect();
+        return view.contains(grid->visualItemRect(grid->item(newest, 1))) &&
+               !view.contains(grid->visualRect(grid->model()->index(newest + 1, 1)));
+    };
+    for (const char* call :
+         {"1C", "1D", "1H", "1S", "1N", "2C", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S"}) {
+        bid(call);
+    }
+    menuItem("BiddingInformationBoxCmd")->trigger();
+    TFormInfo* info = BiddingInformationWindow();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->height(), 393);
+    EXPECT_TRUE(newestRowIsLastInView(info)) << "14 calls";
+    for (const char* call : {"3N", "4C", "4D"}) {
+        bid(call);
+        EXPECT_TRUE(newestRowIsLastInView(info)) << Glob.CallNumber - 1 << " calls";
+    }
+}
+
 // North's strong 2C is alerted, South being a computer seat: the alert button shows the
 // call's bubble picture beside the explanation. Under a peer's stop picture the button asks
 // the user to wait instead, in the words of the message table.
