@@ -81,6 +81,18 @@ protected:
         ASSERT_TRUE(Controls.PlayStartBtn->isVisible());
     }
 
+    // Select Board with the board in slot `slot` (1 to 32) chosen.
+    void selectBoard(int slot) {
+        test::ModalScript script;
+        script.then("TDilgSbrd", [slot](QWidget* w) {
+            auto* dialog = static_cast<TDilgSbrd*>(w);
+            dialog->Boards[slot - 1]->click();
+            dialog->BitBtn1->click();
+        });
+        menuItem("SelectBoardCmd")->trigger();
+        ASSERT_TRUE(script.done()) << script.pending();
+    }
+
     // The user calls for the seats ticked (N, S, E, W) in Multi-Control, and the auction of
     // the first board, North dealing, is started.
     void userCallsFor(std::array<bool, 4> seats) {
@@ -214,14 +226,7 @@ TEST_F(OptionCommandsTest, SetContractLeavesNoContinueButton) {
 
 TEST_F(OptionCommandsTest, SelectBoardStartsTheChosenBoard) {
     startSession();
-    test::ModalScript script;
-    script.then("TDilgSbrd", [](QWidget* w) {
-        auto* dialog = static_cast<TDilgSbrd*>(w);
-        dialog->Boards[4]->click();
-        dialog->BitBtn1->click();
-    });
-    menuItem("SelectBoardCmd")->trigger();
-    ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
+    ASSERT_NO_FATAL_FAILURE(selectBoard(5));
     EXPECT_EQ(Glob.BoardNumber, 5);
     EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
 }
@@ -263,14 +268,7 @@ TEST_F(OptionCommandsTest, AHostsBoardCommandsReachTheGuest) {
     menuItem("DealAutomatically1")->trigger();
     ASSERT_EQ(Glob.PlayerMode, state::player_mode::Network);
 
-    test::ModalScript select;
-    select.then("TDilgSbrd", [](QWidget* w) {
-        auto* dialog = static_cast<TDilgSbrd*>(w);
-        dialog->Boards[2]->click();
-        dialog->BitBtn1->click();
-    });
-    menuItem("SelectBoardCmd")->trigger();
-    ASSERT_TRUE(select.done()) << select.pending();
+    ASSERT_NO_FATAL_FAILURE(selectBoard(3));
     EXPECT_EQ(Glob.BoardNumber, 3);
     menuItem("RebidCmd")->trigger();
     menuItem("NextBoardCmd")->trigger();
