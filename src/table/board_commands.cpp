@@ -63,13 +63,6 @@ void restartPlay() {
     Hooks.armTimer1(5);
 }
 
-// The hosting copy tells its guests which board is played next.
-void sendBoardToGuests(int slot) {
-    if (Glob.PlayerMode != state::player_mode::Network || state::Net.NetHost != 1) return;
-    const std::string digits = std::to_string(slot);
-    network::NetSendCommand("SelectBoard" + std::string(digits.size() < 2 ? "0" : "") + digits);
-}
-
 std::string callWords(const std::string& call) {
     const state::OutputWords& words = state::outputWords(state::Config.OutputLanguage);
     if (call == "P  ") return std::string(words.pass);
@@ -135,6 +128,12 @@ void hintCard() {
 }
 
 }  // namespace
+
+void sendBoardToGuests(int slot) {
+    if (Glob.PlayerMode != state::player_mode::Network || state::Net.NetHost != 1) return;
+    const std::string digits = std::to_string(slot);
+    network::NetSendCommand("SelectBoard" + std::string(digits.size() < 2 ? "0" : "") + digits);
+}
 
 void HintCmdClick() {
     QVglob& g = Glob;

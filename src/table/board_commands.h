@@ -16,6 +16,10 @@ void NextBoardCmdClick();
 void CancelAndExposeCmdClick();
 void StartFreePlayCmdClick();
 
+// The hosting copy of network play with several humans tells its guests the board slot
+// (1 to 32) it starts next; nothing otherwise.
+void sendBoardToGuests(int slot);
+
 void EnableReclaimCmdClick();
 // The hidden toggle's new check state.
 void SearchCacheOff(bool checked);

@@ -38,9 +38,17 @@ struct DisplayState {
     std::array<std::string, 2 * 16> InfoMemo;
     int InfoMemoCount = 0;
     int InfoGridTopRow = 1;
+    int InfoGridLastRow = 0;  // the row of the call just made; 0 after a clear
+    // The rows the window's grid shows whole below its headings, kept by the window as it
+    // is resized; the window shows 12 at its design size.
+    int InfoGridVisibleRows = 12;
 };
 
 extern DisplayState Display;
+
+// Scrolls the Bidding Information grid to `row` when it lies below the visible rows: it
+// becomes the last of them. A row in view, or above it, leaves the grid where it is.
+void ScrollInfoGridToRow(int row);
 
 // The screen position (0 bottom, 1 left, 2 top, 3 right) of a seat, seen from YourSeat.
 int screenPosition(int seat);

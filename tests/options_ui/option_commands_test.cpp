@@ -1,21 +1,26 @@
 // The options subsystem's commands in the running main program (offscreen): the Level
 // dialog's level on the status line, Set Contract starting the play of the board, Select
-// Board starting the chosen board, the Bidding Information and Next Bidding Rules windows
-// following the auction, the Bidding menu's viewers made once when first asked for, Save
-// Option Settings writing QV.INI, Player Mode changed in the middle of a board, and View
-// Closed Room Play asking before it shows a board not played here.
+// Board starting the chosen board (and telling a network guest), the Bidding Information
+// and Next Bidding Rules windows following the auction, the Bidding menu's viewers made
+// once when first asked for, the Alert dialog, Save Option Settings writing QV.INI, Player
+// Mode changed in the middle of a board, and View Closed Room Play asking before it shows
+// a board not played here.
 #include "options/ui/option_commands.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <filesystem>
 
 #include "game/startup.h"
 #include "game_ui/program_fixture.h"
@@ -27,7 +32,9 @@
 #include "records/ui/pbn_info_dialog.h"
 #include "state/code_tables.h"
 #include "state/config.h"
+#include "state/network_state.h"
 #include "support/modal_script.h"
+#include "table/display_state.h"
 #include "table/game_step.h"
 #include "table/ui/main_window_controls.h"
 #include "table/ui/review_dialogs.h"
@@ -53,20 +60,59 @@ protected:
     void contractForTheUser(void (*afterOk)() = nullptr) {
         click(Controls.AuctionStartBtn);
         ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
+        setFourHearts(1, afterOk);
+        ASSERT_EQ(Glob.YourSeat, 1);
+    }
+
+    // Set Contract with 4H by `declarer` (N, S, E, W).
+    void setFourHearts(int declarer, void (*afterOk)() = nullptr) {
         test::ModalScript script;
-        script.then("TDilgCont", [afterOk](QWidget* w) {
+        script.then("TDilgCont", [afterOk, declarer](QWidget* w) {
             auto* dialog = static_cast<TDilgCont*>(w);
             dialog->LevelRadioGroup->item(3)->click();
             dialog->SuitRadioGroup->item(2)->click();
-            dialog->DeclarerRadioGroup->item(1)->click();
+            dialog->DeclarerRadioGroup->item(declarer)->click();
             dialog->BitBtn1->click();
             if (afterOk) afterOk();
         });
         menuItem("SetContractCmd")->trigger();
         ASSERT_TRUE(script.done()) << script.pending();
-        ASSERT_EQ(Glob.Declarer, 1);
-        ASSERT_EQ(Glob.YourSeat, 1);
+        ASSERT_EQ(Glob.Declarer, declarer);
         ASSERT_TRUE(Controls.PlayStartBtn->isVisible());
+    }
+
+    // Select Board with the board in slot `slot` (1 to 32) chosen.
+    void selectBoard(int slot) {
+        test::ModalScript script;
+        script.then("TDilgSbrd", [slot](QWidget* w) {
+            auto* dialog = static_cast<TDilgSbrd*>(w);
+            dialog->Boards[slot - 1]->click();
+            dialog->BitBtn1->click();
+        });
+        menuItem("SelectBoardCmd")->trigger();
+        ASSERT_TRUE(script.done()) << script.pending();
+    }
+
+    // The user calls for the seats ticked (N, S, E, W) in Multi-Control, and the auction of
+    // the first board, North dealing, is started.
+    void userCallsFor(std::array<bool, 4> seats) {
+        startSession();
+        choosePlayerMode("RadioBtnMulti", seats);
+        click(Controls.AuctionStartBtn);
+        ASSERT_TRUE(
+            waitFor([] { return idle() && Glob.NextCallerKind == state::seat_kind::User; }));
+        ASSERT_EQ(Glob.Dealer, 0);
+    }
+    // A call from the bid box: "P", or a level and strain letter such as "1N".
+    static void bid(const std::string& call) {
+        const int before = Glob.CallNumber;
+        if (call == "P") {
+            click(Controls.PassButton);
+        } else {
+            const auto strain = std::string_view("CDHSN").find(call[1]);
+            click(Controls.BidButtons[static_cast<int>(strain) * 7 + (call[0] - '1')]);
+        }
+        ASSERT_EQ(Glob.CallNumber, before + 1) << call;
     }
 
     // The Player Mode dialog answered with the mode radio button `mode`; with Multi-Control
@@ -153,18 +199,85 @@ TEST_F(OptionCommandsTest, SetContractPlaysTheBoardFromTheContract) {
     EXPECT_EQ(Glob.ContractText.str(), "4H  ");
 }
 
+// In Beginner's mode the auction waits for Continue after every fourth call: a contract
+// set then brings up Start Play alone.
+TEST_F(OptionCommandsTest, SetContractLeavesNoContinueButton) {
+    startSession();
+    choosePlayerMode("RadioBtnBeginner");
+    // An auction may end at its fourth call (1NT and three passes): the next board then.
+    for (int board = 1; board <= 8 && !Controls.ContinueBtn->isVisible(); ++board) {
+        if (board == 1) {
+            click(Controls.AuctionStartBtn);
+        } else {
+            menuItem("NextBoardCmd")->trigger();
+        }
+        ASSERT_TRUE(waitFor([] {
+            return idle() &&
+                   (Controls.ContinueBtn->isVisible() || Controls.PlayStartBtn->isVisible() ||
+                    Glob.GamePhase != state::Phase::Auction);
+        }));
+    }
+    ASSERT_TRUE(Controls.ContinueBtn->isVisible());
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
+    ASSERT_NO_FATAL_FAILURE(setFourHearts(1));
+    EXPECT_FALSE(Controls.ContinueBtn->isVisible());
+    EXPECT_FALSE(Controls.Timer1->isActive());
+}
+
 TEST_F(OptionCommandsTest, SelectBoardStartsTheChosenBoard) {
     startSession();
-    test::ModalScript script;
-    script.then("TDilgSbrd", [](QWidget* w) {
-        auto* dialog = static_cast<TDilgSbrd*>(w);
-        dialog->Boards[4]->click();
-        dialog->BitBtn1->click();
-    });
-    menuItem("SelectBoardCmd")->trigger();
-    ASSERT_TRUE(waitFor([&] { return script.done(); })) << script.pending();
+    ASSERT_NO_FATAL_FAILURE(selectBoard(5));
     EXPECT_EQ(Glob.BoardNumber, 5);
     EXPECT_EQ(Glob.GamePhase, state::Phase::Auction);
+}
+
+// This copy hosts network play with a guest at East, played by the test: it takes every
+// file sent to East from the shared folder, as East's copy would, and keeps the commands
+// that start a session or a board (the computer's alerts come as commands too).
+TEST_F(OptionCommandsTest, AHostsBoardCommandsReachTheGuest) {
+    ASSERT_TRUE(startUp());
+    test::TempFolder shared;
+    state::Config.NetworkDirectory = shared.path().string() + "/";
+    state::Config.NetTiming = 10;
+    state::Config.NetDelay = 0;
+    state::Config.IODelay = 0;
+    test::ModalScript seat;
+    seat.then("TDilgCnct", [](QWidget* w) {
+        w->findChild<QRadioButton*>("RadioButton1")->click();  // North
+        w->findChild<QPushButton*>("BitBtn1")->click();
+    });
+    menuItem("OpenNetworkPlayCmd")->trigger();
+    ASSERT_TRUE(seat.done()) << seat.pending();
+    shared.write("DAD_GUES.E", "2026/01/01 10:00:00\r\n");
+    ASSERT_TRUE(waitFor([] { return state::Net.PeerPresent[2] == 1; }));
+
+    std::vector<std::string> commands;
+    QTimer east;
+    QObject::connect(&east, &QTimer::timeout, [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(shared.path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".E") || name == "DAD_GUES.E") continue;
+            const std::string text = shared.read(name);
+            if (!text.ends_with("\r\n")) continue;  // still being written
+            const std::string command = text.substr(0, text.find('\r'));
+            if (name == "DAD_CMD.E" && !command.starts_with("Alert")) commands.push_back(command);
+            std::filesystem::remove(entry.path());
+        }
+    });
+    east.start(5);
+    menuItem("DealAutomatically1")->trigger();
+    ASSERT_EQ(Glob.PlayerMode, state::player_mode::Network);
+
+    ASSERT_NO_FATAL_FAILURE(selectBoard(3));
+    EXPECT_EQ(Glob.BoardNumber, 3);
+    menuItem("RebidCmd")->trigger();
+    menuItem("NextBoardCmd")->trigger();
+    EXPECT_TRUE(waitFor([&] { return commands.size() >= 4; }));
+    EXPECT_EQ(commands, (std::vector<std::string>{"NewSession1", "SelectBoard03", "SelectBoard03",
+                                                  "SelectBoard04"}));
+    east.stop();
+    std::filesystem::remove(shared.path() / "DAD_GUES.E");
+    menuItem("CloseNetworkPlayCmd")->trigger();
 }
 
 TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
@@ -182,6 +295,84 @@ TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isVisible());
     EXPECT_TRUE(rules->findChild<QPlainTextEdit*>("Memo1")->toPlainText().startsWith("--"));
+}
+
+// From the 13th call on, the grid's visible rows at the window's default size no longer
+// hold the whole auction: the newest call's row is the last one in view, also when the
+// window is first opened after the calls.
+TEST_F(OptionCommandsTest, BiddingInformationKeepsTheNewestCallInView) {
+    ASSERT_NO_FATAL_FAILURE(userCallsFor({true, true, true, true}));
+    const auto newestRowIsLastInView = [](TFormInfo* info) {
+        QTableWidget* grid = info->Grid1;
+        const int newest = Glob.CallNumber - 2;  // the grid's rows start at the first call
+        const QRect view = grid->viewport()->rect();
+        return view.contains(grid->visualItemRect(grid->item(newest, 1))) &&
+               !view.contains(grid->visualRect(grid->model()->index(newest + 1, 1)));
+    };
+    for (const char* call :
+         {"1C", "1D", "1H", "1S", "1N", "2C", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S"}) {
+        bid(call);
+    }
+    menuItem("BiddingInformationBoxCmd")->trigger();
+    TFormInfo* info = BiddingInformationWindow();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->height(), 393);
+    EXPECT_TRUE(newestRowIsLastInView(info)) << "14 calls";
+    for (const char* call : {"3N", "4C", "4D"}) {
+        bid(call);
+        EXPECT_TRUE(newestRowIsLastInView(info)) << Glob.CallNumber - 1 << " calls";
+    }
+}
+
+// North's strong 2C is alerted, South being a computer seat: the alert button shows the
+// call's bubble picture beside the explanation. Under a peer's stop picture the button asks
+// the user to wait instead, in the words of the message table.
+TEST_F(OptionCommandsTest, AlertButtonsShowTheAlertedCallOrTheStopNotice) {
+    ASSERT_NO_FATAL_FAILURE(userCallsFor({true, false, true, true}));
+    bid("2C");
+    const int p = table::screenPosition(0);
+    ASSERT_TRUE(Controls.AltBtns[p]->isVisible());
+
+    struct Shown {
+        QImage picture;
+        bool visible = false;
+        QString firstLine;
+    } shown;
+    test::ModalScript script;
+    script.then("TDilgAlt", [&shown](QWidget* w) {
+        auto* dialog = static_cast<TDilgAlt*>(w);
+        shown = {dialog->BidPanel1->grab().toImage(), dialog->Bid->isVisible(),
+                 dialog->Lines[0]->text()};
+        dialog->BitBtn1->click();
+    });
+    click(Controls.AltBtns[p]);
+    ASSERT_TRUE(script.done()) << script.pending();
+    EXPECT_TRUE(shown.visible);
+    EXPECT_FALSE(shown.firstLine.isEmpty());
+    // The bubble's picture stands in the white panel, 2 pixels from its corner.
+    const QPixmap& bubble = Controls.Bidding[p]->picture();
+    ASSERT_FALSE(bubble.isNull());
+    const QImage panel = shown.picture.convertToFormat(QImage::Format_RGB32);
+    QImage expected(panel.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawPixmap(2, 2, bubble);
+    const QRect inside = QRect(QPoint(2, 2), bubble.size()) & panel.rect().adjusted(0, 0, -2, -2);
+    EXPECT_TRUE(panel.copy(inside) == expected.copy(inside)) << "the panel does not show the call";
+
+    // A peer's stop: the box, not the dialog. A box shown past the test hook is closed.
+    table::Display.AlertMarkKinds[p] = 1;
+    state::Texts.MessageTexts[183] = "Bitte warten.";
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(10);
+    boxes.clear();
+    click(Controls.AltBtns[p]);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Stop Call");
+    EXPECT_EQ(boxes[0].text, "Bitte warten.");
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::Information);
 }
 
 TEST_F(OptionCommandsTest, PlayerModeChangedMidBoardLeavesDummyToTheDeclaringUser) {

@@ -95,6 +95,10 @@ TFormInfo::TFormInfo(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     connect(BitBtn2, &QPushButton::clicked, this, &TFormInfo::BitBtn2Click);
     connect(Grid1, &QTableWidget::cellClicked, this,
             [this] { Grid1->horizontalScrollBar()->setValue(0); });
+    // Where the user scrolls to is where the next call's row is kept in view from.
+    connect(Grid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_refreshing) table::Display.InfoGridTopRow = value + 1;
+    });
     fitColumns();
     resize(m_width, 393);
     platform::placeWhenShown(this, mainWindow);
@@ -111,11 +115,23 @@ void TFormInfo::resizeEvent(QResizeEvent* event) {
     const int gridTop = Grid1->y();
     Grid1->setGeometry(kMargin, gridTop, m_width - 2 * kMargin, 4 * h / 5 - gridTop - kMargin);
     Memo1->setGeometry(6, 4 * h / 5, m_width - 2 * kMargin, h / 5 - kMargin);
+    table::Display.InfoGridVisibleRows = visibleRows();
 }
 
+// The last call's row may have been written while the window did not exist, or was hidden
+// at another size: it is brought into view.
 void TFormInfo::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    table::Display.InfoGridVisibleRows = visibleRows();
+    table::ScrollInfoGridToRow(table::Display.InfoGridLastRow);
     refresh();
+}
+
+// The rows shown whole between the headings and the grid's lower edge.
+int TFormInfo::visibleRows() const {
+    const int rows =
+        Grid1->height() - 2 * Grid1->frameWidth() - Grid1->horizontalHeader()->sizeHint().height();
+    return std::max(rows / std::max(Grid1->rowHeight(0), 1), 1);
 }
 
 // Columns as wide as their headings and texts, and the window as wide as its columns.
@@ -150,7 +166,9 @@ void TFormInfo::refresh() {
     if (Memo1->toPlainText() != memo.join('\n')) Memo1->setPlainText(memo.join('\n'));
     fitColumns();
     const int top = std::max(display.InfoGridTopRow, 1) - 1;
+    m_refreshing = true;
     Grid1->verticalScrollBar()->setValue(top);
+    m_refreshing = false;
 }
 
 void TFormInfo::BitBtn2Click() {

@@ -35,8 +35,10 @@ protected:
 
 private:
     void fitColumns();
+    int visibleRows() const;
 
     int m_width = 617;  // the window's width: its design, or its columns' when wider
+    bool m_refreshing = false;  // the scroll bar follows the table, not the user
 };
 
 // Opens the manual-setting dialog of the seat to call: the one-seat dialog when

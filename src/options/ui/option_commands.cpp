@@ -244,6 +244,8 @@ void SetContractCmdClick() {
     g.GamePhase = state::Phase::Auction;
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
+    // Start Play comes up where Continue or Start Auction may still stand.
+    state::HideActionButtons();
     game::NewAuction();
     game::AuctionDriver();
     state::UpdateMenuStates();
@@ -254,11 +256,11 @@ void SelectBoardCmdClick() {
         return;
     }
     if (!runDialog<TDilgSbrd>(false) || Glob.SelectedBoard == 0) return;
+    // No computer call of the board left may reach the guests while the command waits.
     Hooks.stopTimer1();
+    table::sendBoardToGuests(Glob.SelectedBoard);
     for (auto routine : {Hooks.ClearTrick, Hooks.HidePlayPanel, Hooks.HideContract}) routine();
-    state::setStepVisible(state::StepControl::AuctionStartBtn, false);
-    state::setStepVisible(state::StepControl::PlayStartBtn, false);
-    state::setStepVisible(state::StepControl::ButtonBorder, false);
+    state::HideActionButtons();
     Glob.BoardNumber = Glob.SelectedBoard - 1;
     table::StartAuction();
     state::UpdateMenuStates();

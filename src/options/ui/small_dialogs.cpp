@@ -205,6 +205,8 @@ TDilgAlt::TDilgAlt(QWidget* parent) : QDialog(parent) {
 
 void TDilgAlt::fill(const QPixmap& call, const std::array<std::string, 4>& lines) {
     Bid->setPicture(call);
+    // A picture starts hidden, as every picture of the table does.
+    Bid->show();
     for (int i = 0; i < 4; ++i) Lines[i]->setText(QString::fromStdString(lines[i]).trimmed());
     FormShow();
 }

@@ -67,9 +67,14 @@ BoxTestHook setBoxTestHook(BoxTestHook hook) {
 }
 
 BoxAnswer showMessageBox(BoxKind kind, const QString& text, QWidget* parent) {
+    const std::string_view caption = boxCaption(kind);
+    const auto length = static_cast<qsizetype>(caption.size());
+    return showMessageBox(kind, QString::fromUtf8(caption.data(), length), text, parent);
+}
+
+BoxAnswer showMessageBox(BoxKind kind, const QString& caption, const QString& text,
+                         QWidget* parent) {
     if (g_soundHook) g_soundHook(kind);
-    const QString caption =
-        QString::fromUtf8(boxCaption(kind).data(), static_cast<qsizetype>(boxCaption(kind).size()));
     if (g_testHook) return g_testHook(BoxRecord{kind, caption, text});
     const BoxStyle style = styleOf(kind);
     QMessageBox box(style.icon, caption, text, style.buttons, parent);

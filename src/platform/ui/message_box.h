@@ -33,5 +33,8 @@ BoxTestHook setBoxTestHook(BoxTestHook hook);
 // Shows a modal box and returns the button chosen. Error and Information boxes answer Ok;
 // closing a Yes/No box answers No, a Retry/Cancel box Cancel.
 BoxAnswer showMessageBox(BoxKind kind, const QString& text, QWidget* parent = nullptr);
+// The same box under a caption of its own instead of the kind's.
+BoxAnswer showMessageBox(BoxKind kind, const QString& caption, const QString& text,
+                         QWidget* parent = nullptr);
 
 }  // namespace quorvel::platform

@@ -278,9 +278,8 @@ void FillBiddingInfoGrid() {
             }
         }
     }
-    // The window shows about 16 rows; keep the new row in view.
-    constexpr int kVisibleRows = 16;
-    if (row > kVisibleRows) Display.InfoGridTopRow = row - kVisibleRows + 1;
+    Display.InfoGridLastRow = row;
+    ScrollInfoGridToRow(row);
 }
 
 void ClearBiddingInfoGrid() {
@@ -288,6 +287,7 @@ void ClearBiddingInfoGrid() {
         for (auto& cell : Display.InfoGrid[row]) cell.clear();
     }
     Display.InfoGridTopRow = 1;
+    Display.InfoGridLastRow = 0;
     for (auto& line : Display.InfoMemo) line.clear();
     Display.InfoMemoCount = 0;
 }

@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include "platform/ui/help_opener.h"
+#include "platform/ui/message_box.h"
 #include "state/code_tables.h"
 #include "state/config.h"
+#include "state/messages.h"
 #include "state/qvglob.h"
 #include "table/display_state.h"
 #include "table/game_step.h"
@@ -19,6 +21,8 @@
 namespace quorvel::table {
 
 namespace {
+
+constexpr int kCallAfterWaiting = 183;  // the message under the stop picture
 
 class KeyboardFilter : public QObject {
 public:
@@ -129,8 +133,9 @@ AlertDialog& alertDialog() {
 void AltBtnClick(int position) {
     if (Glob.BusyFlag > 0) return;
     if (Display.AlertMarkKinds[position] == 1) {
-        QMessageBox::information(Controls.window, "Stop Call",
-                                 "Please call after waiting 10 seconds.");
+        platform::showMessageBox(platform::BoxKind::Information, "Stop Call",
+                                 QString::fromStdString(state::Texts.message(kCallAfterWaiting)),
+                                 Controls.window);
         return;
     }
     if (alertDialog()) {
