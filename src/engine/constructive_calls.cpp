@@ -599,6 +599,20 @@ void bidClass() {
 void inviteBelow();
 void furtherBelow(int g);
 
+// Step 9.6 on the points g: without a fit (class below 2) a suit only invites, one level
+// below (step 9.8), with six cards and g at most one above the target, or with fewer cards
+// and a fit count below 7; otherwise the class is bid.
+void classOrInvitation(int g) {
+    const int s = s_(), c = C_();
+    if (F_() < 2 && c < 6 && s <= Spades) {
+        if (ourLen(s) == 6 && g <= J().Eval.Target + 1 && strictlyAbove(c - 2, s)) {
+            return inviteBelow();
+        }
+        if (ourLen(s) < 6 && fitCount(s) < 7) return inviteBelow();
+    }
+    bidClass();
+}
+
 }  // namespace
 
 void GameBid() {
@@ -655,13 +669,7 @@ void GameBid() {
         return TakeoutOrBid();
     }
     if (Engine.inference.ExtraCredited[me()] == 1 || g >= target - (c == 7 ? 2 : 0)) {
-        if (f < 2 && c < 6) {
-            if (s <= Spades && ourLen(s) == 6 && g <= target + 1 && strictlyAbove(c - 2, s)) {
-                return inviteBelow();
-            }
-            if (s <= Spades && ourLen(s) < 6 && fitCount(s) < 7) return inviteBelow();
-        }
-        return bidClass();
+        return classOrInvitation(g);
     }
     if ((c == 6 && s == Notrump && LS() <= Spades) ||
         (c == 6 && isMinor(s) && (LL() > 4 || (LL() == 4 && LS() >= s)))) {
@@ -677,13 +685,14 @@ void GameBid() {
             if (LL() == 6 && LS() == s) return pass();
             return inviteBelow();
         }
+        // A major slam on values we have already shown: game, when four of s is still a bid.
         if (c == 6 && isMajor(s) &&
             ourTp() + ourSurplus() + wmin(s, p) + ourLen(s) - 8 <= si.WTpMin[me()] + 1 &&
-            !reaches(4, s)) {
+            strictlyAbove(4, s)) {
             j.Eval.GameClass = 4;
             j.Eval.Level = 4;
             j.Eval.Target = static_cast<std::int16_t>(target - 7);
-            return bidClass();
+            return classOrInvitation(g - 2);
         }
         return inviteBelow();
     }

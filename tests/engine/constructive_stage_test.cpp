@@ -48,6 +48,16 @@ void partnersSpadesDoubled() {
     sum.OurActive = sum.PartnerActive = 1;
 }
 
+// Partner's two hearts; five spades and 14 total points shown by us, partner's
+// `partnerSpades` spades shown.
+void majorSlamShort(int partnerSpades) {
+    StageTest::last(North, 2, Hearts);
+    Engine.judgement.Summary.OurActive = Engine.judgement.Summary.PartnerActive = 1;
+    StageTest::shown(South, Spades, 5);
+    StageTest::shown(North, Spades, partnerSpades);
+    StageTest::points(South, 14, 17, 14, 18);
+}
+
 TEST_F(ConstructiveStage, StepFamilies) {
     const auto fourClubs = [](int level) {
         return [level] {
@@ -119,6 +129,14 @@ TEST_F(ConstructiveStage, StepFamilies) {
              points(North, 12, 15, 12, 17);
          },
          Entry::Stage, Spades, {4, 4, 0, 10}, "4S"},
+        // Step 9.7: six spades two points short (13 total points, and 3 for partner, against
+        // 18) on 14 total points shown become game, bid by 9.6: four spades with a certain
+        // fit; with five spades shown opposite partner's one (fit class 1, a fit count of 6)
+        // step 9.8 instead, three spades.
+        {"9.7 a major slam lowered to game, a certain fit", "AKJ54.K32.Q32.32", "Q7632.A4.K54.54",
+         [] { majorSlamShort(4); }, Entry::Game, Spades, {6, 6, 0, 18}, "4S"},
+        {"9.7 a major slam lowered to game goes through the fit test", "AKJ54.K32.Q32.32",
+         "Q7632.A4.K54.54", [] { majorSlamShort(1); }, Entry::Game, Spades, {6, 6, 0, 18}, "3S"},
         // Step 9.10: no fit and three cards of s: CompetitiveBid's step 5.3 alone, where our
         // long diamonds take the place of hearts (the opening-bid tests of step 5.2 would
         // pass).
