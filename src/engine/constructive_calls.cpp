@@ -725,17 +725,18 @@ void inviteBelow() {
 void furtherBelow(int g) {
     const int s = s_(), c = C_();
     const int target = J().Eval.Target;
-    if (s == Notrump && c >= 6) {
-        if (LS() <= Spades) return bidClass();
-        if (c == 6) return inviteBelow();
-        if (strictlyAbove(c - 2, s)) return setCall(s, c - 2);
-        return TakeoutOrBid();
-    }
+    // The bid `level` below the class: made when strictly above the last bid, a pass when
+    // it is the last bid.
     auto tryLevel = [&](int level) {
         if (strictlyAbove(level, s)) return setCall(s, level);
         if (level == LL() && s == LS()) return pass();
         TakeoutOrBid();
     };
+    if (s == Notrump && c >= 6) {
+        if (LS() <= Spades) return bidClass();
+        if (c == 6) return inviteBelow();
+        return tryLevel(c - 2);
+    }
     const int bonus = 3 + (c >= 6 ? 3 : 0);
     if (g + bonus >= target) return tryLevel(c - 2);
     if (g + bonus + 2 >= target) return tryLevel(c - 3);

@@ -137,6 +137,14 @@ TEST_F(ConstructiveStage, StepFamilies) {
          [] { majorSlamShort(4); }, Entry::Game, Spades, {6, 6, 0, 18}, "4S"},
         {"9.7 a major slam lowered to game goes through the fit test", "AKJ54.K32.Q32.32",
          "Q7632.A4.K54.54", [] { majorSlamShort(1); }, Entry::Game, Spades, {6, 6, 0, 18}, "3S"},
+        // Step 9.11: a grand slam in notrump far short over partner's 5NT: the bid two below
+        // is 5NT, the last bid: pass.
+        {"9.11 7NT short over 5NT passes", "AKJ54.K32.Q32.32", "",
+         [] {
+             last(North, 5, Notrump);
+             Engine.judgement.Summary.OurActive = 1;
+         },
+         Entry::Game, Notrump, {7, 7, 0, 40}, "P"},
         // Step 9.10: no fit and three cards of s: CompetitiveBid's step 5.3 alone, where our
         // long diamonds take the place of hearts (the opening-bid tests of step 5.2 would
         // pass).
