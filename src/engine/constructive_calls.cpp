@@ -202,11 +202,13 @@ void againstLastStrain() {
     const StrainEval es = j.Eval;
     const int l = es.Level, b = es.Borderline;
     const bool certain = f == 3 && j.FitUncertain == 0;
-    if (s >= ls && certain && ls <= Spades && pairLen(s) >= pairLen(ls) && ourLen(s) > wmin(s, me())) {
+    // Notrump has no cards, so it never holds more of ours than our working minimum.
+    if (s >= ls && certain && s <= Spades && pairLen(s) >= pairLen(ls) &&
+        ourLen(s) > wmin(s, me())) {
         return CompetitiveBid();
     }
     const bool penalty = Sum().DoubleState == 1 && Sum().DoubleIsPenalty;
-    if (ls <= Spades && !(fitCount(ls) >= 6 && pairLen(ls) + 1 >= pairLen(s))) {
+    if (ls <= Spades && !(fitCount(ls) >= 6 && pairLen(ls) + 1 >= pairLenOf(s))) {
         evaluateStrain(ls);
         const int lsLevel = j.Eval.Level;
         j.Eval = es;
@@ -251,7 +253,7 @@ void againstLastStrain() {
         for (int other = ls + 1; other <= Spades; ++other) {
             if (wmin(other, pard()) < 4 || pairLen(other) <= pairLen(ls)) continue;
             if (pairLen(other) >= 7) return setCall(other, ll);
-            if (f == 3 || fitCount(s) >= 7 || strictlyAbove(l + 1, s)) return CompetitiveBid();
+            if (f == 3 || fitCountOf(s) >= 7 || strictlyAbove(l + 1, s)) return CompetitiveBid();
             return setCall(other, ll);
         }
     } else {
@@ -264,7 +266,7 @@ void againstLastStrain() {
     }
     if (ls <= Spades && pairLen(ls) < 7) {
         const int h = l - (ls > s ? 1 : 0);
-        if (!(ll > h && d > h) && (f == 3 || fitCount(s) >= 7 || strictlyAbove(l + 1, s))) {
+        if (!(ll > h && d > h) && (f == 3 || fitCountOf(s) >= 7 || strictlyAbove(l + 1, s))) {
             return CompetitiveBid();
         }
     }
@@ -356,7 +358,7 @@ void rescue() {
     };
     if (s == ls) {
         if (ll >= 5) {
-            if (!(l >= ll + 1 && fitCount(s) >= 9)) return pass();
+            if (!(l >= ll + 1 && fitCountOf(s) >= 9)) return pass();
         } else if (!(l >= ll + 2 - b)) {
             return pass();
         }

@@ -129,6 +129,22 @@ TEST_F(ConstructiveStage, StepFamilies) {
              points(North, 12, 15, 12, 17);
          },
          Entry::Stage, Spades, {4, 4, 0, 10}, "4S"},
+        // Step 2.5 with notrump: 3NT against partner's five hearts, four of them ours. The
+        // first test needs cards of the strain and fails; hearts are evaluated at step 2.7
+        // (D = 5 above L = 3): pass. The clubs (A-K shown as at most two, opposite Q-J-x-x)
+        // are what a read one strain past the suit arrays would find: it would bid 5NT.
+        {"2.5 notrump against our last suit has no length", "AK2.AQ54.K543.AK",
+         "Q43.KJ32.A2.QJ32",
+         [] {
+             last(North, 5, Hearts);
+             auto& sum = Engine.judgement.Summary;
+             sum.OurActive = sum.PartnerActive = 1;
+             shown(North, Hearts, 4);
+             shown(South, Hearts, 4);
+             shown(South, Clubs, 0, 2);
+             given[Hearts] = Given{5, 4};
+         },
+         Entry::Stage, Notrump, {3, 3}, "P"},
         // Step 9.7: six spades two points short (13 total points, and 3 for partner, against
         // 18) on 14 total points shown become game, bid by 9.6: four spades with a certain
         // fit; with five spades shown opposite partner's one (fit class 1, a fit count of 6)
