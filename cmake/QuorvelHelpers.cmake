@@ -57,7 +57,8 @@ function(quorvel_subsystem name)
       target_link_libraries(quorvel_${name} PUBLIC quorvel_${dep})
     endforeach()
   else()
-    # A subsystem not built yet: nothing to link beyond the headers.
+    # A folder of headers only (the bidding-rule record), or one whose code is all windows
+    # (in ui/): the library carries the include path and nothing to link.
     target_include_directories(quorvel_${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
   endif()
 

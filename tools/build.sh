@@ -71,8 +71,9 @@ jobs=$(($(nproc) + 2))
 stage "tests"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
 
-# The core libraries' tests again under AddressSanitizer and UBSan: the file readers, the
-# engine and the compiler take outside data, and a read past a buffer must fail the run.
+# The core libraries' tests again under AddressSanitizer and UBSan, with the standard
+# library's assertions (QUORVEL_SANITIZE sets all three): the file readers, the engine and the
+# compiler take outside data, and a read past a buffer or an array's end must fail the run.
 # Whole tournaments played to the end (game_flow) are the game's flow, not its readers: they
 # run in the plain stage only. The sanitized tree builds only what these tests link.
 asan="$build-asan"

@@ -379,9 +379,10 @@ void noFitRoute() {
         } else if (StopperGapPass()) {
             return pass();
         }
+        // Step 6.5.2: partner's distribution points are those of partner's hand in the deal.
         if (!route) {
             route = fitCount(Hearts) < 7 && fitCount(Spades) < 7 && ourDp() <= 2 &&
-                    SI().WDpMin[pard()] <= 2 && j.StopperGaps == 2;
+                    F().HandDp[pard()] <= 2 && j.StopperGaps == 2;
         }
     }
     if (route && notrumpRoute()) return;

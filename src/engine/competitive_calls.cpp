@@ -311,11 +311,17 @@ void notAbove() {
     const int p = pard();
     const int ls = LS();
     int dm = j.DefenceMargin;
-    if (artificial() && LS() <= Spades) {
+    // Step 7.1, for an artificial bid in a suit or in notrump: a double needs the points,
+    // fewer when we hold five or more of the bid suit under two top honours.
+    if (artificial()) {
         int h = 24 - 2 * LL() - (LL() >= 5 ? 2 : 0);
-        const RankMask top = topOf(ourCards(LS()), 3);
-        if (ourLen(LS()) >= 5 && (top == (A | K | Q) || top == (A | K) || top == (A | Q) || top == (K | Q)))
-            h -= 2;
+        if (LS() <= Spades) {
+            const RankMask top = topOf(ourCards(LS()), 3);
+            if (ourLen(LS()) >= 5 &&
+                (top == (A | K | Q) || top == (A | K) || top == (A | Q) || top == (K | Q))) {
+                h -= 2;
+            }
+        }
         h = std::max(h - partnerValues(), 3);
         if (ruleHcp(me()) < h) dm = std::min(dm, -12);
     }

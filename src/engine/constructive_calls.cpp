@@ -202,11 +202,13 @@ void againstLastStrain() {
     const StrainEval es = j.Eval;
     const int l = es.Level, b = es.Borderline;
     const bool certain = f == 3 && j.FitUncertain == 0;
-    if (s >= ls && certain && ls <= Spades && pairLen(s) >= pairLen(ls) && ourLen(s) > wmin(s, me())) {
+    // Notrump has no cards, so it never holds more of ours than our working minimum.
+    if (s >= ls && certain && s <= Spades && pairLen(s) >= pairLen(ls) &&
+        ourLen(s) > wmin(s, me())) {
         return CompetitiveBid();
     }
     const bool penalty = Sum().DoubleState == 1 && Sum().DoubleIsPenalty;
-    if (ls <= Spades && !(fitCount(ls) >= 6 && pairLen(ls) + 1 >= pairLen(s))) {
+    if (ls <= Spades && !(fitCount(ls) >= 6 && pairLen(ls) + 1 >= pairLenOf(s))) {
         evaluateStrain(ls);
         const int lsLevel = j.Eval.Level;
         j.Eval = es;
@@ -251,7 +253,7 @@ void againstLastStrain() {
         for (int other = ls + 1; other <= Spades; ++other) {
             if (wmin(other, pard()) < 4 || pairLen(other) <= pairLen(ls)) continue;
             if (pairLen(other) >= 7) return setCall(other, ll);
-            if (f == 3 || fitCount(s) >= 7 || strictlyAbove(l + 1, s)) return CompetitiveBid();
+            if (f == 3 || fitCountOf(s) >= 7 || strictlyAbove(l + 1, s)) return CompetitiveBid();
             return setCall(other, ll);
         }
     } else {
@@ -264,7 +266,7 @@ void againstLastStrain() {
     }
     if (ls <= Spades && pairLen(ls) < 7) {
         const int h = l - (ls > s ? 1 : 0);
-        if (!(ll > h && d > h) && (f == 3 || fitCount(s) >= 7 || strictlyAbove(l + 1, s))) {
+        if (!(ll > h && d > h) && (f == 3 || fitCountOf(s) >= 7 || strictlyAbove(l + 1, s))) {
             return CompetitiveBid();
         }
     }
@@ -356,7 +358,7 @@ void rescue() {
     };
     if (s == ls) {
         if (ll >= 5) {
-            if (!(l >= ll + 1 && fitCount(s) >= 9)) return pass();
+            if (!(l >= ll + 1 && fitCountOf(s) >= 9)) return pass();
         } else if (!(l >= ll + 2 - b)) {
             return pass();
         }
@@ -599,6 +601,20 @@ void bidClass() {
 void inviteBelow();
 void furtherBelow(int g);
 
+// Step 9.6 on the points g: without a fit (class below 2) a suit only invites, one level
+// below (step 9.8), with six cards and g at most one above the target, or with fewer cards
+// and a fit count below 7; otherwise the class is bid.
+void classOrInvitation(int g) {
+    const int s = s_(), c = C_();
+    if (F_() < 2 && c < 6 && s <= Spades) {
+        if (ourLen(s) == 6 && g <= J().Eval.Target + 1 && strictlyAbove(c - 2, s)) {
+            return inviteBelow();
+        }
+        if (ourLen(s) < 6 && fitCount(s) < 7) return inviteBelow();
+    }
+    bidClass();
+}
+
 }  // namespace
 
 void GameBid() {
@@ -655,13 +671,7 @@ void GameBid() {
         return TakeoutOrBid();
     }
     if (Engine.inference.ExtraCredited[me()] == 1 || g >= target - (c == 7 ? 2 : 0)) {
-        if (f < 2 && c < 6) {
-            if (s <= Spades && ourLen(s) == 6 && g <= target + 1 && strictlyAbove(c - 2, s)) {
-                return inviteBelow();
-            }
-            if (s <= Spades && ourLen(s) < 6 && fitCount(s) < 7) return inviteBelow();
-        }
-        return bidClass();
+        return classOrInvitation(g);
     }
     if ((c == 6 && s == Notrump && LS() <= Spades) ||
         (c == 6 && isMinor(s) && (LL() > 4 || (LL() == 4 && LS() >= s)))) {
@@ -677,13 +687,14 @@ void GameBid() {
             if (LL() == 6 && LS() == s) return pass();
             return inviteBelow();
         }
+        // A major slam on values we have already shown: game, when four of s is still a bid.
         if (c == 6 && isMajor(s) &&
             ourTp() + ourSurplus() + wmin(s, p) + ourLen(s) - 8 <= si.WTpMin[me()] + 1 &&
-            !reaches(4, s)) {
+            strictlyAbove(4, s)) {
             j.Eval.GameClass = 4;
             j.Eval.Level = 4;
             j.Eval.Target = static_cast<std::int16_t>(target - 7);
-            return bidClass();
+            return classOrInvitation(g - 2);
         }
         return inviteBelow();
     }
@@ -716,17 +727,18 @@ void inviteBelow() {
 void furtherBelow(int g) {
     const int s = s_(), c = C_();
     const int target = J().Eval.Target;
-    if (s == Notrump && c >= 6) {
-        if (LS() <= Spades) return bidClass();
-        if (c == 6) return inviteBelow();
-        if (strictlyAbove(c - 2, s)) return setCall(s, c - 2);
-        return TakeoutOrBid();
-    }
+    // The bid `level` below the class: made when strictly above the last bid, a pass when
+    // it is the last bid.
     auto tryLevel = [&](int level) {
         if (strictlyAbove(level, s)) return setCall(s, level);
         if (level == LL() && s == LS()) return pass();
         TakeoutOrBid();
     };
+    if (s == Notrump && c >= 6) {
+        if (LS() <= Spades) return bidClass();
+        if (c == 6) return inviteBelow();
+        return tryLevel(c - 2);
+    }
     const int bonus = 3 + (c >= 6 ? 3 : 0);
     if (g + bonus >= target) return tryLevel(c - 2);
     if (g + bonus + 2 >= target) return tryLevel(c - 3);

@@ -114,6 +114,13 @@ inline int smin(int suit, int seat) {
 inline int fitCount(int suit) {
     return ourLen(suit) + wmin(suit, pard());
 }
+// A strain that may be notrump, which holds no cards: its pair length and fit count are 0.
+inline int pairLenOf(int strain) {
+    return strain <= Spades ? pairLen(strain) : 0;
+}
+inline int fitCountOf(int strain) {
+    return strain <= Spades ? fitCount(strain) : 0;
+}
 
 // The last bid, as level 0 in clubs before any bid.
 inline int LL() {

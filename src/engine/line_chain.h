@@ -40,7 +40,7 @@ inline constexpr int kChainSteps[] = {
     20140, 20150, 20160, 20170, 20180, 20190, 20200, 20210, 20212, 20213,
     // The full-tie refinements, which hand the led suit on to its rules.
     kFullTie,
-    // The led-suit rules of second hand (1-11) and third hand (12-17).
+    // The led-suit rules of second hand (1-9) and third hand (10-17).
     30010, 30020, 30030, 30040, 30050, 30060, 30070, 30080, 30090, 30100, 30110, 30120, 30130,
     30140, 30150, 30160, 30170,
     // The honour, discard and ruff rules.

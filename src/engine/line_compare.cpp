@@ -171,17 +171,16 @@ void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResu
     // Step 5. Mark-downs of doubtful root-trick leads.
     ApplyLeadPreferences(c);
 
-    // Step 6. The preference chain near the root, for the side the search is made for.
+    // Step 6. The preference chain near the root, for the side the search is made for; every
+    // path of the chain ends in a decision.
     bool chain = false;
     if (s.Depth == 1) {
         chain = sameSide(c.rootSeat, player);
     } else if (s.Depth == 2) {
         chain = sameSide(t.Leader, c.rootSeat) && sameSide(c.rootSeat, player);
     }
-    LineChoice choice = chain ? RunPreferenceChain(c) : LineChoice::Undecided;
-
-    // Step 7. Otherwise, and where the chain leaves it open, the trick-value procedure.
-    if (choice == LineChoice::Undecided) choice = trickValueProcedure(c);
+    // Step 7. Everywhere else the trick-value procedure.
+    const LineChoice choice = chain ? RunPreferenceChain(c) : trickValueProcedure(c);
 
     // Step 9.
     finish(c, choice);

@@ -308,7 +308,8 @@ void suitPoints(Work& w) {
 // Step 6: the double-dummy correction. False when step 7 follows at once.
 void trickCorrection(Work& w) {
     auto& ev = J().Eval;
-    const int t = w.t, p = pard(), n = ourLen(t);
+    const int t = w.t, p = pard();
+    const int n = t <= Spades ? ourLen(t) : 0;  // notrump holds no cards
     StrainTrickCount(t, std::max(w.level, 1));
     const int dd = J().DeclarerTricks, df = J().DefenderTricks;
     if (t != Notrump && w.level <= 0 && dd >= 8) {

@@ -397,5 +397,35 @@ TEST_F(CandidateComparison, LevelCorrections) {
     }
 }
 
+// The strain ranking with no suit scoring, over partner's one diamond: 4-3-3-3 with small
+// hearts (the only gap, in a suit that is not theirs) opposite partner's 3-4-x-x, seven
+// cards in each major between us. Both hands need at most 2 distribution points for the
+// notrump route; partner's are read from partner's hand, whatever the auction has shown.
+TEST_F(CandidateComparison, NoFitRoute) {
+    struct NoFit {
+        const char* name;
+        const char* north;
+        int strain;  // the strain handed to the corrections
+    };
+    const NoFit rows[] = {
+        {"6.5.2 partner's doubleton: the notrump route", "A65.AK65.J654.43", Notrump},
+        // Partner has shown no shape: the singleton counts all the same. The long-suit search
+        // finds nothing and the passes take spades, four of ours and seven between us.
+        {"6.5.2 partner's singleton: the passes", "A65.AK65.J6543.4", Spades},
+    };
+    for (const NoFit& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        hands(row.north, "", "K432.432.KQ2.Q32", "");
+        last(North, 1, Diamonds);
+        Engine.judgement.PairHcp = 25;
+        give(Notrump, {1, 0});
+        give(Spades, {1, 0});
+        rankStrainsAgain();
+        EXPECT_EQ(Engine.judgement.StopperGaps, 2);
+        EXPECT_EQ(stopped, row.strain);
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::engine::testing

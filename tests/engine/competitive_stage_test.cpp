@@ -90,6 +90,9 @@ TEST_F(CompetitiveStage, StepFamilies) {
     // Ten spades between us, none of their hearts.
     const char* sacrifice[] = {"AQ985.32.K76.J54", "T7.AKQJT98.AJ.AK", "KJ432.-.Q5432.632",
                                "6.7654.T98.QT987"};
+    // 16 points and five spades against East's artificial 2NT; partner 14, silent.
+    const char* unusual[] = {"Q32.KJ54.A54.A54", "T.T9.KJT98.KQJT9", "AKJ54.AQ2.Q32.32",
+                             "9876.8763.76.876"};
     // Nine playing tricks in spades.
     const char* tricks[] = {"5.J543.QJ54.8765", "76.KQT98.AT9.AKQ", "AKQJT98.A2.K2.32",
                             "432.76.8763.JT94"};
@@ -108,6 +111,19 @@ TEST_F(CompetitiveStage, StepFamilies) {
          trumps[3], theirFourHearts, Notrump, {3, 3}, atLeast(3), "X", "P"},
         {"7.3 a bid short of their game passes", spades[0], spades[1], spades[2], spades[3],
          theirFourHearts, Spades, {3, 0}, below(3), "P"},
+        // Step 7.1 holds for an artificial notrump bid too: 16 points are short of the 17
+        // that a double of 2NT needs (24 - 4, less partner's 3), so the margin of 4, which
+        // would double, falls to -12. 7.3: two spades and the borderline reach the needed
+        // three: CompetitiveBid, three spades.
+        {"7.1 an artificial notrump bid needs the points to double", unusual[0], unusual[1],
+         unusual[2], unusual[3],
+         [] {
+             last(East, 2, Notrump);
+             shown(East, Diamonds, 5);
+             shown(East, Clubs, 5);
+             Engine.judgement.Summary.LastBidArtificial = 1;
+         },
+         Spades, {2, 0, 1}, atLeast(4), "3S"},
         // At the one level the bid one short reaches the needed level: CompetitiveBid, the
         // first action with six spades, and the cheapest spade bid.
         {"7.3 one short at the one level competes", spades[0], spades[1], spades[2],

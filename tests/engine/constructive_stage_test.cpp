@@ -48,6 +48,16 @@ void partnersSpadesDoubled() {
     sum.OurActive = sum.PartnerActive = 1;
 }
 
+// Partner's two hearts; five spades and 14 total points shown by us, partner's
+// `partnerSpades` spades shown.
+void majorSlamShort(int partnerSpades) {
+    StageTest::last(North, 2, Hearts);
+    Engine.judgement.Summary.OurActive = Engine.judgement.Summary.PartnerActive = 1;
+    StageTest::shown(South, Spades, 5);
+    StageTest::shown(North, Spades, partnerSpades);
+    StageTest::points(South, 14, 17, 14, 18);
+}
+
 TEST_F(ConstructiveStage, StepFamilies) {
     const auto fourClubs = [](int level) {
         return [level] {
@@ -119,6 +129,38 @@ TEST_F(ConstructiveStage, StepFamilies) {
              points(North, 12, 15, 12, 17);
          },
          Entry::Stage, Spades, {4, 4, 0, 10}, "4S"},
+        // Step 2.5 with notrump: 3NT against partner's five hearts, four of them ours. The
+        // first test needs cards of the strain and fails; hearts are evaluated at step 2.7
+        // (D = 5 above L = 3): pass. The clubs (A-K shown as at most two, opposite Q-J-x-x)
+        // are what a read one strain past the suit arrays would find: it would bid 5NT.
+        {"2.5 notrump against our last suit has no length", "AK2.AQ54.K543.AK",
+         "Q43.KJ32.A2.QJ32",
+         [] {
+             last(North, 5, Hearts);
+             auto& sum = Engine.judgement.Summary;
+             sum.OurActive = sum.PartnerActive = 1;
+             shown(North, Hearts, 4);
+             shown(South, Hearts, 4);
+             shown(South, Clubs, 0, 2);
+             given[Hearts] = Given{5, 4};
+         },
+         Entry::Stage, Notrump, {3, 3}, "P"},
+        // Step 9.7: six spades two points short (13 total points, and 3 for partner, against
+        // 18) on 14 total points shown become game, bid by 9.6: four spades with a certain
+        // fit; with five spades shown opposite partner's one (fit class 1, a fit count of 6)
+        // step 9.8 instead, three spades.
+        {"9.7 a major slam lowered to game, a certain fit", "AKJ54.K32.Q32.32", "Q7632.A4.K54.54",
+         [] { majorSlamShort(4); }, Entry::Game, Spades, {6, 6, 0, 18}, "4S"},
+        {"9.7 a major slam lowered to game goes through the fit test", "AKJ54.K32.Q32.32",
+         "Q7632.A4.K54.54", [] { majorSlamShort(1); }, Entry::Game, Spades, {6, 6, 0, 18}, "3S"},
+        // Step 9.11: a grand slam in notrump far short over partner's 5NT: the bid two below
+        // is 5NT, the last bid: pass.
+        {"9.11 7NT short over 5NT passes", "AKJ54.K32.Q32.32", "",
+         [] {
+             last(North, 5, Notrump);
+             Engine.judgement.Summary.OurActive = 1;
+         },
+         Entry::Game, Notrump, {7, 7, 0, 40}, "P"},
         // Step 9.10: no fit and three cards of s: CompetitiveBid's step 5.3 alone, where our
         // long diamonds take the place of hearts (the opening-bid tests of step 5.2 would
         // pass).
