@@ -12,6 +12,7 @@
 #include "network/net_internal.h"
 #include "network/net_play.h"
 #include "network/network_services.h"
+#include "platform/file_paths.h"
 #include "records/record_files.h"
 #include "state/code_tables.h"
 #include "state/config.h"
@@ -104,34 +105,77 @@ void copyForGuest(const std::string& source, const std::string& name) {
     if (!copied) logNetProblem(name + " not written: " + copied.error().message);
 }
 
+// The session's file and its results log for a guest. The guest's old log goes first: a
+// session without a log yet (nothing played) must not find the log of another one.
+void copyWithLog(const std::string& session, int seat, const char* extension,
+                 const char* logExtension) {
+    copyForGuest(session, sessionFileName(seat, extension));
+    netDeleteFile(sessionFileName(seat, logExtension));
+    const std::string log = withExtension(session, logExtension);
+    if (platform::pathExists(log)) copyForGuest(log, sessionFileName(seat, logExtension));
+}
+
+// Every board of the session as a hand file for a guest.
+void writeSessionHands(int seat) {
+    const auto& g = Glob;
+    std::vector<int> selected(static_cast<std::size_t>(state::kMaxBoards), 0);
+    std::fill_n(selected.begin(), std::clamp(g.BoardCount, 0, state::kMaxBoards), 1);
+    const std::vector<int> numbers(g.BoardScoreTable.BoardNumbers.begin(),
+                                   g.BoardScoreTable.BoardNumbers.end());
+    const Status written = records::WriteHandFile(netPath(sessionFileName(seat, ".HND")), selected,
+                                                  numbers, {}, 0, false);
+    if (!written) logNetProblem("Session file not written: " + written.error().message);
+}
+
+// What a guest is sent of the session, by the first kind that matches: its files, and the
+// command that starts the same session there.
+enum class GuestFiles { TeamMatch, PairsTournament, PbnWithResults, HandRecords, Hands };
+struct GuestSession {
+    GuestFiles files;
+    std::string command;
+};
+
+GuestSession guestSession() {
+    const auto& g = Glob;
+    if (g.ThreeTeamMatch == 1) return {GuestFiles::TeamMatch, "NewSession2"};
+    if (g.PairsTournament == 1) return {GuestFiles::PairsTournament, "NewSession3"};
+    if (extensionUpper(g.SessionFileName) == ".PBN" &&
+        g.RecordResultsMode >= state::record_results::TableA)
+        return {GuestFiles::PbnWithResults, "NewSession7"};
+    if (g.PlayHandRecords == 1)
+        return {GuestFiles::HandRecords,
+                "NewSession" + std::to_string(4 + std::clamp(g.TeamMethod, 0, 2))};
+    return {GuestFiles::Hands, "NewSession1"};
+}
+
 // Step 3 of NetStartSession: the session's files for every remote seat, then the command.
 void copySessionForGuests() {
     const auto& g = Glob;
-    const std::string file = g.SessionFileName;
-    const bool pbnWithResults =
-        extensionUpper(file) == ".PBN" && g.RecordResultsMode >= state::record_results::TableA;
-    std::string command = "NewSession1";
+    const std::string& file = g.SessionFileName;
+    const GuestSession session = guestSession();
     for (int seat = 0; seat < 4; ++seat) {
         if (g.SeatKinds[seat] != state::seat_kind::RemoteHuman) continue;
-        if (pbnWithResults) {
-            copyForGuest(file, sessionFileName(seat, ".PBN"));
-            netDeleteFile(sessionFileName(seat, ".TLG"));
-            copyForGuest(withExtension(file, ".TLG"), sessionFileName(seat, ".TLG"));
-            command = "NewSession7";
-        } else if (g.PlayHandRecords == 1) {
-            copyForGuest(file, sessionFileName(seat, ".REC"));
-            command = "NewSession" + std::to_string(4 + std::clamp(g.TeamMethod, 0, 2));
-        } else {
-            std::vector<int> selected(static_cast<std::size_t>(state::kMaxBoards), 0);
-            std::fill_n(selected.begin(), std::clamp(g.BoardCount, 0, state::kMaxBoards), 1);
-            const std::vector<int> numbers(g.BoardScoreTable.BoardNumbers.begin(),
-                                           g.BoardScoreTable.BoardNumbers.end());
-            const Status written = records::WriteHandFile(
-                netPath(sessionFileName(seat, ".HND")), selected, numbers, {}, 0, false);
-            if (!written) logNetProblem("Session file not written: " + written.error().message);
+        switch (session.files) {
+            case GuestFiles::TeamMatch:
+                writeSessionHands(seat);
+                copyWithLog(file, seat, ".TRS", ".TLG");
+                break;
+            case GuestFiles::PairsTournament:
+                writeSessionHands(seat);
+                copyWithLog(file, seat, ".PRS", ".PLG");
+                break;
+            case GuestFiles::PbnWithResults:
+                copyWithLog(file, seat, ".PBN", ".TLG");
+                break;
+            case GuestFiles::HandRecords:
+                copyForGuest(file, sessionFileName(seat, ".REC"));
+                break;
+            case GuestFiles::Hands:
+                writeSessionHands(seat);
+                break;
         }
     }
-    NetSendCommand(command);
+    NetSendCommand(session.command);
 }
 
 }  // namespace
@@ -283,6 +327,10 @@ void NetStartSession() {
             netDeleteFile(std::string("DAD_") + kind + answer);
     }
     if (g.PlayerMode == state::player_mode::Network) copySessionForGuests();
+}
+
+std::string GuestSessionFile(std::string_view extension) {
+    return netPath(sessionFileName(Net.NetSeat, extension)).string();
 }
 
 void NetResyncTable() {

@@ -20,6 +20,9 @@ void NetSendCommand(std::string_view line);
 // True when the message file was written.
 bool NetWriteMessage(std::string_view name, std::string_view text);
 void NetStartSession();
+// The host's copy of the session file for this guest's seat ("DAD_" + seat letter +
+// extension, in the network folder): what a guest's NewSession command reads.
+std::string GuestSessionFile(std::string_view extension);
 // False when the user declines to leave (or close) while peers are present.
 bool NetDisconnectGuest();
 bool NetCloseHost();

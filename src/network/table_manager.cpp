@@ -822,7 +822,15 @@ void ParseBidExplanation(std::string_view line) {
     if (compact.empty() || compact.back() != ',') compact += ',';
     auto& si = engine::Engine.inference.SeatInference;
     const int seat = Glob.SeatToAct & 3;
+    // An explanation wholly outside the range held (the seat's earlier calls read
+    // otherwise) is taken as it is: narrowing would leave a minimum above the maximum,
+    // which no hand fits.
     auto narrow = [](std::uint8_t& min, std::uint8_t& max, const Range& r) {
+        if (r.min > max || r.max < min) {
+            min = static_cast<std::uint8_t>(r.min);
+            max = static_cast<std::uint8_t>(r.max);
+            return;
+        }
         if (min < r.min) min = static_cast<std::uint8_t>(r.min);
         if (max > r.max) max = static_cast<std::uint8_t>(r.max);
     };
@@ -838,15 +846,17 @@ void ParseBidExplanation(std::string_view line) {
             if (monitor()) state::setStatusText("<!> Bid information format error.");
             return;
         }
+        // The certain and the stated ranges: the engine takes the stated ones for the call
+        // in place of its own reading (StopAutoSetting below).
         if (k == 0) {
             narrow(si.CHcpMin[seat], si.CHcpMax[seat], *range);
-            narrow(si.WHcpMin[seat], si.WHcpMax[seat], *range);
+            narrow(si.PHcpMin[seat], si.PHcpMax[seat], *range);
         } else if (k == 1) {
-            narrow(si.WTpMin[seat], si.WTpMax[seat], *range);
+            narrow(si.PTpMin[seat], si.PTpMax[seat], *range);
         } else {
             const int suit = k - 2;
             narrow(si.CLenMin[suit][seat], si.CLenMax[suit][seat], *range);
-            narrow(si.WLenMin[suit][seat], si.WLenMax[suit][seat], *range);
+            narrow(si.PLenMin[suit][seat], si.PLenMax[suit][seat], *range);
         }
     }
     engine::EngineOptions.StopAutoSetting.fill(0);

@@ -49,7 +49,8 @@ void HandleOneHandManagerLine(std::string_view line);
 // The One Hand Manager replays the board: every call and card is given by it.
 bool OneHandManagerReplaying();
 
-// Bid explanations of the Olympus dialogue: the acting seat's ranges narrowed.
+// Bid explanations of the Olympus dialogue: the acting seat's certain and stated ranges
+// narrowed, and the engine told to take the stated ones for the call it records next.
 void ParseBidExplanation(std::string_view line);
 struct Range {
     int min = 0;

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/engine_state.h"
 #include "game/session_logs.h"
 #include "network/network_services.h"
 #include "network/table_manager.h"
@@ -87,6 +88,10 @@ public:
     int boardsDone = 0;
     bool alerted = false;
     std::vector<std::string> problems;
+    // East's alerted opening of the first board, and what the test does once the program
+    // has recorded it (it then asks for South's call).
+    std::string opening = "EAST BIDS 1C ALERT. Could be short: 2+ clubs, 11-21 points";
+    std::function<void()> afterOpening;
 
 private:
     void line(const std::string& text) {
@@ -150,9 +155,9 @@ private:
         } else if (text.rfind(ready + "EAST's bid", 0) == 0) {
             const bool open = m_eastCalls++ == 0 && !alerted;
             alerted = alerted || open;
-            line(open ? "EAST BIDS 1C ALERT. Could be short: 2+ clubs, 11-21 points"
-                      : "EAST PASSES");
+            line(open ? opening : "EAST PASSES");
         } else if (text.rfind(ready + "SOUTH's bid", 0) == 0) {
+            if (m_eastCalls == 1 && boardsDone == 0 && afterOpening) afterOpening();
             line("SOUTH BIDS 1NT");
         } else if (text.rfind(ready + "WEST's bid", 0) == 0) {
             line("WEST PASSES");
@@ -160,7 +165,7 @@ private:
             if (!m_cards.isActive()) m_cards.start();
         } else if (text.find("'s card to trick ") != std::string::npos) {
             // The cards are on their way already.
-        } else if (text != "NORTH PASSES") {
+        } else if (text.rfind("NORTH PASSES", 0) != 0) {  // with or without its ranges
             problems.push_back("unexpected: " + text);
         }
     }
@@ -246,6 +251,49 @@ TEST_F(TableManagerLinkTest, AnAlertedCallShowsItsExplanationAndTheBoardsWrapPas
     EXPECT_EQ(Glob.BoardNumber, 1) << "the 33rd board is the first of the new set";
     EXPECT_EQ(LastSessIndex, 2);
     EXPECT_EQ(root.read("prog/LASTSESS.REC"), first);
+}
+
+// The Olympus dialogue: the manager states the ranges of its calls, and the program
+// states its own.
+class TableManagerOlympusTest : public TableManagerLinkTest {
+protected:
+    std::string options() const override {
+        std::string text = TableManagerLinkTest::options();
+        text.insert(text.find("TMTiming="), "OlympusProject=1\r\n");
+        return text;
+    }
+};
+
+// East's explained opening narrows East's certain and stated ranges, and the engine records
+// the call with the stated ones: once it is recorded they are East's ranges in the auction
+// too, where the engine's own reading of 1C would have left them much wider.
+TEST_F(TableManagerOlympusTest, AnExplainedCallGivesTheCallersRangesOnceItIsRecorded) {
+    ASSERT_TRUE(startUp());
+    manager.opening = "EAST BIDS 1C ALERT. HCP=15-17, TOTAL=15-18, C=2-5, S=0-3.";
+    engine::SeatInferenceRecord recorded{};
+    bool seen = false;
+    manager.afterOpening = [&] {
+        recorded = engine::Engine.inference.SeatInference;
+        seen = true;
+    };
+    playSession(1);
+    ASSERT_TRUE(seen);
+    const int east = 2;
+    const auto range = [](int min, int max) {
+        return std::to_string(min) + "-" + std::to_string(max);
+    };
+    const auto& r = recorded;
+    EXPECT_EQ(range(r.CHcpMin[east], r.CHcpMax[east]), "15-17") << "certain";
+    EXPECT_EQ(range(r.PHcpMin[east], r.PHcpMax[east]), "15-17") << "stated";
+    EXPECT_EQ(range(r.WHcpMin[east], r.WHcpMax[east]), "15-17") << "auction";
+    EXPECT_EQ(range(r.PTpMin[east], r.PTpMax[east]), "15-18");
+    EXPECT_EQ(range(r.WTpMin[east], r.WTpMax[east]), "15-18");
+    for (const auto& [suit, expected] : {std::pair{0, "2-5"}, {3, "0-3"}, {1, "0-13"}}) {
+        EXPECT_EQ(range(r.CLenMin[suit][east], r.CLenMax[suit][east]), expected) << suit;
+        EXPECT_EQ(range(r.PLenMin[suit][east], r.PLenMax[suit][east]), expected) << suit;
+        EXPECT_EQ(range(r.WLenMin[suit][east], r.WLenMax[suit][east]), expected) << suit;
+    }
+    EXPECT_EQ(Glob.BoardScoreTable.BoardPlayed[0], 1);
 }
 
 // The robot host's SETNSSYSTEM loads another North-South system: the browser, whose tree

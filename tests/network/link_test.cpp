@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/engine_state.h"
+#include "engine/seat_inference.h"
 #include "game/game_fixture.h"
 #include "network/line_framer.h"
 #include "network/link_board.h"
@@ -341,24 +342,39 @@ TEST_F(LinkBoardTest, AFloodOfOneLineNeverDropsTheManagersNextLine) {
     Links = silentLinkHooks();
 }
 
+// An explanation narrows the certain and the stated ranges (the working ones are the
+// engine's, set from the stated ones as it records the call); one wholly outside a range
+// held replaces it; a malformed one stops at its fault.
 TEST_F(LinkBoardTest, OlympusExplanationsNarrowTheCallersRanges) {
+    engine::ResetSeatInference();
     auto& si = engine::Engine.inference.SeatInference;
     Glob.SeatToAct = 3;
-    si.CHcpMin[3] = 0;
-    si.CHcpMax[3] = 37;
-    si.WHcpMin[3] = 16;
-    si.WHcpMax[3] = 37;
-    si.CLenMin[0][3] = 0;
-    si.CLenMax[0][3] = 13;
-    ParseBidExplanation("WEST BIDS 1NT ALERT. HCP=15-17, C=2-5.");
+    si.PHcpMin[3] = 16;
+    si.PTpMax[3] = 17;
+    si.PLenMin[0][3] = 6;  // clubs: 6+ held, 2-5 explained
+    si.WHcpMin[3] = 3;
+    ParseBidExplanation("WEST BIDS 1NT ALERT. HCP=15-17, TOTAL=15-18, C=2-5.");
     EXPECT_EQ(si.CHcpMin[3], 15);
     EXPECT_EQ(si.CHcpMax[3], 17);
-    EXPECT_EQ(si.WHcpMin[3], 16);  // only raised, never lowered
+    EXPECT_EQ(si.PHcpMin[3], 16) << "only raised, never lowered";
+    EXPECT_EQ(si.PHcpMax[3], 17);
+    EXPECT_EQ(si.PTpMin[3], 15);
+    EXPECT_EQ(si.PTpMax[3], 17);
     EXPECT_EQ(si.CLenMin[0][3], 2);
     EXPECT_EQ(si.CLenMax[0][3], 5);
-    si.CHcpMax[3] = 37;
-    ParseBidExplanation("WEST BIDS 1NT ALERT. HCP=17-15.");
-    EXPECT_EQ(si.CHcpMax[3], 37);
+    EXPECT_EQ(si.PLenMin[0][3], 2);
+    EXPECT_EQ(si.PLenMax[0][3], 5);
+    EXPECT_EQ(si.WHcpMin[3], 3) << "the working ranges are the engine's";
+    EXPECT_EQ(engine::EngineOptions.StopAutoSetting, (std::array<std::uint8_t, 4>{0, 0, 0, 1}));
+
+    engine::EngineOptions.StopAutoSetting.fill(0);
+    si.PHcpMax[3] = 37;
+    ParseBidExplanation("WEST BIDS 1NT INFOS. HCP=10-12, TOTAL=17-15.");
+    // 10-12 lies below the 16-37 held: taken as it is, and kept though TOTAL is faulty.
+    EXPECT_EQ(si.PHcpMin[3], 10);
+    EXPECT_EQ(si.PHcpMax[3], 12);
+    EXPECT_EQ(si.PTpMin[3], 15);
+    EXPECT_EQ(engine::EngineOptions.StopAutoSetting[3], 0);
     si.CLenMin[3][3] = 0;
     ParseBidExplanation("WEST BIDS 1NT ALERT. S=5-20.");  // a length above 13
     EXPECT_EQ(si.CLenMin[3][3], 0);

@@ -35,6 +35,8 @@ using table::Controls;
 using table::Display;
 
 TFormMsg* board = nullptr;
+void (*teamMatchCommand)() = nullptr;
+void (*pairsTournamentCommand)() = nullptr;
 
 // The table's network marks follow this copy's role and the guests the host noticed.
 void syncTableMarks() {
@@ -73,20 +75,31 @@ void showAlertButton(int position, int kind) {
 }
 
 void runSessionCommand(int command) {
+    void (*start)() = nullptr;
     switch (command) {
         case 1:
-            table::Loadhandfromfile1Click();
+            start = table::Loadhandfromfile1Click;
+            break;
+        case 2:
+            start = teamMatchCommand;
+            break;
+        case 3:
+            start = pairsTournamentCommand;
             break;
         case 4:
-            table::PlayHandRecordsCmdClick();
+            start = table::PlayHandRecordsCmdClick;
             break;
         case 7:
-            table::LoadPBNFileCmdClick();
+            start = table::LoadPBNFileCmdClick;
             break;
         default:
-            logNetProblem("NewSession" + std::to_string(command) +
-                          ": this session kind cannot be started here");
             break;
+    }
+    if (start != nullptr) {
+        start();
+    } else {
+        logNetProblem("NewSession" + std::to_string(command) +
+                      ": this session kind cannot be started here");
     }
 }
 
@@ -137,6 +150,11 @@ bool busy() {
 }
 
 }  // namespace
+
+void SetTournamentSessionCommands(void (*teamMatch)(), void (*pairsTournament)()) {
+    teamMatchCommand = teamMatch;
+    pairsTournamentCommand = pairsTournament;
+}
 
 TFormMsg* MessageBoard() {
     return board;

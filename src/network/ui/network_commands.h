@@ -15,6 +15,10 @@ class TFormMsg;
 // Wires everything to `window`; called once after the table hooks are installed.
 void ConnectNetworkCommands(table::TFormMain& window);
 
+// The 3-Team Match and Pairs Tournament commands, which a guest runs for the host's
+// "NewSession2" and "NewSession3"; the program's tournament chooser sets them.
+void SetTournamentSessionCommands(void (*teamMatch)(), void (*pairsTournament)());
+
 // The message board (created by ConnectNetworkCommands, kept for the whole run).
 TFormMsg* MessageBoard();
 

@@ -13,6 +13,8 @@
 #include "game/neighbour_services.h"
 #include "game/session_menus.h"
 #include "game/tournaments.h"
+#include "network/network_services.h"
+#include "network/ui/network_commands.h"
 #include "platform/file_paths.h"
 #include "platform/text_codec.h"
 #include "state/config.h"
@@ -35,8 +37,6 @@ constexpr int kEraseQuestion1 = 175;
 constexpr int kEraseQuestion2 = 176;
 
 QPointer<QWidget> g_main;
-// The titles of the tournament chosen last, for the sheet headers once it started.
-std::array<std::string, 2> g_titles;
 
 QString fileText(const std::string& bytes) {
     return QString::fromStdString(platform::decodeText(bytes, platform::Codepage::Windows1252));
@@ -55,24 +55,48 @@ QFont slotFont() {
     return font;
 }
 
-// The chosen tournament file: a guest of network play takes the host's copy for its seat.
-std::optional<std::string> chooseTournament(const char* kind, const QString& caption) {
-    g_titles = {};
+// A tournament chosen, with the titles of its session menu and its entry.
+struct ChosenTournament {
+    std::string file;
+    std::array<std::string, 2> titles;
+};
+
+// The chosen tournament: a guest of network play takes the host's copy for its seat, under
+// the titles that came with the host's command.
+std::optional<ChosenTournament> chooseTournament(const char* kind, const QString& caption) {
     if (state::Net.NetGuest == 1) {
-        return Config.NetworkDirectory + "DAD_" + "NSEW"[Glob.YourSeat & 3] + kind;
+        return ChosenTournament{network::GuestSessionFile(kind), Glob.TournamentTitles};
     }
     TDilgMenu chooser(kind, DataFolders.ParentFolder, g_main);
     chooser.setWindowTitle(caption);
     chooser.exec();
     if (!chooser.TournamentChosen) return std::nullopt;
-    g_titles = {chooser.ChosenGroupTitle, chooser.ChosenTournamentTitle};
-    return chooser.ChosenTournamentFile;
+    return ChosenTournament{chooser.ChosenTournamentFile,
+                            {chooser.ChosenGroupTitle, chooser.ChosenTournamentTitle}};
+}
+
+// The titles are the session's from its start on: a host sends them to its guests with
+// the session. A tournament that does not start leaves the titles of the session before.
+void startTournament(const char* kind, const QString& caption,
+                     bool (*start)(const std::string& file)) {
+    const auto chosen = chooseTournament(kind, caption);
+    if (!chosen) return;
+    const std::array<std::string, 2> before = Glob.TournamentTitles;
+    Glob.TournamentTitles = chosen->titles;
+    if (!start(chosen->file)) Glob.TournamentTitles = before;
 }
 
 bool leaveSession() {
     if (Glob.BusyFlag > 0 || !table::ConfirmLeavingBoard()) return false;
     if (Config.AutomaticRecording == 1) game::SaveLastSession();
     return true;
+}
+
+// A running tournament of the kind keeps its results before the chooser shows how far each
+// was played. A guest keeps none: its log is the host's copy, which the host has just
+// replaced with the new session's.
+void keepRunningLog(int running) {
+    if (running == 1 && state::Net.NetGuest != 1) game::WriteSessionLog();
 }
 
 }  // namespace
@@ -210,20 +234,19 @@ void TDilgMenu::BitBtn3Click() {
 
 void N3TeamMatchClick() {
     if (!leaveSession()) return;
-    if (Glob.ThreeTeamMatch == 1) game::WriteSessionLog();
-    const auto file = chooseTournament(".TRS", QObject::tr("3-Team Match"));
-    if (file && game::StartTeamTournament(*file)) Glob.TournamentTitles = g_titles;
+    keepRunningLog(Glob.ThreeTeamMatch);
+    startTournament(".TRS", QObject::tr("3-Team Match"), game::StartTeamTournament);
 }
 
 void PairsGameClick() {
     if (!leaveSession()) return;
-    if (Glob.PairsTournament == 1) game::WriteSessionLog();
-    const auto file = chooseTournament(".PRS", QObject::tr("Pairs Tournament"));
-    if (file && game::StartPairsTournament(*file)) Glob.TournamentTitles = g_titles;
+    keepRunningLog(Glob.PairsTournament);
+    startTournament(".PRS", QObject::tr("Pairs Tournament"), game::StartPairsTournament);
 }
 
 void ConnectTournamentCommands(QWidget& main) {
     g_main = &main;
+    network::SetTournamentSessionCommands(N3TeamMatchClick, PairsGameClick);
     const std::pair<const char*, void (*)()> commands[] = {
         {"N3TeamMatchCmd", N3TeamMatchClick},
         {"PairsGameCmd", PairsGameClick},

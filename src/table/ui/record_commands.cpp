@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/neighbour_services.h"
+#include "network/network_services.h"
 #include "platform/ui/file_dialogs.h"
 #include "records/ui/hand_records_window.h"
 #include "records/ui/pbn_info_dialog.h"
@@ -41,8 +42,7 @@ bool mayStartSession() {
 std::optional<std::string> sessionFile(const QString& filter, const QString& title,
                                        const char* guestExtension) {
     if (guestExtension != nullptr && state::Net.NetGuest == 1) {
-        return state::Config.NetworkDirectory + "DAD_" + "NSEW"[state::Net.NetSeat & 3] +
-               guestExtension;
+        return network::GuestSessionFile(guestExtension);
     }
     platform::FileDialogRequest request;
     request.mode = platform::FileDialogRequest::Mode::Open;
