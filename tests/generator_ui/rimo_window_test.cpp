@@ -21,6 +21,7 @@
 #include "platform/ui/qt_message_loop.h"
 #include "state/code_tables.h"
 #include "state/qvglob.h"
+#include "support/fake_xdg_open.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "support/qt_application.h"
@@ -261,10 +262,14 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
 }
 
 TEST_F(RimoTest, HelpOpensTheGeneratorsPage) {
-    test::OpenedPages pages;
     test::OpenedPages::linkHelpPages(root.path() / "bin");
-    start().BitBtn1->click();
-    EXPECT_EQ(pages.takeTopic(), "rm0010");
+    TFormRimo& w = start();
+    {
+        test::OpenedPages pages;
+        w.BitBtn1->click();
+        EXPECT_EQ(pages.takeTopic(), "rm0010");
+    }
+    EXPECT_TRUE(test::helpNamesItsPageWithoutABrowser([&] { w.BitBtn1->click(); }, "rm0010"));
 }
 
 }  // namespace
