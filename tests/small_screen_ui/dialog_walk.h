@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -53,19 +54,27 @@ inline ::testing::AssertionResult fitsTheScreen(const QWidget* window) {
             if (auto clear = placedClearOf(window, p, screen); !clear) return clear;
         }
     }
-    const QRect client = window->geometry();
+    // Each button lies in the window, or in the contents of a scroll area that scrolls as
+    // far as they reach.
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->window() != window) continue;
-        bool scrolled = false;
+        const QScrollArea* area = nullptr;
         for (const QWidget* w = button->parentWidget(); w && w != window; w = w->parentWidget()) {
-            scrolled = scrolled || qobject_cast<const QScrollArea*>(w) != nullptr;
+            if (!area) area = qobject_cast<const QScrollArea*>(w);
         }
-        const QRect at(button->mapToGlobal(QPoint()), button->size());
-        if (!scrolled && !client.contains(at)) {
+        const QWidget* holder = area ? area->widget() : window;
+        const QRect at(button->mapTo(holder, QPoint()), button->size());
+        QSize reach = holder->size();
+        if (area) {
+            reach = area->viewport()->size() + QSize(area->horizontalScrollBar()->maximum(),
+                                                     area->verticalScrollBar()->maximum());
+        }
+        if (!QRect(QPoint(), reach).contains(at)) {
             return ::testing::AssertionFailure()
                    << name << ": the button \"" << button->text().toStdString() << "\" at "
-                   << rectText(at).toStdString() << " lies outside the window "
-                   << rectText(client).toStdString();
+                   << rectText(at).toStdString() << " is out of reach of "
+                   << rectText(QRect(QPoint(), reach)).toStdString()
+                   << (area ? " (scrolled)" : "");
         }
     }
     return ::testing::AssertionSuccess();

@@ -330,17 +330,9 @@ void scrollDialogContents(QDialog* dialog) {
 
     auto* content = new QWidget;
     content->setObjectName("DialogContents");
-    for (QObject* child : dialog->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow() || std::ranges::find(rowWidgets, w) != rowWidgets.end()) continue;
-        const bool hidden = w->isHidden();
-        const QRect at = w->geometry();
-        w->setParent(content);
-        w->setGeometry(at);
-        if (!hidden) w->show();
-    }
     if (layout) {
-        // The layout, moved to the content, gives the least size the content may take.
+        // The layout, moved to the content with the controls it holds, gives the least size
+        // the content may take. (A control taken from the dialog first would leave it.)
         if (QLayout* row = buttonRow ? buttonRow->layout() : nullptr) {
             // The row keeps the dialog's margins at its sides and foot, the content at its top.
             const QMargins m = layout->contentsMargins();
@@ -352,6 +344,15 @@ void scrollDialogContents(QDialog* dialog) {
     } else {
         // Controls placed by hand keep the dialog's designed size.
         content->setMinimumSize(designed);
+    }
+    for (QObject* child : dialog->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || std::ranges::find(rowWidgets, w) != rowWidgets.end()) continue;
+        const bool hidden = w->isHidden();
+        const QRect at = w->geometry();
+        w->setParent(content);
+        w->setGeometry(at);
+        if (!hidden) w->show();
     }
 
     auto* area = new QScrollArea;
@@ -396,11 +397,11 @@ void fitDialog(QDialog* dialog) {
     if (size.width() > clientRoom.width() || size.height() > clientRoom.height()) {
         if (!dialog->findChild<QScrollArea*>("DialogScrollArea", Qt::FindDirectChildrenOnly)) {
             scrollDialogContents(dialog);
+            // Room for the scroll bar that the other way's cut brings.
+            const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialog);
+            if (size.height() > clientRoom.height()) size.rwidth() += bar;
+            if (size.width() > clientRoom.width()) size.rheight() += bar;
         }
-        // Room for the scroll bar that the other way's cut brings.
-        const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialog);
-        if (size.height() > clientRoom.height()) size.rwidth() += bar;
-        if (size.width() > clientRoom.width()) size.rheight() += bar;
         size = size.boundedTo(clientRoom);
         dialog->resize(size);
     }
@@ -423,23 +424,36 @@ void fitDialog(QDialog* dialog) {
 class DialogFitter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType() ||
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::WindowActivate) || !watched->isWidgetType() ||
             watched == m_showing) {
             return false;
         }
         auto* dialog = qobject_cast<QDialog*>(watched);
         // A message box sizes itself to its text when shown.
         if (!dialog || !dialog->isWindow() || qobject_cast<QMessageBox*>(dialog)) return false;
+        if (type == QEvent::WindowActivate) {
+            // Once the window manager framed it, the dialog is fitted again by its real frame,
+            // which may be larger than the one foreseen (a resize handle at its foot).
+            if (dialog->property(kFramedFitPending).toBool()) {
+                dialog->setProperty(kFramedFitPending, false);
+                fitDialog(dialog);
+            }
+            return false;
+        }
+        if (event->spontaneous()) return false;
         // The dialog sizes and places itself first, as it does when shown; then it is fitted.
         QPointer<QObject> outer = m_showing;
         m_showing = dialog;
         QCoreApplication::sendEvent(dialog, event);
         m_showing = outer;
         fitDialog(dialog);
+        dialog->setProperty(kFramedFitPending, true);
         return true;
     }
 
 private:
+    static constexpr const char* kFramedFitPending = "framedFitPending";
     QPointer<QObject> m_showing;
 };
 
