@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -73,8 +74,7 @@ inline ::testing::AssertionResult fitsTheScreen(const QWidget* window) {
             return ::testing::AssertionFailure()
                    << name << ": the button \"" << button->text().toStdString() << "\" at "
                    << rectText(at).toStdString() << " is out of reach of "
-                   << rectText(QRect(QPoint(), reach)).toStdString()
-                   << (area ? " (scrolled)" : "");
+                   << rectText(QRect(QPoint(), reach)).toStdString() << (area ? " (scrolled)" : "");
         }
     }
     return ::testing::AssertionSuccess();
@@ -127,6 +127,18 @@ public:
                 run(main, [item] { item->trigger(); });
             }
         }
+    }
+
+    // Shows `window` (one a program shows beside its work, such as a progress box), looks at
+    // it and hides it.
+    void showAndLook(QWidget* window) {
+        window->show();
+        look(window);
+        window->hide();
+    }
+    // Each of `names` is the name of a window looked at.
+    void expectSeen(std::initializer_list<const char*> names) const {
+        for (const char* name : names) EXPECT_TRUE(seen.count(name)) << name << " was not seen";
     }
 
     // The names of the windows looked at.

@@ -43,15 +43,8 @@ TEST_F(SykSmallScreen, EveryDialogFitsTheScreenWithItsButtonsInReach) {
     walk.run(&w, [&] { w.BitBtn6->click(); });
     walk.run(&w, [&] { w.AboutBtn->click(); });
     walk.run(&w, [&] { w.DilgInfo->exec(); });
-    walk.run(&w, [&] {
-        w.DilgGaug->show();
-        EXPECT_TRUE(test::fitsTheScreen(w.DilgGaug));
-        w.DilgGaug->hide();
-    });
-    for (const char* dialog :
-         {"TDilgNew", "TDilgOpti", "TDilgSset", "TDilgAdvn", "TDilgAbou", "TDilgInfo"}) {
-        EXPECT_TRUE(walk.seen.count(dialog)) << dialog << " was not seen";
-    }
+    walk.showAndLook(w.DilgGaug);
+    walk.expectSeen({"TDilgNew", "TDilgOpti", "TDilgSset", "TDilgAdvn", "TDilgAbou", "TDilgInfo"});
 }
 
 }  // namespace
@@ -79,10 +72,8 @@ TEST(TavikSmallScreen, EveryDialogFitsTheScreenWithItsButtonsInReach) {
     EXPECT_TRUE(test::fitsTheScreen(form.get()));
     test::DialogWalk walk;
     walk.everyMenuItem(form.get(), {"Exit1", "ManualContents1"});
-    for (const char* dialog :
-         {"TDilgSwap", "TDilgCopy", "TDilgPrHn", "TDilgMemo", "TDilgAbou", "FileDialog"}) {
-        EXPECT_TRUE(walk.seen.count(dialog)) << dialog << " was not seen";
-    }
+    walk.expectSeen(
+        {"TDilgSwap", "TDilgCopy", "TDilgPrHn", "TDilgMemo", "TDilgAbou", "FileDialog"});
     form.reset();
     platform::setBoxTestHook({});
 }
@@ -104,14 +95,8 @@ TEST(RimoSmallScreen, EveryDialogFitsTheScreenWithItsButtonsInReach) {
     test::DialogWalk walk;
     walk.run(&rimo, [&] { rimo.BitBtn2->click(); });
     walk.run(&rimo, [&] { rimo.BitBtn5->click(); });
-    walk.run(&rimo, [&] {
-        rimo.DilgGaug->show();
-        EXPECT_TRUE(test::fitsTheScreen(rimo.DilgGaug));
-        rimo.DilgGaug->hide();
-    });
-    for (const char* dialog : {"TDilgAbou", "FolderDialog"}) {
-        EXPECT_TRUE(walk.seen.count(dialog)) << dialog << " was not seen";
-    }
+    walk.showAndLook(rimo.DilgGaug);
+    walk.expectSeen({"TDilgAbou", "FolderDialog"});
 }
 
 }  // namespace
@@ -135,9 +120,7 @@ TEST(SorelSmallScreen, EveryDialogFitsTheScreenWithItsButtonsInReach) {
     test::DialogWalk walk;
     walk.run(sorel.get(), [&] { sorel->BitBtn2->click(); });
     walk.run(sorel.get(), [&] { sorel->DilgInfo->exec(); });
-    for (const char* dialog : {"TDilgAbou", "TDilgInfo"}) {
-        EXPECT_TRUE(walk.seen.count(dialog)) << dialog << " was not seen";
-    }
+    walk.expectSeen({"TDilgAbou", "TDilgInfo"});
 }
 
 }  // namespace

@@ -104,13 +104,10 @@ TEST_F(Qv13SmallScreen, EveryDialogFitsTheScreenWithItsButtonsInReach) {
     notWalked.insert("NewSessionCmd");
     walk.everyMenuItem(main, notWalked);
 
-    for (const char* dialog :
-         {"TDilgSign", "TDilgESig", "TDilgLevl", "TDilgPmod", "TDilgAgrs", "TDilgOthr",
-          "TDilg2tea", "TDilgCnd1", "TDilgCnd2", "TDilgNets", "TDilgAbou", "TDilgMenu",
-          "TDilgTscr", "TDilgSess", "TDilgSvHn", "TDilgSvPr", "TDilgFop1", "TDilgSbrd",
-          "TDilgScrm", "TDilgCont", "TDilgSeat", "TDilgVauc", "FileDialog"}) {
-        EXPECT_TRUE(walk.seen.count(dialog)) << dialog << " was not seen";
-    }
+    walk.expectSeen({"TDilgSign", "TDilgESig", "TDilgLevl", "TDilgPmod", "TDilgAgrs", "TDilgOthr",
+                     "TDilg2tea", "TDilgCnd1", "TDilgCnd2", "TDilgNets", "TDilgAbou", "TDilgMenu",
+                     "TDilgTscr", "TDilgSess", "TDilgSvHn", "TDilgSvPr", "TDilgFop1", "TDilgSbrd",
+                     "TDilgScrm", "TDilgCont", "TDilgSeat", "TDilgVauc", "FileDialog"});
 
     // The dialogs of other moments (a network session, a claim, an alert, the bidding
     // information window's buttons, the start), shown over the table as their commands show
@@ -140,9 +137,7 @@ TEST_F(Qv13SmallScreen, EveryDialogFitsTheScreenWithItsButtonsInReach) {
     };
     for (const auto& make : others) {
         QDialog* dialog = make();
-        dialog->show();
-        QTest::qWait(1);
-        EXPECT_TRUE(test::fitsTheScreen(dialog));
+        walk.showAndLook(dialog);
         delete dialog;
     }
 }
