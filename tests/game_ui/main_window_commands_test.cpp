@@ -16,6 +16,7 @@
 #include "state/config.h"
 #include "state/data_folders.h"
 #include "state/menu_states.h"
+#include "support/fake_xdg_open.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "table/ui/action_commands.h"
@@ -234,6 +235,27 @@ TEST_F(MainWindowCommandsTest, EveryHelpCommandAndHelpButtonOpensItsPage) {
         window->close();
         EXPECT_EQ(pages.takeTopic(), topic) << command;
     }
+}
+
+// On a desktop without a web browser the help commands and the Help buttons of the dialogs
+// tell the user which page to open.
+TEST_F(MainWindowCommandsTest, HelpWithoutABrowserNamesThePage) {
+    test::OpenedPages::linkHelpPages(root.path() / "bin");
+    ASSERT_TRUE(startUp());
+    EXPECT_TRUE(test::helpNamesItsPageWithoutABrowser(
+        [] { menuItem("TroubleshootingCmd")->trigger(); }, "mi0125"));
+    const auto levelHelp = [] {
+        test::ModalScript script;
+        script.then("TDilgLevl", [](QWidget* w) {
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                if (b->text() == "&Help") b->click();
+            }
+            static_cast<QDialog*>(w)->reject();
+        });
+        menuItem("LevelCmd")->trigger();
+        EXPECT_TRUE(script.done()) << script.pending();
+    };
+    EXPECT_TRUE(test::helpNamesItsPageWithoutABrowser(levelHelp, "qv0110"));
 }
 
 TEST_F(MainWindowCommandsTest, ToolsStartTheProgramsOfTheInstallation) {

@@ -35,6 +35,7 @@
 #include "scoring/ui/sheet_forms.h"
 #include "state/code_tables.h"
 #include "state/messages.h"
+#include "support/fake_xdg_open.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "table/ui/main_window_controls.h"
@@ -632,6 +633,18 @@ TEST_F(RecordSessionsTest, TheGuideButtonOpensTheBoardInTheGuidePage) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].toLocalFile(), opened[0].toLocalFile());
     EXPECT_FALSE(opened[1].hasFragment());
+
+    // Without a browser the box names the guide page.
+    const platform::DesktopOpener recording = platform::setDesktopOpener({});
+    {
+        test::FakeXdgOpen opener(test::FakeXdgOpen::Desktop::NoBrowser);
+        boxes.clear();
+        click(Controls.GuideBtn);
+        EXPECT_EQ(opener.handed().size(), 1u);
+    }
+    platform::setDesktopOpener(recording);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(opened[0].toLocalFile())) << boxes[0].text.toStdString();
 }
 
 // A hand file whose name holds letters beyond ASCII: saved and loaded under that name,

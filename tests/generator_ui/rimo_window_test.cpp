@@ -22,6 +22,7 @@
 #include "platform/ui/qt_message_loop.h"
 #include "state/code_tables.h"
 #include "state/qvglob.h"
+#include "support/fake_xdg_open.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "support/qt_application.h"
@@ -267,15 +268,19 @@ TEST_F(RimoTest, TheMainProgramLoadsTheUsersTablesAndBidsWithThem) {
 }
 
 TEST_F(RimoTest, HelpOpensTheGeneratorsPage) {
-    test::OpenedPages pages;
     test::OpenedPages::linkHelpPages(root.path() / "bin");
-    start().BitBtn1->click();
-    ASSERT_EQ(pages.urls.size(), 1u);
-    // The page names the log as the generator writes it.
-    const std::string page = fileText(pages.urls[0].toLocalFile().toStdString());
-    EXPECT_NE(page.find(std::string("<code>") + kUserLogName + "</code>"), std::string::npos);
-    EXPECT_EQ(page.find("RIMO.LOG"), std::string::npos);
-    EXPECT_EQ(pages.takeTopic(), "rm0010");
+    TFormRimo& w = start();
+    {
+        test::OpenedPages pages;
+        w.BitBtn1->click();
+        ASSERT_EQ(pages.urls.size(), 1u);
+        // The page names the log as the generator writes it.
+        const std::string page = fileText(pages.urls[0].toLocalFile().toStdString());
+        EXPECT_NE(page.find(std::string("<code>") + kUserLogName + "</code>"), std::string::npos);
+        EXPECT_EQ(page.find("RIMO.LOG"), std::string::npos);
+        EXPECT_EQ(pages.takeTopic(), "rm0010");
+    }
+    EXPECT_TRUE(test::helpNamesItsPageWithoutABrowser([&] { w.BitBtn1->click(); }, "rm0010"));
 }
 
 }  // namespace

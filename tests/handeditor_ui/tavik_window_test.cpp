@@ -25,6 +25,7 @@
 #include "records/record_files.h"
 #include "records/ui/printer_text.h"
 #include "records/ui/sheet_printing.h"
+#include "support/fake_xdg_open.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "support/qt_application.h"
@@ -346,11 +347,15 @@ TEST_F(TavikWindow, SaveAsTakesItsFormatFromTheFilterAndTheName) {
 }
 
 TEST_F(TavikWindow, ManualContentsOpensTheEditorsHelpPage) {
-    test::OpenedPages pages;
     test::OpenedPages::linkHelpPages(folder.path() / "bin");
     const auto form = open();
-    form->ManualContents1->trigger();
-    EXPECT_EQ(pages.takeTopic(), "tv0010");
+    {
+        test::OpenedPages pages;
+        form->ManualContents1->trigger();
+        EXPECT_EQ(pages.takeTopic(), "tv0010");
+    }
+    EXPECT_TRUE(
+        test::helpNamesItsPageWithoutABrowser([&] { form->ManualContents1->trigger(); }, "tv0010"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "manager/ui/option_form.h"
 #include "manager/ui/system_dialogs.h"
 #include "manager_fixture.h"
+#include "support/fake_xdg_open.h"
 #include "support/opened_pages.h"
 #include "support/window_checks.h"
 
@@ -415,10 +416,14 @@ TEST_F(ManagerWindowTest, TestModeWithoutItsTableEndsTheProgram) {
 }
 
 TEST_F(ManagerWindowTest, HelpOpensTheManagersPage) {
-    test::OpenedPages pages;
     test::OpenedPages::linkHelpPages(root.path() / "bin");
-    start().HelpBtn->click();
-    EXPECT_EQ(pages.takeTopic(), "sy0010");
+    TFormMain& w = start();
+    {
+        test::OpenedPages pages;
+        w.HelpBtn->click();
+        EXPECT_EQ(pages.takeTopic(), "sy0010");
+    }
+    EXPECT_TRUE(test::helpNamesItsPageWithoutABrowser([&] { w.HelpBtn->click(); }, "sy0010"));
 }
 
 }  // namespace

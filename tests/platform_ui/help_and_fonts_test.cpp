@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QtCore/qtestsupport_core.h>
 
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/message_box.h"
+#include "support/fake_xdg_open.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 
@@ -74,25 +76,69 @@ TEST_F(OpenedPages, AFileOpensAtItsFragment) {
     EXPECT_EQ(opened[0].fragment(), "Board_3");
 }
 
-// Without any program to open pages (no opener on the PATH) the user is told which file was
-// to be shown.
-TEST(DesktopOpener, WithoutAnyProgramABoxNamesThePage) {
+// The desktop's opener is judged by how it ends: without a program for web pages (or without
+// any opener on the PATH) a box tells the user which file was to be shown; an opener that
+// exits 0, or still runs after a while (waiting for its browser), showed the page; one that
+// fails after the wait is told of then.
+TEST(DesktopOpener, WithoutABrowserABoxNamesThePage) {
     test::qtApplication();
     test::TempFolder folder;
     const std::string page = folder.write("bin/qve/st0010.html", "<html></html>").string();
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", folder.path().string().c_str());
+    const std::string guide = folder.write("GUIDE.HTM", "<html></html>").string();
     std::vector<BoxRecord> boxes;
     setBoxTestHook([&](const BoxRecord& box) {
         boxes.push_back(box);
         return BoxAnswer::Ok;
     });
-    EXPECT_FALSE(openHelp(folder.path().string() + "/bin/qve.chm", "::/st0010.html"));
+    const auto help = [&] {
+        return openHelp(folder.path().string() + "/bin/qve.chm", "::/st0010.html");
+    };
+    const auto boxNames = [&](const std::string& path) {
+        return boxes.size() == 1 && boxes[0].kind == BoxKind::Information &&
+               boxes[0].text.contains(QString::fromStdString(path));
+    };
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", folder.path().string().c_str());
+        EXPECT_FALSE(help());
+        qputenv("PATH", path);
+        EXPECT_TRUE(boxNames(page)) << "no opener at all";
+    }
+    using Desktop = test::FakeXdgOpen::Desktop;
+    const struct {
+        Desktop desktop;
+        bool shown;
+    } rows[] = {
+        {Desktop::NoBrowser, false}, {Desktop::Browser, true}, {Desktop::BrowserStaysOpen, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.desktop));
+        boxes.clear();
+        test::FakeXdgOpen opener(row.desktop);
+        EXPECT_EQ(help(), row.shown);
+        EXPECT_EQ(opener.handed(), std::vector<std::string>{page});
+        EXPECT_EQ(boxNames(page), !row.shown);
+        EXPECT_EQ(boxes.empty(), row.shown);
+    }
+
+    // A search that fails after the wait: the box comes when the opener ends.
+    boxes.clear();
+    {
+        test::FakeXdgOpen opener(Desktop::NoBrowserAfterASearch);
+        EXPECT_TRUE(help());
+        EXPECT_TRUE(boxes.empty());
+        opener.release();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, 30000));
+        EXPECT_TRUE(boxNames(page));
+    }
+
+    // A guide page at a board goes through a forwarding page; the box names the guide.
+    boxes.clear();
+    test::FakeXdgOpen opener(Desktop::NoBrowser);
+    EXPECT_FALSE(openFileOnDesktop(guide, "Board_3"));
+    ASSERT_EQ(opener.handed().size(), 1u);
+    EXPECT_NE(opener.handed()[0], guide);
+    EXPECT_TRUE(boxNames(guide));
     setBoxTestHook({});
-    qputenv("PATH", path);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, BoxKind::Information);
-    EXPECT_TRUE(boxes[0].text.contains(QString::fromStdString(page))) << boxes[0].text.toStdString();
 }
 
 TEST(FontMapping, JapaneseFacesFallBackToTheFreeJapaneseFonts) {

@@ -19,6 +19,7 @@
 #include "state/messages.h"
 #include "state/qvglob.h"
 #include "state/screen_class.h"
+#include "support/fake_xdg_open.h"
 #include "support/modal_script.h"
 #include "support/opened_pages.h"
 #include "support/qt_application.h"
@@ -215,10 +216,14 @@ TEST_F(NextStartTest, TheMainProgramStartsInTheLanguageAndSizeChosen) {
 }
 
 TEST_F(SorelTest, HelpOpensTheSettingsPage) {
-    test::OpenedPages pages;
     test::OpenedPages::linkHelpPages(root.path() / "bin");
-    start("[Options]\r\n").BitBtn3->click();
-    EXPECT_EQ(pages.takeTopic(), "ot0030");
+    TForm1& w = start("[Options]\r\n");
+    {
+        test::OpenedPages pages;
+        w.BitBtn3->click();
+        EXPECT_EQ(pages.takeTopic(), "ot0030");
+    }
+    EXPECT_TRUE(test::helpNamesItsPageWithoutABrowser([&] { w.BitBtn3->click(); }, "ot0030"));
 }
 
 }  // namespace

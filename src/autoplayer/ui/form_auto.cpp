@@ -30,6 +30,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 TForm1::TForm1(const AutoSettings& settings, bool debugMode) : m_debug(debugMode) {
+    platform::fitDialogsToScreen();
     setObjectName("TForm1");
     setWindowTitle(tr("Closed Room Play"));
     auto* layout = new QVBoxLayout(this);

@@ -26,6 +26,7 @@
 #include "platform/ui/font_mapping.h"
 #include "platform/ui/help_opener.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 namespace quorvel::generator {
 
@@ -66,6 +67,7 @@ QString qtext(const std::string& text) {
 }  // namespace
 
 TFormRimo::TFormRimo(const std::string& programPath, QWidget* parent) : QWidget(parent) {
+    platform::fitDialogsToScreen();
     setObjectName("TFormRimo");
     createControls();
     FormCreate(programPath);

@@ -132,6 +132,7 @@ TFormMain::TFormMain(const std::string& programPath, QWidget* parent)
     : TFormMain(readSetup(programPath), parent) {}
 
 TFormMain::TFormMain(const EditorSetup& setup, QWidget* parent) : QMainWindow(parent) {
+    platform::fitDialogsToScreen();
     setObjectName("TFormMain");
     FormCreate(setup);
 }

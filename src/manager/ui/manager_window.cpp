@@ -79,6 +79,7 @@ QString withPairNames(QString text, const state::OutputWords& words) {
 }  // namespace
 
 TFormMain::TFormMain(const std::string& programPath, QWidget* parent) : QWidget(parent) {
+    platform::fitDialogsToScreen();
     setObjectName("TFormMain");
     createControls();
     FormCreate(programPath);

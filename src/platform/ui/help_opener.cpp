@@ -1,11 +1,18 @@
 #include "platform/ui/help_opener.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <memory>
 #include <system_error>
+#include <vector>
 
+#include "platform/child_process.h"
 #include "platform/file_paths.h"
 #include "platform/ui/message_box.h"
 
@@ -45,13 +52,91 @@ QUrl forwardingPage(const QUrl& target) {
     return QUrl::fromLocalFile(page.fileName());
 }
 
+// How long the desktop's opener is waited for. One still running then has most likely
+// handed the page to a browser that it waits for; should it fail later all the same (a slow
+// search for a program on a busy machine), the page is named then.
+constexpr int kOpenerVerdictMs = 2000;
+
+void sayNotShown(const QUrl& url) {
+    showMessageBox(BoxKind::Information,
+                   QString("No program could show\n%1\nOpen it in a web browser.")
+                       .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+}
+
+// An opener that outlived the wait, with the page it was to show.
+struct RunningOpener {
+    std::unique_ptr<ChildProcess> process;
+    QUrl page;
+};
+
+// Watches the openers that outlived the wait until they end (collecting each, so that none
+// stays behind as a zombie), and names the page of one that failed. A program that ends
+// first leaves them running.
+void watchUntilEnded(RunningOpener opener) {
+    static std::vector<RunningOpener> running;
+    static QTimer* watch = nullptr;
+    running.push_back(std::move(opener));
+    if (!watch) {
+        watch = new QTimer(QCoreApplication::instance());
+        watch->setInterval(250);
+        QObject::connect(watch, &QTimer::timeout, [] {
+            std::vector<QUrl> failed;
+            std::erase_if(running, [&](const RunningOpener& o) {
+                if (o.process->running()) return false;
+                if (o.process->exitCode() != 0) failed.push_back(o.page);
+                return true;
+            });
+            if (running.empty()) watch->stop();
+            for (const QUrl& page : failed) sayNotShown(page);
+        });
+    }
+    watch->start();
+}
+
+enum class Opened { Yes, No, NoOpener };
+
+// Runs the desktop's opener ("xdg-open") on `shown` and judges it by how it ends: it exits
+// with 0 once a program took the page and with another code when none could ("no method
+// available"). While it runs the program's windows are drawn and its timers tick; the
+// user's input waits for the verdict. `page` is what a later failure names.
+Opened runDesktopOpener(const QUrl& shown, const QUrl& page) {
+    const QString program = QStandardPaths::findExecutable("xdg-open");
+    if (program.isEmpty()) return Opened::NoOpener;
+    const QString argument =
+        shown.isLocalFile() ? shown.toLocalFile() : QString::fromUtf8(shown.toEncoded());
+    auto opener = std::make_unique<ChildProcess>();
+    std::error_code ec;
+    const fs::path folder = fs::current_path(ec);
+    if (!opener->start(program.toStdString(), {argument.toStdString()},
+                       ec ? fs::path("/") : folder)) {
+        return Opened::No;
+    }
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!opener->running()) wait.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(kOpenerVerdictMs, &wait, &QEventLoop::quit);
+    if (opener->running()) wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (opener->running()) {
+        watchUntilEnded({std::move(opener), page});
+        return Opened::Yes;
+    }
+    return opener->exitCode() == 0 ? Opened::Yes : Opened::No;
+}
+
+// The page shown by the desktop's opener, or where none runs by whatever Qt knows of the
+// desktop; when the page could not be shown a box names it, so that the user can open it.
 bool openWithDesktop(const QUrl& url) {
     const bool forward = url.isLocalFile() && url.hasFragment() && isPage(url);
     const QUrl shown = forward ? forwardingPage(url) : url;
-    if (QDesktopServices::openUrl(shown)) return true;
-    showMessageBox(BoxKind::Information,
-                   QString("No program could be started to show\n%1\nOpen it in a web browser.")
-                       .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+    Opened opened = runDesktopOpener(shown, url);
+    if (opened == Opened::NoOpener) {
+        opened = QDesktopServices::openUrl(shown) ? Opened::Yes : Opened::No;
+    }
+    if (opened == Opened::Yes) return true;
+    sayNotShown(url);
     return false;
 }
 

@@ -17,7 +17,10 @@
 namespace quorvel::platform {
 
 // Hands `url` to the desktop (its web browser for a page); false when nothing took it.
-// When no program could be started at all, a box says which file was to be shown.
+// The desktop's opener is waited for a moment to learn whether it found a program; when it
+// did not (or none could be started), a box says which file was to be shown. An opener
+// still running after the wait counts as having found one; should it fail later, the box
+// comes then.
 bool openOnDesktop(const QUrl& url);
 
 // Replaces the desktop (tests); returns the previous opener. An empty opener restores the

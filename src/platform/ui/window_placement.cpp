@@ -1,18 +1,26 @@
 #include "platform/ui/window_placement.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/child_process.h"
 
@@ -272,6 +280,191 @@ void placeStartedWindow(QWidget* window, Placement how) {
     if (!window || !value) return;
     const std::optional<ParentFrame> parent = parentFrameFromEntry(value);
     if (parent) new FirstShowPlacer(window, nullptr, parent, how);
+}
+
+namespace {
+
+// The frame `window` will have where it stands now.
+QRect expectedFrame(const QWidget* window, const QMargins& margins) {
+    const QWindow* handle = window->windowHandle();
+    if (window->testAttribute(Qt::WA_Mapped) || (handle && !handle->frameMargins().isNull())) {
+        return window->frameGeometry();
+    }
+    return QRect(window->pos() - QPoint(margins.left(), margins.top()),
+                 window->size().grownBy(margins));
+}
+
+// The last row of a dialog's box layout when it holds only buttons (the OK / Cancel / Help
+// row), taken out of the layout; null otherwise.
+QLayoutItem* takeButtonRow(QLayout* layout) {
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (!box || box->direction() != QBoxLayout::TopToBottom || box->count() < 2) return nullptr;
+    QLayoutItem* last = box->itemAt(box->count() - 1);
+    bool buttons = qobject_cast<QDialogButtonBox*>(last->widget()) != nullptr;
+    if (const QLayout* row = last->layout()) {
+        buttons = true;
+        for (int i = 0; i < row->count(); ++i) {
+            const QWidget* w = row->itemAt(i)->widget();
+            const bool button = w ? qobject_cast<const QAbstractButton*>(w) != nullptr
+                                  : row->itemAt(i)->layout() == nullptr;  // a stretch
+            buttons = buttons && button;
+        }
+    }
+    return buttons ? box->takeAt(box->count() - 1) : nullptr;
+}
+
+// Puts what `dialog` shows into a scroll area at its present size, keeping its button row
+// (when it has one of its own) below the area, where it stays in sight.
+void scrollDialogContents(QDialog* dialog) {
+    const QSize designed = dialog->size();
+    QLayout* layout = dialog->layout();
+    QLayoutItem* buttonRow = layout ? takeButtonRow(layout) : nullptr;
+    std::vector<QWidget*> rowWidgets;
+    if (buttonRow && buttonRow->layout()) {
+        for (int i = 0; i < buttonRow->layout()->count(); ++i) {
+            if (QWidget* w = buttonRow->layout()->itemAt(i)->widget()) rowWidgets.push_back(w);
+        }
+    } else if (buttonRow) {
+        rowWidgets.push_back(buttonRow->widget());
+    }
+
+    auto* content = new QWidget;
+    content->setObjectName("DialogContents");
+    if (layout) {
+        // The layout, moved to the content with the controls it holds, gives the least size
+        // the content may take. (A control taken from the dialog first would leave it.)
+        if (QLayout* row = buttonRow ? buttonRow->layout() : nullptr) {
+            // The row keeps the dialog's margins at its sides and foot, the content at its top.
+            const QMargins m = layout->contentsMargins();
+            layout->setContentsMargins(m.left(), m.top(), m.right(), 0);
+            row->setContentsMargins(m.left(), std::max(0, layout->spacing()), m.right(),
+                                    m.bottom());
+        }
+        content->setLayout(layout);
+    } else {
+        // Controls placed by hand keep the dialog's designed size.
+        content->setMinimumSize(designed);
+    }
+    for (QObject* child : dialog->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || std::ranges::find(rowWidgets, w) != rowWidgets.end()) continue;
+        const bool hidden = w->isHidden();
+        const QRect at = w->geometry();
+        w->setParent(content);
+        w->setGeometry(at);
+        if (!hidden) w->show();
+    }
+
+    auto* area = new QScrollArea;
+    area->setObjectName("DialogScrollArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    // What the dialog had fixed (its size, its layout's constraint) now holds for the content.
+    dialog->setMinimumSize(0, 0);
+    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(area, 1);
+    // Added while the dialog is being shown, which has shown its children already.
+    area->show();
+    // A row of buttons comes back as its layout (which is its own item) or its widget's item.
+    if (buttonRow && buttonRow->layout()) {
+        outer->addLayout(buttonRow->layout());
+    } else if (buttonRow) {
+        outer->addItem(buttonRow);
+    }
+}
+
+// A dialog being shown: one larger than the room it has shows its contents in a scroll area
+// and takes that room; every dialog stays inside the screen. Its room is the screen below
+// its parent window's title and menu bar, unless that leaves less than half the screen.
+void fitDialog(QDialog* dialog) {
+    const QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    // A hidden window is no place to be put by (Qt centres such a dialog on the screen).
+    if (parent && !parent->isVisible()) parent = nullptr;
+    const ParentFrame frame = parent ? parentFrameOf(parent) : ParentFrame{};
+    const QRect screen = screenArea(parent ? parent : dialog,
+                                    parent ? frame.frame.center() : dialog->geometry().center());
+    QRect room = screen;
+    if (parent && screen.bottom() - frame.menuBottom >= screen.height() / 2) {
+        room.setTop(std::max(screen.top(), frame.menuBottom + 1));
+    }
+    const QMargins margins = expectedMargins(dialog, frame.margins);
+    const QSize clientRoom = room.size().shrunkBy(margins);
+    QSize size = dialog->size();
+    if (size.width() > clientRoom.width() || size.height() > clientRoom.height()) {
+        if (!dialog->findChild<QScrollArea*>("DialogScrollArea", Qt::FindDirectChildrenOnly)) {
+            scrollDialogContents(dialog);
+            // Room for the scroll bar that the other way's cut brings.
+            const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialog);
+            if (size.height() > clientRoom.height()) size.rwidth() += bar;
+            if (size.width() > clientRoom.width()) size.rheight() += bar;
+        }
+        size = size.boundedTo(clientRoom);
+        dialog->resize(size);
+    }
+    if (!parent) return;
+    // Without room below the menu bar the dialog may cover it, and stays inside the screen.
+    ParentFrame placing = frame;
+    if (room.top() == screen.top()) {
+        placing.menuBottom = std::min(frame.menuBottom, screen.top() - 1);
+    }
+    if (!dialog->testAttribute(Qt::WA_Moved)) {
+        // Centred over the parent, as the dialog would be, but off its menu bar.
+        placeBy(dialog, placing, room, Placement::Centred);
+        return;
+    }
+    const QRect now = expectedFrame(dialog, margins);
+    const QRect placed = keptInside(now, placing, room, now.height());
+    if (placed.topLeft() != now.topLeft()) moveFrameTo(dialog, placed.topLeft(), margins);
+}
+
+class DialogFitter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::WindowActivate) || !watched->isWidgetType() ||
+            watched == m_showing) {
+            return false;
+        }
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        // A message box sizes itself to its text when shown.
+        if (!dialog || !dialog->isWindow() || qobject_cast<QMessageBox*>(dialog)) return false;
+        if (type == QEvent::WindowActivate) {
+            // Once the window manager framed it, the dialog is fitted again by its real frame,
+            // which may be larger than the one foreseen (a resize handle at its foot).
+            if (dialog->property(kFramedFitPending).toBool()) {
+                dialog->setProperty(kFramedFitPending, false);
+                fitDialog(dialog);
+            }
+            return false;
+        }
+        if (event->spontaneous()) return false;
+        // The dialog sizes and places itself first, as it does when shown; then it is fitted.
+        QPointer<QObject> outer = m_showing;
+        m_showing = dialog;
+        QCoreApplication::sendEvent(dialog, event);
+        m_showing = outer;
+        fitDialog(dialog);
+        dialog->setProperty(kFramedFitPending, true);
+        return true;
+    }
+
+private:
+    static constexpr const char* kFramedFitPending = "framedFitPending";
+    QPointer<QObject> m_showing;
+};
+
+}  // namespace
+
+void fitDialogsToScreen() {
+    static QPointer<DialogFitter> fitter;
+    if (fitter || !QCoreApplication::instance()) return;
+    fitter = new DialogFitter;
+    fitter->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(fitter);
 }
 
 }  // namespace quorvel::platform

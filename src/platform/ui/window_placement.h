@@ -62,6 +62,12 @@ void placeWindowAt(QWidget* window, const QWidget* parent, QPoint offset);
 // its menu bar lies. Platforms without a window manager return at once.
 void waitUntilFramed(QWidget* window, int timeoutMs = 2000);
 
+// From now on every dialog of the program is fitted to the screen when it is shown: one
+// larger than the screen's free area shows its contents in a scroll area (its row of
+// buttons below it, in sight), and each stays inside the screen, off its parent window's
+// title and menu bar where there is room. Each program calls it once its application exists.
+void fitDialogsToScreen();
+
 // The environment entry that tells a started program where `window` lies, and its reading.
 std::string parentFrameEntry(const QWidget* window);
 std::optional<ParentFrame> parentFrameFromEntry(const std::string& value);

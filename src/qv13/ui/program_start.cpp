@@ -188,6 +188,7 @@ bool layOutMainWindow() {
 }  // namespace
 
 bool RunStartupSequence(const std::string& programPath) {
+    platform::fitDialogsToScreen();
     InitProgram(programPath);
     if (game::StartupHalted == 0) {
         // The player exists before the systems load, whose errors sound; it greets the

@@ -56,6 +56,7 @@ void select(const std::initializer_list<std::pair<QRadioButton*, int>>& buttons,
 }  // namespace
 
 TForm1::TForm1(const std::string& programPath, QWidget* parent) : QWidget(parent) {
+    platform::fitDialogsToScreen();
     setObjectName("TForm1");
     createControls();
     DilgAbou = new manager::TDilgAbou(this);
