@@ -170,10 +170,16 @@ void ShowFinishedBoard() {
     for (auto& hand : g.DisplayedHands) hand.fill(state::HandText("-"));
     if (g.GamePhase == state::Phase::Play) Hooks.ClearTrick();
     // From here on every drawing of the hands (after a change of player mode, seat or
-    // display option too) shows the board as it ended: all four face up, each hand in the
-    // order it had during the play.
+    // display option too) shows the board as it ended: all four face up, drawn as in the
+    // auction.
     g.FinishedBoardShown = 1;
+    const int savedMode = Config.HandDisplayMode;
+    const state::Phase savedPhase = g.GamePhase;
+    Config.HandDisplayMode = 1;
+    g.GamePhase = state::Phase::Auction;
     Hooks.ShowHands();
+    Config.HandDisplayMode = savedMode;
+    g.GamePhase = savedPhase;
     Hooks.HideAuctionDisplay();
     Hooks.ShowAuctionPanel();
     Hooks.HidePlayPanel();

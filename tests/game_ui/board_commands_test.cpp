@@ -440,7 +440,7 @@ TEST_F(BoardCommandsTest, ChangeSeatAfterTheBoardShowsItFromTheNewSeat) {
 }
 
 // A one-board session played to its end: the four hands lie face up as dealt, the user's
-// in the order of the play (4H: hearts first, not spades), the prompt to start a new
+// in the auction's order (4H: hearts first in the play, spades first again), the prompt to start a new
 // session beside them, not over them; changing the player mode or turning Show All Hands
 // on and off shows the same board, not the middle of its play.
 TEST_F(BoardCommandsTest, AnEndedSessionKeepsItsLastBoardInView) {
@@ -471,7 +471,11 @@ TEST_F(BoardCommandsTest, AnEndedSessionKeepsItsLastBoardInView) {
     };
     const std::vector<QRect> ended = cardPlaces();
     ASSERT_EQ(std::count(ended.begin(), ended.end(), QRect()), 0) << "all 52 cards face up";
-    EXPECT_EQ(bottomHand(), played);
+    std::vector<std::string> dealt = played;
+    std::stable_sort(dealt.begin(), dealt.end(), [](const std::string& a, const std::string& b) {
+        return std::string_view("SHCD").find(a[0]) < std::string_view("SHCD").find(b[0]);
+    });
+    EXPECT_EQ(bottomHand(), dealt);
     for (const QRect& card : ended) {
         EXPECT_FALSE(Controls.SessionStartLabel->geometry().intersects(card));
     }

@@ -141,8 +141,8 @@ void ShowHand(int seat, int position, bool faceDown) {
     view.position = position;
     view.faceDown = faceDown;
     view.compact = compact();
-    // A finished board keeps the order of its play: no suit jumps to the other end.
-    view.inPlay = Glob.GamePhase == state::Phase::Play;
+    // A finished board is drawn in the auction's suit order, whenever it is drawn again.
+    view.inPlay = playShown();
     view.trumpStrain = trumpStrain();
     view.isDeclarer = seat == Glob.Declarer;
     view.isDummy = seat == Glob.Dummy;
