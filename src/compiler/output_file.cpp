@@ -16,20 +16,6 @@ FaultHook& faultHook() {
     return hook;
 }
 
-// Writes all of `bytes` to `fd`; returns 0 or the errno.
-int writeAll(int fd, std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 void removeOtherSpellings(const fs::path& folder, const std::string& name) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -74,7 +60,7 @@ std::optional<WriteFailure> writeCanonicalFile(const fs::path& folder, const std
     const int fd = created.value().fd;
 
     int err = injectedFault(FileOp::Write, target);
-    if (err == 0) err = writeAll(fd, bytes);
+    if (err == 0) err = platform::writeAllTo(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0) err = injectedFault(FileOp::Rename, target);

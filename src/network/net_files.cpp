@@ -96,14 +96,8 @@ std::optional<fs::path> writeTemporary(const fs::path& target, const std::string
     auto created = platform::createSaveTemporary(target);
     if (!created) return std::nullopt;
     const auto [path, fd] = created.value();
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 || done < text.size()) {
+    const int err = platform::writeAllTo(fd, text);
+    if (::close(fd) != 0 || err != 0) {
         ::unlink(path.c_str());
         return std::nullopt;
     }

@@ -125,6 +125,18 @@ Result<SaveTemporary> createSaveTemporary(const std::filesystem::path& target) {
     return ioError(target, "write", EEXIST);
 }
 
+int writeAllTo(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 Error fileError(const std::filesystem::path& path, std::string_view what, int err) {
     return Error{err, "Cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(err),
                  0};
@@ -146,15 +158,7 @@ Status writeFileAtomically(const std::filesystem::path& requested, std::string_v
         return ioError(shown, what, err);
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail("write", errno);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("write", errno);
-        }
-        written += static_cast<std::size_t>(n);
-    }
+    if (const int err = writeAllTo(fd, bytes)) return fail("write", err);
     if (syncFile(fd) != 0) return fail("write", errno);
     if (::close(fd) != 0) {
         const int err = errno;

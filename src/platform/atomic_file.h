@@ -33,6 +33,10 @@ struct SaveTemporary {
 };
 Result<SaveTemporary> createSaveTemporary(const std::filesystem::path& target);
 
+// Writes all of `bytes` to `fd`, again after an interrupted write: 0, or the errno of the
+// write that failed (EIO for one that wrote nothing).
+int writeAllTo(int fd, std::string_view bytes);
+
 // Tests put a failing flush in place of fsync (nullptr restores it).
 void setFileSyncForTesting(int (*sync)(int));
 
