@@ -65,12 +65,10 @@ std::string systemLine() {
 
 // One side's leads vs a suit contract in the words of the Signals dialog.
 std::string sideSignals(const state::LeadAndCountSignals& s) {
-    static const char* const kLengthLeads[] = {"4th Best", "3rd Best and Lowest", "Parity"};
-    static const char* const kFromThree[] = {"Top", "2nd (MUD)", "3rd"};
     const auto choice = [](int value) { return static_cast<std::size_t>(std::clamp(value, 0, 2)); };
-    return std::string(s.LeadFromAKSuit == 1 ? "Ace" : "King") + " from AK, " +
-           kLengthLeads[choice(s.LengthLeadSuit)] + ", " + kFromThree[choice(s.LeadFromxxxSuit)] +
-           " from xxx";
+    return std::string(kLeadFromAKWords[s.LeadFromAKSuit == 1 ? 0 : 1]) + " from AK, " +
+           std::string(kLengthLeadWords[choice(s.LengthLeadSuit)]) + ", " +
+           std::string(kLeadFromxxxWords[choice(s.LeadFromxxxSuit)]) + " from xxx";
 }
 
 std::string signalsLine() {

@@ -18,6 +18,13 @@ using WelcomeLines = std::array<std::string, kWelcomeLastEntry - kWelcomeFirstEn
 // From state::Texts, state::Config and Glob as they stand.
 WelcomeLines welcomeLines();
 
+// The words of the Signals dialog's lead choices, which the Welcome box repeats: leads from
+// AK (Ace, King), length leads and leads from xxx, by the item index of each choice.
+inline constexpr std::array<std::string_view, 2> kLeadFromAKWords{"Ace", "King"};
+inline constexpr std::array<std::string_view, 3> kLengthLeadWords{"4th Best",
+                                                                  "3rd Best and Lowest", "Parity"};
+inline constexpr std::array<std::string_view, 3> kLeadFromxxxWords{"Top", "2nd (MUD)", "3rd"};
+
 // The processor speed a play level asks for, as the Level dialog names it ("0.5GHz" for
 // level 3); empty for level 0, the double-dummy play.
 std::string_view playLevelCpu(int level);

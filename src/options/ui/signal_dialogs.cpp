@@ -10,6 +10,7 @@
 #include "engine/engine_options.h"
 #include "options/ui/dialog_frame.h"
 #include "state/config.h"
+#include "table/welcome_texts.h"
 
 namespace quorvel::options {
 
@@ -21,8 +22,19 @@ int threeWayIndex(int value) {
     return value == 0 ? 0 : value == 1 ? 1 : 2;
 }
 
-const QStringList kAceKing{"Ace", "King"};
-const QStringList kLengthLeads{"4th Best", "3rd Best and Lowest", "Parity"};
+// A choice's items in the words the Welcome box repeats.
+template <std::size_t N>
+QStringList items(const std::array<std::string_view, N>& words) {
+    QStringList list;
+    for (std::string_view word : words) {
+        list << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    }
+    return list;
+}
+
+const QStringList kAceKing = items(table::kLeadFromAKWords);
+const QStringList kLengthLeads = items(table::kLengthLeadWords);
+const QStringList kFromThree = items(table::kLeadFromxxxWords);
 const QStringList kLonger{"Top", "2nd", "Same as Length Leads"};
 
 }  // namespace
@@ -43,8 +55,8 @@ SignalPage::SignalPage(QWidget* parent, int side) : QWidget(parent) {
     AkNt = new TRadioGroup(this, "AkNt", tr("Leads from A&K"), kAceKing, 2);
     LengthSuit = new TRadioGroup(this, "LengthSuit", tr("&Length Leads"), kLengthLeads);
     LengthNt = new TRadioGroup(this, "LengthNt", tr("L&ength Leads"), kLengthLeads);
-    xxxSuit = new TRadioGroup(this, "xxxSuit", tr("Lea&ds from xxx"), {"Top", "2nd (MUD)", "3rd"}, 3);
-    xxxNt = new TRadioGroup(this, "xxxNt", tr("Lead&s from xxx"), {"Top", "2nd (MUD)", "3rd"}, 3);
+    xxxSuit = new TRadioGroup(this, "xxxSuit", tr("Lea&ds from xxx"), kFromThree, 3);
+    xxxNt = new TRadioGroup(this, "xxxNt", tr("Lead&s from xxx"), kFromThree, 3);
     xxxxSuit = new TRadioGroup(this, "xxxxSuit", tr("Leads &from xxxx"), kLonger);
     xxxxNt = new TRadioGroup(this, "xxxxNt", tr("Leads f&rom xxxx"), kLonger);
     xxxxxSuit = new TRadioGroup(this, "xxxxxSuit", tr("Leads fr&om xxxxx..."), kLonger);
