@@ -60,6 +60,13 @@ QRect screenArea(const QWidget* window, QPoint near) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
+// Whether the platform knows the frame of `window`: once it is on the screen, or once its
+// window knows its margins.
+bool frameKnown(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return window->testAttribute(Qt::WA_Mapped) || (handle && !handle->frameMargins().isNull());
+}
+
 // The frame `window` has or will have: its own once the platform knows it, else `guess`
 // (the frame of the window it comes from, which the same window manager drew).
 QMargins expectedMargins(const QWidget* window, const QMargins& guess) {
@@ -73,10 +80,8 @@ QMargins expectedMargins(const QWidget* window, const QMargins& guess) {
 // know the frame of a window not on the screen yet, a move places its client area, which
 // the frame will surround.
 void moveFrameTo(QWidget* window, QPoint frameTopLeft, const QMargins& margins) {
-    const QWindow* handle = window->windowHandle();
-    const bool frameKnown = window->testAttribute(Qt::WA_Mapped) ||
-                            (handle && !handle->frameMargins().isNull());
-    window->move(frameKnown ? frameTopLeft : frameTopLeft + QPoint(margins.left(), margins.top()));
+    window->move(frameKnown(window) ? frameTopLeft
+                                    : frameTopLeft + QPoint(margins.left(), margins.top()));
 }
 
 void placeBy(QWidget* window, const ParentFrame& parent, const QRect& screen, Placement how) {
@@ -286,10 +291,7 @@ namespace {
 
 // The frame `window` will have where it stands now.
 QRect expectedFrame(const QWidget* window, const QMargins& margins) {
-    const QWindow* handle = window->windowHandle();
-    if (window->testAttribute(Qt::WA_Mapped) || (handle && !handle->frameMargins().isNull())) {
-        return window->frameGeometry();
-    }
+    if (frameKnown(window)) return window->frameGeometry();
     return QRect(window->pos() - QPoint(margins.left(), margins.top()),
                  window->size().grownBy(margins));
 }
