@@ -120,7 +120,9 @@ TEST_F(PlayDriverTest, WithTheComputerInEverySeatItsClaimIsTakenUnasked) {
         EXPECT_EQ(winnerShown, tricksClosed);
         claimed = std::find(Log.status.begin(), Log.status.end(),
                             "Declarer's claim was accepted.") != Log.status.end();
-        if (claimed) EXPECT_LT(Log.cardsShown, 52);
+        if (claimed) {
+            EXPECT_LT(Log.cardsShown, 52);
+        }
     }
     EXPECT_TRUE(claimed) << "no board of twelve brought a claim";
 }

@@ -5,6 +5,7 @@
 #include "game/session_flow.h"
 #include "game_fixture.h"
 #include "records/record_files.h"
+#include "records/sheet_header.h"
 #include "state/config.h"
 #include "state/data_folders.h"
 
@@ -212,7 +213,15 @@ protected:
         Glob.BoardScoreTable.OtherTricks[0] = 3;
         Glob.BoardScoreTable.OtherNsScore[0] = 400;
         for (int b = 1; b < 8; ++b) Glob.BoardScoreTable.OtherContract[b] = "P.O.";
+        // The records' headers carry the time they are written: one fixed time lets a
+        // file written again compare equal to the first.
+        clock = records::setDateTimeSource([] { return std::string("2026/12/14 08:01:03"); });
     }
+    void TearDown() override {
+        records::setDateTimeSource(clock);
+        SessionLogsTest::TearDown();
+    }
+    records::DateTimeSource clock = nullptr;
 };
 
 TEST_F(LastSessionTest, TheTeamLogHasItsFixedColumns) {
