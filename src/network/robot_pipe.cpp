@@ -20,6 +20,7 @@
 #include "state/menu_states.h"
 #include "state/qvglob.h"
 #include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::network {
 
@@ -356,8 +357,8 @@ void Timer5Timer() {
         }
     }
     for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
-        pipeLogLine("<!> " + std::to_string(run.count) +
-                    (run.count == 1 ? " command" : " commands") + " too long: dropped");
+        pipeLogLine("<!> " + state::CountedNoun(run.count, "command", "commands") +
+                    " too long: dropped");
     }
     if (have) {
         state::setStatusText("");

@@ -24,6 +24,7 @@
 #include "state/menu_states.h"
 #include "state/qvglob.h"
 #include "state/table_hooks.h"
+#include "state/text_routines.h"
 
 namespace quorvel::network {
 
@@ -133,7 +134,7 @@ bool dialogueLine(std::string_view received) {
 // Each run of dropped lines is one line of the log, with its count and how it began.
 void logDroppedRuns(bool includeOpen = false) {
     for (const LineFramer::DroppedRun& run : framer.takeDroppedRuns(includeOpen)) {
-        writeSocketLog("<!> " + std::to_string(run.count) + (run.count == 1 ? " line" : " lines") +
+        writeSocketLog("<!> " + state::CountedNoun(run.count, "line", "lines") +
                        " dropped (no line of the dialogue, a repeat, too long, or too many ahead), "
                        "the first: " +
                        run.first + "\r\n");
