@@ -27,10 +27,9 @@ QStringList aggressivenessItems() {
 QStringList levelItems() {
     QStringList items{"Level &0       Double Dummy Play"};
     for (int level = 1; level <= 10; ++level) {
-        const std::string_view cpu = table::playLevelCpu(level);
         items << QString("Level &%1       Fair Play     (  %2 CPU )")
                      .arg(level == 10 ? QString("X") : QString::number(level))
-                     .arg(QString::fromLatin1(cpu.data(), static_cast<qsizetype>(cpu.size())));
+                     .arg(table::toQString(table::playLevelCpu(level)));
     }
     return items;
 }

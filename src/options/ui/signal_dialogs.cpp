@@ -10,6 +10,7 @@
 #include "engine/engine_options.h"
 #include "options/ui/dialog_frame.h"
 #include "state/config.h"
+#include "table/ui/widgets.h"
 #include "table/welcome_texts.h"
 
 namespace quorvel::options {
@@ -27,7 +28,7 @@ template <std::size_t N>
 QStringList items(const std::array<std::string_view, N>& words) {
     QStringList list;
     for (std::string_view word : words) {
-        list << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+        list << table::toQString(word);
     }
     return list;
 }
