@@ -183,13 +183,14 @@ bool partnersSlam() {
     return true;
 }
 
-// The threshold of NewLongSuit at the level of the last bid.
-int longSuitThreshold(bool majors, int strain) {
+// The threshold of NewLongSuit at the level of the last bid: one higher at the two and
+// three levels when the last bid's strain ranks high (for the majors' rule spades or
+// notrump, for the minors' diamonds or above).
+int longSuitThreshold(bool majors) {
     if (LL() >= 4) return 3;
     const bool high = majors ? (LS() == Spades || LS() == Notrump) : LS() >= Diamonds;
     if (LL() == 3) return high ? 3 : 2;
     if (LL() == 2) return high ? 2 : 1;
-    (void)strain;
     return 1;
 }
 
@@ -415,7 +416,7 @@ void lowAuction() {
         if (j.FitClass == 3) return strainRanking();
     }
     for (int suit : {Spades, Hearts}) {
-        if (NewLongSuit(suit, longSuitThreshold(true, suit))) return candidateComparison(suit);
+        if (NewLongSuit(suit, longSuitThreshold(true))) return candidateComparison(suit);
     }
     FitAssessment(Diamonds);
     const bool diamondsUncertain = j.FitUncertain != 0;
@@ -424,7 +425,8 @@ void lowAuction() {
     if (diamondsUncertain && clubsUncertain) {
         if (NewFourCardSuit(Diamonds)) {
             j.NewSuitFlag = 0;
-            if (!NewLongSuit(Clubs, longSuitThreshold(false, Clubs))) {
+            // Clubs here take the majors' threshold, as the long majors before them did.
+            if (!NewLongSuit(Clubs, longSuitThreshold(true))) {
                 j.NewSuitFlag = 1;
                 return candidateComparison(Diamonds);
             }
@@ -450,7 +452,7 @@ void lowAuction() {
     }
     if (LL() == 4 && LS() == Diamonds) return strainRanking();
     for (int suit : {Diamonds, Clubs}) {
-        if (NewLongSuit(suit, longSuitThreshold(false, suit))) return candidateComparison(suit);
+        if (NewLongSuit(suit, longSuitThreshold(false))) return candidateComparison(suit);
     }
     for (int suit : {Clubs, Diamonds}) {
         if (NewFourCardSuit(suit)) return candidateComparison(suit);
