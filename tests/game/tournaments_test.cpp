@@ -155,6 +155,15 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
     const std::string two = board(1, line("4S", "S", "4", "420", "", "1")) + board(2, line("3N", "N", "3", "400", "", "1"));
     std::string hundred;
     for (int i = 0; i < 100; ++i) hundred += line("4S", "S", "4", "420", "", "1");
+    // Team boards: table A's line with "#" in column 8, then table B's.
+    const std::string teamBoard =
+        "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1");
+    std::string teamBoards;
+    teamBoards.reserve(200000 * teamBoard.size());
+    for (int i = 0; i < 200000; ++i) teamBoards += teamBoard;
+    const char* tooManyTeamBoards =
+        "Team Match File format error.\nT.TRS, line 5: Board 3 is one too many: the deal file "
+        "T.HND holds 2 deals.\n[#        4S      S       4       420             1       1]";
     struct Case {
         const char* name;
         const char* ext;
@@ -170,9 +179,19 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
         {"100 results on a board", ".PRS", pairs('1', "1", rec("100"), board(1, hundred) + board(2, line("3N", "N", "3", "400", "", "1"))),
          "Pair Match File format error."},
         {"a board without results", ".PRS", pairs('1', "1", rec("100"), board(1, "") + board(2, line("3N", "N", "3", "400", "", "1"))),
-         "Pair Match File format error."},
-        {"one board for two deals", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
-         "Team Match File format error."},
+         "Pair Match File format error.\nT.PRS, line 6: The board opened here has no result line.\n[#Board 1]"},
+        {"one board for two deals", ".TRS", teamBoard,
+         "Team Match File format error.\nT.TRS, line 2: The file ends after board 1: the deal file "
+         "T.HND holds 2 deals."},
+        {"three boards for two deals", ".TRS", teamBoards.substr(0, 3 * teamBoard.size()), tooManyTeamBoards},
+        {"200,000 boards for two deals", ".TRS", teamBoards, tooManyTeamBoards},
+        {"pairs: one board for two deals", ".PRS", pairs('1', "1", rec("100"), board(1, line("3N", "N", "3", "400", "", "1"))),
+         "Pair Match File format error.\nT.PRS, line 7: The file ends after board 1: the deal file "
+         "T.HND holds 2 deals."},
+        {"pairs: three boards for two deals", ".PRS",
+         pairs('1', "1", rec("100"), two + board(3, line("3N", "N", "3", "400", "", "1"))),
+         "Pair Match File format error.\nT.PRS, line 10: Board 3 is one too many: the deal file "
+         "T.HND holds 2 deals.\n[#Board 3]"},
         {"a line that is no result", ".TRS",
          "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("8HX", "S", "4", "420", "", "1") +
              "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
