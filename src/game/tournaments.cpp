@@ -379,6 +379,7 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths, ResultSour
     if (!tables.empty() && tables.back() == '*') tables.pop_back();
     const std::optional<int> count = integerField(tables);
     if (!count || *count < 0) return fail("The tables in columns 65-67 are no count.");
+    if (overruns(67, 69)) return fail("The tables run past column 67.");
     r.tables = *count;
     return parsed;
 }

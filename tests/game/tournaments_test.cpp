@@ -59,6 +59,8 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
         {"tricks -40", line("4S", "N", "-40", "", "200", "0"), false, 6, {}, "Tricks -40 are no result of 4S."},
         {"2 tricks for 4S", line("4S", "N", "2", "", "200", "0"), false, 6, {}, "Tricks 2 are no result of 4S."},
         {"-7 tables", line("4S", "N", "4", "420", "", "0", "-7"), false, 6, {}, "no count"},
+        {"1000 tables", line("4S", "N", "4", "420", "", "0", "1000"), false, 6, {},
+         "The tables run past column 67."},
         {"score of five columns", line("7NXX", "N", "-13", "-7600", "", "0"), false, 6, {},
          "The North-South score runs past column 44."},
         {"tricks of a passed-out board", "\t\tP.O.\t\t2\r\n", false, 6, {}, "passed out has no tricks"},
