@@ -5,7 +5,9 @@
 
 #include "game/session_logs.h"
 #include "game_fixture.h"
+#include "platform/atomic_file.h"
 #include "records/record_files.h"
+#include "records/session_transfer.h"
 #include "scoring/board_comparison.h"
 #include "state/seat_routines.h"
 
@@ -289,6 +291,59 @@ TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
     EXPECT_EQ(t.OtherContract[1], "3N  ");
     EXPECT_EQ(Glob.CommentLineCount, 3);
     EXPECT_EQ(Glob.CommentLines[1], "Cup");
+}
+
+// The last column that the readers take of each record of a shipped tournament, deal or
+// session-menu file; `part` is the part of a tournament file that the records have reached
+// (the mark that opened it). Comment texts are columns 9-88.
+int lastColumn(const std::string& ext, char mark, int record, char& part) {
+    if (ext == ".HND") return mark == '*' ? 88 : 80;
+    // A session menu: its title, the count of entries, then each entry's file and title.
+    if (ext == ".MNU") return record == 1 ? 10 : record % 2 == 0 && record > 1 ? 40 : 80;
+    if (mark != ' ') part = mark;
+    switch (part) {
+        case '=': return 88;                                      // the comment block
+        case '!': return mark == '!' ? 27 : 78;                   // the header, the field values
+        default: return mark == '#' && ext == ".PRS" ? 88 : 67;  // a board opens, result lines
+    }
+}
+
+TEST_F(TournamentsTest, TheShippedFilesFitTheirColumnsAndTheirCommentsReachTheSessionWhole) {
+    const fs::path folder = quorvel::test::installRoot() / "tourney";
+    int tournaments = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::string ext = entry.path().extension().string();
+        SCOPED_TRACE(name);
+        const Result<std::string> text = platform::readWholeFile(entry.path());
+        ASSERT_TRUE(text.ok());
+        state::TextFileReader reader = state::TextFileReader::fromText(text.value());
+        std::vector<std::string> comments;
+        char part = ' ';
+        for (int record = 0; !reader.atEnd();) {
+            const std::string line = state::ExpandTabs(reader.readLine());
+            const char mark = line.size() >= 8 ? line[7] : ' ';
+            if (ext == ".MNU" && mark == '*') continue;  // skipped by the reader
+            const int width = static_cast<int>(line.find_last_not_of(' ') + 1);
+            EXPECT_LE(width, lastColumn(ext, mark, record++, part))
+                << "line " << reader.linesRead() << ": " << line;
+            if (part == '=') comments.push_back(width > 8 ? line.substr(8, width - 8) : "");
+        }
+        if (ext != ".PRS" && ext != ".TRS") continue;
+        // Save Hands and Print Hands take the session's comment lines: the block whole,
+        // after the empty first line.
+        ++tournaments;
+        for (const char* e : {".HND", ext.c_str()}) {
+            fs::copy_file(entry.path().parent_path() / (entry.path().stem().string() + e),
+                          root.path() / ("S" + std::string(e)), fs::copy_options::overwrite_existing);
+        }
+        const std::string copy = (root.path() / ("S" + ext)).string();
+        ASSERT_TRUE(ext == ".PRS" ? StartPairsTournament(copy) : StartTeamTournament(copy));
+        comments.insert(comments.begin(), "");
+        EXPECT_EQ(records::detail::sessionCommentLines(), comments);
+        CurrentTournamentFile.clear();
+    }
+    EXPECT_EQ(tournaments, 4);
 }
 
 }  // namespace
