@@ -175,20 +175,28 @@ Result<TeamFile> readTeamFile(const std::string& path) {
     state::TextFileReader& file = opened.value();
     const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
     std::optional<state::MarkedRecord> first = nextRecord(file);
-    if (!first) return malformed;
+    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
     TeamFile team;
     CommentBlock block = readComments(file, *first);
     team.comments = block.lines;
     std::optional<state::MarkedRecord> a = block.next;
     while (a && blankRecord(*a)) a = nextRecord(file);
-    if (!a || a->mark != '#') return malformed;
+    if (!a) return fileFault(malformed, path, file.linesRead(), "The file ends before board 1.");
+    if (a->mark != '#') {
+        return lineFault(malformed, path, *a, "Table A's line of board 1 needs \"#\" in column 8.");
+    }
     const int boards = deals.value();
     while (a) {
         if (static_cast<int>(team.boards.size()) == boards) {
             return lineFault(malformed, path, *a, boardCountReason(path, boards + 1, boards));
         }
         const std::optional<state::MarkedRecord> b = nextRecord(file);
-        if (!b) return malformed;
+        if (!b) {
+            return fileFault(malformed, path, file.linesRead(),
+                             "The file ends after table A's line of board " +
+                                 std::to_string(team.boards.size() + 1) +
+                                 ": table B's is missing.");
+        }
         const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
         if (!lineA) return lineA.error();
         const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
@@ -201,6 +209,40 @@ Result<TeamFile> readTeamFile(const std::string& path) {
         return fileFault(malformed, path, file.linesRead(), boardCountReason(path, read, boards));
     }
     return team;
+}
+
+// The field values after a pairs file's header: `count` of them, nine a record; match
+// points in tenths.
+Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count, bool tenths,
+                                         const Error& malformed, const std::string& path) {
+    std::vector<int> values;
+    const auto valuesRead = [&] {
+        return std::to_string(values.size()) + " of its " +
+               state::CountedNoun(count, "field value", "field values");
+    };
+    while (static_cast<int>(values.size()) < count) {
+        if (file.atEnd()) {
+            return fileFault(malformed, path, file.linesRead(),
+                             "The file ends after " + valuesRead() + ".");
+        }
+        const state::MarkedRecord r = state::ReadMarkedRecord(file);
+        if (r.mark != ' ') {
+            return lineFault(malformed, path, r,
+                             "Column 8 is not blank after " + valuesRead() + ".");
+        }
+        for (int k = 0; k < 9 && static_cast<int>(values.size()) < count; ++k) {
+            const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
+            const std::optional<int> value =
+                decimalField(columns(r.text, from, from + 5), tenths ? 10 : 1);
+            if (!value) {
+                return lineFault(malformed, path, r,
+                                 "The field value in columns " + std::to_string(from) + "-" +
+                                     std::to_string(from + 5) + " is no number.");
+            }
+            values.push_back(*value);
+        }
+    }
+    return values;
 }
 
 struct PairsFile {
@@ -220,34 +262,40 @@ Result<PairsFile> readPairsFile(const std::string& path) {
     state::TextFileReader& file = opened.value();
     const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
     std::optional<state::MarkedRecord> first = nextRecord(file);
-    if (!first) return malformed;
+    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
     PairsFile pairs;
     pairs.deals = deals.value();
     CommentBlock block = readComments(file, *first);
     pairs.comments = block.lines;
     const std::optional<state::MarkedRecord> header = block.next;
-    if (!header || header->mark != '!') return malformed;
+    if (!header) {
+        return fileFault(malformed, path, file.linesRead(),
+                         "The file ends before its header record (\"!\" in column 8).");
+    }
+    if (header->mark != '!') {
+        return lineFault(malformed, path, *header, "The header record needs \"!\" in column 8.");
+    }
     const std::string method = columns(header->text, 9, 9);
-    if (method != "0" && method != "1" && method != "2") return malformed;
+    if (method != "0" && method != "1" && method != "2") {
+        return lineFault(malformed, path, *header, "The scoring in column 9 is not 0, 1 or 2.");
+    }
     pairs.method = method[0] - '0';
     const std::optional<int> count = integerField(columns(header->text, 17, 27));
     const int most =
         pairs.method == state::pairs_method::Butler ? state::kMaxBoards : state::kDatumEntries - 1;
-    if (!count || *count < 1 || *count > most) return malformed;
-    while (static_cast<int>(pairs.values.size()) < *count) {
-        if (file.atEnd()) return malformed;
-        const state::MarkedRecord r = state::ReadMarkedRecord(file);
-        if (r.mark != ' ') return malformed;
-        for (int k = 0; k < 9 && static_cast<int>(pairs.values.size()) < *count; ++k) {
-            const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
-            const std::optional<int> value =
-                decimalField(columns(r.text, from, from + 5),
-                             pairs.method == state::pairs_method::MatchPoints ? 10 : 1);
-            if (!value) return malformed;
-            pairs.values.push_back(*value);
-        }
+    if (!count || *count < 1 || *count > most) {
+        return lineFault(
+            malformed, path, *header,
+            "The count of field values in columns 17-27 is not 1 to " + std::to_string(most) + ".");
     }
-    if (!nextRecord(file)) return malformed;
+    Result<std::vector<int>> values = readFieldValues(
+        file, *count, pairs.method == state::pairs_method::MatchPoints, malformed, path);
+    if (!values) return values.error();
+    pairs.values = std::move(values.value());
+    if (!nextRecord(file)) {
+        return fileFault(malformed, path, file.linesRead(),
+                         "The file ends after its field values: no board follows.");
+    }
     return pairs;
 }
 

@@ -175,11 +175,31 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
         const char* box;
     };
     const Case cases[] = {
-        {"scoring 3", ".PRS", pairs('3', "1", rec("100"), two), "Pair Match File format error."},
-        {"no field value", ".PRS", pairs('1', "0", rec("100"), two), "Pair Match File format error."},
-        {"Butler beyond 32", ".PRS", pairs('2', "33", rec("100"), two), "Pair Match File format error."},
-        {"a value record missing", ".PRS", pairs('1', "10", rec("100"), two), "Pair Match File format error."},
-        {"no header", ".PRS", rec("text", '=') + two, "Pair Match File format error."},
+        {"scoring 3", ".PRS", pairs('3', "1", rec("100"), two),
+         "Pair Match File format error.\nT.PRS, line 4: The scoring in column 9 is not 0, 1 or 2.\n[!3       1]"},
+        {"no field value", ".PRS", pairs('1', "0", rec("100"), two),
+         "Pair Match File format error.\nT.PRS, line 4: The count of field values in columns 17-27 is not 1 to "
+         "799.\n[!1       0]"},
+        {"Butler beyond 32", ".PRS", pairs('2', "33", rec("100"), two),
+         "Pair Match File format error.\nT.PRS, line 4: The count of field values in columns 17-27 is not 1 to "
+         "32.\n[!2       33]"},
+        {"a value record missing", ".PRS", pairs('1', "10", rec("100"), two),
+         "Pair Match File format error.\nT.PRS, line 6: Column 8 is not blank after 9 of its 10 field "
+         "values.\n[#Board 1]"},
+        {"a value that is no number", ".PRS", pairs('1', "2", rec("100     1O"), two),
+         "Pair Match File format error.\nT.PRS, line 5: The field value in columns 17-22 is no number.\n"
+         "[ 100     1O]"},
+        {"the file ends in the values", ".PRS", pairs('1', "10", rec("100"), ""),
+         "Pair Match File format error.\nT.PRS, line 5: The file ends after 9 of its 10 field values."},
+        {"no board after the values", ".PRS", pairs('1', "1", rec("100"), ""),
+         "Pair Match File format error.\nT.PRS, line 5: The file ends after its field values: no board "
+         "follows."},
+        {"no header", ".PRS", rec("text", '=') + two,
+         "Pair Match File format error.\nT.PRS, line 2: The header record needs \"!\" in column 8.\n[#Board 1]"},
+        {"comments only", ".PRS", rec("text", '=') + rec("more"),
+         "Pair Match File format error.\nT.PRS, line 2: The file ends before its header record (\"!\" in "
+         "column 8)."},
+        {"an empty pairs file", ".PRS", "\r\n", "Pair Match File format error.\nT.PRS: The file is empty."},
         {"100 results on a board", ".PRS", pairs('1', "1", rec("100"), board(1, hundred) + board(2, line("3N", "N", "3", "400", "", "1"))),
          "Pair Match File format error."},
         {"a board without results", ".PRS", pairs('1', "1", rec("100"), board(1, "") + board(2, line("3N", "N", "3", "400", "", "1"))),
@@ -201,8 +221,13 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
              "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
          "Team Match File format error.\nT.TRS, line 2: \"8HX\" is no contract.\n"
          "[         8HX     S       4       420             1       1]"},
-        {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1), "Team Match File format error."},
-        {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"), "Team Match File format error."},
+        {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1),
+         "Team Match File format error.\nT.TRS, line 1: The file ends after table A's line of board 1: table "
+         "B's is missing."},
+        {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"),
+         "Team Match File format error.\nT.TRS, line 1: Table A's line of board 1 needs \"#\" in column 8.\n"
+         "[         4S      S       4       420             1       1]"},
+        {"comments and no board", ".TRS", rec("Cup", '='), "Team Match File format error.\nT.TRS, line 1: The file ends before board 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
