@@ -159,75 +159,79 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
     const std::string two = board(1, line("4S", "S", "4", "420", "", "1")) + board(2, line("3N", "N", "3", "400", "", "1"));
     std::string hundred;
     for (int i = 0; i < 100; ++i) hundred += line("4S", "S", "4", "420", "", "1");
+    // The boxes name the file and the line after the kind of the fault.
+    const std::string pairsBox = "Pair Match File format error.\nT.PRS";
+    const std::string teamBox = "Team Match File format error.\nT.TRS";
     // Team boards: table A's line with "#" in column 8, then table B's.
     const std::string teamBoard =
         "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1");
     std::string teamBoards;
     teamBoards.reserve(200000 * teamBoard.size());
     for (int i = 0; i < 200000; ++i) teamBoards += teamBoard;
-    const char* tooManyTeamBoards =
-        "Team Match File format error.\nT.TRS, line 5: Board 3 is one too many: the deal file "
+    const std::string tooManyTeamBoards =
+        teamBox + ", line 5: Board 3 is one too many: the deal file "
         "T.HND holds 2 deals.\n[#        4S      S       4       420             1       1]";
     struct Case {
         const char* name;
         const char* ext;
         std::string text;
-        const char* box;
+        std::string box;
     };
     const Case cases[] = {
         {"scoring 3", ".PRS", pairs('3', "1", rec("100"), two),
-         "Pair Match File format error.\nT.PRS, line 4: The scoring in column 9 is not 0, 1 or 2.\n[!3       1]"},
+         pairsBox + ", line 4: The scoring in column 9 is not 0, 1 or 2.\n[!3       1]"},
         {"no field value", ".PRS", pairs('1', "0", rec("100"), two),
-         "Pair Match File format error.\nT.PRS, line 4: The count of field values in columns 17-27 is not 1 to "
+         pairsBox + ", line 4: The count of field values in columns 17-27 is not 1 to "
          "799.\n[!1       0]"},
         {"Butler beyond 32", ".PRS", pairs('2', "33", rec("100"), two),
-         "Pair Match File format error.\nT.PRS, line 4: The count of field values in columns 17-27 is not 1 to "
+         pairsBox + ", line 4: The count of field values in columns 17-27 is not 1 to "
          "32.\n[!2       33]"},
         {"a value record missing", ".PRS", pairs('1', "10", rec("100"), two),
-         "Pair Match File format error.\nT.PRS, line 6: Column 8 is not blank after 9 of its 10 field "
+         pairsBox + ", line 6: Column 8 is not blank after 9 of its 10 field "
          "values.\n[#Board 1]"},
         {"a value that is no number", ".PRS", pairs('1', "2", rec("100     1O"), two),
-         "Pair Match File format error.\nT.PRS, line 5: The field value in columns 17-22 is no number.\n"
+         pairsBox + ", line 5: The field value in columns 17-22 is no number.\n"
          "[ 100     1O]"},
         {"the file ends in the values", ".PRS", pairs('1', "10", rec("100"), ""),
-         "Pair Match File format error.\nT.PRS, line 5: The file ends after 9 of its 10 field values."},
+         pairsBox + ", line 5: The file ends after 9 of its 10 field values."},
         {"no board after the values", ".PRS", pairs('1', "1", rec("100"), ""),
-         "Pair Match File format error.\nT.PRS, line 5: The file ends after its field values: no board "
+         pairsBox + ", line 5: The file ends after its field values: no board "
          "follows."},
         {"no header", ".PRS", rec("text", '=') + two,
-         "Pair Match File format error.\nT.PRS, line 2: The header record needs \"!\" in column 8.\n[#Board 1]"},
+         pairsBox + ", line 2: The header record needs \"!\" in column 8.\n[#Board 1]"},
         {"comments only", ".PRS", rec("text", '=') + rec("more"),
-         "Pair Match File format error.\nT.PRS, line 2: The file ends before its header record (\"!\" in "
+         pairsBox + ", line 2: The file ends before its header record (\"!\" in "
          "column 8)."},
-        {"an empty pairs file", ".PRS", "\r\n", "Pair Match File format error.\nT.PRS: The file is empty."},
+        {"an empty pairs file", ".PRS", "\r\n", pairsBox + ": The file is empty."},
         {"100 results on a board", ".PRS", pairs('1', "1", rec("100"), board(1, hundred) + board(2, line("3N", "N", "3", "400", "", "1"))),
-         "Pair Match File format error."},
+         pairsBox + ", line 106: More than 99 results on a board.\n"
+                    "[         4S      S       4       420             1       1]"},
         {"a board without results", ".PRS", pairs('1', "1", rec("100"), board(1, "") + board(2, line("3N", "N", "3", "400", "", "1"))),
-         "Pair Match File format error.\nT.PRS, line 6: The board opened here has no result line.\n[#Board 1]"},
+         pairsBox + ", line 6: The board opened here has no result line.\n[#Board 1]"},
         {"one board for two deals", ".TRS", teamBoard,
-         "Team Match File format error.\nT.TRS, line 2: The file ends after board 1: the deal file "
+         teamBox + ", line 2: The file ends after board 1: the deal file "
          "T.HND holds 2 deals."},
         {"three boards for two deals", ".TRS", teamBoards.substr(0, 3 * teamBoard.size()), tooManyTeamBoards},
         {"200,000 boards for two deals", ".TRS", teamBoards, tooManyTeamBoards},
         {"pairs: one board for two deals", ".PRS", pairs('1', "1", rec("100"), board(1, line("3N", "N", "3", "400", "", "1"))),
-         "Pair Match File format error.\nT.PRS, line 7: The file ends after board 1: the deal file "
+         pairsBox + ", line 7: The file ends after board 1: the deal file "
          "T.HND holds 2 deals."},
         {"pairs: three boards for two deals", ".PRS",
          pairs('1', "1", rec("100"), two + board(3, line("3N", "N", "3", "400", "", "1"))),
-         "Pair Match File format error.\nT.PRS, line 10: Board 3 is one too many: the deal file "
+         pairsBox + ", line 10: Board 3 is one too many: the deal file "
          "T.HND holds 2 deals.\n[#Board 3]"},
         {"a line that is no result", ".TRS",
          "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("8HX", "S", "4", "420", "", "1") +
              "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
-         "Team Match File format error.\nT.TRS, line 2: \"8HX\" is no contract.\n"
+         teamBox + ", line 2: \"8HX\" is no contract.\n"
          "[         8HX     S       4       420             1       1]"},
         {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1),
-         "Team Match File format error.\nT.TRS, line 1: The file ends after table A's line of board 1: table "
+         teamBox + ", line 1: The file ends after table A's line of board 1: table "
          "B's is missing."},
         {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"),
-         "Team Match File format error.\nT.TRS, line 1: Table A's line of board 1 needs \"#\" in column 8.\n"
+         teamBox + ", line 1: Table A's line of board 1 needs \"#\" in column 8.\n"
          "[         4S      S       4       420             1       1]"},
-        {"comments and no board", ".TRS", rec("Cup", '='), "Team Match File format error.\nT.TRS, line 1: The file ends before board 1."},
+        {"comments and no board", ".TRS", rec("Cup", '='), teamBox + ", line 1: The file ends before board 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,7 +242,7 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
         const bool started = std::string(c.ext) == ".PRS" ? StartPairsTournament(path) : StartTeamTournament(path);
         EXPECT_FALSE(started);
         ASSERT_EQ(Log.boxes.size(), 1u);
-        EXPECT_EQ(Log.boxes[0].second.substr(0, std::string(c.box).size()), c.box);
+        EXPECT_EQ(Log.boxes[0].second.substr(0, c.box.size()), c.box);
         EXPECT_EQ(Log.sounds, std::vector<int>{6});
         EXPECT_EQ(Glob.BoardCount, 8) << "the running session is left as it was";
         EXPECT_EQ(Glob.PairsTournament + Glob.ThreeTeamMatch, 0);
