@@ -139,79 +139,6 @@ void takeComments(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) Glob.CommentLines[static_cast<std::size_t>(Glob.CommentLineCount++)] = line;
 }
 
-struct TeamFile {
-    std::vector<std::string> comments;
-    std::vector<std::pair<ResultLine, ResultLine>> boards;
-};
-
-Result<TeamFile> readTeamFile(const std::string& path) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
-    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenTeam);
-    state::TextFileReader& file = opened.value();
-    const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
-    std::optional<state::MarkedRecord> first = nextRecord(file);
-    if (!first) return malformed;
-    TeamFile team;
-    CommentBlock block = readComments(file, *first);
-    team.comments = block.lines;
-    std::optional<state::MarkedRecord> a = block.next;
-    while (a && blankRecord(*a)) a = nextRecord(file);
-    if (!a || a->mark != '#') return malformed;
-    while (a) {
-        const std::optional<state::MarkedRecord> b = nextRecord(file);
-        if (!b || team.boards.size() >= state::kMaxBoards) return malformed;
-        const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
-        if (!lineA) return lineA.error();
-        const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
-        if (!lineB) return lineB.error();
-        team.boards.emplace_back(lineA.value(), lineB.value());
-        a = nextRecord(file);
-    }
-    return team;
-}
-
-struct PairsFile {
-    std::vector<std::string> comments;
-    int method = 0;
-    std::vector<int> values;
-};
-
-Result<PairsFile> readPairsFile(const std::string& path) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
-    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
-    state::TextFileReader& file = opened.value();
-    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
-    std::optional<state::MarkedRecord> first = nextRecord(file);
-    if (!first) return malformed;
-    PairsFile pairs;
-    CommentBlock block = readComments(file, *first);
-    pairs.comments = block.lines;
-    const std::optional<state::MarkedRecord> header = block.next;
-    if (!header || header->mark != '!') return malformed;
-    const std::string method = columns(header->text, 9, 9);
-    if (method != "0" && method != "1" && method != "2") return malformed;
-    pairs.method = method[0] - '0';
-    const std::optional<int> count = integerField(columns(header->text, 17, 27));
-    const int most =
-        pairs.method == state::pairs_method::Butler ? state::kMaxBoards : state::kDatumEntries - 1;
-    if (!count || *count < 1 || *count > most) return malformed;
-    while (static_cast<int>(pairs.values.size()) < *count) {
-        if (file.atEnd()) return malformed;
-        const state::MarkedRecord r = state::ReadMarkedRecord(file);
-        if (r.mark != ' ') return malformed;
-        for (int k = 0; k < 9 && static_cast<int>(pairs.values.size()) < *count; ++k) {
-            const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
-            const std::optional<int> value =
-                decimalField(columns(r.text, from, from + 5),
-                             pairs.method == state::pairs_method::MatchPoints ? 10 : 1);
-            if (!value) return malformed;
-            pairs.values.push_back(*value);
-        }
-    }
-    if (!nextRecord(file)) return malformed;
-    return pairs;
-}
-
 // The deals of a tournament: its name with ".HND", checked by reading them aside.
 Result<int> tournamentDealCount(const std::string& file) {
     const std::string hands = state::SplitFileName(file).base + ".HND";
@@ -219,6 +146,157 @@ Result<int> tournamentDealCount(const std::string& file) {
     const Status read = records::ReadHandFile(hands, numbers, false, 1);
     if (!read) return read.error();
     return static_cast<int>(records::FileDeals.count);
+}
+
+// Why a tournament file's boards do not match its deals: one board too many, or the file
+// ending after board `boards`.
+std::string boardCountReason(const std::string& path, int boards, int deals) {
+    const std::string dealFile =
+        std::filesystem::path(state::SplitFileName(path).base + ".HND").filename().string();
+    const std::string held =
+        "the deal file " + dealFile + " holds " + state::CountedNoun(deals, "deal", "deals") + ".";
+    if (boards > deals) return "Board " + std::to_string(boards) + " is one too many: " + held;
+    return "The file ends after board " + std::to_string(boards) + ": " + held;
+}
+
+struct TeamFile {
+    std::vector<std::string> comments;
+    std::vector<std::pair<ResultLine, ResultLine>> boards;
+};
+
+// The tournament file opens first, then its deals are read: a file that cannot be opened
+// is reported as such, and the boards are counted against the deals as they are read, so
+// a file of any length stops at the first board too many.
+Result<TeamFile> readTeamFile(const std::string& path) {
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
+    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenTeam);
+    const Result<int> deals = tournamentDealCount(path);
+    if (!deals) return deals.error();
+    state::TextFileReader& file = opened.value();
+    const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
+    std::optional<state::MarkedRecord> first = nextRecord(file);
+    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
+    TeamFile team;
+    CommentBlock block = readComments(file, *first);
+    team.comments = block.lines;
+    std::optional<state::MarkedRecord> a = block.next;
+    while (a && blankRecord(*a)) a = nextRecord(file);
+    if (!a) return fileFault(malformed, path, file.linesRead(), "The file ends before board 1.");
+    if (a->mark != '#') {
+        return lineFault(malformed, path, *a, "Table A's line of board 1 needs \"#\" in column 8.");
+    }
+    const int boards = deals.value();
+    while (a) {
+        if (static_cast<int>(team.boards.size()) == boards) {
+            return lineFault(malformed, path, *a, boardCountReason(path, boards + 1, boards));
+        }
+        const std::optional<state::MarkedRecord> b = nextRecord(file);
+        if (!b) {
+            return fileFault(malformed, path, file.linesRead(),
+                             "The file ends after table A's line of board " +
+                                 std::to_string(team.boards.size() + 1) +
+                                 ": table B's is missing.");
+        }
+        const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
+        if (!lineA) return lineA.error();
+        const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
+        if (!lineB) return lineB.error();
+        team.boards.emplace_back(lineA.value(), lineB.value());
+        a = nextRecord(file);
+    }
+    if (static_cast<int>(team.boards.size()) < boards) {
+        const int read = static_cast<int>(team.boards.size());
+        return fileFault(malformed, path, file.linesRead(), boardCountReason(path, read, boards));
+    }
+    return team;
+}
+
+// The field values after a pairs file's header: `count` of them, nine a record; match
+// points in tenths.
+Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count, bool tenths,
+                                         const Error& malformed, const std::string& path) {
+    std::vector<int> values;
+    const auto valuesRead = [&] {
+        return std::to_string(values.size()) + " of its " +
+               state::CountedNoun(count, "field value", "field values");
+    };
+    while (static_cast<int>(values.size()) < count) {
+        if (file.atEnd()) {
+            return fileFault(malformed, path, file.linesRead(),
+                             "The file ends after " + valuesRead() + ".");
+        }
+        const state::MarkedRecord r = state::ReadMarkedRecord(file);
+        if (r.mark != ' ') {
+            return lineFault(malformed, path, r,
+                             "Column 8 is not blank after " + valuesRead() + ".");
+        }
+        for (int k = 0; k < 9 && static_cast<int>(values.size()) < count; ++k) {
+            const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
+            const std::optional<int> value =
+                decimalField(columns(r.text, from, from + 5), tenths ? 10 : 1);
+            if (!value) {
+                return lineFault(malformed, path, r,
+                                 "The field value in columns " + std::to_string(from) + "-" +
+                                     std::to_string(from + 5) + " is no number.");
+            }
+            values.push_back(*value);
+        }
+    }
+    return values;
+}
+
+struct PairsFile {
+    std::vector<std::string> comments;
+    int method = 0;
+    std::vector<int> values;
+    int deals = 0;  // of its hand file
+};
+
+// The head of a pairs tournament file, up to its first board; the deals are read once the
+// file opened, as for a team match.
+Result<PairsFile> readPairsFile(const std::string& path) {
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
+    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
+    const Result<int> deals = tournamentDealCount(path);
+    if (!deals) return deals.error();
+    state::TextFileReader& file = opened.value();
+    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
+    std::optional<state::MarkedRecord> first = nextRecord(file);
+    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
+    PairsFile pairs;
+    pairs.deals = deals.value();
+    CommentBlock block = readComments(file, *first);
+    pairs.comments = block.lines;
+    const std::optional<state::MarkedRecord> header = block.next;
+    if (!header) {
+        return fileFault(malformed, path, file.linesRead(),
+                         "The file ends before its header record (\"!\" in column 8).");
+    }
+    if (header->mark != '!') {
+        return lineFault(malformed, path, *header, "The header record needs \"!\" in column 8.");
+    }
+    const std::string method = columns(header->text, 9, 9);
+    if (method != "0" && method != "1" && method != "2") {
+        return lineFault(malformed, path, *header, "The scoring in column 9 is not 0, 1 or 2.");
+    }
+    pairs.method = method[0] - '0';
+    const std::optional<int> count = integerField(columns(header->text, 17, 27));
+    const int most =
+        pairs.method == state::pairs_method::Butler ? state::kMaxBoards : state::kDatumEntries - 1;
+    if (!count || *count < 1 || *count > most) {
+        return lineFault(
+            malformed, path, *header,
+            "The count of field values in columns 17-27 is not 1 to " + std::to_string(most) + ".");
+    }
+    Result<std::vector<int>> values = readFieldValues(
+        file, *count, pairs.method == state::pairs_method::MatchPoints, malformed, path);
+    if (!values) return values.error();
+    pairs.values = std::move(values.value());
+    if (!nextRecord(file)) {
+        return fileFault(malformed, path, file.linesRead(),
+                         "The file ends after its field values: no board follows.");
+    }
+    return pairs;
 }
 
 bool isTeamLog() {
@@ -259,17 +337,21 @@ bool loadSessionDeals(const std::string& file) {
     return true;
 }
 
-void reportFailure(const Error& error) {
-    Hooks.PlaySoundIfEnabled(6);
-    Hooks.messageBox(platform::BoxKind::Error, error.message);
-}
-
 void clearTable() {
     Hooks.HideAllCards();
     Hooks.ClearTrick();
     Hooks.HidePlayPanel();
     Hooks.HideContract();
     state::UpdateMenuStates();
+}
+
+// A starter's failure: its status, the error sound and box, the table cleared. The running
+// session is left as it was.
+bool refuse(const Error& error) {
+    records::HandFileStatus = error.code;
+    records::ReportRecordError(error);
+    clearTable();
+    return false;
 }
 
 // The user's earlier results, read before anything changes.
@@ -345,6 +427,7 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths, ResultSour
     if (!tables.empty() && tables.back() == '*') tables.pop_back();
     const std::optional<int> count = integerField(tables);
     if (!count || *count < 0) return fail("The tables in columns 65-67 are no count.");
+    if (overruns(67, 69)) return fail("The tables run past column 67.");
     r.tables = *count;
     return parsed;
 }
@@ -413,7 +496,7 @@ bool ReadTournamentLog() {
         ownResults(CurrentTournamentFile, Glob.BoardCount, isTeamLog(), tenths);
     if (!own) {
         records::HandFileStatus = kTournamentLogMalformed;
-        reportFailure(own.error());
+        records::ReportRecordError(own.error());
         return false;
     }
     applyOwnResults(own.value());
@@ -464,20 +547,33 @@ FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMetho
     return f;
 }
 
-Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int board, bool tenths) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
-    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
-    state::TextFileReader& file = opened.value();
-    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
-    int opened_boards = 0;
-    while (opened_boards < board) {
-        if (file.atEnd()) return malformed;
-        if (state::ReadMarkedRecord(file).mark == '#') ++opened_boards;
+namespace {
+
+// Reads up to the `board`-th record with "#" in column 8, the one that opens that board.
+Result<state::MarkedRecord> skipToBoard(state::TextFileReader& file, int board,
+                                        const Error& malformed, const std::string& path) {
+    for (int opened = 0; !file.atEnd();) {
+        state::MarkedRecord r = state::ReadMarkedRecord(file);
+        if (r.mark == '#' && ++opened == board) return r;
     }
+    return fileFault(malformed, path, file.linesRead(),
+                     "The file ends before board " + std::to_string(board) + ".");
+}
+
+// The result lines of the board that `opener` opens, up to the next "#" record (returned
+// in `next`) or the end of the file.
+Result<std::vector<ResultLine>> readBoardSection(state::TextFileReader& file,
+                                                 const state::MarkedRecord& opener, bool tenths,
+                                                 const Error& malformed, const std::string& path,
+                                                 std::optional<state::MarkedRecord>& next) {
     std::vector<ResultLine> results;
+    next.reset();
     while (!file.atEnd()) {
         const state::MarkedRecord r = state::ReadMarkedRecord(file);
-        if (r.mark == '#') break;
+        if (r.mark == '#') {
+            next = r;
+            break;
+        }
         if (blankRecord(r) || (r.mark == '*' && file.atEnd())) continue;
         if (r.mark != ' ') return lineFault(malformed, path, r, "Column 8 of a result line is neither blank nor \"#\".");
         if (static_cast<int>(results.size()) >= kMaxFieldResults) {
@@ -492,8 +588,46 @@ Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int boar
         }
         results.push_back(parsed.value());
     }
-    if (results.empty()) return malformed;
+    if (results.empty()) {
+        return lineFault(malformed, path, opener, "The board opened here has no result line.");
+    }
     return results;
+}
+
+// Every board section of a pairs tournament file, one for each of its `deals` deals and
+// no more: read in one pass that stops at the first board too many.
+Status checkFieldBoards(const std::string& path, int deals, bool tenths) {
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
+    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
+    state::TextFileReader& file = opened.value();
+    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
+    const Result<state::MarkedRecord> first = skipToBoard(file, 1, malformed, path);
+    if (!first) return first.error();
+    std::optional<state::MarkedRecord> next = first.value();
+    for (int board = 1; board <= deals; ++board) {
+        if (!next) {
+            return fileFault(malformed, path, file.linesRead(),
+                             boardCountReason(path, board - 1, deals));
+        }
+        const state::MarkedRecord opener = *next;
+        const auto results = readBoardSection(file, opener, tenths, malformed, path, next);
+        if (!results) return results.error();
+    }
+    if (next) return lineFault(malformed, path, *next, boardCountReason(path, deals + 1, deals));
+    return success();
+}
+
+}  // namespace
+
+Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int board, bool tenths) {
+    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
+    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
+    state::TextFileReader& file = opened.value();
+    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
+    const Result<state::MarkedRecord> opener = skipToBoard(file, board, malformed, path);
+    if (!opener) return opener.error();
+    std::optional<state::MarkedRecord> next;
+    return readBoardSection(file, opener.value(), tenths, malformed, path, next);
 }
 
 bool TournamentLines() {
@@ -504,7 +638,7 @@ bool TournamentLines() {
     const Result<std::vector<ResultLine>> field = readFieldBoard(
         CurrentTournamentFile, g.BoardNumber, g.PairsMethod == state::pairs_method::MatchPoints);
     if (!field) {
-        reportFailure(field.error());
+        records::ReportRecordError(field.error());
         Tournament.TournamentLinesError = 1;
         return false;
     }
@@ -526,27 +660,10 @@ bool TournamentLines() {
 bool StartTeamTournament(const std::string& file) {
     records::HandFileStatus = 0;
     const Result<TeamFile> team = readTeamFile(file);
-    const Result<int> deals = team ? tournamentDealCount(file) : Result<int>(team.error());
-    if (!team || !deals) {
-        records::HandFileStatus = (!team ? team : Result<TeamFile>(deals.error())).error().code;
-        if (!team) reportFailure(team.error());
-        else records::ReportRecordError(deals.error());
-        clearTable();
-        return false;
-    }
-    if (static_cast<int>(team.value().boards.size()) != deals.value()) {
-        records::HandFileStatus = kTournamentMalformed;
-        reportFailure(failure(kTournamentMalformed, kTeamFormatError));
-        clearTable();
-        return false;
-    }
-    const Result<std::vector<ResultLine>> own = ownResults(file, deals.value(), true, false);
-    if (!own) {
-        records::HandFileStatus = kTournamentLogMalformed;
-        reportFailure(own.error());
-        clearTable();
-        return false;
-    }
+    if (!team) return refuse(team.error());
+    const int deals = static_cast<int>(team.value().boards.size());
+    const Result<std::vector<ResultLine>> own = ownResults(file, deals, true, false);
+    if (!own) return refuse(own.error());
 
     ResetSession();
     if (!loadSessionDeals(file)) {
@@ -581,38 +698,15 @@ bool StartTeamTournament(const std::string& file) {
 bool StartPairsTournament(const std::string& file) {
     records::HandFileStatus = 0;
     const Result<PairsFile> pairs = readPairsFile(file);
-    if (!pairs) {
-        records::HandFileStatus = pairs.error().code;
-        reportFailure(pairs.error());
-        clearTable();
-        return false;
-    }
-    const Result<int> deals = tournamentDealCount(file);
-    if (!deals) {
-        records::HandFileStatus = deals.error().code;
-        records::ReportRecordError(deals.error());
-        clearTable();
-        return false;
-    }
+    if (!pairs) return refuse(pairs.error());
     const int method = pairs.value().method;
+    const int deals = pairs.value().deals;
     // Every board's field must be readable before the session starts.
-    for (int board = 1; board <= deals.value(); ++board) {
-        const auto field = readFieldBoard(file, board, method == state::pairs_method::MatchPoints);
-        if (!field) {
-            records::HandFileStatus = field.error().code;
-            reportFailure(field.error());
-            clearTable();
-            return false;
-        }
-    }
+    const Status fields = checkFieldBoards(file, deals, method == state::pairs_method::MatchPoints);
+    if (!fields) return refuse(fields.error());
     const Result<std::vector<ResultLine>> own =
-        ownResults(file, deals.value(), false, method == state::pairs_method::MatchPoints);
-    if (!own) {
-        records::HandFileStatus = kTournamentLogMalformed;
-        reportFailure(own.error());
-        clearTable();
-        return false;
-    }
+        ownResults(file, deals, false, method == state::pairs_method::MatchPoints);
+    if (!own) return refuse(own.error());
 
     ResetSession();
     if (!loadSessionDeals(file)) {

@@ -5,7 +5,9 @@
 
 #include "game/session_logs.h"
 #include "game_fixture.h"
+#include "platform/atomic_file.h"
 #include "records/record_files.h"
+#include "records/session_transfer.h"
 #include "scoring/board_comparison.h"
 #include "state/seat_routines.h"
 
@@ -59,6 +61,8 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
         {"tricks -40", line("4S", "N", "-40", "", "200", "0"), false, 6, {}, "Tricks -40 are no result of 4S."},
         {"2 tricks for 4S", line("4S", "N", "2", "", "200", "0"), false, 6, {}, "Tricks 2 are no result of 4S."},
         {"-7 tables", line("4S", "N", "4", "420", "", "0", "-7"), false, 6, {}, "no count"},
+        {"1000 tables", line("4S", "N", "4", "420", "", "0", "1000"), false, 6, {},
+         "The tables run past column 67."},
         {"score of five columns", line("7NXX", "N", "-13", "-7600", "", "0"), false, 6, {},
          "The North-South score runs past column 44."},
         {"tricks of a passed-out board", "\t\tP.O.\t\t2\r\n", false, 6, {}, "passed out has no tricks"},
@@ -155,31 +159,79 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
     const std::string two = board(1, line("4S", "S", "4", "420", "", "1")) + board(2, line("3N", "N", "3", "400", "", "1"));
     std::string hundred;
     for (int i = 0; i < 100; ++i) hundred += line("4S", "S", "4", "420", "", "1");
+    // The boxes name the file and the line after the kind of the fault.
+    const std::string pairsBox = "Pair Match File format error.\nT.PRS";
+    const std::string teamBox = "Team Match File format error.\nT.TRS";
+    // Team boards: table A's line with "#" in column 8, then table B's.
+    const std::string teamBoard =
+        "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1");
+    std::string teamBoards;
+    teamBoards.reserve(200000 * teamBoard.size());
+    for (int i = 0; i < 200000; ++i) teamBoards += teamBoard;
+    const std::string tooManyTeamBoards =
+        teamBox + ", line 5: Board 3 is one too many: the deal file "
+        "T.HND holds 2 deals.\n[#        4S      S       4       420             1       1]";
     struct Case {
         const char* name;
         const char* ext;
         std::string text;
-        const char* box;
+        std::string box;
     };
     const Case cases[] = {
-        {"scoring 3", ".PRS", pairs('3', "1", rec("100"), two), "Pair Match File format error."},
-        {"no field value", ".PRS", pairs('1', "0", rec("100"), two), "Pair Match File format error."},
-        {"Butler beyond 32", ".PRS", pairs('2', "33", rec("100"), two), "Pair Match File format error."},
-        {"a value record missing", ".PRS", pairs('1', "10", rec("100"), two), "Pair Match File format error."},
-        {"no header", ".PRS", rec("text", '=') + two, "Pair Match File format error."},
+        {"scoring 3", ".PRS", pairs('3', "1", rec("100"), two),
+         pairsBox + ", line 4: The scoring in column 9 is not 0, 1 or 2.\n[!3       1]"},
+        {"no field value", ".PRS", pairs('1', "0", rec("100"), two),
+         pairsBox + ", line 4: The count of field values in columns 17-27 is not 1 to "
+         "799.\n[!1       0]"},
+        {"Butler beyond 32", ".PRS", pairs('2', "33", rec("100"), two),
+         pairsBox + ", line 4: The count of field values in columns 17-27 is not 1 to "
+         "32.\n[!2       33]"},
+        {"a value record missing", ".PRS", pairs('1', "10", rec("100"), two),
+         pairsBox + ", line 6: Column 8 is not blank after 9 of its 10 field "
+         "values.\n[#Board 1]"},
+        {"a value that is no number", ".PRS", pairs('1', "2", rec("100     1O"), two),
+         pairsBox + ", line 5: The field value in columns 17-22 is no number.\n"
+         "[ 100     1O]"},
+        {"the file ends in the values", ".PRS", pairs('1', "10", rec("100"), ""),
+         pairsBox + ", line 5: The file ends after 9 of its 10 field values."},
+        {"no board after the values", ".PRS", pairs('1', "1", rec("100"), ""),
+         pairsBox + ", line 5: The file ends after its field values: no board "
+         "follows."},
+        {"no header", ".PRS", rec("text", '=') + two,
+         pairsBox + ", line 2: The header record needs \"!\" in column 8.\n[#Board 1]"},
+        {"comments only", ".PRS", rec("text", '=') + rec("more"),
+         pairsBox + ", line 2: The file ends before its header record (\"!\" in "
+         "column 8)."},
+        {"an empty pairs file", ".PRS", "\r\n", pairsBox + ": The file is empty."},
         {"100 results on a board", ".PRS", pairs('1', "1", rec("100"), board(1, hundred) + board(2, line("3N", "N", "3", "400", "", "1"))),
-         "Pair Match File format error."},
+         pairsBox + ", line 106: More than 99 results on a board.\n"
+                    "[         4S      S       4       420             1       1]"},
         {"a board without results", ".PRS", pairs('1', "1", rec("100"), board(1, "") + board(2, line("3N", "N", "3", "400", "", "1"))),
-         "Pair Match File format error."},
-        {"one board for two deals", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
-         "Team Match File format error."},
+         pairsBox + ", line 6: The board opened here has no result line.\n[#Board 1]"},
+        {"one board for two deals", ".TRS", teamBoard,
+         teamBox + ", line 2: The file ends after board 1: the deal file "
+         "T.HND holds 2 deals."},
+        {"three boards for two deals", ".TRS", teamBoards.substr(0, 3 * teamBoard.size()), tooManyTeamBoards},
+        {"200,000 boards for two deals", ".TRS", teamBoards, tooManyTeamBoards},
+        {"pairs: one board for two deals", ".PRS", pairs('1', "1", rec("100"), board(1, line("3N", "N", "3", "400", "", "1"))),
+         pairsBox + ", line 7: The file ends after board 1: the deal file "
+         "T.HND holds 2 deals."},
+        {"pairs: three boards for two deals", ".PRS",
+         pairs('1', "1", rec("100"), two + board(3, line("3N", "N", "3", "400", "", "1"))),
+         pairsBox + ", line 10: Board 3 is one too many: the deal file "
+         "T.HND holds 2 deals.\n[#Board 3]"},
         {"a line that is no result", ".TRS",
          "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("8HX", "S", "4", "420", "", "1") +
              "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
-         "Team Match File format error.\nT.TRS, line 2: \"8HX\" is no contract.\n"
+         teamBox + ", line 2: \"8HX\" is no contract.\n"
          "[         8HX     S       4       420             1       1]"},
-        {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1), "Team Match File format error."},
-        {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"), "Team Match File format error."},
+        {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1),
+         teamBox + ", line 1: The file ends after table A's line of board 1: table "
+         "B's is missing."},
+        {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"),
+         teamBox + ", line 1: Table A's line of board 1 needs \"#\" in column 8.\n"
+         "[         4S      S       4       420             1       1]"},
+        {"comments and no board", ".TRS", rec("Cup", '='), teamBox + ", line 1: The file ends before board 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +242,7 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
         const bool started = std::string(c.ext) == ".PRS" ? StartPairsTournament(path) : StartTeamTournament(path);
         EXPECT_FALSE(started);
         ASSERT_EQ(Log.boxes.size(), 1u);
-        EXPECT_EQ(Log.boxes[0].second.substr(0, std::string(c.box).size()), c.box);
+        EXPECT_EQ(Log.boxes[0].second.substr(0, c.box.size()), c.box);
         EXPECT_EQ(Log.sounds, std::vector<int>{6});
         EXPECT_EQ(Glob.BoardCount, 8) << "the running session is left as it was";
         EXPECT_EQ(Glob.PairsTournament + Glob.ThreeTeamMatch, 0);
@@ -268,6 +320,59 @@ TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
     EXPECT_EQ(t.OtherContract[1], "3N  ");
     EXPECT_EQ(Glob.CommentLineCount, 3);
     EXPECT_EQ(Glob.CommentLines[1], "Cup");
+}
+
+// The last column that the readers take of each record of a shipped tournament, deal or
+// session-menu file; `part` is the part of a tournament file that the records have reached
+// (the mark that opened it). Comment texts are columns 9-88.
+int lastColumn(const std::string& ext, char mark, int record, char& part) {
+    if (ext == ".HND") return mark == '*' ? 88 : 80;
+    // A session menu: its title, the count of entries, then each entry's file and title.
+    if (ext == ".MNU") return record == 1 ? 10 : record % 2 == 0 && record > 1 ? 40 : 80;
+    if (mark != ' ') part = mark;
+    switch (part) {
+        case '=': return 88;                                      // the comment block
+        case '!': return mark == '!' ? 27 : 78;                   // the header, the field values
+        default: return mark == '#' && ext == ".PRS" ? 88 : 67;  // a board opens, result lines
+    }
+}
+
+TEST_F(TournamentsTest, TheShippedFilesFitTheirColumnsAndTheirCommentsReachTheSessionWhole) {
+    const fs::path folder = quorvel::test::installRoot() / "tourney";
+    int tournaments = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::string ext = entry.path().extension().string();
+        SCOPED_TRACE(name);
+        const Result<std::string> text = platform::readWholeFile(entry.path());
+        ASSERT_TRUE(text.ok());
+        state::TextFileReader reader = state::TextFileReader::fromText(text.value());
+        std::vector<std::string> comments;
+        char part = ' ';
+        for (int record = 0; !reader.atEnd();) {
+            const std::string line = state::ExpandTabs(reader.readLine());
+            const char mark = line.size() >= 8 ? line[7] : ' ';
+            if (ext == ".MNU" && mark == '*') continue;  // skipped by the reader
+            const int width = static_cast<int>(line.find_last_not_of(' ') + 1);
+            EXPECT_LE(width, lastColumn(ext, mark, record++, part))
+                << "line " << reader.linesRead() << ": " << line;
+            if (part == '=') comments.push_back(width > 8 ? line.substr(8, width - 8) : "");
+        }
+        if (ext != ".PRS" && ext != ".TRS") continue;
+        // Save Hands and Print Hands take the session's comment lines: the block whole,
+        // after the empty first line.
+        ++tournaments;
+        for (const char* e : {".HND", ext.c_str()}) {
+            fs::copy_file(entry.path().parent_path() / (entry.path().stem().string() + e),
+                          root.path() / ("S" + std::string(e)), fs::copy_options::overwrite_existing);
+        }
+        const std::string copy = (root.path() / ("S" + ext)).string();
+        ASSERT_TRUE(ext == ".PRS" ? StartPairsTournament(copy) : StartTeamTournament(copy));
+        comments.insert(comments.begin(), "");
+        EXPECT_EQ(records::detail::sessionCommentLines(), comments);
+        CurrentTournamentFile.clear();
+    }
+    EXPECT_EQ(tournaments, 4);
 }
 
 }  // namespace

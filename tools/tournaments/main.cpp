@@ -156,7 +156,7 @@ std::string pairsFile(const std::vector<std::vector<TableResult>>& field, int sc
     }
     std::string text = record("=", title);
     text += record("", std::to_string(field.size()) + " boards played at " + std::to_string(tables) +
-                           " tables by the computer at several levels with several systems.");
+                           " tables by the computer with several systems and levels.");
     text += "       !" + std::to_string(scoring) + "       " + padded(std::to_string(values.size()), 11) + "\r\n";
     for (std::size_t i = 0; i < values.size(); i += 9) {
         std::string line = "        ";
