@@ -1,5 +1,6 @@
 // The table-manager and robot links without a socket: line framing, the told hands and
 // the filler deal, ranges of bid explanations, and malformed lines on both links.
+#include <deque>
 #include <fstream>
 #include <random>
 
@@ -339,6 +340,73 @@ TEST_F(LinkBoardTest, AFloodOfOneLineNeverDropsTheManagersNextLine) {
         }
     }
     EXPECT_LT(log.size(), 40000u) << "only the reads that bring a line are written";
+    Links = silentLinkHooks();
+}
+
+// The robot pipe answers every command once, in order: a command too long to hold is
+// answered "OK" as any unknown command, whether it comes in one read or several, with a
+// line end or without one (taken once the pipe is quiet), or among other commands.
+TEST_F(LinkBoardTest, APipeCommandTooLongIsAnsweredOnceInItsPlace) {
+    static std::deque<std::string> reads;
+    static std::string answers;
+    Config.OneHandPlay = state::link_mode::Pipe;
+    Config.PipeLog = 1;
+    Links.openPipe = [] { return std::string(); };
+    // An empty read stands for a tick on which nothing arrives.
+    Links.peekPipe = [] {
+        if (reads.empty()) return 0;
+        const int size = static_cast<int>(reads.front().size());
+        if (size == 0) reads.pop_front();
+        return size;
+    };
+    Links.readPipe = [](int) {
+        std::string bytes = std::move(reads.front());
+        reads.pop_front();
+        return std::optional<std::string>(std::move(bytes));
+    };
+    Links.writePipe = [](const std::string& bytes) {
+        answers += bytes;
+        return true;
+    };
+    const std::string tooLong(LineFramer::kMaxLine * 3, 'X');
+    const std::string third = tooLong.substr(0, tooLong.size() / 3);
+    const struct {
+        const char* name;
+        std::vector<std::string> reads;
+        std::string answers;
+        int dropped;
+    } cases[] = {
+        {"one read", {tooLong + "\r\n"}, "OK\r\n", 1},
+        {"split over reads", {third, third, third + "\r\n"}, "OK\r\n", 1},
+        {"without a line end", {tooLong}, "OK\r\n", 1},
+        {"megabyte", {std::string(1 << 20, 'X') + "\r\n"}, "OK\r\n", 1},
+        {"in a row", {tooLong + "\r\n" + tooLong + "\r\nNEW\r\n"}, "OK\r\nOK\r\nOK\r\n", 2},
+        {"among others",
+         {"SETVULN NONE\r\n" + tooLong + "\r\nBID\r\n"},
+         "OK\r\nOK\r\nILLEGAL BID\r\n",
+         1},
+        {"without a line end, then another", {tooLong, "", "NEW\r\n"}, "OK\r\nOK\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPipeLog();
+        ASSERT_TRUE(OpenRobotPipe().connected);
+        Glob.GamePhase = state::Phase::Ready;
+        reads.assign(c.reads.begin(), c.reads.end());
+        answers.clear();
+        for (int tick = 0; tick < 12; ++tick) Timer5Timer();
+        EXPECT_EQ(answers, c.answers);
+        std::ifstream in(program.path() / "QVPipe.Log", std::ios::binary);
+        const std::string log{std::istreambuf_iterator<char>(in), {}};
+        int dropped = 0;
+        for (std::size_t at = log.find("<!> 1 command too long: dropped\r\n");
+             at != std::string::npos;
+             at = log.find("<!> 1 command too long: dropped\r\n", at + 1)) {
+            ++dropped;
+        }
+        EXPECT_EQ(dropped, c.dropped) << log.substr(0, 2000);
+        CloseRobotPipe();
+    }
     Links = silentLinkHooks();
 }
 
