@@ -56,6 +56,10 @@ public:
     void endPartial();
     // Text after the last line end is waiting, a line too long among it.
     bool hasPartial() const { return !m_partial.empty() || m_discarding; }
+    // That text as received; empty inside a line too long that is dropped.
+    std::string_view partial() const { return m_partial; }
+    // Inside a line too long: the rest of it, up to its line end, is not kept.
+    bool insideTooLong() const { return m_discarding; }
 
     // A run of dropped lines: how many, and the start of the first of them.
     struct DroppedRun {

@@ -343,6 +343,63 @@ TEST_F(LinkBoardTest, AFloodOfOneLineNeverDropsTheManagersNextLine) {
     Links = silentLinkHooks();
 }
 
+// Each "<R>" record of the socket log is whole lines as received: a line is not torn
+// where a read ends, whether its start came in a read that only added to a flood of
+// repeats, or it was cut after a line the program answered before its rest arrived.
+TEST_F(LinkBoardTest, TheSocketLogNeverTearsAReceivedLine) {
+    connectLogged();
+    const std::vector<std::string> lines = {"NORTH SEATED",
+                                            "TEAMS : N/S : \"A\" E/W : \"B\"",
+                                            "START OF BOARD",
+                                            "BOARD NUMBER 1. DEALER EAST. NEITHER VULNERABLE",
+                                            "NORTH'S CARDS : S AKQJT. H AKQ. D AK. C 432.",
+                                            "EAST PASSES",
+                                            "SOUTH PASSES"};
+    // Each of the setting-up lines arrives with the start of the next one.
+    for (std::size_t i = 0; i < 5; ++i) {
+        TableManagerReceived((i == 0 ? lines[0] : lines[i].substr(3)) + "\r\n" +
+                             (i < 4 ? lines[i + 1].substr(0, 3) : ""));
+        Timer4Timer();
+    }
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
+    // A flood of East's pass whose last read brings the first bytes of South's pass.
+    std::string flood;
+    for (int i = 0; i < 100; ++i) flood += "EAST PASSES\r\n";
+    flood += "SOU";
+    for (std::size_t at = 0; at < flood.size(); at += 97)
+        TableManagerReceived(flood.substr(at, 97));
+    TableManagerReceived("TH PASSES\r\n");
+    sent.clear();
+    for (int tick = 0; tick < 10 && sent.find("WEST's bid") == std::string::npos; ++tick)
+        Timer4Timer();
+    EXPECT_EQ(sent, "NORTH ready for SOUTH's bid\r\nNORTH ready for WEST's bid\r\n");
+
+    const std::string log = socketLog();
+    std::size_t records = 0;
+    std::vector<std::string> torn;
+    bool inReceived = false;
+    for (std::size_t at = log.find("\r\n\r\n") + 4; at < log.size();) {
+        const std::size_t end = std::min(log.find("\r\n", at), log.size());
+        std::string line = log.substr(at, end - at);
+        at = end + 2;
+        if (line.rfind("<R>", 0) == 0) {
+            inReceived = true;
+            ++records;
+            line.erase(0, 3);
+        } else if (line.rfind("<S>", 0) == 0 || line.rfind("<G>", 0) == 0 ||
+                   line.rfind("<!>", 0) == 0) {
+            inReceived = false;
+            continue;
+        }
+        if (!inReceived || std::find(lines.begin(), lines.end(), line) == lines.end())
+            torn.push_back(line);
+    }
+    EXPECT_EQ(torn, std::vector<std::string>{}) << log.substr(0, 3000);
+    EXPECT_GE(records, 7u) << log.substr(0, 3000);
+    EXPECT_NE(log.find("<R>SOUTH PASSES\r\n"), std::string::npos) << log.substr(0, 3000);
+    Links = silentLinkHooks();
+}
+
 // The robot pipe answers every command once, in order: a command too long to hold is
 // answered "OK" as any unknown command, whether it comes in one read or several, with a
 // line end or without one (taken once the pipe is quiet), or among other commands.
