@@ -1,6 +1,8 @@
 // Line framing with bounded lines, a filter for junk and repeats, and runs of dropped lines.
 #include "network/line_framer.h"
 
+#include <utility>
+
 namespace quorvel::network {
 
 void LineFramer::drop(std::string_view line) {
@@ -12,8 +14,8 @@ bool LineFramer::isRepeat(const std::string& line) const {
     return m_dropRepeats && (line == m_lastTaken || m_held.contains(line));
 }
 
-void LineFramer::hold(std::string line) {
-    if ((m_wanted && !m_wanted(line)) || isRepeat(line)) {
+void LineFramer::hold(std::string line, bool tooLong) {
+    if (!tooLong && ((m_wanted && !m_wanted(line)) || isRepeat(line))) {
         drop(line);
         return;
     }
@@ -23,8 +25,8 @@ void LineFramer::hold(std::string line) {
         drop(line);
         return;
     }
-    if (m_dropRepeats) m_held.insert(line);
-    m_lines.push_back(std::move(line));
+    if (m_dropRepeats && !tooLong) m_held.insert(line);
+    m_lines.push_back({std::move(line), tooLong});
     if (m_open.count > 0) {
         // Runs nobody takes are merged rather than kept without bound.
         if (m_ended.size() < kMaxHeldLines) {
@@ -41,11 +43,11 @@ int LineFramer::feed(std::string_view text) {
     for (const char c : text) {
         if (c == '\n') {
             if (!m_partial.empty() && m_partial.back() == '\r') m_partial.pop_back();
-            if (m_discarding) {
+            if (m_discarding && !m_holdTooLong) {
                 m_discarding = false;
             } else {
                 const std::size_t held = m_lines.size();
-                hold(std::move(m_partial));
+                hold(std::move(m_partial), std::exchange(m_discarding, false));
                 taken += m_lines.size() > held ? 1 : 0;
             }
             m_partial.clear();
@@ -53,8 +55,11 @@ int LineFramer::feed(std::string_view text) {
         }
         if (m_discarding) continue;
         if (m_partial.size() >= kMaxLine) {
-            drop(m_partial);
-            m_partial.clear();
+            // Held marked, the line keeps its start; dropped, it is counted now.
+            if (!m_holdTooLong) {
+                drop(m_partial);
+                m_partial.clear();
+            }
             m_discarding = true;
             continue;
         }
@@ -65,21 +70,17 @@ int LineFramer::feed(std::string_view text) {
 
 std::string LineFramer::takeLine() {
     if (m_lines.empty()) return {};
-    std::string line = std::move(m_lines.front());
+    Held line = std::move(m_lines.front());
     m_lines.pop_front();
-    if (m_dropRepeats) {
-        m_held.erase(line);
-        m_lastTaken = line;
+    if (m_dropRepeats && !line.tooLong) {
+        m_held.erase(line.text);
+        m_lastTaken = line.text;
     }
-    return line;
+    return std::move(line.text);
 }
 
-std::string LineFramer::takePartial() {
-    if (m_discarding) return {};
-    std::string line = std::move(m_partial);
-    m_partial.clear();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+void LineFramer::endPartial() {
+    if (hasPartial()) feed("\n");
 }
 
 std::vector<LineFramer::DroppedRun> LineFramer::takeDroppedRuns(bool includeOpen) {

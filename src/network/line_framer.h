@@ -8,7 +8,8 @@
 // as the line taken last (until the program says it has answered since), so that a flood
 // of one line that looks right costs no place either. Dropped lines are counted in runs
 // (up to the next line held), so that a log can say "so many dropped" once instead of once
-// a line.
+// a line. A peer that must have an answer to every line it sends is served by a framer
+// that holds a line too long in its place, marked, instead of dropping it.
 #pragma once
 
 #include <cstddef>
@@ -32,24 +33,33 @@ public:
     using Filter = std::function<bool(std::string_view line)>;
 
     enum class Repeats { Keep, Drop };
+    enum class TooLong { Drop, Hold };
 
     LineFramer() = default;
+    explicit LineFramer(TooLong tooLong) : m_holdTooLong(tooLong == TooLong::Hold) {}
     explicit LineFramer(Filter wanted, Repeats repeats = Repeats::Keep)
         : m_wanted(std::move(wanted)), m_dropRepeats(repeats == Repeats::Drop) {}
 
-    // Adds received text; returns the number of lines held from it. A line too long, one
-    // the filter refuses, or one beyond the lines held is dropped whole.
+    // Adds received text; returns the number of lines held from it. A line too long (unless
+    // held marked), one the filter refuses, or one beyond the lines held is dropped whole.
     int feed(std::string_view text);
     bool hasLine() const { return !m_lines.empty(); }
+    // The oldest line stands for a line too long (TooLong::Hold); its text is the line's start.
+    bool lineTooLong() const { return !m_lines.empty() && m_lines.front().tooLong; }
     // The oldest complete line, without its line end.
     std::string takeLine();
     // The program has sent something since it took its last line: the peer may now send
     // that line again, as an answer of its own rather than a repeat.
     void forgetLastTaken() { m_lastTaken.reset(); }
-    // The text after the last line end, taken as a line of its own (a peer that writes
-    // whole messages without line ends); empty when there is none.
-    std::string takePartial();
-    bool hasPartial() const { return !m_partial.empty() && !m_discarding; }
+    // The text after the last line end ends as a line would (a peer that writes whole
+    // messages without line ends): it is held, or dropped as any line.
+    void endPartial();
+    // Text after the last line end is waiting, a line too long among it.
+    bool hasPartial() const { return !m_partial.empty() || m_discarding; }
+    // That text as received; empty inside a line too long that is dropped.
+    std::string_view partial() const { return m_partial; }
+    // Inside a line too long: the rest of it, up to its line end, is not kept.
+    bool insideTooLong() const { return m_discarding; }
 
     // A run of dropped lines: how many, and the start of the first of them.
     struct DroppedRun {
@@ -65,13 +75,19 @@ public:
 
 private:
     void drop(std::string_view line);
-    void hold(std::string line);
+    void hold(std::string line, bool tooLong = false);
 
     bool isRepeat(const std::string& line) const;
 
+    struct Held {
+        std::string text;
+        bool tooLong = false;
+    };
+
     Filter m_wanted;
     bool m_dropRepeats = false;
-    std::deque<std::string> m_lines;
+    bool m_holdTooLong = false;
+    std::deque<Held> m_lines;
     std::unordered_set<std::string> m_held;  // the lines of m_lines, when repeats are dropped
     std::optional<std::string> m_lastTaken;
     std::string m_partial;

@@ -1,8 +1,9 @@
 // The robot pipe (link mode 3): one command a Timer5 tick, each answered. The pipe is a
 // stream here, so commands and answers are lines; a command sent without a line end is
-// taken once nothing more has arrived for a tick. Every command is checked against the
-// state of the board: a call or card out of turn is answered "ILLEGAL BID" or "ILLEGAL
-// PLAY" instead of reaching the drivers.
+// taken once nothing more has arrived for a tick. Every command is answered, one too long
+// to hold as any unknown command. Every command is checked against the state of the
+// board: a call or card out of turn is answered "ILLEGAL BID" or "ILLEGAL PLAY" instead
+// of reaching the drivers.
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -28,7 +29,8 @@ using state::StepControl;
 
 namespace {
 
-LineFramer pipeFramer;
+// A command too long is held in its place, so that it is answered in turn.
+LineFramer pipeFramer(LineFramer::TooLong::Hold);
 bool partialSeen = false;  // the text without a line end was already there last tick
 bool sessionReset = false;
 std::string vulnText, dealerText, handText;
@@ -68,7 +70,10 @@ void pipeBroken() {
     Links.closeProgram();
 }
 
-void startPipeSession() {
+// The first command after the pipe opens starts a new session.
+void startPipeSessionIfDue() {
+    if (!sessionReset) return;
+    sessionReset = false;
     if (Config.AutomaticRecording == 1) Drivers.SaveLastSession();
     Drivers.ResetSession();
     Glob.BoardCount = 0;
@@ -274,6 +279,12 @@ void setRobot(const std::string& message) {
     SendPipeLine("OK");
 }
 
+// A command the pipe does not know: nothing is done, it is answered "OK".
+void unknownCommand(const std::string& why) {
+    pipeLogLine("<!> " + why);
+    SendPipeLine("OK");
+}
+
 // Commands answered "OK" may complete the three texts of a board, which then starts.
 void okAndMaybeStartBoard() {
     if (Glob.GamePhase == state::Phase::Ready && !vulnText.empty() && !dealerText.empty() &&
@@ -342,15 +353,9 @@ void Timer5Timer() {
         pipeFramer.feed(*bytes);
         partialSeen = false;
     }
-    std::string message;
-    bool have = false;
-    if (pipeFramer.hasLine()) {
-        message = pipeFramer.takeLine();
-        have = true;
-    } else if (pipeFramer.hasPartial()) {
+    if (!pipeFramer.hasLine() && pipeFramer.hasPartial()) {
         if (partialSeen) {
-            message = pipeFramer.takePartial();
-            have = true;
+            pipeFramer.endPartial();
             partialSeen = false;
         } else {
             partialSeen = true;
@@ -358,12 +363,19 @@ void Timer5Timer() {
     }
     for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
         pipeLogLine("<!> " + state::CountedNoun(run.count, "command", "commands") +
-                    " too long: dropped");
+                    " too many ahead: dropped");
     }
-    if (have) {
+    if (pipeFramer.hasLine()) {
         state::setStatusText("");
-        pipeLogLine("<R>" + message);
-        HandlePipeCommand(upper(message));
+        const bool tooLong = pipeFramer.lineTooLong();
+        const std::string message = pipeFramer.takeLine();
+        if (tooLong) {
+            startPipeSessionIfDue();
+            unknownCommand("1 command too long: dropped");
+        } else {
+            pipeLogLine("<R>" + message);
+            HandlePipeCommand(upper(message));
+        }
     }
     if (pipeOpen) Links.armTimer5(std::max(Config.PipeTiming, 10));
 }
@@ -371,10 +383,7 @@ void Timer5Timer() {
 void HandlePipeCommand(std::string_view text) {
     const std::string message(text);
     auto& g = Glob;
-    if (sessionReset) {
-        startPipeSession();
-        sessionReset = false;
-    }
+    startPipeSessionIfDue();
     if (startsWith(message, "NEW")) {
         g.GamePhase = state::Phase::Ready;
         vulnText.clear();
@@ -429,8 +438,7 @@ void HandlePipeCommand(std::string_view text) {
     } else if (startsWith(message, "PLAY")) {
         playOwn(message);
     } else {
-        pipeLogLine("<!> Unknown command: " + message);
-        SendPipeLine("OK");
+        unknownCommand("Unknown command: " + message);
     }
 }
 

@@ -60,7 +60,6 @@ bool dialogueLine(std::string_view received);
 // the program answers every line of the manager before the manager may send it again.
 LineFramer framer(dialogueLine, LineFramer::Repeats::Drop);
 std::ofstream socketLog;
-bool socketLogMidLine = false;  // received text without its line end was written last
 std::string pendingBoardLine;
 // One Hand Manager: the call or card this program sent last ("<seat>:<call or card>"),
 // whose echo releases the held reply; and the drain of received lines is running.
@@ -657,10 +656,6 @@ void drainOneHandLines() {
 
 void writeSocketLog(std::string_view text) {
     if (!socketLog.is_open()) return;
-    // The program's own lines start a line of their own, also after a received piece of a
-    // line.
-    if (socketLogMidLine) socketLog << "\r\n";
-    socketLogMidLine = false;
     socketLog << text << std::flush;
 }
 
@@ -685,7 +680,6 @@ void TableManagerConnected() {
     Net.SocketConnected = 1;
     if (Config.SocketLog == 1) {
         socketLog.close();
-        socketLogMidLine = false;
         socketLog.open(std::string(state::DataFolders.ProgramFolder) + "QVSocket.Log",
                        std::ios::binary | std::ios::trunc);
         writeSocketLog(oneHand() ? "<S>=Send to One Hand Manager\r\n<R>=Receive\r\n\r\n"
@@ -710,6 +704,8 @@ void TableManagerConnected() {
 
 void TableManagerDisconnected() {
     logDroppedRuns(true);
+    // The last text, which no line end followed.
+    if (!framer.partial().empty()) writeSocketLog("<R>" + std::string(framer.partial()));
     socketLog.close();
     Net.SocketConnected = 0;
     if (oneHand()) Glob.LinkGivenAction = 0;
@@ -718,13 +714,31 @@ void TableManagerDisconnected() {
     state::UpdateMenuStates();
 }
 
+namespace {
+
+// Received text goes to the log in whole lines, as received: the start of a line waits in
+// the framer until its line end comes, whichever read brings it; the rest of a line too
+// long is left out. This is the text of a read for the log, before the framer takes it.
+std::string receivedForLog(std::string_view bytes) {
+    std::string text(framer.partial());
+    if (framer.insideTooLong()) {
+        const auto end = bytes.find('\n');
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return text += bytes;
+}
+
+}  // namespace
+
 void TableManagerReceived(std::string_view bytes) {
+    std::string text = socketLog.is_open() ? receivedForLog(bytes) : std::string();
     const int held = framer.feed(bytes);
-    // A read that only added to a run of dropped lines is not written out again: the
-    // run's one line in the log tells of it.
-    if ((held > 0 || !framer.dropping()) && socketLog.is_open() && !bytes.empty()) {
-        writeSocketLog("<R>" + std::string(bytes));
-        socketLogMidLine = bytes.back() != '\n';
+    // A read that only added to a run of dropped lines is not written out: the run's one
+    // line in the log tells of it.
+    const auto lastEnd = text.rfind('\n');
+    if ((held > 0 || !framer.dropping()) && lastEnd != std::string::npos) {
+        text.resize(lastEnd + 1);
+        writeSocketLog("<R>" + text);
     }
     if (monitor()) state::setStatusText("<R>" + std::string(bytes));
     if (oneHand()) {
@@ -869,7 +883,6 @@ void resetLinkState() {
     lastOwnAction.clear();
     draining = false;
     socketLog.close();
-    socketLogMidLine = false;
     pendingBoardLine.clear();
     Glob.TableManagerExplanation.clear();
     Net.TableManagerReceiveBuffer.clear();

@@ -1,5 +1,6 @@
 // The table-manager and robot links without a socket: line framing, the told hands and
 // the filler deal, ranges of bid explanations, and malformed lines on both links.
+#include <deque>
 #include <fstream>
 #include <random>
 
@@ -339,6 +340,130 @@ TEST_F(LinkBoardTest, AFloodOfOneLineNeverDropsTheManagersNextLine) {
         }
     }
     EXPECT_LT(log.size(), 40000u) << "only the reads that bring a line are written";
+    Links = silentLinkHooks();
+}
+
+// Each "<R>" record of the socket log is whole lines as received: a line is not torn
+// where a read ends, whether its start came in a read that only added to a flood of
+// repeats, or it was cut after a line the program answered before its rest arrived.
+TEST_F(LinkBoardTest, TheSocketLogNeverTearsAReceivedLine) {
+    connectLogged();
+    const std::vector<std::string> lines = {"NORTH SEATED",
+                                            "TEAMS : N/S : \"A\" E/W : \"B\"",
+                                            "START OF BOARD",
+                                            "BOARD NUMBER 1. DEALER EAST. NEITHER VULNERABLE",
+                                            "NORTH'S CARDS : S AKQJT. H AKQ. D AK. C 432.",
+                                            "EAST PASSES",
+                                            "SOUTH PASSES"};
+    // Each of the setting-up lines arrives with the start of the next one.
+    for (std::size_t i = 0; i < 5; ++i) {
+        TableManagerReceived((i == 0 ? lines[0] : lines[i].substr(3)) + "\r\n" +
+                             (i < 4 ? lines[i + 1].substr(0, 3) : ""));
+        Timer4Timer();
+    }
+    ASSERT_EQ(Glob.GamePhase, state::Phase::Auction);
+    // A flood of East's pass whose last read brings the first bytes of South's pass.
+    std::string flood;
+    for (int i = 0; i < 100; ++i) flood += "EAST PASSES\r\n";
+    flood += "SOU";
+    for (std::size_t at = 0; at < flood.size(); at += 97)
+        TableManagerReceived(flood.substr(at, 97));
+    TableManagerReceived("TH PASSES\r\n");
+    sent.clear();
+    for (int tick = 0; tick < 10 && sent.find("WEST's bid") == std::string::npos; ++tick)
+        Timer4Timer();
+    EXPECT_EQ(sent, "NORTH ready for SOUTH's bid\r\nNORTH ready for WEST's bid\r\n");
+
+    const std::string log = socketLog();
+    std::size_t records = 0;
+    std::vector<std::string> torn;
+    bool inReceived = false;
+    for (std::size_t at = log.find("\r\n\r\n") + 4; at < log.size();) {
+        const std::size_t end = std::min(log.find("\r\n", at), log.size());
+        std::string line = log.substr(at, end - at);
+        at = end + 2;
+        if (line.rfind("<R>", 0) == 0) {
+            inReceived = true;
+            ++records;
+            line.erase(0, 3);
+        } else if (line.rfind("<S>", 0) == 0 || line.rfind("<G>", 0) == 0 ||
+                   line.rfind("<!>", 0) == 0) {
+            inReceived = false;
+            continue;
+        }
+        if (!inReceived || std::find(lines.begin(), lines.end(), line) == lines.end())
+            torn.push_back(line);
+    }
+    EXPECT_EQ(torn, std::vector<std::string>{}) << log.substr(0, 3000);
+    EXPECT_GE(records, 7u) << log.substr(0, 3000);
+    EXPECT_NE(log.find("<R>SOUTH PASSES\r\n"), std::string::npos) << log.substr(0, 3000);
+    Links = silentLinkHooks();
+}
+
+// The robot pipe answers every command once, in order: a command too long to hold is
+// answered "OK" as any unknown command, whether it comes in one read or several, with a
+// line end or without one (taken once the pipe is quiet), or among other commands.
+TEST_F(LinkBoardTest, APipeCommandTooLongIsAnsweredOnceInItsPlace) {
+    static std::deque<std::string> reads;
+    static std::string answers;
+    Config.OneHandPlay = state::link_mode::Pipe;
+    Config.PipeLog = 1;
+    Links.openPipe = [] { return std::string(); };
+    // An empty read stands for a tick on which nothing arrives.
+    Links.peekPipe = [] {
+        if (reads.empty()) return 0;
+        const int size = static_cast<int>(reads.front().size());
+        if (size == 0) reads.pop_front();
+        return size;
+    };
+    Links.readPipe = [](int) {
+        std::string bytes = std::move(reads.front());
+        reads.pop_front();
+        return std::optional<std::string>(std::move(bytes));
+    };
+    Links.writePipe = [](const std::string& bytes) {
+        answers += bytes;
+        return true;
+    };
+    const std::string tooLong(LineFramer::kMaxLine * 3, 'X');
+    const std::string third = tooLong.substr(0, tooLong.size() / 3);
+    const struct {
+        const char* name;
+        std::vector<std::string> reads;
+        std::string answers;
+        int dropped;
+    } cases[] = {
+        {"one read", {tooLong + "\r\n"}, "OK\r\n", 1},
+        {"split over reads", {third, third, third + "\r\n"}, "OK\r\n", 1},
+        {"without a line end", {tooLong}, "OK\r\n", 1},
+        {"megabyte", {std::string(1 << 20, 'X') + "\r\n"}, "OK\r\n", 1},
+        {"in a row", {tooLong + "\r\n" + tooLong + "\r\nNEW\r\n"}, "OK\r\nOK\r\nOK\r\n", 2},
+        {"among others",
+         {"SETVULN NONE\r\n" + tooLong + "\r\nBID\r\n"},
+         "OK\r\nOK\r\nILLEGAL BID\r\n",
+         1},
+        {"without a line end, then another", {tooLong, "", "NEW\r\n"}, "OK\r\nOK\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPipeLog();
+        ASSERT_TRUE(OpenRobotPipe().connected);
+        Glob.GamePhase = state::Phase::Ready;
+        reads.assign(c.reads.begin(), c.reads.end());
+        answers.clear();
+        for (int tick = 0; tick < 12; ++tick) Timer5Timer();
+        EXPECT_EQ(answers, c.answers);
+        std::ifstream in(program.path() / "QVPipe.Log", std::ios::binary);
+        const std::string log{std::istreambuf_iterator<char>(in), {}};
+        int dropped = 0;
+        for (std::size_t at = log.find("<!> 1 command too long: dropped\r\n");
+             at != std::string::npos;
+             at = log.find("<!> 1 command too long: dropped\r\n", at + 1)) {
+            ++dropped;
+        }
+        EXPECT_EQ(dropped, c.dropped) << log.substr(0, 2000);
+        CloseRobotPipe();
+    }
     Links = silentLinkHooks();
 }
 

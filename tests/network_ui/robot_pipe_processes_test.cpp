@@ -1,7 +1,7 @@
 // A robot host drives the built main program through its pipe (a local socket the test
-// serves): a whole board with the program as North and declarer, commands out of turn
-// and unknown ones on the way; the program defending, with dummy's hand told again once
-// dummy has played; and a pipe closed in the middle of a board.
+// serves): a whole board with the program as North and declarer, commands out of turn,
+// unknown and too long ones on the way; the program defending, with dummy's hand told
+// again once dummy has played; and a pipe closed in the middle of a board.
 #include <gtest/gtest.h>
 
 #include <QLocalServer>
@@ -165,6 +165,7 @@ protected:
 TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     auction();
     EXPECT_EQ(ask("PLAY"), "ILLEGAL PLAY");  // East leads, not North
+    EXPECT_EQ(ask(std::string(1 << 20, 'X')), "OK");  // too long: answered as unknown, logged
     playOne();                               // East's lead starts the play
     ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
     EXPECT_EQ(ask("PLAYMADE ??", 500), "");  // no card: no answer
@@ -178,6 +179,7 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     EXPECT_NE(log.find("<R>FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Unknown command: FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Call refused: BIDMADE 1C"), std::string::npos) << log;
+    EXPECT_NE(log.find("<!> 1 command too long: dropped"), std::string::npos) << log;
 }
 
 // The program defends as East against 4 spades by North; after two tricks dummy's cards
