@@ -26,6 +26,7 @@ public:
     ~ClaimAnswerer() { m_timer.stop(); }
     // Once the application exists.
     void start() { m_timer.start(20); }
+    void acceptClaims() { m_accept = true; }
 
     int asked = 0;
 

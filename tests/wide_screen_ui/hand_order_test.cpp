@@ -2,7 +2,9 @@
 // auction to the last card, every drawing of the hand leaves the remaining cards in the
 // order they had, so that no card of it moves to the other end during the play. Each
 // screen class lays the hand out in its own way (row, side and compact layouts), and the
-// order depends on the trump suit and on who is declarer, dummy and the user.
+// order depends on the trump suit and on who is declarer, dummy and the user. However the
+// board ends (played out, claimed, cancelled), its four hands then lie as they were drawn
+// face up in the auction.
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>  // setenv
@@ -12,6 +14,7 @@
 #include "game/auction_driver.h"
 #include "game_ui/program_fixture.h"
 #include "state/code_tables.h"
+#include "state/messages.h"
 #include "state/screen_class.h"
 #include "state/table_hooks.h"
 #include "table/game_step.h"
@@ -35,6 +38,11 @@ const bool kHandOrderWideScreen = [] {
 using table::Controls;
 constexpr int kHandOrderSouth = 1;
 
+// How the board ends: every card played; the computer declarer's claim or concession,
+// which the user (dummy, who does not take declarer's seat) accepts; or Cancel and Expose
+// after the first trick.
+enum class Ending { PlayedOut, Claimed, Cancelled };
+
 struct HandOrderCase {
     const char* name;
     int declarer;  // 0 North, 1 South, 2 East, 3 West
@@ -42,10 +50,37 @@ struct HandOrderCase {
     int screenSizeMax;
     int cardDisplayType;  // 1 compact
     const char* seats;    // the player mode's keys
+    Ending ending = Ending::PlayedOut;
 };
 
-// South's face-up cards as they lie on the table, in reading order (rows top to bottom,
+// A face-up card and its place on the table.
+struct LaidCard {
+    int card;
+    QPoint at;
+};
+
+// A seat's face-up cards as they lie on the table, in reading order (rows top to bottom,
 // each left to right); empty when the hand is not shown face up.
+std::vector<LaidCard> cardsShown(int seat) {
+    std::vector<LaidCard> laid;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank : table::ranksOfSuitText(Glob.DealtHands[seat][suit].view())) {
+            const int card = suit * 13 + rank;
+            const table::TImage* image = Controls.CardImages[static_cast<std::size_t>(card)];
+            if (!image->isVisible()) continue;
+            const bool faceUp =
+                image->picture().cacheKey() == Controls.CardImageListV.at(card).cacheKey();
+            if (!faceUp) return {};
+            laid.push_back({card, image->pos()});
+        }
+    }
+    std::sort(laid.begin(), laid.end(), [](const LaidCard& a, const LaidCard& b) {
+        return std::pair(a.at.y(), a.at.x()) < std::pair(b.at.y(), b.at.x());
+    });
+    return laid;
+}
+
+// A drawing of South's hand during the board.
 struct HandOrderDrawing {
     std::string when;
     bool inPlay = false;
@@ -56,27 +91,8 @@ std::vector<HandOrderDrawing> handOrderDrawings;
 state::TableHooks::Routine handOrderShowHands = nullptr;
 
 std::vector<int> southCardsShown() {
-    struct Placed {
-        int card;
-        QPoint at;
-    };
-    std::vector<Placed> placed;
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank : table::ranksOfSuitText(Glob.DealtHands[kHandOrderSouth][suit].view())) {
-            const int card = suit * 13 + rank;
-            const table::TImage* image = Controls.CardImages[static_cast<std::size_t>(card)];
-            if (!image->isVisible()) continue;
-            const bool faceUp =
-                image->picture().cacheKey() == Controls.CardImageListV.at(card).cacheKey();
-            if (!faceUp) return {};
-            placed.push_back({card, image->pos()});
-        }
-    }
-    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return std::pair(a.at.y(), a.at.x()) < std::pair(b.at.y(), b.at.x());
-    });
     std::vector<int> cards;
-    for (const Placed& p : placed) cards.push_back(p.card);
+    for (const LaidCard& laid : cardsShown(kHandOrderSouth)) cards.push_back(laid.card);
     return cards;
 }
 
@@ -100,14 +116,26 @@ void recordSouthAfterShowHands() {
     noteSouthShown();
 }
 
+std::string cardText(int card) {
+    return {"CDHS"[card / 13], "AKQJT98765432"[card % 13]};
+}
+
 std::string handOrderText(const std::vector<int>& cards) {
     std::string text;
-    for (int card : cards) {
-        text += "CDHS"[card / 13];
-        text += "AKQJT98765432"[card % 13];
-        text += ' ';
-    }
+    for (int card : cards) text += cardText(card) + ' ';
     return text;
+}
+
+// The four hands as they lie face up, each card with its place.
+std::array<std::string, 4> tableShown() {
+    std::array<std::string, 4> table;
+    for (int seat = 0; seat < 4; ++seat) {
+        for (const LaidCard& laid : cardsShown(seat)) {
+            table[seat] += cardText(laid.card) + '@' + std::to_string(laid.at.x()) + ',' +
+                           std::to_string(laid.at.y()) + ' ';
+        }
+    }
+    return table;
 }
 
 class HandOrderTest : public test::ProgramFixture,
@@ -115,11 +143,19 @@ class HandOrderTest : public test::ProgramFixture,
 protected:
     std::string options() const override {
         const HandOrderCase& c = GetParam();
+        const std::string claims = c.ending == Ending::Claimed
+                                       ? "BecomeDeclarer=0\r\nClaim=1\r\nConcede=1\r\n"
+                                       : "BecomeDeclarer=1\r\nClaim=0\r\nConcede=0\r\n";
         return "PlayLevel=1\r\nBidTiming=10\r\nPlayTiming=10\r\nSound=0\r\nShowInfoQV=0\r\n"
-               "BecomeDeclarer=1\r\nFixRandom=1\r\nYourSeat=1\r\nClaim=0\r\nConcede=0\r\n"
-               "DelayAfterTrick=0\r\nScreenSizeMax=" +
+               "FixRandom=1\r\nYourSeat=1\r\nDelayAfterTrick=0\r\nScreenSizeMax=" +
                std::to_string(c.screenSizeMax) +
-               "\r\nCardDisplayType=" + std::to_string(c.cardDisplayType) + "\r\n" + c.seats;
+               "\r\nCardDisplayType=" + std::to_string(c.cardDisplayType) + "\r\n" + claims +
+               c.seats;
+    }
+    // The dummy user does not take declarer's seat.
+    platform::BoxAnswer answer(const platform::BoxRecord& box) override {
+        const bool takeSeat = box.text.contains(QString::fromStdString(state::messageText(198)));
+        return takeSeat ? platform::BoxAnswer::No : platform::BoxAnswer::Yes;
     }
     void TearDown() override {
         if (handOrderShowHands) state::Hooks.ShowHands = handOrderShowHands;
@@ -143,6 +179,7 @@ TEST_P(HandOrderTest, SouthsCardsKeepTheirOrderThroughThePlay) {
     const HandOrderCase& c = GetParam();
     ASSERT_TRUE(startUp());
     ASSERT_EQ(state::Screen.ScreenClass, c.screenSizeMax);
+    if (c.ending == Ending::Claimed) claims.acceptClaims();
     menuItem("DealAutomatically1")->trigger();
     std::int32_t count = 8, seed1 = 5, seed2 = 7, tries = 1;
     ASSERT_TRUE(engine::GenerateRestrictedDeals(count, seed1, seed2, tries).ok());
@@ -156,18 +193,35 @@ TEST_P(HandOrderTest, SouthsCardsKeepTheirOrderThroughThePlay) {
     NewAuction();
     AuctionDriver();
     ASSERT_TRUE(Controls.PlayStartBtn->isVisible());
+    // The four hands face up in the auction (Show All Hands on and off again).
+    QAction* showAll = menuItem("ShowAllHandsCmd");
+    showAll->trigger();
+    const std::array<std::string, 4> auctionTable = tableShown();
+    showAll->trigger();
+    ASSERT_FALSE(showAll->isChecked());
+    handOrderDrawings.clear();
+
     Controls.PlayStartBtn->click();
-    ASSERT_TRUE(waitFor([] {
+    ASSERT_TRUE(waitFor([&c] {
         noteSouthShown();
         if (!idle()) return false;
         if (Controls.AuctionStartBtn->isVisible()) return true;
-        if (Glob.TrickPause == 1) {
+        if (c.ending == Ending::Cancelled && Glob.TrickNumber == 2) {
+            menuItem("CancelAndExposeCmd")->trigger();
+        } else if (Controls.ContinueBtn->isVisible()) {
+            Controls.ContinueBtn->click();
+        } else if (Glob.TrickPause == 1) {
             table::FormClick();
         } else if (Glob.NextPlayerKind == state::seat_kind::User) {
             playUserCard();
         }
         return false;
     }));
+    if (c.ending == Ending::Claimed) {
+        EXPECT_EQ(claims.asked, 1);
+    } else if (c.ending == Ending::Cancelled) {
+        EXPECT_EQ(Glob.TrickNumber, 2);
+    }
 
     std::ostringstream seen;
     for (const HandOrderDrawing& d : handOrderDrawings)
@@ -188,7 +242,16 @@ TEST_P(HandOrderTest, SouthsCardsKeepTheirOrderThroughThePlay) {
         }
         last = &d;
     }
-    EXPECT_GE(inPlay, 13) << seen.str();
+    EXPECT_GE(inPlay, c.ending == Ending::PlayedOut ? 13 : 1) << seen.str();
+
+    // The finished board against the auction's: a user who took declarer's seat sees it
+    // from there.
+    if (Glob.YourSeat != kHandOrderSouth) return;
+    const std::array<std::string, 4> finishedTable = tableShown();
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(finishedTable[seat], auctionTable[seat]) << "seat "
+                                                           << "NSEW"[seat];
+    }
 }
 
 constexpr const char* kHandOrderNormal = "PlayerMode=1\r\n";
@@ -212,6 +275,12 @@ const HandOrderCase kHandOrderCases[] = {
     {"WestDeclaresNotrumpClass2", 3, "3N  ", 2, 0, kHandOrderNormal},
     {"EastDeclaresSpadesCompact", 2, "4S  ", 1, 1, kHandOrderNormal},
     {"WestDeclaresHeartsAllSeats", 3, "4H  ", 3, 0, kHandOrderAllSeats},
+    {"ClaimedSpadesClass1", 0, "1S  ", 1, 0, kHandOrderNormal, Ending::Claimed},
+    {"ClaimedDiamondsClass3", 0, "2D  ", 3, 0, kHandOrderNormal, Ending::Claimed},
+    {"EastClaimsClubsClass2", 2, "5C  ", 2, 0, kHandOrderNormal, Ending::Claimed},
+    {"ClaimedNotrumpCompact", 0, "3N  ", 1, 1, kHandOrderNormal, Ending::Claimed},
+    {"CancelledSpadesClass1", 1, "4S  ", 1, 0, kHandOrderNormal, Ending::Cancelled},
+    {"CancelledHeartsClass3", 3, "4H  ", 3, 0, kHandOrderNormal, Ending::Cancelled},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boards, HandOrderTest, ::testing::ValuesIn(kHandOrderCases),
