@@ -100,6 +100,9 @@ namespace {
 
 void startPlayInEngine() {
     state::QVglob& g = Glob;
+    // Every play follows the link mode in force, whoever set it: a stale mode would have
+    // the engine check a link's cards against the filler's hidden hands.
+    CopyLinkMode();
     int leader = state::NextSeat[g.Declarer & 3];
     const Status started = StartPlayInEngine(leader);
     if (!started) Hooks.messageBox(platform::BoxKind::Error, started.error().message);
