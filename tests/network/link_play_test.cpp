@@ -1,4 +1,4 @@
-// Whole boards over the Table Manager with the drivers alone, as a
+// Whole boards over the robot pipe and the Table Manager with the drivers alone, as a
 // program without a window runs them (and without its start-up: only the link mode is
 // set). The test is the host or manager: it knows the four hands, plays its seats' lowest
 // legal cards and checks every card the program plays.
@@ -36,6 +36,7 @@ protected:
         Config.PlayLevel = 1;
     }
     void TearDown() override {
+        CloseRobotPipe();
         resetLinkState();
         Links = silentLinkHooks();
         GameTest::TearDown();
@@ -72,6 +73,91 @@ protected:
     quorvel::test::TempFolder program;
     static inline std::string written;  // what the program sent, CR LF after each line
 };
+
+// ---- The robot pipe ----
+
+class PipePlayTest : public LinkPlayTest {
+protected:
+    void SetUp() override {
+        LinkPlayTest::SetUp();
+        linkAt(state::link_mode::Pipe, 0);
+        Config.PipeLog = 1;
+        StartPipeLog();
+        Links.openPipe = [] { return std::string(); };
+        Links.writePipe = [](const std::string& bytes) {
+            written += bytes;
+            return true;
+        };
+        ASSERT_TRUE(OpenRobotPipe().connected);
+    }
+
+    // A command, and the program's answer to it ("" when none came).
+    static std::string ask(const std::string& command) {
+        written.clear();
+        HandlePipeCommand(command);
+        return written.substr(0, written.find("\r\n"));
+    }
+
+    // One card: PLAY for North and South (the program declares from North), the host's
+    // lowest legal card for East and West.
+    void playOne(TableModel& model) {
+        const int seat = model.leader;
+        int card = model.lowestLegal(seat);
+        if (seat == 0 || seat == 1) {
+            const std::string answer = ask("PLAY");
+            const auto cards = cardsOf(answer.size() == 2 ? answer.substr(1) + answer[0] : "");
+            card = cards.size() == 1 ? *cards.begin() : -1;
+            ASSERT_TRUE(model.legal(seat, card))
+                << "PLAY for " << kSeatWords[seat] << " at trick " << model.trickNumber()
+                << " answered \"" << answer << "\"\n"
+                << log("QVPipe.Log");
+        } else {
+            ASSERT_EQ(ask("PLAYMADE " + cardWord(card)), "OK");
+        }
+        model.play(seat, card);
+    }
+};
+
+// The program declares from North and plays dummy's cards as well, so no command names
+// them: only the record of the play knows they are gone. Dummy's hand told again at trick
+// 9 holds them: it is refused and logged, the deal stays as it was, and every PLAY after
+// it is answered with a card the seat may play.
+TEST_F(PipePlayTest, DummysHandToldAgainLateIsRefusedAndThePlayGoesOn) {
+    const Board board{0,
+                      {"S AKQJT. H AKQ. D AK. C 432.", "S 987. H JT9. D QJT9. C AKQ.",
+                       "S 6543. H 8765. D 8765. C J.", "S 2. H 432. D 432. C T98765."},
+                      {}};
+    TableModel model(board);
+    for (const char* command : {"NEW", "SETSCORING IMP", "SETROBOT NORTH", "SETVULN NONE",
+                                "SETDEALER NORTH", "SETHAND N S AKQJT H AKQ D AK C 432"}) {
+        ASSERT_EQ(ask(command), "OK") << command;
+    }
+    ASSERT_NE(ask("BID").substr(0, 1), "P");
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
+    ASSERT_EQ(Glob.Declarer, 0);
+    startPlay(model);
+    playOne(model);  // East's lead starts the play
+    const std::string dummy = "SETHAND S " + board.hands[1];
+    ASSERT_EQ(ask(dummy), "OK");
+    while (model.played < 32) {
+        playOne(model);
+        if (HasFatalFailure()) return;
+    }
+
+    ASSERT_EQ(Glob.TrickNumber, 9);
+    const auto deal = engine::Engine.deals.BoardDeal.Deal;
+    EXPECT_EQ(ask(dummy), "OK");
+    EXPECT_NE(log("QVPipe.Log")
+                  .find("<!> Dummy's hand refused (it holds a card already played): " + dummy),
+              std::string::npos)
+        << log("QVPipe.Log");
+    EXPECT_EQ(engine::Engine.deals.BoardDeal.Deal, deal);
+    while (model.played < 52) {
+        playOne(model);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Glob.NextPlayerKind, Ended);
+}
 
 // ---- The Table Manager ----
 
