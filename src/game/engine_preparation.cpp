@@ -92,6 +92,10 @@ void PrepareEngineForCall(int seat) {
     engine::Engine.auction.HintMode = 0;
 }
 
+void CopyLinkMode() {
+    EngineOptions.OneHandPlay = state::engineOptionByte(Config.OneHandPlay);
+}
+
 void CopyCardingOptions() {
     const state::QVglob& g = Glob;
     // The defenders' agreements: North-South's when East or West declares.

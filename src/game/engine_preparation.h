@@ -29,6 +29,11 @@ void WriteHumanSeats();
 // `seat`.
 void PrepareEngineForCall(int seat);
 
+// The link mode (OneHandPlay) into the engine. Under a link the hidden hands are the
+// filler's, not the real ones: the engine then checks no given card against them (only
+// that it is still in play) and makes no claim.
+void CopyLinkMode();
+
 // The defending side's lead and carding agreements (its Signals keys) for the contract in
 // ContractText and Declarer, as the engine wants them before a card.
 void CopyCardingOptions();

@@ -100,6 +100,9 @@ namespace {
 
 void startPlayInEngine() {
     state::QVglob& g = Glob;
+    // Every play follows the link mode in force, whoever set it: a stale mode would have
+    // the engine check a link's cards against the filler's hidden hands.
+    CopyLinkMode();
     int leader = state::NextSeat[g.Declarer & 3];
     const Status started = StartPlayInEngine(leader);
     if (!started) Hooks.messageBox(platform::BoxKind::Error, started.error().message);
@@ -370,6 +373,10 @@ void closeTrick() {
     } else {
         ++g.EwTricks;
     }
+    // A silent replay closes tricks whose rows already name their winners.
+    if (!silent() && g.TrickNumber >= 1 && g.TrickNumber <= state::kTricks) {
+        g.PlayRecord[g.TrickNumber - 1][4] = std::string(" ") + "NSEW"[g.TrickWinner & 3];
+    }
     Hooks.ShowTrickWon();
     g.CardInTrick = 1;
     ++g.TrickNumber;
@@ -457,9 +464,21 @@ void linkStepsAfterCard(bool given) {
     }
 }
 
+// The card in the board's play record, at its trick and the acting seat's column. The
+// drivers keep the record, not the window: the links check the hands they are told against
+// it, with a window or without.
+void recordPlayedCard() {
+    state::QVglob& g = Glob;
+    if (!state::cardOfCode(g.CurrentCard.view()) || g.TrickNumber < 1 ||
+        g.TrickNumber > state::kTricks)
+        return;
+    g.PlayRecord[g.TrickNumber - 1][state::recordedColumn(g.SeatToAct)] = g.CurrentCard.str();
+}
+
 // Steps 11 to 17 once the card stands.
 void playCard(bool given) {
     state::QVglob& g = Glob;
+    recordPlayedCard();
     Hooks.ShowPlayedCard();
     Hooks.ShowHands();
     network::NetSendCall();

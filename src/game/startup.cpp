@@ -6,6 +6,7 @@
 #include "engine/engine_options.h"
 #include "engine/play_entries.h"
 #include "game/bidding_systems.h"
+#include "game/engine_preparation.h"
 #include "game/game_hooks.h"
 #include "game/neighbour_services.h"
 #include "network/network_services.h"
@@ -76,8 +77,7 @@ void InitProgramState(const std::string& programPath, const state::FontProbe& fo
     EngineOptions.TrustOppSuitBids = state::engineOptionByte(Config.TrustOppSuitBids);
     EngineOptions.LightPenaltyDouble = state::engineOptionByte(Config.LightPenaltyDouble);
     EngineOptions.ThinkContinuously = state::engineOptionByte(Config.ThinkContinuously);
-    // Under a link the engine skips its claim check and the revoke check of given cards.
-    EngineOptions.OneHandPlay = state::engineOptionByte(Config.OneHandPlay);
+    CopyLinkMode();
     engine::setEngineYieldHook(yieldWhileBusy);
     InstallGameHooks();
     state::LoadLanguage(Config.Language, DataFolders.BinFolder, fontInstalled);

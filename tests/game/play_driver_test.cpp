@@ -3,6 +3,8 @@
 // the defenders' carding options.
 #include "game/play_driver.h"
 
+#include <algorithm>
+
 #include "game/auction_driver.h"
 #include "game/user_claims.h"
 #include "game_fixture.h"
@@ -74,6 +76,18 @@ TEST_F(PlayDriverTest, TheComputerPlaysAWholeBoardAndItIsScored) {
     EXPECT_EQ(Glob.BoardScoreTable.OwnTricks[0],
               overUnder < 0 ? overUnder : Glob.DeclarerSideTricks - 6);
     EXPECT_EQ(Glob.WorkingHands, Glob.DealtHands) << "the finished board shows the deal";
+    // The drivers keep the board's play record without a window: each trick's four cards
+    // as they were played, and its winner.
+    const state::PlayGrid& record = Glob.SessionPlayRecords[0];
+    int nsWon = 0;
+    for (int t = 0; t < 13; ++t) {
+        const auto played = Log.played.begin() + 4 * t;
+        EXPECT_TRUE(std::is_permutation(played, played + 4, record[t].begin()))
+            << "trick " << t + 1 << ": " << record[t][0] << record[t][1] << record[t][2]
+            << record[t][3];
+        nsWon += record[t][4] == " N" || record[t][4] == " S";
+    }
+    EXPECT_EQ(nsWon, Glob.NsTricks);
 }
 
 // With the computer in every seat nobody is asked: a claim the engine lets stand is taken

@@ -14,7 +14,7 @@
 #include <set>
 #include <sstream>
 
-#include "card_words.h"
+#include "support/card_words.h"
 #include "support/qt_application.h"
 #include "support/test_support.h"
 

@@ -21,8 +21,8 @@
 #include <set>
 #include <sstream>
 
-#include "card_words.h"
 #include "support/qt_application.h"
+#include "support/table_model.h"
 #include "support/test_support.h"
 
 namespace quorvel::test {
@@ -31,13 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kSeats[] = {"NORTH", "SOUTH", "EAST", "WEST"};
-
-// The hands of a board: [seat] as "S AKQJT. H AKQ. D AK. C 432.".
-struct Board {
-    int dealer;
-    std::array<std::string, 4> hands;
-    std::array<std::vector<std::string>, 4> calls;  // the manager's seats' calls
-};
 
 const std::string kBig = "S AKQJT. H AKQ. D AK. C 432.";
 const std::string kPartner = "S 987. H JT9. D QJT9. C AKQ.";
@@ -54,115 +47,6 @@ const std::vector<Board> kBoards = {
     board(0, {kBig, kPartner, kFlat, kLong}, -1),
     board(1, {kFlat, kBig, kLong, kPartner}, 1),
     board(2, {kFlat, kLong, kBig, kPartner}, 2),
-};
-
-// The referee's view of a board: the hands, the calls, the trick and who declares.
-struct TableModel {
-    explicit TableModel(const Board& b) : board(&b) {
-        for (int seat = 0; seat < 4; ++seat) hands[seat] = cardsOf(b.hands[seat]);
-        nextCaller = b.dealer;
-    }
-
-    // The call word of a line: "PASSES", "DOUBLES", "REDOUBLES" or "BIDS 4S", without any
-    // explanation after it.
-    static std::string callWord(const std::string& text) {
-        std::istringstream words(text);
-        std::string first, second;
-        words >> first >> second;
-        return first == "BIDS" ? first + " " + second : first;
-    }
-
-    // True when the call ends the auction (a passed-out board is a problem here).
-    bool call(const std::string& text, std::vector<std::string>& problems) {
-        calls.push_back(callWord(text));
-        nextCaller = kNext[nextCaller];
-        const int n = static_cast<int>(calls.size());
-        int lastBid = -1;
-        for (int i = 0; i < n; ++i) {
-            if (calls[i].rfind("BIDS", 0) == 0) lastBid = i;
-        }
-        const bool over = (lastBid < 0 && n == 4) || (lastBid >= 0 && n - lastBid == 4);
-        if (!over) return false;
-        nextCaller = -1;
-        if (lastBid < 0) {
-            problems.push_back("passed out");
-            return true;
-        }
-        contract = calls[lastBid].substr(5);
-        strain = static_cast<int>(kSuits.find(contract[1]));  // NT gives npos: no trumps
-        int s = board->dealer;
-        std::vector<int> order;
-        for (int i = 0; i < n; ++i) {
-            order.push_back(s);
-            s = kNext[s];
-        }
-        // Declarer: the first of the winning side to name the strain.
-        const int side = order[lastBid] / 2;
-        for (int i = 0; i < n; ++i) {
-            if (order[i] / 2 == side && calls[i].rfind("BIDS", 0) == 0 &&
-                calls[i].substr(6) == contract.substr(1)) {
-                declarer = order[i];
-                break;
-            }
-        }
-        leader = kNext[declarer];
-        dummy = declarer ^ 1;
-        return true;
-    }
-
-    bool legal(int seat, int card) const {
-        if (seat != leader || !hands[seat].count(card)) return false;
-        if (trick.empty()) return true;
-        const int led = trick.front().second / 13;
-        if (card / 13 == led) return true;
-        for (int held : hands[seat]) {
-            if (held / 13 == led) return false;
-        }
-        return true;
-    }
-
-    // The lowest card of the suit led, or else the lowest card of any suit; -1 for none.
-    int lowestLegal(int seat) const {
-        int lowest = -1;
-        for (int c : hands[seat]) {
-            if (legal(seat, c) && (lowest < 0 || c % 13 > lowest % 13)) lowest = c;
-        }
-        return lowest;
-    }
-
-    // True when the card completed a trick; `leader` is then its winner, else the next seat.
-    bool play(int seat, int card) {
-        hands[seat].erase(card);
-        trick.emplace_back(seat, card);
-        ++played;
-        leader = kNext[seat];
-        if (trick.size() < 4) return false;
-        auto best = trick.front();
-        for (const auto& [s, c] : trick) {
-            const bool trump = c / 13 == strain, bestTrump = best.second / 13 == strain;
-            if ((trump && !bestTrump) || (c / 13 == best.second / 13 && c % 13 < best.second % 13))
-                best = {s, c};
-        }
-        leader = best.first;
-        trick.clear();
-        return true;
-    }
-    int trickNumber() const { return played / 4 + 1; }
-
-    // The play from its start again, the auction kept.
-    void restartPlay() {
-        for (int seat = 0; seat < 4; ++seat) hands[seat] = cardsOf(board->hands[seat]);
-        trick.clear();
-        played = 0;
-        leader = kNext[declarer];
-    }
-
-    const Board* board;
-    std::array<std::set<int>, 4> hands;
-    std::vector<std::string> calls;
-    std::vector<std::pair<int, int>> trick;
-    std::string contract;
-    int played = 0, declarer = -1, dummy = -1, leader = -1, strain = -1, nextCaller = -1;
 };
 
 // A loopback server on a port the system picks, speaking CR LF lines with one peer.

@@ -183,6 +183,7 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
     Glob.TrickNumber = 1;
     ResetTrickCounts();
     const char* trick[][2] = {{"CK ", "3"}, {"C4 ", "0"}, {"C6 ", "2"}};
+    const state::PlayGrid record = Glob.PlayRecord;
     for (int i = 0; i < 3; ++i) {
         Glob.CardInTrick = i + 1;
         Glob.CurrentCard = trick[i][0];
@@ -198,7 +199,7 @@ TEST_P(MainWindowTest, BoardAuctionAndTrickAreShown) {
     Glob.NextPlayerKind = User;
     ShowHands();
     ShowTurnMarker();
-    EXPECT_EQ(Glob.PlayRecord[0][1], "CK ");  // West's column
+    EXPECT_EQ(Glob.PlayRecord, record) << "the play driver keeps the record, the display draws";
     EXPECT_EQ(Display.SuitLed, 0);
     if (compact) {
         EXPECT_TRUE(Controls.PlayCardRanks[1]->isVisibleTo(window.get()));

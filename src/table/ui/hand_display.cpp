@@ -220,6 +220,8 @@ void ClearTrick() {
     Controls.CardSelectMark->hide();
 }
 
+// The play driver keeps the play record (the cards and the tricks' winners): the display
+// only draws from the game state.
 void ShowPlayedCard() {
     const auto card = state::cardOfCode(Glob.CurrentCard.view());
     if (!card) return;
@@ -238,10 +240,6 @@ void ShowPlayedCard() {
             Controls.PlayCards[p]->show();
             Controls.PlayCards[p]->raise();
         }
-    }
-    if (Glob.TrickNumber >= 1 && Glob.TrickNumber <= state::kTricks) {
-        Glob.PlayRecord[Glob.TrickNumber - 1][state::recordedColumn(Glob.SeatToAct)] =
-            Glob.CurrentCard.str();
     }
     if (Glob.SilentReplay == state::ReplayKind::None) PlaySoundIfEnabled(2);
     if (Glob.CardInTrick == 1) Display.SuitLed = card->suit;
@@ -272,9 +270,6 @@ void ShowTrickWon() {
         trick->move(step[cls] * t + offset[cls], top[cls] + (ours ? 0 : 20));
         trick->show();
         trick->raise();
-    }
-    if (t >= 1 && t <= state::kTricks) {
-        Glob.PlayRecord[t - 1][4] = std::string(" ") + "NSEW"[Glob.TrickWinner & 3];
     }
 }
 
