@@ -44,6 +44,10 @@ struct HandOrderCase {
     const char* seats;    // the player mode's keys
 };
 
+void PrintTo(const HandOrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // South's face-up cards as they lie on the table, in reading order (rows top to bottom,
 // each left to right); empty when the hand is not shown face up.
 struct HandOrderDrawing {
