@@ -123,7 +123,10 @@ function(quorvel_tests name)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   # Tests read the installation tree (the pre-built bidding systems among others).
   add_dependencies(tests_${name} quorvel_install_tree)
-  gtest_discover_tests(tests_${name}
+  # A parameterised test's cases are named by its name generator, as GoogleTest names them:
+  # NO_PRETTY_VALUES keeps the printed parameter out of the CTest name (a struct prints as its
+  # bytes, addresses included, which change from build to build).
+  gtest_discover_tests(tests_${name} NO_PRETTY_VALUES
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${name}"
     DISCOVERY_TIMEOUT 60)

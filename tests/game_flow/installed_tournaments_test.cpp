@@ -96,68 +96,96 @@ int crossImps(int score, const std::vector<ResultLine>& field) {
     return state::roundHalfEven(sum(score) * factor);
 }
 
-TEST_F(InstalledTournamentTest, EachPairsScoringToTheEndAgainstTheField) {
-    struct Case {
-        const char* name;
-        int method;
-    };
-    for (const Case c : {Case{"SPRINGMP", 0}, Case{"SPRINGIM", 1}, Case{"SPRINGBU", 2}}) {
-        SCOPED_TRACE(c.name);
-        const std::string prs = copy(c.name, ".PRS");
-        // Boards 1-6 as the first table of the field played them.
-        std::vector<std::vector<ResultLine>> field;
-        std::string log = "\t6 boards / total 8 boards\r\n";
-        for (int b = 1; b <= 8; ++b) {
-            auto read = readFieldBoard(prs, b, c.method == 0);
-            ASSERT_TRUE(read) << read.error().message;
-            field.push_back(read.value());
-            const ResultLine& first = field.back().front();
-            const std::string result = c.method == 0 ? std::to_string(first.result / 10) +
-                                                           (first.result % 10 ? "." + std::to_string(first.result % 10) : "")
-                                                     : std::to_string(first.result);
-            log += (b <= 6 ? logLine(b, first, result) : "       #" + std::to_string(b) + "\t****") + "\r\n";
-        }
-        root.write(std::string(c.name) + ".PLG", log);
-        ASSERT_TRUE(StartPairsTournament(prs));
-        EXPECT_EQ(Glob.PairsMethod, c.method);
-        EXPECT_EQ(Glob.BoardNumber, 6) << "resumed after the logged boards";
-        playToTheEnd();
+// An installed pairs tournament, one for each way of scoring pairs. Each plays on its own
+// (a whole tournament takes long), named by its scoring.
+struct InstalledPairs {
+    const char* scoring;  // the case's name
+    const char* file;
+    int method;
+};
 
-        int total = 0;
-        const int tables = [&] { int t = 0; for (const auto& r : field[7]) t += r.tables; return t; }();
-        for (int b = 0; b < 8; ++b) {
-            const int ns = Glob.BoardScoreTable.OwnNsScore[b];
-            // The logged boards keep the log's result; the played ones are scored here.
-            const int expected = b < 6            ? field[b].front().result
-                                 : c.method == 0 ? matchPoints(ns, field[b])
-                                 : c.method == 1 ? crossImps(ns, field[b])
-                                                 : scoring::TeamImps(ns, Glob.DatumTable[b]);
-            EXPECT_EQ(Glob.BoardScoreTable.BoardResultValue[b], expected) << "board " << b + 1;
-            total += expected;
-        }
-        int rank = 1;
-        for (int i = 0; i < Glob.FieldTotalCount; ++i) rank += Glob.DatumTable[i] > total ? 1 : 0;
-        std::string summary = "       !";
-        if (c.method == 0) {
-            const int average = 5 * (tables - 1) * 8;
-            auto mp = [](int v) { return std::to_string(v / 10) + (v % 10 ? "." + std::to_string(v % 10) : "") + " "; };
-            summary += mp(total) + "Match Points  Avg.=" + mp(average);
-        } else {
-            summary += (total > 0 ? "+" : "") + std::to_string(total) + " IMPs ";
-        }
-        WriteSessionLog();
-        if (c.method != 2) summary += " Rank=" + std::to_string(rank) + "/" + std::to_string(Glob.FieldTotalCount + 1);
-        EXPECT_EQ(root.read(std::string(c.name) + ".PLG").substr(0, summary.size() + 2), summary + "\r\n");
+void PrintTo(const InstalledPairs& pairs, std::ostream* out) {
+    *out << pairs.file;
+}
 
-        // The percentage of the match points.
-        if (c.method == 0) {
-            state::PairsRunningTotals();
-            EXPECT_NEAR(
-                state::PairsRunning.PairsTotal * 100.0 / (2.0 * state::PairsRunning.PairsAverage),
-                total * 100.0 / (10.0 * (tables - 1) * 8), 1e-9);
-        }
+class InstalledPairsTest : public InstalledTournamentTest,
+                           public ::testing::WithParamInterface<InstalledPairs> {};
+
+TEST_P(InstalledPairsTest, ScoredToTheEndAgainstTheField) {
+    const InstalledPairs& c = GetParam();
+    const std::string prs = copy(c.file, ".PRS");
+    // Boards 1-6 as the first table of the field played them.
+    std::vector<std::vector<ResultLine>> field;
+    std::string log = "\t6 boards / total 8 boards\r\n";
+    for (int b = 1; b <= 8; ++b) {
+        auto read = readFieldBoard(prs, b, c.method == 0);
+        ASSERT_TRUE(read) << read.error().message;
+        field.push_back(read.value());
+        const ResultLine& first = field.back().front();
+        const std::string result =
+            c.method == 0 ? std::to_string(first.result / 10) +
+                                (first.result % 10 ? "." + std::to_string(first.result % 10) : "")
+                          : std::to_string(first.result);
+        log += (b <= 6 ? logLine(b, first, result) : "       #" + std::to_string(b) + "\t****") +
+               "\r\n";
+    }
+    root.write(std::string(c.file) + ".PLG", log);
+    ASSERT_TRUE(StartPairsTournament(prs));
+    EXPECT_EQ(Glob.PairsMethod, c.method);
+    EXPECT_EQ(Glob.BoardNumber, 6) << "resumed after the logged boards";
+    playToTheEnd();
+
+    int total = 0;
+    const int tables = [&] {
+        int t = 0;
+        for (const auto& r : field[7]) t += r.tables;
+        return t;
+    }();
+    for (int b = 0; b < 8; ++b) {
+        const int ns = Glob.BoardScoreTable.OwnNsScore[b];
+        // The logged boards keep the log's result; the played ones are scored here.
+        const int expected = b < 6           ? field[b].front().result
+                             : c.method == 0 ? matchPoints(ns, field[b])
+                             : c.method == 1 ? crossImps(ns, field[b])
+                                             : scoring::TeamImps(ns, Glob.DatumTable[b]);
+        EXPECT_EQ(Glob.BoardScoreTable.BoardResultValue[b], expected) << "board " << b + 1;
+        total += expected;
+    }
+    int rank = 1;
+    for (int i = 0; i < Glob.FieldTotalCount; ++i) rank += Glob.DatumTable[i] > total ? 1 : 0;
+    std::string summary = "       !";
+    if (c.method == 0) {
+        const int average = 5 * (tables - 1) * 8;
+        auto mp = [](int v) {
+            return std::to_string(v / 10) + (v % 10 ? "." + std::to_string(v % 10) : "") + " ";
+        };
+        summary += mp(total) + "Match Points  Avg.=" + mp(average);
+    } else {
+        summary += (total > 0 ? "+" : "") + std::to_string(total) + " IMPs ";
+    }
+    WriteSessionLog();
+    if (c.method != 2)
+        summary += " Rank=" + std::to_string(rank) + "/" + std::to_string(Glob.FieldTotalCount + 1);
+    EXPECT_EQ(root.read(std::string(c.file) + ".PLG").substr(0, summary.size() + 2),
+              summary + "\r\n");
+
+    // The percentage of the match points.
+    if (c.method == 0) {
+        state::PairsRunningTotals();
+        EXPECT_NEAR(
+            state::PairsRunning.PairsTotal * 100.0 / (2.0 * state::PairsRunning.PairsAverage),
+            total * 100.0 / (10.0 * (tables - 1) * 8), 1e-9);
     }
 }
+
+const InstalledPairs kInstalledPairs[] = {
+    {"MatchPoints", "SPRINGMP", state::pairs_method::MatchPoints},
+    {"Imps", "SPRINGIM", state::pairs_method::Imps},
+    {"Butler", "SPRINGBU", state::pairs_method::Butler},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scorings, InstalledPairsTest, ::testing::ValuesIn(kInstalledPairs),
+                         [](const auto& info) { return std::string(info.param.scoring); });
 
 TEST_F(InstalledTournamentTest, TheTeamMatchToTheEndAgainstTablesAAndB) {
     const std::string trs = copy("CUPTEAMS", ".TRS");

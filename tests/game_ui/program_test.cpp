@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -345,7 +346,13 @@ TEST_P(StartupErrorTest, AMissingSystemFileStopsTheProgram) {
     EXPECT_EQ(QCoreApplication::exec(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StartupErrorTest, ::testing::Values("ALERT.ACS", "BIDTBL01.ACS"));
+// Cases named by the file, its dot made an underscore: ALERT_ACS.
+INSTANTIATE_TEST_SUITE_P(Files, StartupErrorTest, ::testing::Values("ALERT.ACS", "BIDTBL01.ACS"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace quorvel::game

@@ -249,7 +249,8 @@ TEST_P(MainWindowTest, ANewAuctionForgetsTheLastBoardsBids) {
     EXPECT_FALSE(Controls.RedoubleButton->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenClasses, MainWindowTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, MainWindowTest, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "Class" + std::to_string(info.param); });
 
 TEST(MainWindowPictures, AMissingPictureNamesTheFile) {
     app();

@@ -53,6 +53,10 @@ struct HandOrderCase {
     Ending ending = Ending::PlayedOut;
 };
 
+void PrintTo(const HandOrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // A face-up card and its place on the table.
 struct LaidCard {
     int card;
