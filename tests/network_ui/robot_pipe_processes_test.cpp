@@ -14,8 +14,8 @@
 #include <set>
 #include <sstream>
 
-#include "support/card_words.h"
 #include "support/qt_application.h"
+#include "support/table_model.h"
 #include "support/test_support.h"
 
 namespace quorvel::test {
@@ -95,13 +95,7 @@ protected:
         hands[seat].erase(card);
         trick.emplace_back(seat, card);
         if (trick.size() == 4) {
-            auto best = trick.front();
-            for (const auto& [s, c] : trick) {
-                const bool trump = c / 13 == trumps, bestTrump = best.second / 13 == trumps;
-                if ((trump && !bestTrump) || (c / 13 == best.second / 13 && c % 13 < best.second % 13))
-                    best = {s, c};
-            }
-            next = best.first;
+            next = trickWinner(trick, trumps);
             trick.clear();
         } else {
             next = kNext[seat];

@@ -21,6 +21,18 @@ struct Board {
     std::array<std::vector<std::string>, 4> calls;  // the manager's seats' calls
 };
 
+// The seat that wins a trick of (seat, card) pairs, the first one led; `strain` is the
+// trump suit, any other value for no trumps; the lower rank number is the higher card.
+inline int trickWinner(const std::vector<std::pair<int, int>>& trick, int strain) {
+    auto best = trick.front();
+    for (const auto& [s, c] : trick) {
+        const bool trump = c / 13 == strain, bestTrump = best.second / 13 == strain;
+        if ((trump && !bestTrump) || (c / 13 == best.second / 13 && c % 13 < best.second % 13))
+            best = {s, c};
+    }
+    return best.first;
+}
+
 // The referee's view of a board: the hands, the calls, the trick and who declares.
 struct TableModel {
     explicit TableModel(const Board& b) : board(&b) {
@@ -102,13 +114,7 @@ struct TableModel {
         ++played;
         leader = kNext[seat];
         if (trick.size() < 4) return false;
-        auto best = trick.front();
-        for (const auto& [s, c] : trick) {
-            const bool trump = c / 13 == strain, bestTrump = best.second / 13 == strain;
-            if ((trump && !bestTrump) || (c / 13 == best.second / 13 && c % 13 < best.second % 13))
-                best = {s, c};
-        }
-        leader = best.first;
+        leader = trickWinner(trick, strain);
         trick.clear();
         return true;
     }
