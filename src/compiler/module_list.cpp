@@ -9,7 +9,7 @@ using namespace modulelist;
 
 namespace {
 
-// Step 1: the opening modules of one seat position.
+// The opening modules of one seat position.
 void openings(Modules& m, const GeneratorSettings& g, int seat) {
     const std::string e = seat <= 2 ? "001" : seat == 3 ? "003" : "004";
     const int a = g.GeneralApproachCode;
@@ -38,7 +38,7 @@ void openings(Modules& m, const GeneratorSettings& g, int seat) {
     m.add("OP3L." + e);
 }
 
-// Step 2.8: the strong or weak notrump group.
+// The strong or weak notrump group.
 void notrumpGroup(Modules& m, const GeneratorSettings& g, const SystemOptions& o) {
     const bool strong = g.OneNTRangeCode <= 3;
     const std::string p = strong ? "1NST" : "1NWK";
@@ -75,7 +75,7 @@ void notrumpGroup(Modules& m, const GeneratorSettings& g, const SystemOptions& o
     if (!strong && o.WeakOneNTEscape == 1) m.add("1NWKESC.001");
 }
 
-// Step 2: the notrump openings.
+// The notrump openings, then the strong or weak notrump group.
 void notrumpOpenings(Modules& m, const GeneratorSettings& g, const SystemOptions& o) {
     const int r = g.OneNTRangeCode;
     if (r < 1 || r > 5) {
@@ -105,7 +105,7 @@ void notrumpOpenings(Modules& m, const GeneratorSettings& g, const SystemOptions
     notrumpGroup(m, g, o);
 }
 
-// Step 3: the 2NT openings and the 2NT rebids after 2C and 2D.
+// The 2NT openings and the 2NT rebids after 2C and 2D.
 void twoNotrump(Modules& m, const GeneratorSettings& g) {
     const int s = g.TwoNTResponsesCode;
     const int a = in(s, {1, 2, 3}) ? s : 4;
@@ -153,7 +153,7 @@ void weakTwoContinuations(Modules& m, const GeneratorSettings& g, bool diamonds,
     if (majors) m.add(suffix.empty() ? "" : "2H2S" + suffix + ".001");
 }
 
-// Steps 4 to 7: three-level openings, two-bids and 3NT.
+// Three-level openings, two-bids and 3NT.
 void twoBids(Modules& m, const GeneratorSettings& g, const SystemOptions& o) {
     const int t = g.TwoBidsCode;
     const auto cheaperMinor = [&] {

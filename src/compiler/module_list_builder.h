@@ -45,8 +45,8 @@ private:
     std::vector<std::string> m_list;
 };
 
-// Steps 8 to 13 of a natural system: raises, responses, rebids, overcalls, competition
-// and the opening links.
+// The rest of a natural system's list, after the openings and two-bids: raises, responses,
+// rebids, overcalls, competition and the opening links.
 void raiseModules(Modules& m, const GeneratorSettings& g);
 void responseModules(Modules& m, const GeneratorSettings& g);
 void competitionModules(Modules& m, const GeneratorSettings& g, const SystemOptions& o);

@@ -1,5 +1,5 @@
-// Steps 8 to 13 of the natural module list: raises, responses to one of a suit, opener's
-// rebids, overcalls, competition and the opening links.
+// The natural module list after the openings and two-bids: raises, responses to one of a
+// suit, opener's rebids, overcalls, competition and the opening links.
 #include "compiler/module_list_builder.h"
 
 namespace quorvel::compiler::modulelist {

@@ -51,7 +51,8 @@ void Generation::markTestMode(const std::vector<std::string>& modules,
     }
 }
 
-// Steps 6 to 10: everything the new system consists of, into the staging folder.
+// Everything the new system consists of, into the staging folder: the compiled tables, the
+// convention card, the summary files and the option file, then a trial load.
 bool Generation::buildFiles(const std::string& code, LogFile& log) {
     const SystemOptions& o = m_in.options;
     const GeneratorSettings g = TranslateOptions(o);

@@ -18,7 +18,7 @@ bool onOurSide(const Walk& w, int seat) {
     return sideOf(seat) == w.ourSideNo;
 }
 
-// Step 2.1: the opener and the first overcaller.
+// The opener and the first overcaller.
 void noteOpening(AuctionSummaryRecord& s, int seat, int kind, int level) {
     if (s.Opener >= 4) {
         s.Opener = static_cast<std::uint8_t>(seat);
@@ -32,7 +32,7 @@ void noteOpening(AuctionSummaryRecord& s, int seat, int kind, int level) {
     if (kind == Notrump && level == 1) s.FourClubState = 2;
 }
 
-// Step 2.2: a call of the opponents other than a pass.
+// A call of the opponents other than a pass.
 void noteTheirCall(AuctionSummaryRecord& s, const Walk& w, int kind) {
     s.OppActive = 1;
     s.FourClubState = 0;
@@ -84,7 +84,7 @@ void trackReply(AuctionSummaryRecord& s, int index, int kind, int level) {
     }
 }
 
-// Step 2.3: a call of our side (passes included).
+// A call of our side (passes included).
 void noteOurCall(AuctionSummaryRecord& s, const Walk& w, int index) {
     const int seat = Rec().CallSeat[index], kind = Rec().CallKind[index];
     const int level = Rec().CallLevel[index];
@@ -155,7 +155,7 @@ void noteOurCall(AuctionSummaryRecord& s, const Walk& w, int index) {
     }
 }
 
-// Step 2.4: the last bid and the doubles after it.
+// The last bid and the doubles after it.
 void noteLastBid(AuctionSummaryRecord& s, const Walk& w, int seat, int kind, int level) {
     if (kind <= Notrump) {
         if (s.PartnerPenaltyState == 1) {
@@ -197,7 +197,7 @@ void noteLastBid(AuctionSummaryRecord& s, const Walk& w, int seat, int kind, int
     s.DoubleState = 2;
 }
 
-// Step 8: after a strong two opening the 4C trackers count every seat's calls.
+// After a strong two opening the 4C trackers count every seat's calls.
 void strongTwoCorrection(AuctionSummaryRecord& s) {
     if (!s.StrongTwo || s.Opener >= 4) return;
     if (SI().WHcpMin[s.Opener] < 22 || SI().WHcpMin[s.Opener ^ 1] != 0) return;
@@ -246,7 +246,7 @@ void AuctionSummary() {
         s.PartnerPenaltyState = 0;
         s.PartnerPenaltyStrain = 7;
     }
-    // Step 4: a take-out double by partner or by the right-hand opponent is not for penalty.
+    // A take-out double by partner or by the right-hand opponent is not for penalty.
     if (s.DoubleState == 1) {
         s.DoubleIsPenalty = 1;
         const int d = s.Doubler;
@@ -255,7 +255,7 @@ void AuctionSummary() {
             s.DoubleIsPenalty = 0;
         }
     }
-    // Step 5: suits nobody bid belong to the side that showed four cards in them.
+    // Suits nobody bid belong to the side that showed four cards in them.
     for (int suit = 0; suit < 4; ++suit) {
         if (s.SuitOwner[suit] != 0) continue;
         for (int seat = West; seat >= North; --seat) {
@@ -265,7 +265,7 @@ void AuctionSummary() {
     for (int suit = 0; suit < 4; ++suit) {
         if (s.SuitOwner[suit] != 2 && wmin(suit, w.us ^ 1) == 0) s.PartnerBidNotrump = 0;
     }
-    // Step 6: an opponents' last bid that showed no real suit.
+    // An opponents' last bid that showed no real suit.
     if (s.LastBidSeat < 4 && sideOf(s.LastBidSeat) != w.ourSideNo) {
         const int a = s.LastBidSeat, b = a ^ 1;
         if (s.LastBidStrain <= Spades) {
@@ -277,7 +277,8 @@ void AuctionSummary() {
             }
         }
     }
-    // Step 7.
+    // Partner's activity from the inference: shown values make partner active, a hand that
+    // has shown nothing at all passive.
     const int p = w.us ^ 1;
     if (SI().WTpMin[p] >= 6) s.PartnerActive = 1;
     bool noLength = true;

@@ -40,7 +40,7 @@ RankMask callerCards(const BidRanges& r, int suit) {
     return Engine.deals.BoardDeal.Deal[suit][r.caller];
 }
 
-// Steps 2 and 3: the ranges of partner and of the opponents.
+// The ranges of partner and of the opponents.
 void seatRanges(BidRanges& r) {
     const auto& si = inference();
     const auto& fit = Engine.auction.FitFlags;
@@ -81,8 +81,7 @@ void seatRanges(BidRanges& r) {
     }
 }
 
-// Steps 5 to 7: points from total points, the opponents' probable minima eased, partner's
-// range held close.
+// Points from total points, the opponents' probable minima eased, partner's range held close.
 void pointRanges(BidRanges& r) {
     const auto& si = inference();
     for (int seat = 0; seat < 4; ++seat) {
@@ -107,7 +106,7 @@ void pointRanges(BidRanges& r) {
     r.tpMax[p] = std::min(r.tpMax[p], std::max(r.tpMin[p] + 3, 7));
 }
 
-// Step 8: partner's answers to the ace and king asks.
+// Partner's answers to the ace and king asks.
 void aceAnswers(BidRanges& r) {
     const auto& si = inference();
     const int p = r.partner;
@@ -150,7 +149,8 @@ void aceAnswers(BidRanges& r) {
     }
 }
 
-// Steps 1 to 10.
+// The dealer's request and the ranges every layout is scored against: the caller's cards
+// fixed, the other seats' ranges from the inference, then points and ace answers.
 BidRanges prepareRequest() {
     BidRanges r;
     r.caller = Engine.auction.EngineAuction.SeatToCall & 3;

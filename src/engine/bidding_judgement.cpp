@@ -49,7 +49,7 @@ void restoreCandidate() {
 
 namespace {
 
-// Step 1: the entry's working values.
+// The entry's working values.
 void setup() {
     auto& j = J();
     AuctionSummary();
@@ -86,7 +86,7 @@ void setup() {
     }
 }
 
-// Step 2: after our reply to partner's 4NT. True when the call is made.
+// After our reply to partner's 4NT. True when the call is made.
 bool afterOurReply() {
     const auto& sum = Sum();
     if (!(sum.FourNtStage == 3 && lastSeat() == pard() && LL() == 5)) return false;
@@ -133,7 +133,7 @@ bool afterOurReply() {
     return false;
 }
 
-// Step 4: the best fit when the auction is at the four level or higher.
+// The best fit when the auction is at the four level or higher.
 void bestFitHigh() {
     auto& j = J();
     j.BestFit = NoStrain;
@@ -168,7 +168,7 @@ void bestFitHigh() {
     j.BestFitUncertain = static_cast<std::uint8_t>(bestUncertain);
 }
 
-// Step 5: partner bid a slam. True when the call is made.
+// Partner bid a slam. True when the call is made.
 bool partnersSlam() {
     const auto& j = J();
     if (!(j.BestFit == NoStrain || j.BestFit <= LS())) return false;
@@ -196,7 +196,8 @@ int longSuitThreshold(bool majors) {
 
 void noFitRoute();
 
-// Step 6.4: the strain ranking.
+// The strain ranking: the agreed suit when it is long enough, else the better major, then the
+// better minor, by how sure and how long each fit is; with no suit scored, noFitRoute.
 void strainRanking() {
     auto& j = J();
     const int agreed = SI().AgreedSuit;
@@ -255,7 +256,7 @@ void strainRanking() {
     noFitRoute();
 }
 
-// Step 6.5.3: the notrump route; false when the long-suit search follows.
+// The notrump route; false when the long-suit search follows.
 bool notrumpRoute() {
     auto& j = J();
     evaluateStrain(Notrump);
@@ -269,7 +270,7 @@ bool notrumpRoute() {
     return true;
 }
 
-// Step 6.5.7: the strain found by the search, against notrump.
+// The strain found by the search, against notrump.
 void takeFoundStrain(int strain) {
     auto& j = J();
     evaluateStrain(strain);
@@ -284,7 +285,7 @@ void takeFoundStrain(int strain) {
     levelCorrections();
 }
 
-// Step 6.5.4: the long-suit search; NoStrain when nothing was found.
+// The long-suit search; NoStrain when nothing was found.
 int longSuitSearch() {
     auto& j = J();
     int best = NoStrain;
@@ -319,7 +320,7 @@ int longSuitSearch() {
     return best;
 }
 
-// Step 6.5.6: the passes over the suits.
+// The passes over the suits, each a looser test of length, from the last bid's suit upwards.
 int passSweeps() {
     auto& j = J();
     const int start = LS() == Notrump ? Clubs : LS();
@@ -364,7 +365,9 @@ int passSweeps() {
     return NoStrain;
 }
 
-// Step 6.5: no suit scored.
+// No suit scored: notrump when the pair is strong enough or the suits are stopped, else the
+// long-suit search, partner's major opening and the passes over the suits; a suit of theirs
+// left unstopped may mean a pass.
 void noFitRoute() {
     auto& j = J();
     bool route = false;
@@ -380,7 +383,7 @@ void noFitRoute() {
         } else if (StopperGapPass()) {
             return pass();
         }
-        // Step 6.5.2: partner's distribution points are those of partner's hand in the deal.
+        // Partner's distribution points are those of partner's hand in the deal.
         if (!route) {
             route = fitCount(Hearts) < 7 && fitCount(Spades) < 7 && ourDp() <= 2 &&
                     F().HandDp[pard()] <= 2 && j.StopperGaps == 2;
@@ -408,7 +411,7 @@ void noFitRoute() {
     takeFoundStrain(found);
 }
 
-// Step 6.3: auctions below four hearts.
+// Auctions below four hearts.
 void lowAuction() {
     auto& j = J();
     for (int suit : {Spades, Hearts}) {
@@ -473,7 +476,7 @@ void lowAuction() {
     strainRanking();
 }
 
-// Step 6: the candidate strain.
+// The candidate strain.
 void chooseCandidate() {
     auto& j = J();
     if (j.BestFit != NoStrain) return candidateComparison(j.BestFit);

@@ -211,7 +211,7 @@ bool overTheirThreeLevel() {
            at(3).kind <= Spades && at(3).level == 3;
 }
 
-// Step 9: the decision scan. False when no rule fixed the choice.
+// The decision scan. False when no rule fixed the choice.
 bool decisionScan(Decision& d) {
     const int b = d.best, t = acceptanceThreshold(d);
     auto bestOfRow = [&](int level) {
@@ -266,12 +266,16 @@ bool decisionScan(Decision& d) {
             }
         }
         if (!fixed) {
-            // The choice of the standing-call step stays; only rule 7 applies to it.
+            // The choice made with the standing call stays; only when it is the standing call
+            // itself does it become a pass, as at the end of the scan.
             if (d.choice == d.standing) d.choice = kPass;
             return false;
         }
     }
-    // Rule 6.
+    // A three-level suit bid over their three-level suit bid gives way to a pass with the most
+    // votes, unless it clears the threshold by three sixteenths of them; a four-level minor that
+    // does not raise our standing three-level bid in it needs seven eighths of the pass's votes.
+    // A choice that is the standing call is a pass: the bid already stands.
     const int kind = cellKind(d.choice), level = cellLevel(d.choice);
     if (isBidCell(d.choice) && kind <= Spades && level == 3 && overTheirThreeLevel() &&
         count(kPass) >= b && count(d.choice) < t + 3 * b / 16) {
@@ -285,7 +289,7 @@ bool decisionScan(Decision& d) {
     return true;
 }
 
-// Step 6: the shape of the end of the auction. True when Pass is final.
+// The shape of the end of the auction. True when Pass is final.
 bool passIsFinal(Decision& d) {
     if (d.choice != kPass) return false;
     const auto& rec = Rec();
@@ -345,7 +349,7 @@ void DecideFromVotes(int samples, bool early, int earlyBest, int earlyIndex) {
         d.best = earlyBest;
         d.choice = earlyIndex;
     } else {
-        // Step 3: the plain choice; a tie replaces only a pass.
+        // The plain choice; a tie replaces only a pass.
         d.choice = kNone;
         for (int index = kCells - 1; index >= 0; --index) {
             const int c = count(index);
@@ -358,14 +362,16 @@ void DecideFromVotes(int samples, bool early, int earlyBest, int earlyIndex) {
     }
     d.savedDouble = count(kX);
     d.savedPass = count(kPass);
-    // Step 4.
+    // A double that still leads once the higher levels joined the lower bids is the call; so
+    // is a redouble.
     if (d.choice == kX) {
         d.merged = true;
         mergeHigherLevels(d, true);
         if (d.choice == kX) return finish(d, true);
     }
     if (d.choice == kXX) return finish(d, true);
-    // Step 5.
+    // A pass chosen where take-out doubles were voted: the double takes its place when its
+    // votes reach the share of the best that the aggressiveness type sets.
     if (d.choice == kPass && J().NoAlternativeFlag && !d.early) {
         static constexpr int kEighths[4] = {6, 5, 4, 3};
         const int type = std::clamp<int>(EngineOptions.AggressivenessType, 1, 4);
@@ -375,7 +381,7 @@ void DecideFromVotes(int samples, bool early, int earlyBest, int earlyIndex) {
         }
     }
     if (passIsFinal(d)) return finish(d, true);
-    // Step 7: the alternatives behind the doubles join the votes.
+    // The alternatives behind the doubles join the votes.
     for (int index = 0; index < kCells; ++index) {
         votes(index) = static_cast<std::uint16_t>(
             std::min(count(index) + J().AlternativeVotes[index / 8][index % 8], 65535));
@@ -387,7 +393,8 @@ void DecideFromVotes(int samples, bool early, int earlyBest, int earlyIndex) {
             d.choice = index;
         }
     }
-    // Step 8: the standing call.
+    // The standing call: it takes the pass's votes; with none, the pass's votes go to the bid a
+    // level below the choice, or to the choice itself.
     d.standing = standingCall();
     if (d.standing != kNone) {
         votes(d.standing) = static_cast<std::uint16_t>(count(kPass));
@@ -407,7 +414,7 @@ void DecideFromVotes(int samples, bool early, int earlyBest, int earlyIndex) {
             d.best += count(kPass);
         }
     }
-    // Steps 9 and 10.
+    // The decision scan, and once more with the higher levels merged when it ends in a pass.
     if (!d.early) {
         decisionScan(d);
         if (d.choice == kPass && !d.merged) {

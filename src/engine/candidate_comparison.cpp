@@ -45,7 +45,9 @@ void stopperCheck();
 void noTrumpEvaluation();
 void newSuitReexamination();
 
-// Step 2.9.
+// The length test on the fit counts: the longer fit wins, except where at the level of the
+// class the last bid's strain lies between the two suits (only the higher one then reaches
+// it); equal counts go to the last bid's strain, else to the higher suit.
 bool lengthTest(int s, int c, int cs) {
     const int fs = fitCount(s), fc = fitCount(c);
     if (fs > fc) {
@@ -59,11 +61,14 @@ bool lengthTest(int s, int c, int cs) {
     return s > c;
 }
 
-// Steps 2.4 to 2.9 for one examined suit: true replaces the candidate.
+// The class rules, the level tests and the final test for one examined suit: true replaces
+// the candidate.
 bool replaces(const Candidate& k, int s, const StrainEval& es, int fs, int us) {
     const int c = k.c;
     const int cc = k.ev.GameClass, lc = k.ev.Level;
     const int cs = es.GameClass, ls = es.Level;
+    // The level tests: T1 replaces at the candidate's level or higher, T2 only higher, T3 two
+    // levels higher.
     enum Test { T1, T2, T3 } test;
     const bool sReaches = reaches(ls, s), cReaches = reaches(lc, c);
     if ((cs != 0 && sReaches) || (cc != 0 && cReaches)) {
@@ -89,7 +94,8 @@ bool replaces(const Candidate& k, int s, const StrainEval& es, int fs, int us) {
     }
     const bool passed = test == T1 ? ls >= lc : test == T2 ? ls > lc : ls > lc + 1;
     if (passed) return true;
-    // Step 2.7: the final test.
+    // The final test, when the level test failed: the suit that alone reaches the last bid,
+    // else by the class the fit test or the length test.
     if (sReaches && !cReaches) return true;
     if (cReaches && !sReaches) return false;
     auto fitTest = [&] {
@@ -109,7 +115,7 @@ bool replaces(const Candidate& k, int s, const StrainEval& es, int fs, int us) {
     return false;
 }
 
-// Step 2: the comparison with the other suits.
+// The comparison with the other suits; the first suit that replaces the candidate ends it.
 void comparison() {
     auto& j = J();
     Candidate k = current();
@@ -132,7 +138,7 @@ void comparison() {
         if (!examined) continue;
         evaluateStrain(s);
         const StrainEval es = j.Eval;
-        // Step 2.1, the reply rule, and 2.2, a minor's part score against a major game.
+        // The reply rule, and a minor's part score against a major game.
         const int c = k.c;
         const bool replyRule =
             ((Sum().ReplyCode == 1 && c == Diamonds) || (Sum().ReplyCode == 2 && c == Hearts)) &&
@@ -141,7 +147,7 @@ void comparison() {
                                   es.GameClass == 4 && (LL() < 4 || (LL() == 4 && LS() <= s)) &&
                                   fitCount(s) >= 7;
         if (!replyRule && !minorToMajor) {
-            // Step 2.3: a new suit is kept unless the other suit is a certain slam fit.
+            // A new suit is kept unless the other suit is a certain slam fit.
             if (j.NewSuitFlag && !(fs == 3 && us == 0 && es.Level >= 6)) break;
             j.NewSuitFlag = 0;
         }
@@ -155,7 +161,7 @@ void comparison() {
     restoreCandidate();
 }
 
-// Step 3.1: the holding is weak for a new suit.
+// The holding is weak for a new suit.
 bool weakNewSuit(int c) {
     const int n = ourLen(c), q = ourQuality(c);
     if (n >= 6 || (n == 5 && q >= 2)) return false;
@@ -166,7 +172,7 @@ bool weakNewSuit(int c) {
     return true;
 }
 
-// Step 3: a new-suit candidate is examined again.
+// A new-suit candidate is examined again.
 void newSuitReexamination() {
     auto& j = J();
     if (!j.NewSuitFlag || forcing() == 1) return noTrumpCheck();
@@ -200,7 +206,7 @@ void newSuitReexamination() {
         }
         return noTrumpCheck();
     }
-    // Step 3.3: a showable suit on the way.
+    // A showable suit on the way.
     FitAssessment(c);
     if (ec.Level < 6 && j.FitClass == 1 && j.NewSuitFlag == 1 && ourLen(c) <= wmin(c, me()) + 1) {
         int t = LS() == Notrump || LS() == Spades ? Clubs : LS() + 1;
@@ -219,7 +225,7 @@ void newSuitReexamination() {
     noTrumpCheck();
 }
 
-// Step 4.1: whether notrump is weighed against the candidate.
+// Whether notrump is weighed against the candidate.
 void noTrumpCheck() {
     auto& j = J();
     const int c = j.CandidateStrain;
@@ -255,7 +261,7 @@ void noTrumpCheck() {
     stopperCheck();
 }
 
-// Step 4.2: the stopper check, and what follows when notrump is not playable.
+// The stopper check, and what follows when notrump is not playable.
 void stopperCheck() {
     auto& j = J();
     const int c = j.CandidateStrain;
@@ -277,7 +283,24 @@ void stopperCheck() {
     noTrumpEvaluation();
 }
 
-// Step 4.3: notrump against the candidate.
+// Notrump against the candidate. The first of these rules that applies decides, notrump or
+// the suit (the numbers mark them below):
+//  1. with 29 HCP between us and neither strain a slam, notrump over a five-level bid above
+//     the suit, or over 4NT with an uncertain fit;
+//  2. a grand slam in notrump, or a small one over a six-level bid above the suit;
+//  3. with 28 points in view, a cue bid at the two level or in clubs is the call;
+//  4. notrump short of the last bid's level: the suit where it can be bid instead;
+//  5. a suit that does not reach the last bid: notrump;
+//  6. 3NT against five of a minor, notrump not playable: the suit with the points for it;
+//  7. a slam in the suit against less in notrump: the suit;
+//  8. the game classes compared;
+//  9. a notrump class and a pair length below 9: notrump for an uncertain fit, the suit for
+//     a long one;
+// 10. otherwise a seven-card suit, or too few points for notrump, keeps the suit;
+// 11. our distribution points and partner's against the suit's shortness weight;
+// 12. a long major of good quality;
+// 13. a part score in the suit with shape and few points;
+// 14. a game class left: notrump; a part score: the suit when it plays enough levels higher.
 void noTrumpEvaluation() {
     auto& j = J();
     const int c = j.CandidateStrain;
@@ -303,8 +326,10 @@ void noTrumpEvaluation() {
         if (LL() == 5 && LS() > c && ln + 1 >= lc) return takeNt();
         if (LL() == 4 && LS() == Notrump && uncertain) return takeNt();
     }
+    // Rule 2.
     if (cn == 7) return takeNt();
     if (cn == 6 && cc <= 6 && LL() == 6 && LS() > c) return takeNt();
+    // Rule 3.
     const int p = pard();
     const int pts = std::max(7 * std::max<int>(SI().WTpMin[p], 4) / 8, static_cast<int>(SI().WHcpMin[p])) +
                     ourHcp() + ourSurplus() - en.Margin;
@@ -317,6 +342,7 @@ void noTrumpEvaluation() {
             return CheapestBid(j.CueSuit);
         }
     }
+    // Rule 4.
     if (ln < LL()) {
         if (LL() == 4 && LS() != Notrump) return takeSuit();
         if (LL() == 6 && LS() == Notrump && cn >= 3 && cc <= 6) return takeNt();
@@ -337,13 +363,17 @@ void noTrumpEvaluation() {
             if (reaches(x, c)) return takeSuit();
         }
     }
+    // Rule 5.
     if (!reaches(lc, c)) return takeNt();
+    // Rule 6.
     if (!playable && cn == 3 && cc == 5 && j.FitClass == 3) {
         const int points = (ourLen(c) >= 3 ? ourTp() : ourHcp()) + SI().WTpMin[p];
         const int target = ec.Target - (pardLen(c) - wmin(c, p)) / 2;
         if (points >= target) return takeSuit();
     }
+    // Rule 7.
     if ((cc == 7 && cn < 7) || (cc == 6 && cn < 6)) return takeSuit();
+    // Rule 8.
     int rule = 9;
     if (cc >= 4) {
         if (cn < 3) return takeSuit();
@@ -379,6 +409,7 @@ void noTrumpEvaluation() {
         if (LL() >= 2 && q < 22) return takeSuit();
         rule = 11;
     }
+    // Rule 11, skipped over another seat's notrump bid with little shape.
     if (!(cn <= 5 && notrumpByAnother() && ourDp() <= 4)) {
         int w = isMinor(c) ? 7 : 5;
         if (pairLen(c) >= 10) --w;
@@ -408,9 +439,11 @@ void noTrumpEvaluation() {
             return takeSuit();
         }
     }
+    // Rule 13.
     if (cc == 0 && lc > ln && pts <= 21 && ourDp() >= 3 && ourLen(c) + smin(c, p) >= 8) {
         return takeSuit();
     }
+    // Rule 14.
     if (cc != 0) return takeNt();
     int a = playable ? 3 : 2;
     const bool ourNtDoubled = ourSideBidLast() && LS() == Notrump && Sum().DoubleState != 0 &&
@@ -440,7 +473,7 @@ void candidateComparison(int candidate) {
     newSuitReexamination();
 }
 
-// Step 5: the level corrections of the strain under test.
+// The level corrections of the strain under test.
 void levelCorrections() {
     auto& j = J();
     const int s = j.StrainUnderTest;
@@ -499,7 +532,7 @@ void levelCorrections() {
             }
         }
     }
-    // Step 5.3: weak trumps.
+    // Weak trumps cost a level, or the borderline.
     const int u = j.StrainUnderTest;
     if (u <= Spades && j.FitClass <= 1) {
         const bool excused = Sum().FirstOvercaller == pard() && Sum().DirectDouble &&
@@ -536,7 +569,7 @@ void levelCorrections() {
                     j.ReducedFlag = 1;
                 }
             }
-            // Step 5.4: the class after a lowering.
+            // The class after a lowering.
             if (ev.Level < before && ev.GameClass != 0 && ev.GameClass > ev.Level) {
                 if (isMinor(u)) {
                     if (ev.Level >= 5) {

@@ -44,7 +44,8 @@ constexpr RankMask A = 1, K = 2, Q = 4, Jk = 8, T = 16, N9 = 32, E8 = 64;
 
 }  // namespace
 
-// Step 1: the base points and the opponents' potential D; step 2 the margin.
+// Our base points less the opponents' potential D, less the penalty table's value of their
+// level: how badly their contract fails.
 void defenceMargin() {
     auto& j = J();
     if (!theyBidLast()) {
@@ -186,7 +187,8 @@ int partnerValues() {
 
 void sacrifice();
 
-// Step 9 of steps 5 and 6: the double after a large margin. False when the path goes on.
+// The double after a large margin: a pass over a double, a penalty double unless a take-out
+// double passed its first checks, else a pass at class 0. False when the path goes on.
 bool largeMargin(bool partnerActive) {
     if (artificial() && !doubled()) return false;
     if (doubled()) {
@@ -205,13 +207,14 @@ bool largeMargin(bool partnerActive) {
     return false;
 }
 
-// The pass test of step 5.6 for a suit s. True when we pass.
+// The pass test for a suit s, the same with partner active as short of their bid: our points
+// less the margin no more than we have shown. True when we pass.
 bool passTest() {
     const int s = s_();
     return pointsFor(s) - M_() <= SI().WTpMin[me()] + 1;
 }
 
-// Step 5: partner active, our strain above the last bid.
+// Partner active, our strain above the last bid.
 void partnerActive() {
     auto& j = J();
     const int v = vulState(), cls = classIndex(C_());
@@ -266,7 +269,9 @@ void gameOrCompetitive() {
     CompetitiveBid();
 }
 
-// Step 6.6.
+// The end of the passive path: a competitive bid after a take-out double passed its first
+// checks; a penalty double only of their artificial bid, with a large margin and the points;
+// otherwise a pass.
 void passiveLast() {
     if (J().TakeoutFirstChecks == 1) return CompetitiveBid();
     if (!artificial() || J().DefenceMargin <= 5) return pass();
@@ -275,7 +280,7 @@ void passiveLast() {
     PenaltyDouble();
 }
 
-// Step 6: partner not active, our strain above the last bid.
+// Partner not active, our strain above the last bid.
 void partnerPassive() {
     auto& j = J();
     const int s = s_(), ht = F().HalfTricks[me()];
@@ -303,7 +308,7 @@ void partnerPassive() {
     passiveLast();
 }
 
-// Step 7: our strain does not reach above the last bid.
+// Our strain does not reach above the last bid.
 void notAbove() {
     auto& j = J();
     const int s = s_();
@@ -311,8 +316,8 @@ void notAbove() {
     const int p = pard();
     const int ls = LS();
     int dm = j.DefenceMargin;
-    // Step 7.1, for an artificial bid in a suit or in notrump: a double needs the points,
-    // fewer when we hold five or more of the bid suit under two top honours.
+    // For an artificial bid in a suit or in notrump, a double needs the points, fewer when we
+    // hold five or more of the bid suit under two top honours.
     if (artificial()) {
         int h = 24 - 2 * LL() - (LL() >= 5 ? 2 : 0);
         if (LS() <= Spades) {
@@ -435,7 +440,8 @@ int theirContractClass() {
     return ll >= 5 || (ll == 4 && ls >= Hearts) || (ll == 3 && ls == Notrump) ? 1 : 0;
 }
 
-// Step 8: a sacrifice.
+// A sacrifice: a pass when our defence is good enough; otherwise a competitive bid when their
+// contract, by its class and the vulnerability, costs more than ours would go down.
 void sacrifice() {
     auto& j = J();
     const int s = s_(), ll = LL(), ls = LS(), n = N_();

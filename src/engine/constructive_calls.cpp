@@ -140,7 +140,7 @@ void CheapestBid(int t) {
 
 namespace {
 
-// Step 1.4: after partner's reply to our 4NT. True when it made the call.
+// After partner's reply to our 4NT. True when it made the call.
 bool afterPartnersReply() {
     auto& j = J();
     const int reply = LS();
@@ -194,7 +194,7 @@ void constructiveStage() {
 
 namespace {
 
-// Step 2.5 onwards: against our last strain.
+// Another strain against our last strain.
 void againstLastStrain() {
     auto& j = J();
     const int s = s_(), ls = LS(), ll = LL();
@@ -243,7 +243,9 @@ void againstLastStrain() {
         }
     }
     (void)toSeven;
-    // Step 2.7.
+    // Our last strain is evaluated (its level d). A longer suit of partner's above it is bid
+    // at the same level; then forcing and asking sequences compete, and the two levels decide
+    // between a pass and a competitive bid.
     int d = 0;
     if (ls <= Spades) {
         evaluateStrain(ls);
@@ -275,7 +277,7 @@ void againstLastStrain() {
     return d > l ? pass() : CompetitiveBid();
 }
 
-// Step 2.1: a doubled or redoubled bid of ours may need a rescue.
+// A doubled or redoubled bid of ours may need a rescue.
 void continuation() {
     const auto& sum = Sum();
     if ((sum.DoubleState == 1 && sum.DoubleIsPenalty) ||
@@ -286,7 +288,8 @@ void continuation() {
     continuationAfterRescue();
 }
 
-// Step 2.1 from its second sentence, and steps 2.2 to 2.7; the rescue comes back here.
+// The continuation when no rescue is needed: the class, the same strain or another; the rescue
+// comes back here.
 void continuationAfterRescue() {
     auto& j = J();
     const auto& sum = Sum();
@@ -324,7 +327,7 @@ void continuationAfterRescue() {
         if (j.CueFound) return CheapestBid(j.CueSuit);
         return pass();
     }
-    // Step 2.4: another strain.
+    // Another strain.
     if (c == 3) {
         if (isMinor(ls)) {
             if (ll >= 5) return againstLastStrain();
@@ -390,15 +393,17 @@ void rescue() {
 
 namespace {
 
-// CompetitiveBid from its step 5.3: with no fit and fewer than four cards of s, our own long
-// suit takes its place, or without one step 5.4; then TakeoutOrBid.
-void competitiveFromStep3() {
+// CompetitiveBid once our side has acted (and GameBid without a fit): with no fit and fewer
+// than four cards of s, our own long suit takes its place, or without one the choice below;
+// then TakeoutOrBid.
+void competitiveAfterFirstAction() {
     auto& j = J();
     const int s = s_();
     if (F_() == 0 && s <= Spades && ourLen(s) < 4) {
         const int own = j.OwnLongSuit;
         if (own == NoStrain) {
-            // Step 5.4.
+            // No long suit: over their undoubled bid, partner inactive, a take-out double or a
+            // pass; otherwise our side's first major, with two or three cards of it.
             if (theyBidLast() && Sum().DoubleState == 0 && strictlyAbove(L_(), s) &&
                 !Sum().PartnerActive && LL() <= 3) {
                 TakeoutDoubleCheck();
@@ -427,7 +432,8 @@ void CompetitiveBid() {
     const int s = s_();
     const int ht = F().HalfTricks[me()];
     const bool ourActive = Sum().OurActive != 0;
-    if (ourActive || (ht >= 10 && strictlyAbove((ht - 10) / 2, s))) return competitiveFromStep3();
+    if (ourActive || (ht >= 10 && strictlyAbove((ht - 10) / 2, s)))
+        return competitiveAfterFirstAction();
     if (LL() >= 3 && Rec().CallCount >= 4) return pass();
     const int v = vulnerable(ourSide()) ? 2 : 0;
     const int n = N_();
@@ -601,9 +607,9 @@ void bidClass() {
 void inviteBelow();
 void furtherBelow(int g);
 
-// Step 9.6 on the points g: without a fit (class below 2) a suit only invites, one level
-// below (step 9.8), with six cards and g at most one above the target, or with fewer cards
-// and a fit count below 7; otherwise the class is bid.
+// The class bid on the points g: without a fit (class below 2) a suit only invites, one
+// level below (inviteBelow), with six cards and g at most one above the target, or with fewer
+// cards and a fit count below 7; otherwise the class is bid.
 void classOrInvitation(int g) {
     const int s = s_(), c = C_();
     if (F_() < 2 && c < 6 && s <= Spades) {
@@ -661,7 +667,7 @@ void GameBid() {
                 if (!(q > 3 || (q == 3 && c == 4))) return TakeoutOrBid();
             }
         } else if (s <= Spades) {
-            return competitiveFromStep3();
+            return competitiveAfterFirstAction();
         }
     }
     if (((c >= 6 && forcing() == 2 && isMinor(s) && wmin(s, me()) < 3) || (f != 3 && forcing() == 2)) &&
@@ -764,7 +770,7 @@ void SlamBid() {
         if (LL() < 4 || (LL() == 4 && LS() < Notrump)) return setCall(Notrump, 4);
         return setCall(s, 6);
     };
-    // Step 10.4's trump-queen ask: after partner's key-card reply, with the four aces and the
+    // The trump-queen ask: after partner's key-card reply, with the four aces and the
     // trump king between us and the queen missing from our hand, the step above the reply.
     auto queenAsk = [&] {
         const auto& sum = Sum();
@@ -813,10 +819,10 @@ void SlamBid() {
         if (!plain && s <= Spades && j.OurAces + (holds(s, me(), King) ? 1 : 0) >= 4) return smallSlam();
         return considerAsk();
     }
-    // A grand slam: step 10.5, whether the trump queen is accounted for.
+    // A grand slam: whether the trump queen is accounted for.
     const bool queenKnown = s == Notrump || (s == si.AgreedSuit && si.TrumpQueen[p] == 1) ||
                             holds(s, me(), Queen) || ourLen(s) >= 9 || fitCount(s) >= 10;
-    auto stepSix = [&] {
+    auto grandOnKings = [&] {
         if (LL() < 4 || (LL() == 4 && LS() < Notrump)) return setCall(Notrump, 4);
         // Four kings, or three besides the king of the agreed suit.
         const int agreed = si.AgreedSuit;
@@ -838,10 +844,10 @@ void SlamBid() {
         if ((sum.ReplyCode == 5 && LS() == Hearts) || (sum.ReplyCode == 6 && LS() == Spades)) {
             if (LL() < 6) return setCall(s, 6);
         }
-        return stepSix();
+        return grandOnKings();
     }
     if ((j.PairAces == 4 && j.PairKings >= 3) || j.PairHcp >= 37) return setCall(s, 7);
-    stepSix();
+    grandOnKings();
 }
 
 }  // namespace quorvel::engine::judge

@@ -86,7 +86,7 @@ void countControls(RankMask h, int n, int suit, int seat) {
     f.NotrumpControl[suit][seat] = static_cast<std::uint8_t>(notrump);
 }
 
-// Step 1: every suit, spades first.
+// The counts of every suit, spades first.
 SeatWork countSuits(int seat) {
     auto& f = Engine.features;
     SeatWork w;
@@ -118,7 +118,7 @@ int tensThreshold() {
     }
 }
 
-// Steps 2-6: the point adjustments.
+// The point adjustments.
 void adjustPoints(int seat, SeatWork& w) {
     auto& f = Engine.features;
     if (seat == Engine.auction.EngineAuction.SeatToCall) {
@@ -163,7 +163,7 @@ void adjustPoints(int seat, SeatWork& w) {
     f.GoodLongSuit[seat] = w.goodLongSuit ? 1 : 0;
 }
 
-// Step 8: how far long suits fall short of good ones.
+// How far long suits fall short of good ones.
 int longSuitShortfall(int seat) {
     const auto& f = Engine.features;
     int d = 0;
@@ -182,7 +182,7 @@ int longSuitShortfall(int seat) {
     return d;
 }
 
-// Steps 8-10: the surpluses of playing tricks over points, and the total points.
+// The surpluses of playing tricks over points, and the total points.
 void surplusAndTotal(int seat, SeatWork& w) {
     auto& f = Engine.features;
     const int hcp = f.HandHcp[seat];
@@ -251,7 +251,7 @@ bool majorFitCase(int seat, int hcp) {
            hcp + s.WTpMin[partner] == 24 && s.WTpMin[partner] != s.WTpMax[partner] && levelFits;
 }
 
-// Step 11: with IMP tactics a borderline hand of the seat to call counts one point more.
+// With IMP tactics a borderline hand of the seat to call counts one point more.
 void borderlineUpgrade() {
     auto& f = Engine.features;
     f.HcpUpgraded = f.TpUpgraded = 0;

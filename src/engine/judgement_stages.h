@@ -26,8 +26,8 @@ JudgementSeams& judgementSeams();
 void saveCandidate(int strain);
 void restoreCandidate();
 
-// The candidate comparison: from a candidate strain (entry 1), or from an evaluated strain
-// to its level corrections (entry 5).
+// The candidate comparison: from a candidate strain, or from an already evaluated strain
+// straight to its level corrections.
 void candidateComparison(int candidate);
 void levelCorrections();
 // The strain ranking of the first stage, when a new suit was abandoned.

@@ -71,7 +71,7 @@ int honourDistance(unsigned code, int suit) {
     return 0;
 }
 
-// Step 4: the total points the rule's TP range is tested against.
+// The total points the rule's TP range is tested against.
 int testedTotalPoints(const BiddingRuleRecord& rule) {
     const auto& m = match();
     const auto& f = Engine.features;
@@ -92,7 +92,7 @@ bool weakRuleForDoubler(unsigned minimum, unsigned highest) {
     return m.DirectDouble && minimum >= 1 && minimum <= highest && m.TestSeat == firstOvercaller();
 }
 
-// Steps 7-8: the HCP range and its marks. `tp` is the total-point distance already counted.
+// The HCP range and its marks. `tp` is the total-point distance already counted.
 int hcpDistance(const BiddingRuleRecord& rule, int tp) {
     auto& m = match();
     const auto& f = Engine.features;
@@ -119,7 +119,7 @@ int hcpDistance(const BiddingRuleRecord& rule, int tp) {
     return distance;
 }
 
-// Step 9: distributional points, or playing tricks in half tricks.
+// Distributional points, or playing tricks in half tricks.
 int shapeDistance(const BiddingRuleRecord& rule) {
     auto& m = match();
     const auto& f = Engine.features;
@@ -243,30 +243,30 @@ int RuleDistance() {
     m.DPLimit = kOpenRange;
     m.SingletonRelief = 0;
 
-    // Steps 1-2: the board's scoring and vulnerability.
+    // The board's scoring and vulnerability.
     if (!ruleFitsBoard(rule, seat)) return kRuleFails;
     const Call call = ruleCall(rule);
     m.HighMinor = (call.kind == Clubs || call.kind == Diamonds) && call.level >= 4;
 
-    // Steps 4-6: total points; a direct doubler is no weak hand.
+    // Total points; a direct doubler is no weak hand.
     const int t = testedTotalPoints(rule);
     if (weakRuleForDoubler(rule.tpMin(), 10)) return kRuleFails;
     int tp = RangeDistance(t, static_cast<int>(rule.tpMin()), openPoints(rule.tpMax()));
     if (m.StrengthClass != 0) tp *= 2;
     int distance = tp;
 
-    // Steps 7-8: high-card points, the larger of the two point distances counting.
+    // High-card points, the larger of the two point distances counting.
     if (weakRuleForDoubler(rule.hcpMin(), 9)) return kRuleFails;
     distance += hcpDistance(rule, tp);
 
-    // Steps 9-11: shape, controls and the four suits.
+    // Shape, controls and the four suits.
     distance += shapeDistance(rule);
     distance +=
         2 * RangeDistance(m.Controls, static_cast<int>(rule.cntMin()), openNibble(rule.cntMax()));
     for (int suit = Clubs; suit <= Spades; ++suit) distance += SuitConditionDistance(rule, suit);
     distance = std::max(distance, 0);
 
-    // Step 12: a WK rule takes only an exact hand.
+    // A WK rule takes only an exact hand.
     if (rule.wk()) return distance != 0 ? kRuleFails : std::min<int>(m.SoftDistance, 2);
     return distance + m.SoftDistance;
 }

@@ -52,7 +52,7 @@ void takeOverRule(const BiddingRuleRecord& rule) {
     a.RuleCursor = RulePlace{a.AuctionTable, static_cast<std::uint16_t>(rule.link() * kRuleBytes)};
 }
 
-// Step 1 of MatchBiddingRule: the last bid and its doubling.
+// The last bid and its doubling.
 void scanLastBid() {
     auto& m = match();
     const auto& r = auction().EngineAuction;
@@ -71,7 +71,7 @@ void scanLastBid() {
     }
 }
 
-// Step 3: how strong the partnership is; strong hands keep closer to their rules.
+// How strong the partnership is; strong hands keep closer to their rules.
 int strengthClass(int seat) {
     const auto& f = Engine.features;
     const auto& s = Engine.inference.SeatInference;
@@ -96,7 +96,7 @@ bool gameLevel(Call call) {
     return call.kind == Notrump && call.level >= 3;
 }
 
-// Step 8: the distance at which the best rule is still taken.
+// The distance at which the best rule is still taken.
 bool accepted(const BiddingRuleRecord& rule, int distance) {
     if (distance == 0) return true;
     const Call call = ruleCall(rule);
@@ -105,8 +105,8 @@ bool accepted(const BiddingRuleRecord& rule, int distance) {
     return distance <= 3;
 }
 
-// Step 9: a pass with the values for a contract of our own after the opponents' low bid,
-// and a suit to play in, is left to judgement.
+// A pass with the values for a contract of our own after the opponents' low bid, and a suit
+// to play in, is left to judgement.
 bool passLeftToJudgement(int seat) {
     const auto& m = match();
     const auto& f = Engine.features;
@@ -128,7 +128,7 @@ bool passLeftToJudgement(int seat) {
     return false;
 }
 
-// Step 7: the best rule of the group; false when no rule was tested.
+// The best rule of the group; false when no rule was tested.
 bool findBestRule(int count) {
     auto& m = match();
     for (int n = 0; n < count; ++n) {
@@ -166,7 +166,7 @@ std::optional<RuleChoice> MatchBiddingRule() {
     auto& m = match();
     const int seat = a.EngineAuction.SeatToCall & 3;
 
-    // Steps 1-5: the auction, the fit, the strength, the holdings and the shape.
+    // The auction, the fit, the strength, the holdings and the shape.
     scanLastBid();
     computeFitBonus(seat, Engine.inference.SeatInference.WLenMin, a.FitFlags);
     m.StrengthClass = static_cast<std::uint8_t>(strengthClass(seat));
@@ -175,7 +175,7 @@ std::optional<RuleChoice> MatchBiddingRule() {
     Engine.deals.WorkDeal = Engine.deals.BoardDeal;
     ShapeAdjustment();
 
-    // Steps 6-7: every rule of the group against the hand.
+    // Every rule of the group against the hand.
     m.CallsAfterOpening = a.EngineAuction.CallsAfterOpening;
     m.GroupStart = a.RuleCursor;
     m.BestDistance = 255;
@@ -185,13 +185,13 @@ std::optional<RuleChoice> MatchBiddingRule() {
     const int count = groupRuleCount(m.GroupStart);
     if (!findBestRule(count)) return std::nullopt;
 
-    // Steps 8-9: close enough, and not a pass that judgement should weigh.
+    // Close enough, and not a pass that judgement should weigh.
     const BiddingRuleRecord best = ruleAt(m.GroupStart, m.BestRule);
     if (!accepted(best, m.BestDistance)) return std::nullopt;
     const Call call = ruleCall(best);
     if (call.kind == KindPass && passLeftToJudgement(seat)) return std::nullopt;
 
-    // Step 10: the rule's call and continuation become the auction's.
+    // The rule's call and continuation become the auction's.
     a.CurrentCall = call;
     takeOverRule(best);
     int first = m.BestRule;

@@ -42,7 +42,7 @@ void applyMeaningSetByHand(int seat) {
     s.WTpMax[seat] = s.PTpMax[seat];
 }
 
-// Step 14: the distributional points the known shape guarantees.
+// The distributional points the known shape guarantees.
 void distributionalFloor(int seat) {
     auto& s = inference();
     int sum = 0;
@@ -81,7 +81,7 @@ void distributionalFloor(int seat) {
         std::max<std::uint8_t>(s.WDpMin[seat], points(std::max(fromLength, fromShortness)));
 }
 
-// Steps 15-16: total points follow the distributional range.
+// Total points follow the distributional range.
 void totalsFromShape(int seat) {
     auto& s = inference();
     if (s.WDpMin[seat] >= 1 && s.HcpFloor[seat] != 0) {
@@ -98,7 +98,7 @@ void totalsFromShape(int seat) {
     s.TpFloor[seat] = std::min(s.TpFloor[seat], s.WTpMax[seat]);
 }
 
-// Step 17: a human's raise in competition may be lighter than the tables say.
+// A human's raise in competition may be lighter than the tables say.
 void humanRaiseInCompetition(int seat, int tpFloorBefore) {
     auto& s = inference();
     const auto& r = Engine.auction.EngineAuction;
@@ -112,7 +112,7 @@ void humanRaiseInCompetition(int seat, int tpFloorBefore) {
         points(std::max({lowered, tpFloorBefore, static_cast<int>(s.HcpFloor[seat])}));
 }
 
-// Step 18: a bid that shows four cards in a suit neither partner had shown three of.
+// A bid that shows four cards in a suit neither partner had shown three of.
 bool showsNewSuit(int seat, Call call) {
     if (!call.isBid()) return false;
     const auto& s = inference();
@@ -125,8 +125,8 @@ bool showsNewSuit(int seat, Call call) {
     return false;
 }
 
-// Step 19: late in a long auction, high bids, redoubles and calls after a high bid leave the
-// probable and certain values as they were.
+// Late in a long auction, high bids, redoubles and calls after a high bid leave the probable
+// and certain values as they were.
 bool probableValuesKept(Call call) {
     const auto& r = Engine.auction.EngineAuction;
     if (r.CallsAfterOpening <= 7) return false;
@@ -139,7 +139,8 @@ bool probableValuesKept(Call call) {
     return true;
 }
 
-// Step 20: the probable points.
+// The probable points: the floors early or outside a forcing sequence without a new suit;
+// raised towards the working minima in a forcing sequence; otherwise capped near the maxima.
 void probablePoints(int seat, bool newSuit) {
     auto& s = inference();
     const int afterOpening = Engine.auction.EngineAuction.CallsAfterOpening;
@@ -174,7 +175,7 @@ void probablePoints(int seat, bool newSuit) {
     }
 }
 
-// Step 21: the certain values, from the first table calls of the auction only.
+// The certain values, from the first table calls of the auction only.
 void certainValues(int seat) {
     auto& s = inference();
     const auto& a = Engine.auction;

@@ -27,7 +27,7 @@ Holding holdingOf(int suit, int seat) {
     return Holding{cards, cardCount(cards)};
 }
 
-// Step 2.2: honours that may be wasted where partner is short or the opponents are long.
+// Honours that may be wasted where partner is short or the opponents are long.
 int wastedValues(const Holding& h, int suit, int seat) {
     const auto& s = Engine.inference.SeatInference;
     const int lho = NextSeat[seat], rho = partnerOf(lho);
@@ -44,7 +44,7 @@ int wastedValues(const Holding& h, int suit, int seat) {
     return strong ? -1 : 0;
 }
 
-// Steps 2.3-2.4: voids and singletons.
+// Voids and singletons.
 int shortness(const Holding& h, int suit, int seat) {
     auto& m = Engine.match;
     const auto& s = Engine.inference.SeatInference;
@@ -75,7 +75,7 @@ int shortness(const Holding& h, int suit, int seat) {
     return adjust;
 }
 
-// Step 4: a short suit beside a long fit with partner may ruff.
+// A short suit beside a long fit with partner may ruff.
 int ruffingValue(int seat) {
     const auto& m = Engine.match;
     const auto& s = Engine.inference.SeatInference;

@@ -62,7 +62,7 @@ struct Work {
     int level = 0;
 };
 
-// Steps 2 and 3: partner's points and the pair's.
+// Partner's points and the pair's.
 void partnerEstimates(Work& w) {
     const auto& s = SI();
     const int p = pard();
@@ -83,7 +83,7 @@ void partnerEstimates(Work& w) {
     J().PairShape = static_cast<std::int16_t>(w.ourShort + std::max({q - est, 0, shortness(p)}));
 }
 
-// Step 4: notrump.
+// The evaluation points and level in notrump.
 void notrumpPoints(Work& w) {
     int e = J().PairHcp + ourSurplus();
     for (int suit = 0; suit < 4; ++suit) {
@@ -127,7 +127,7 @@ int supportPoints(const Work& w) {
     return len(t, shortHand) == 2 ? doubletonCase(shortHand) : shortCase(shortHand);
 }
 
-// Step 5.8: honours that may be wasted in the opponents' side suits.
+// Honours that may be wasted in the opponents' side suits.
 int wastedHonours(int t) {
     int e = 0;
     const int p = pard(), l = lho(), r = rho();
@@ -168,7 +168,8 @@ int wastedHonours(int t) {
     return e;
 }
 
-// Step 5.10: trump losers.
+// Trump losers: too few trumps between us cost evaluation points, by the level needed, the
+// points and the quality.
 void trumpLosers(Work& w, int partnerTrumps) {
     const int t = w.t, p = pard();
     const int pm = wmin(t, p), n = ourLen(t);
@@ -221,7 +222,7 @@ void trumpLosers(Work& w, int partnerTrumps) {
     if (d > 0) w.e -= d;
 }
 
-// Step 5: a suit.
+// The evaluation points and level in a suit.
 void suitPoints(Work& w) {
     const int t = w.t, p = pard(), n = ourLen(t);
     const auto& s = SI();
@@ -305,7 +306,8 @@ void suitPoints(Work& w) {
     }
 }
 
-// Step 6: the double-dummy correction. False when step 7 follows at once.
+// The double-dummy correction: the level rises when the deal makes more tricks than it needs,
+// and falls by one when the defence takes too many.
 void trickCorrection(Work& w) {
     auto& ev = J().Eval;
     const int t = w.t, p = pard();
@@ -364,7 +366,7 @@ void trickCorrection(Work& w) {
     if (t == Notrump && w.level == 5) w.level = 3;
 }
 
-// Step 7: a missing ace caps a slam.
+// A missing ace caps a slam.
 void missingAce(Work& w) {
     const auto& inf = Engine.inference;
     const int p = pard();
@@ -387,7 +389,7 @@ void missingAce(Work& w) {
     }
 }
 
-// Step 8: the ace asking of the judgement will settle the slam.
+// True when the judgement's ace asking will settle the slam, so the slam checks wait.
 bool asksLater(const Work& w) {
     const int t = w.t;
     if (Sum().FourClubAsk != 0) return false;
@@ -421,7 +423,7 @@ bool seedCoin() {
     return (Engine.dealer.RSEED2 & 0x3000) == 0;  // one time in four
 }
 
-// Step 9: the grand slam's checks; false when it fails.
+// The grand slam's checks; false when it fails.
 bool grandSlamHolds(const Work& w) {
     const int t = w.t, p = pard();
     int top = 0;
@@ -491,7 +493,8 @@ bool grandSlamHolds(const Work& w) {
     return true;
 }
 
-// Steps 9 and 10.
+// The slam checks: two defensive tricks or the grand slam's checks lower the level, a small
+// slam needs its controls, and a five-level suit contract short of tricks needs controls too.
 void slamChecks(Work& w) {
     auto& ev = J().Eval;
     const int t = w.t;
@@ -546,7 +549,7 @@ void slamChecks(Work& w) {
     }
 }
 
-// Steps 11 and 12.
+// The game class of the level, then the margin and the point target.
 void classAndMargins(Work& w) {
     auto& ev = J().Eval;
     const int t = w.t;

@@ -27,7 +27,7 @@ bool fourOfMajorOrHigher(const Call& c) {
     return (isMajor(c.kind) && c.level >= 4) || c.level >= 5;
 }
 
-// Step 3, the natural new suit.
+// The natural new suit.
 void naturalNewSuit(Reading& r, const SuitFacts& x) {
     auto& s = si();
     const int c = x.c, l = x.l;
@@ -105,7 +105,7 @@ void naturalNewSuit(Reading& r, const SuitFacts& x) {
     }
 }
 
-// Step 3, a cue bid in the opponents' suit.
+// A cue bid in the opponents' suit.
 void cueBid(Reading& r, const SuitFacts& x) {
     auto& s = si();
     const int c = x.c, l = x.l;
@@ -150,7 +150,7 @@ void cueBid(Reading& r, const SuitFacts& x) {
 
 enum class Next { Denials, Points, End };
 
-// Step 3: a suit new for the side.
+// A suit new for the side.
 Next newSuit(Reading& r, const SuitFacts& x) {
     auto& s = si();
     const int c = x.c, l = x.l;
@@ -187,7 +187,7 @@ Next newSuit(Reading& r, const SuitFacts& x) {
     return Next::Denials;
 }
 
-// Step 4: support of partner's suit, or a rebid of our own.
+// Support of partner's suit, or a rebid of our own.
 Next shownSuit(Reading& r, const SuitFacts& x) {
     auto& s = si();
     const int c = x.c, l = x.l;
@@ -265,7 +265,7 @@ Next shownSuit(Reading& r, const SuitFacts& x) {
     return Next::Denials;
 }
 
-// Step 5: the majors (and minors) the bid denies.
+// The majors (and minors) the bid denies.
 void denials(Reading& r, const SuitFacts& x) {
     if (x.majorFit) return;
     auto& s = si();
@@ -285,7 +285,7 @@ void denials(Reading& r, const SuitFacts& x) {
     }
 }
 
-// Step 6: the total points of the level.
+// The total points of the level.
 void totalPoints(Reading& r, const SuitFacts& x) {
     auto& s = si();
     const int c = x.c, l = x.l;
@@ -349,7 +349,7 @@ void totalPoints(Reading& r, const SuitFacts& x) {
     s.TpFloor[r.s] = clampByte(std::min<int>(s.TpFloor[r.s] + 3 * inc / 4, s.WTpMax[r.s]), 40);
 }
 
-// Step 7: the total-point maximum.
+// The total-point maximum.
 void totalMaximum(Reading& r, const SuitFacts& x) {
     auto& s = si();
     const int c = x.c, l = x.l;
@@ -388,7 +388,7 @@ void totalMaximum(Reading& r, const SuitFacts& x) {
     }
 }
 
-// Step 8: high-card points from the total.
+// High-card points from the total.
 void highCardPoints(Reading& r, const SuitFacts& x) {
     auto& s = si();
     const int c = x.c, l = x.l;
@@ -439,7 +439,8 @@ void interpretSuitBid(Reading& r) {
     r.cueOfTheirSuit = wmin(c, r.s) < bar && wmin(c, r.p) < bar &&
                        std::max(smin(c, o1), smin(c, o2)) >= 3 &&
                        (c == Clubs || oppMax >= 4 || (smin(c, o1) >= 3 && smin(c, o2) >= 3));
-    // Step 1.
+    // The side's first bid at the four level or higher marks its game strain; a bid in a
+    // known fit of eight cards counts as a fit bid and shows only points.
     auto& gameStrain = Engine.inference.FirstGameStrain[sideOf(r.s)];
     if (x.l >= 4 && gameStrain == kNoGameStrain) gameStrain = static_cast<std::uint8_t>(c);
     Next next;
@@ -448,7 +449,7 @@ void interpretSuitBid(Reading& r) {
         next = Next::Points;
     } else if (Sum().FourNtStage == 2 && x.l == 5 && s.AgreedSuit != c &&
                ((Sum().ReplyCode == 1 && c == Diamonds) || (Sum().ReplyCode == 2 && c == Hearts))) {
-        // Step 2: the trump-queen ask.
+        // The trump-queen ask.
         Engine.auction.Slots.AlertNumber = 1008;
         s.TrumpQueen[r.s] = 0;
         Engine.auction.ForcingState[sideOf(r.s)] = 1;

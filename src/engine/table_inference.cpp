@@ -35,8 +35,8 @@ PointBounds pointBounds(const RuleRanges& r, int seat) {
     return PointBounds{tpMin, std::min(r.hcpMax, r.tpMax)};
 }
 
-// Steps 6-7: a working range narrowed by a union range; the floor keeps a minimum that
-// earlier calls showed. True when the maximum was lowered.
+// A working range narrowed by a union range; the floor keeps a minimum that earlier calls
+// showed. True when the maximum was lowered.
 bool narrowPoints(std::uint8_t& workMin, std::uint8_t& workMax, std::uint8_t floor, int min,
                   int max) {
     if (min != 0) {
@@ -50,7 +50,7 @@ bool narrowPoints(std::uint8_t& workMin, std::uint8_t& workMax, std::uint8_t flo
     return lowered;
 }
 
-// Step 9: the working lengths, with the fit flags of new suit minima.
+// The working lengths, with the fit flags of new suit minima.
 void narrowLengths(int seat, const RuleRanges& r) {
     auto& s = inference();
     const int partner = partnerOf(seat);
@@ -138,7 +138,7 @@ RuleRanges CallRuleRanges(bool includeIll) {
 void narrowByRules(int seat, const RuleRanges& strict) {
     auto& s = inference();
 
-    // Steps 5-8: points and distributional points.
+    // Points and distributional points.
     const PointBounds bounds = pointBounds(strict, seat);
     narrowPoints(s.WTpMin[seat], s.WTpMax[seat], s.TpFloor[seat], bounds.tpMin, strict.tpMax);
     const std::uint8_t hcpMaxBefore = s.WHcpMax[seat];
@@ -149,7 +149,7 @@ void narrowByRules(int seat, const RuleRanges& strict) {
     uncross(s.WDpMin[seat], s.WDpMax[seat]);
     narrowLengths(seat, strict);
 
-    // Steps 10-12: the floors, from every rule of the call.
+    // The floors, from every rule of the call.
     const RuleRanges all = CallRuleRanges(true);
     const PointBounds shown = pointBounds(all, seat);
     int tpFloor = s.TpFloor[seat];
@@ -168,7 +168,7 @@ void narrowByRules(int seat, const RuleRanges& strict) {
     if (isOneLevelSuitOpening(seat)) hcpFloor = std::max(hcpFloor, 10);
     s.HcpFloor[seat] = byte(hcpFloor);
 
-    // Step 13: the shown lengths.
+    // The shown lengths.
     for (int suit = 0; suit < 4; ++suit) {
         if (all.lenMin[suit] != 0) s.SLenMin[suit][seat] = byte(all.lenMin[suit]);
         if (all.lenMax[suit] != 13) s.SLenMax[suit][seat] = byte(all.lenMax[suit]);

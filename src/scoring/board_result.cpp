@@ -233,12 +233,12 @@ BoardResultOutcome computeBoardResult(const BoardResultInput& in) {
     const bool passedOut = in.declarer == 5;
     const bool userEastWest = in.yourSeat / 2 != 0;
 
-    // Step 1: the own table's North-South score.
+    // The own table's North-South score.
     state::ContractScoreResult s =
         state::ContractScore(in.contract, in.declarer, in.vulnerability, in.tricks);
     const int nsScore = !passedOut && in.declarer / 2 != 0 ? -s.total : s.total;
 
-    // Step 2: the comparison by the session's kind.
+    // The comparison by the session's kind.
     Figures f;
     switch (comparisonOf(in)) {
         case Comparison::ClosedRoom:
@@ -273,7 +273,7 @@ BoardResultOutcome computeBoardResult(const BoardResultInput& in) {
             break;
     }
 
-    // Step 3: the breakdown and the total from the user's side.
+    // The breakdown and the total from the user's side.
     if (!passedOut && in.declarer / 2 != in.yourSeat / 2) {
         for (int* v : {&s.trickScore, &s.overtricks, &s.doubledBonus, &s.gameBonus,
                        &s.partScoreBonus, &s.slamBonus}) {
@@ -286,7 +286,7 @@ BoardResultOutcome computeBoardResult(const BoardResultInput& in) {
     out.ownTricks = passedOut ? 0 : (s.overUnder < 0 ? s.overUnder : in.tricks - 6);
     out.store = !in.reviewHandRecords && !in.followHandRecords;
 
-    // Steps 4 and 5: the score window.
+    // The score window.
     fillLeftPanel(out.window, in, s, out.userScore);
     fillComparisonPanel(out.window, in, f, out.userScore);
     fillButtons(out.window, in);

@@ -1,5 +1,5 @@
 // The candidate comparison and the notrump check, one row per rule that decides, each worked
-// out from the steps with the evaluations the row gives: the strain and level that reach the
+// out from the rules with the evaluations the row gives: the strain and level that reach the
 // call stage, or the call the stage makes itself.
 #include <gtest/gtest.h>
 
@@ -48,8 +48,9 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
         Engine.judgement.PairHcp = 27;
     };
     const Row rows[] = {
-        // Step 2.1 and 2.2 come before the new-suit rule 2.3: a new-suit candidate is replaced.
-        {"2.1 the reply rule, new suit or not",
+        // The reply rule and the minor-to-major rule come before the new-suit rule: a new-suit
+        // candidate is replaced.
+        {"the reply rule, new suit or not",
          [this] {
              base();
              Engine.judgement.Summary.ReplyCode = 1;
@@ -59,7 +60,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {2, 0});
          },
          Diamonds, Spades, 2},
-        {"2.2 a minor part score gives way to a major game, new suit or not",
+        {"a minor part score gives way to a major game, new suit or not",
          [this] {
              base();
              Engine.judgement.NewSuitFlag = 1;
@@ -68,7 +69,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {4, 4});
          },
          Diamonds, Spades, 4},
-        {"2.3 a new suit is kept against a part-score fit",
+        {"a new suit is kept against a part-score fit",
          [this] {
              base();
              Engine.judgement.NewSuitFlag = 1;
@@ -77,7 +78,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {2, 0});
          },
          Diamonds, Diamonds, 3},
-        {"2.3 but not against a certain slam fit",
+        {"a new suit, but not against a certain slam fit",
          [this] {
              base();
              Engine.judgement.NewSuitFlag = 1;
@@ -86,43 +87,43 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {6, 6});
          },
          Diamonds, Spades, 6},
-        // Step 2.4: classes that reach the last bid.
-        {"2.4 a game beats a part score",
+        // The class rules, when a class reaches the last bid.
+        {"classes: a game beats a part score",
          [this] {
              base();
              give(Hearts, {3, 0});
              give(Spades, {4, 4});
          },
          Hearts, Spades, 4},
-        {"2.4 a part score does not beat a game",
+        {"classes: a part score does not beat a game",
          [this] {
              base();
              give(Hearts, {4, 4});
              give(Spades, {3, 0});
          },
          Hearts, Hearts, 4},
-        {"2.4 a slam beats a game",
+        {"classes: a slam beats a game",
          [this] {
              base();
              give(Hearts, {4, 4});
              give(Spades, {6, 6});
          },
          Hearts, Spades, 6},
-        {"2.4 a game does not beat a slam",
+        {"classes: a game does not beat a slam",
          [this] {
              base();
              give(Hearts, {6, 6});
              give(Spades, {4, 4});
          },
          Hearts, Hearts, 6},
-        {"2.4 T2: the higher suit's game needs a level more",
+        {"classes, T2: the higher suit's game needs a level more",
          [this] {
              base();
              give(Hearts, {4, 4});
              give(Spades, {4, 4});
          },
          Hearts, Hearts, 4},
-        {"2.4 T2: and has it",
+        {"classes, T2: and has it",
          [this] {
              base();
              give(Hearts, {4, 4});
@@ -130,7 +131,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
          },
          Hearts, Spades, 5},
         // Partner's five diamonds make diamonds a certain fit too.
-        {"2.4 T3: a minor game against a major game needs two levels more",
+        {"classes, T3: a minor game against a major game needs two levels more",
          [this] {
              base();
              partnerShows(Diamonds, 5, 5);
@@ -138,7 +139,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Diamonds, {5, 5});
          },
          Hearts, Hearts, 4},
-        {"2.4 T3: and has them",
+        {"classes, T3: and has them",
          [this] {
              base();
              partnerShows(Diamonds, 5, 5);
@@ -146,8 +147,8 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Diamonds, {6, 5});
          },
          Hearts, Diamonds, 6},
-        // Step 2.5: no class reaches the last bid.
-        {"2.5 U: a certain fit against an uncertain one takes T1 (equal levels)",
+        // The level rules, when no class reaches the last bid.
+        {"levels: a certain fit against an uncertain one takes T1 (equal levels)",
          [this] {
              base();
              partnerShows(Hearts, 4, 3);
@@ -155,14 +156,14 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {2, 0});
          },
          Hearts, Spades, 2},
-        {"2.5 U: equal certainty takes T2, and the final test keeps",
+        {"levels: equal certainty takes T2, and the final test keeps",
          [this] {
              base();
              give(Hearts, {2, 0});
              give(Spades, {2, 0});
          },
          Hearts, Hearts, 2},
-        {"2.5 T1: the candidate below their two hearts, spades above",
+        {"levels, T1: the candidate below their two hearts, spades above",
          [this] {
              base();
              last(East, 2, Hearts);
@@ -171,7 +172,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {2, 0});
          },
          Diamonds, Spades, 2},
-        {"2.5 the same over their two clubs: T2 fails, both reach, kept",
+        {"levels, the same over their two clubs: T2 fails, both reach, kept",
          [this] {
              base();
              last(East, 2, Clubs);
@@ -180,8 +181,9 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {2, 0});
          },
          Diamonds, Diamonds, 2},
-        // Steps 2.7 to 2.9 over their five clubs: five diamonds against five hearts.
-        {"2.8 the fit test: no certain heart fit against a certain diamond fit",
+        // The final test, the fit test and the length test over their five clubs: five
+        // diamonds against five hearts.
+        {"the fit test: no certain heart fit against a certain diamond fit",
          [this] {
              base();
              last(East, 5, Clubs);
@@ -191,7 +193,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Diamonds, {5, 5});
          },
          Hearts, Diamonds, 5},
-        {"2.9 the length test: nine diamonds against eight hearts",
+        {"the length test: nine diamonds against eight hearts",
          [this] {
              base();
              last(East, 5, Clubs);
@@ -200,7 +202,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Diamonds, {5, 5});
          },
          Hearts, Diamonds, 5},
-        {"2.9 the length test: equal counts, the higher suit",
+        {"the length test: equal counts, the higher suit",
          [this] {
              base();
              last(East, 5, Clubs);
@@ -209,7 +211,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Diamonds, {5, 5});
          },
          Hearts, Hearts, 5},
-        {"2.9 the length test between slams: nine hearts against eight spades",
+        {"the length test between slams: nine hearts against eight spades",
          [this] {
              base();
              partnerShows(Hearts, 5, 5);
@@ -217,9 +219,9 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {6, 6});
          },
          Hearts, Hearts, 6},
-        // Step 1: weak trumps with 33 between us go to the stopper check; notrump not
-        // playable, the certain major stays without the comparison.
-        {"1 weak trumps, notrump not playable: the candidate stays",
+        // On entry, weak trumps with 33 between us go straight to the stopper check; notrump
+        // not playable, the certain major stays without the comparison.
+        {"weak trumps, notrump not playable: the candidate stays",
          [this] {
              base("KQ43.8765.K43.32", "T9.AJ.JT9.AKQJT9", "872.T94.8762.876");
              Engine.judgement.PairHcp = 33;
@@ -227,8 +229,8 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Spades, {6, 6});
          },
          Hearts, Hearts, 4},
-        // Step 4.2 when notrump is not playable.
-        {"4.2 their suit unstopped in a game-forcing auction: pass",
+        // The stopper check when notrump is not playable.
+        {"their suit unstopped in a game-forcing auction: pass",
          [this] {
              base();
              Engine.auction.ForcingState[0] = 2;
@@ -236,8 +238,9 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Diamonds, {3, 0});
          },
          Diamonds, -1, 0, "P"},
-        // Step 4.3 with the clubs stopped: an uncertain spade fit is weighed against notrump.
-        {"4.3 rule 2: a grand slam in notrump",
+        // The notrump evaluation (its rules numbered where it is defined) with the clubs
+        // stopped: an uncertain spade fit is weighed against notrump.
+        {"notrump rule 2: a grand slam in notrump",
          [&] {
              clubsStopped();
              partnerShows(Spades, 4, 3);
@@ -245,7 +248,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Notrump, {7, 7});
          },
          Spades, Notrump, 7},
-        {"4.3 rule 4: notrump below their four clubs keeps the suit",
+        {"notrump rule 4: notrump below their four clubs keeps the suit",
          [&] {
              clubsStopped();
              last(East, 4, Clubs);
@@ -254,7 +257,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Notrump, {3, 3});
          },
          Spades, Spades, 4},
-        {"4.3 rule 5: the suit short of the last bid",
+        {"notrump rule 5: the suit short of the last bid",
          [&] {
              clubsStopped();
              partnerShows(Spades, 4, 3);
@@ -263,7 +266,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Notrump, {1, 0});
          },
          Spades, Notrump, 1},
-        {"4.3 rule 7: a slam in the suit against a game in notrump",
+        {"notrump rule 7: a slam in the suit against a game in notrump",
          [&] {
              clubsStopped();
              partnerShows(Spades, 4, 3);
@@ -271,9 +274,10 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Notrump, {3, 3});
          },
          Spades, Spades, 6},
-        // Step 4.1 at IMPs, a 4-4 fit shown by both: A = 17 + 9 + 1 = 27 keeps the suit; after
-        // a notrump bid by another seat the 1 for a hand that is not 4-3-3-3 is not added.
-        {"4.1 a 4-4 major fit at IMPs with 27 points stays",
+        // Whether notrump is weighed, at IMPs with a 4-4 fit shown by both: A = 17 + 9 + 1 = 27
+        // keeps the suit; after a notrump bid by another seat the 1 for a hand that is not
+        // 4-3-3-3 is not added.
+        {"a 4-4 major fit at IMPs with 27 points stays",
          [&] {
              clubsStopped();
              shown(South, Hearts, 4);
@@ -282,7 +286,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Notrump, {3, 3});
          },
          Hearts, Hearts, 4},
-        {"4.1 after a notrump bid by another seat, notrump is weighed",
+        {"after a notrump bid by another seat, notrump is weighed",
          [&] {
              clubsStopped();
              shown(South, Hearts, 4);
@@ -296,7 +300,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
              give(Notrump, {3, 3});
          },
          Hearts, Notrump, 3},
-        {"4.3 rule 8: three notrump against five diamonds with 27 between us",
+        {"notrump rule 8: three notrump against five diamonds with 27 between us",
          [&] {
              clubsStopped();
              partnerShows(Diamonds, 5, 5);
@@ -320,7 +324,7 @@ TEST_F(CandidateComparison, RulesOfTheComparisonAndTheNotrumpCheck) {
     }
 }
 
-// Step 5 on the strain handed to it.
+// The level corrections of the strain handed to them.
 TEST_F(CandidateComparison, LevelCorrections) {
     struct Correction {
         const char* name;
@@ -330,7 +334,7 @@ TEST_F(CandidateComparison, LevelCorrections) {
         bool reduced;
     };
     const Correction rows[] = {
-        {"5.1 a minor part score becomes four spades",
+        {"minor to major: a minor part score becomes four spades",
          [this] {
              base();
              give(Diamonds, {3, 0});
@@ -339,7 +343,7 @@ TEST_F(CandidateComparison, LevelCorrections) {
          Diamonds, Spades, 4, 4, false},
         // Spades short of game: diamonds stay, and three small (quality 2, the king) lose a
         // level and a step.
-        {"5.1 spades short of game, then 5.3 on K-x-x",
+        {"minor to major: spades short of game, then weak trumps on K-x-x",
          [this] {
              base();
              give(Diamonds, {3, 0});
@@ -348,7 +352,7 @@ TEST_F(CandidateComparison, LevelCorrections) {
          Diamonds, Diamonds, 1, 0, true},
         // Partner's forcing two hearts with our four shown: spades, seven between us of
         // quality 6, bid by our side, take the part score.
-        {"5.2 the part-score switch to seven spades",
+        {"the part-score switch to seven spades",
          [this] {
              base("KQ4.AJ54.K432.32", "T9.T9.JT9.AKQJT9", "8732.876.876.876");
              last(North, 2, Hearts);
@@ -360,14 +364,14 @@ TEST_F(CandidateComparison, LevelCorrections) {
          },
          Hearts, Spades, 2, 0, false},
         // Four small hearts opposite partner's one: fit class 0.
-        {"5.3 four small trumps lose a level",
+        {"weak trumps: four small lose a level",
          [this] {
              base("KQ43.8765.K43.32", "T9.AJ.JT9.AKQJT9", "872.T94.8762.876");
              shown(North, Hearts, 1);
              give(Hearts, {3, 0});
          },
          Hearts, Hearts, 2, 0, true},
-        {"5.3 or only the borderline",
+        {"weak trumps: or the borderline alone",
          [this] {
              base("KQ43.8765.K43.32", "T9.AJ.JT9.AKQJT9", "872.T94.8762.876");
              shown(North, Hearts, 1);
@@ -375,7 +379,7 @@ TEST_F(CandidateComparison, LevelCorrections) {
          },
          Hearts, Hearts, 3, 0, false},
         // K-x-x: a level lower and a step (reduced) to three; game forcing, back to five.
-        {"5.4 a game-forcing side keeps five diamonds",
+        {"the class after a lowering: a game-forcing side keeps five diamonds",
          [this] {
              base();
              Engine.auction.ForcingState[0] = 2;
@@ -408,10 +412,10 @@ TEST_F(CandidateComparison, NoFitRoute) {
         int strain;  // the strain handed to the corrections
     };
     const NoFit rows[] = {
-        {"6.5.2 partner's doubleton: the notrump route", "A65.AK65.J654.43", Notrump},
+        {"partner's doubleton: the notrump route", "A65.AK65.J654.43", Notrump},
         // Partner has shown no shape: the singleton counts all the same. The long-suit search
         // finds nothing and the passes take spades, four of ours and seven between us.
-        {"6.5.2 partner's singleton: the passes", "A65.AK65.J6543.4", Spades},
+        {"partner's singleton: the passes", "A65.AK65.J6543.4", Spades},
     };
     for (const NoFit& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,4 +1,4 @@
-// The competitive stage, a row per step family, each worked out from the steps on a whole
+// The competitive stage, a row per path through it, each worked out by hand on a whole
 // deal with the strain under test and its evaluation given: the take-out raise, partner
 // active and passive, the penalty double with its alternative, the calls short of the last
 // bid, and the sacrifice. A row states the DefenceMargin it relies on.
@@ -74,7 +74,7 @@ void partnerOvercalledSpades() {
     StageTest::points(North, 8, 16, 8, 18);
 }
 
-TEST_F(CompetitiveStage, StepFamilies) {
+TEST_F(CompetitiveStage, OneRowPerPath) {
     // A-K-J-10-9 of their hearts, 19 points; partner 11, silent.
     const char* trumps[] = {"KQ43.432.QJ2.K54", "JT9.Q8765.AT9.QJ", "A2.AKJT9.K43.A32",
                             "8765.-.8765.T9876"};
@@ -102,20 +102,20 @@ TEST_F(CompetitiveStage, StepFamilies) {
     const auto atLeast = [](int m) { return [m](int dm) { return dm >= m; }; };
     const auto below = [](int m) { return [m](int dm) { return dm < m; }; };
     const CompetitiveRow rows[] = {
-        // Step 6.2 (partner passive, above their bid): a large margin doubles for penalty; at
-        // the four level a double is not read as take-out. The alternative is 4NT.
-        {"6.2 a penalty double of their four hearts", trumps[0], trumps[1], trumps[2],
-         trumps[3], theirFourHearts, Notrump, {4, 3}, atLeast(5), "X", "4N"},
-        // Step 7.3 (short of their bid, partner passive): the double's alternative a pass.
-        {"7.3 a penalty double from below their game", trumps[0], trumps[1], trumps[2],
-         trumps[3], theirFourHearts, Notrump, {3, 3}, atLeast(3), "X", "P"},
-        {"7.3 a bid short of their game passes", spades[0], spades[1], spades[2], spades[3],
-         theirFourHearts, Spades, {3, 0}, below(3), "P"},
-        // Step 7.1 holds for an artificial notrump bid too: 16 points are short of the 17
-        // that a double of 2NT needs (24 - 4, less partner's 3), so the margin of 4, which
-        // would double, falls to -12. 7.3: two spades and the borderline reach the needed
-        // three: CompetitiveBid, three spades.
-        {"7.1 an artificial notrump bid needs the points to double", unusual[0], unusual[1],
+        // Partner passive, above their bid: a large margin doubles for penalty; at the four
+        // level a double is not read as take-out. The alternative is 4NT.
+        {"partner passive: a penalty double of their four hearts", trumps[0], trumps[1],
+         trumps[2], trumps[3], theirFourHearts, Notrump, {4, 3}, atLeast(5), "X", "4N"},
+        // Short of their bid, partner passive: the double's alternative a pass.
+        {"short, partner passive: a penalty double from below their game", trumps[0],
+         trumps[1], trumps[2], trumps[3], theirFourHearts, Notrump, {3, 3}, atLeast(3), "X", "P"},
+        {"short, partner passive: a bid short of their game passes", spades[0], spades[1],
+         spades[2], spades[3], theirFourHearts, Spades, {3, 0}, below(3), "P"},
+        // The points a double of an artificial bid needs hold for notrump too: 16 points are
+        // short of the 17 that a double of 2NT needs (24 - 4, less partner's 3), so the margin
+        // of 4, which would double, falls to -12. Partner passive, two spades and the
+        // borderline reach the needed three: CompetitiveBid, three spades.
+        {"short: an artificial notrump bid needs the points to double", unusual[0], unusual[1],
          unusual[2], unusual[3],
          [] {
              last(East, 2, Notrump);
@@ -126,44 +126,45 @@ TEST_F(CompetitiveStage, StepFamilies) {
          Spades, {2, 0, 1}, atLeast(4), "3S"},
         // At the one level the bid one short reaches the needed level: CompetitiveBid, the
         // first action with six spades, and the cheapest spade bid.
-        {"7.3 one short at the one level competes", spades[0], spades[1], spades[2],
-         spades[3], theirOneHeart, Spades, {0, 0}, below(-3), "1S"},
-        // Step 7.5 after their 1NT with partner active: the double rests on our 16 points.
-        {"7.5 a double of their notrump on points", overNt[0], overNt[1], overNt[2], overNt[3],
-         theirNotrump,
+        {"short, partner passive: one short at the one level competes", spades[0], spades[1],
+         spades[2], spades[3], theirOneHeart, Spades, {0, 0}, below(-3), "1S"},
+        // Short of their 1NT with partner active: the double rests on our 16 points.
+        {"short, partner active: a double of their notrump on points", overNt[0], overNt[1],
+         overNt[2], overNt[3], theirNotrump,
          Spades, {1, 0}, atLeast(3), "X", "P"},
-        {"7.5 without points above those shown, no double and a pass", overNt[0], overNt[1],
-         overNt[2], overNt[3],
+        {"short, partner active: without points above those shown, no double and a pass",
+         overNt[0], overNt[1], overNt[2], overNt[3],
          [] {
              theirNotrump();
              points(South, 15, 17, 15, 18);
          },
          Spades, {1, 0}, atLeast(3), "P"},
-        // Step 7.6: partner doubles their two hearts after bidding spades (four shown): one
-        // unbid suit of four, the other of two, and four in a suit our side has bid.
-        {"7.6 partner's take-out style double lifts the level", takeout[0], takeout[1],
+        // Partner's take-out style action: partner doubles their two hearts after bidding
+        // spades (four shown): one unbid suit of four, the other of two, and four in a suit our
+        // side has bid.
+        {"partner's take-out style double lifts the level", takeout[0], takeout[1],
          takeout[2], takeout[3],
          [] { partnerDoublesTwoHearts(true); },
          Clubs, {2, 0, 1}, below(3), nullptr, nullptr, 3},
-        {"7.6 not when our side has not bid the four-card suit", takeout[0], takeout[1],
-         takeout[2], takeout[3],
+        {"partner's double, not when our side has not bid the four-card suit", takeout[0],
+         takeout[1], takeout[2], takeout[3],
          [] { partnerDoublesTwoHearts(false); },
          Clubs, {2, 0, 1}, below(3), nullptr, nullptr, 2},
-        // Step 8 over their four hearts (only they vulnerable: the class table's 2 for their
+        // The sacrifice over their four hearts (only they vulnerable: the class table's 2 for their
         // game): a spade level one short sacrifices, two short passes.
-        {"8 a sacrifice one level short", sacrifice[0], sacrifice[1], sacrifice[2],
+        {"a sacrifice one level short", sacrifice[0], sacrifice[1], sacrifice[2],
          sacrifice[3],
          partnerOvercalledSpades,
          Spades, {3, 0}, below(-6), "4S"},
-        {"8 no sacrifice two levels short", sacrifice[0], sacrifice[1], sacrifice[2],
+        {"no sacrifice two levels short", sacrifice[0], sacrifice[1], sacrifice[2],
          sacrifice[3],
          partnerOvercalledSpades,
          Spades, {2, 0}, below(-6), "P"},
-        // Step 6.1: with nine playing tricks a game class is bid at once (GameBid).
-        {"6.1 nine tricks bid the game", tricks[0], tricks[1], tricks[2], tricks[3],
+        // Partner passive: with nine playing tricks a game class is bid at once (GameBid).
+        {"partner passive: nine tricks bid the game", tricks[0], tricks[1], tricks[2], tricks[3],
          theirOneHeart, Spades, {4, 4, 0, 10}, below(5), "4S"},
-        // Step 5.5: partner active, a game class above their bid goes to GameBid.
-        {"5.5 partner active, the game", fit[0], fit[1], fit[2], fit[3],
+        // Partner active: a game class above their bid goes to GameBid.
+        {"partner active: the game", fit[0], fit[1], fit[2], fit[3],
          [] {
              last(East, 2, Hearts);
              owner(Hearts, 1);

@@ -1,5 +1,5 @@
-// Constructive calls and slam bidding, a row per step family, each worked out from the steps
-// with the strain under test and its evaluation given: the replies to 4C, 4NT and 5NT, the
+// Constructive calls and slam bidding, a row per path, each worked out by hand with the
+// strain under test and its evaluation given: the replies to 4C, 4NT and 5NT, the
 // rescue and the redouble, GameBid, SlamBid with its ace ask, and the trump-queen ask.
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ void majorSlamShort(int partnerSpades) {
     StageTest::points(South, 14, 17, 14, 18);
 }
 
-TEST_F(ConstructiveStage, StepFamilies) {
+TEST_F(ConstructiveStage, OneRowPerPath) {
     const auto fourClubs = [](int level) {
         return [level] {
             last(North, level, Clubs);
@@ -77,41 +77,42 @@ TEST_F(ConstructiveStage, StepFamilies) {
         };
     };
     const ConstructiveRow rows[] = {
-        // Step 1.1: the 4C ask and the 5C king ask.
-        {"1.1 4C: two aces, four spades", "A432.A32.K32.432", "", fourClubs(4), Entry::Reply, 0,
+        // The 4C ask and the 5C king ask.
+        {"4C: two aces, four spades", "A432.A32.K32.432", "", fourClubs(4), Entry::Reply, 0,
          {}, "4S"},
-        {"1.1 4C: four aces, four diamonds", "A432.A32.A32.A32", "", fourClubs(4), Entry::Reply,
+        {"4C: four aces, four diamonds", "A432.A32.A32.A32", "", fourClubs(4), Entry::Reply,
          0, {}, "4D"},
-        {"1.1 5C: three kings, 5NT", "K432.K32.K32.432", "", fourClubs(5), Entry::Reply, 0, {},
+        {"5C: three kings, 5NT", "K432.K32.K32.432", "", fourClubs(5), Entry::Reply, 0, {},
          "5N"},
-        // Step 1.2: 4NT, plain and by key cards (1430 with key digit 1, 0314 with 0).
-        {"1.2 plain: one ace, 5D", "A432.432.K32.432", "", fourNt(0, 1), Entry::Reply, 0, {},
+        // 4NT, plain and by key cards (1430 with key digit 1, 0314 with 0).
+        {"4NT plain: one ace, 5D", "A432.432.K32.432", "", fourNt(0, 1), Entry::Reply, 0, {},
          "5D"},
-        {"1.2 1430: one key card, 5C", "A432.K32.432.432", "", fourNt(1, 1), Entry::Reply, 0, {},
+        {"4NT 1430: one key card, 5C", "A432.K32.432.432", "", fourNt(1, 1), Entry::Reply, 0, {},
          "5C"},
-        {"1.2 0314: one key card, 5D", "A432.K32.432.432", "", fourNt(1, 0), Entry::Reply, 0, {},
+        {"4NT 0314: one key card, 5D", "A432.K32.432.432", "", fourNt(1, 0), Entry::Reply, 0, {},
          "5D"},
-        {"1.2 two key cards with the queen, 5S", "AKQ2.432.432.432", "", fourNt(1, 1),
+        {"4NT: two key cards with the queen, 5S", "AKQ2.432.432.432", "", fourNt(1, 1),
          Entry::Reply, 0, {}, "5S"},
-        // Step 1.3: 5NT asks for kings, the agreed suit's king not counted.
-        {"1.3 5NT: three kings less the trump king, 6H", "AK32.K32.K32.432", "",
+        // 5NT asks for kings, the agreed suit's king not counted.
+        {"5NT: three kings less the trump king, 6H", "AK32.K32.K32.432", "",
          [] {
              afterOurAsk(1, 5, Notrump);
              Engine.auction.Slots.RuleMode = 4;
          },
          Entry::Reply, 0, {}, "6H"},
-        // Step 3.1: our suit doubled for penalty, two levels of values: redouble.
-        {"3.1 a redouble of our doubled suit", "AK32.K32.K32.432", "",
+        // Our suit doubled for penalty, two levels of values: redouble.
+        {"a redouble of our doubled suit", "AK32.K32.K32.432", "",
          [] {
              partnersSpadesDoubled();
              points(North, 12, 15, 12, 17);
              Engine.inference.SeatInference.HcpFloor[North] = 12;
          },
          Entry::Stage, Spades, {3, 0}, "XX"},
-        // Step 3.2 goes on at step 2.1's second sentence with the whole continuation: a new
-        // suit at the one level, short of their double, reaches step 2.5, where the penalty
-        // double and a level within one of the needed level make a competitive bid.
-        {"3.2 the rescue goes on with the whole continuation", "2.KQJ765.8765.32",
+        // A rescue into another strain goes on with the whole continuation after the rescue
+        // test: a new suit at the one level, short of their double, reaches the test against
+        // our last strain, where the penalty double and a level within one of the needed level
+        // make a competitive bid.
+        {"the rescue goes on with the whole continuation", "2.KQJ765.8765.32",
          "AK543.32.AK2.654",
          [] {
              partnersSpadesDoubled();
@@ -119,8 +120,8 @@ TEST_F(ConstructiveStage, StepFamilies) {
              Engine.judgement.NewSuitFlag = 1;
          },
          Entry::Stage, Hearts, {1, 0}, "2H"},
-        // Step 2.2: a game class above our last bid goes to GameBid, which bids it.
-        {"2.2 GameBid bids four spades", "KJ43.65.A765.Q32", "AQ765.432.K4.K54",
+        // A game class above our last bid goes to GameBid, which bids it.
+        {"GameBid bids four spades", "KJ43.65.A765.Q32", "AQ765.432.K4.K54",
          [] {
              last(North, 2, Spades);
              auto& sum = Engine.judgement.Summary;
@@ -129,11 +130,11 @@ TEST_F(ConstructiveStage, StepFamilies) {
              points(North, 12, 15, 12, 17);
          },
          Entry::Stage, Spades, {4, 4, 0, 10}, "4S"},
-        // Step 2.5 with notrump: 3NT against partner's five hearts, four of them ours. The
-        // first test needs cards of the strain and fails; hearts are evaluated at step 2.7
-        // (D = 5 above L = 3): pass. The clubs (A-K shown as at most two, opposite Q-J-x-x)
+        // Notrump against our last strain: 3NT against partner's five hearts, four of them
+        // ours. The first test needs cards of the strain and fails; hearts are evaluated at the
+        // end (D = 5 above L = 3): pass. The clubs (A-K shown as at most two, opposite Q-J-x-x)
         // are what a read one strain past the suit arrays would find: it would bid 5NT.
-        {"2.5 notrump against our last suit has no length", "AK2.AQ54.K543.AK",
+        {"notrump against our last suit has no length", "AK2.AQ54.K543.AK",
          "Q43.KJ32.A2.QJ32",
          [] {
              last(North, 5, Hearts);
@@ -145,26 +146,26 @@ TEST_F(ConstructiveStage, StepFamilies) {
              given[Hearts] = Given{5, 4};
          },
          Entry::Stage, Notrump, {3, 3}, "P"},
-        // Step 9.7: six spades two points short (13 total points, and 3 for partner, against
-        // 18) on 14 total points shown become game, bid by 9.6: four spades with a certain
-        // fit; with five spades shown opposite partner's one (fit class 1, a fit count of 6)
-        // step 9.8 instead, three spades.
-        {"9.7 a major slam lowered to game, a certain fit", "AKJ54.K32.Q32.32", "Q7632.A4.K54.54",
+        // GameBid short of the target: six spades two points short (13 total points, and 3
+        // for partner, against 18) on 14 total points shown become game, bid as a class: four
+        // spades with a certain fit; with five spades shown opposite partner's one (fit class
+        // 1, a fit count of 6) the invitation one below instead, three spades.
+        {"a major slam lowered to game, a certain fit", "AKJ54.K32.Q32.32", "Q7632.A4.K54.54",
          [] { majorSlamShort(4); }, Entry::Game, Spades, {6, 6, 0, 18}, "4S"},
-        {"9.7 a major slam lowered to game goes through the fit test", "AKJ54.K32.Q32.32",
+        {"a major slam lowered to game goes through the fit test", "AKJ54.K32.Q32.32",
          "Q7632.A4.K54.54", [] { majorSlamShort(1); }, Entry::Game, Spades, {6, 6, 0, 18}, "3S"},
-        // Step 9.11: a grand slam in notrump far short over partner's 5NT: the bid two below
-        // is 5NT, the last bid: pass.
-        {"9.11 7NT short over 5NT passes", "AKJ54.K32.Q32.32", "",
+        // GameBid further below: a grand slam in notrump far short over partner's 5NT; the bid
+        // two below is 5NT, the last bid: pass.
+        {"7NT short over 5NT passes", "AKJ54.K32.Q32.32", "",
          [] {
              last(North, 5, Notrump);
              Engine.judgement.Summary.OurActive = 1;
          },
          Entry::Game, Notrump, {7, 7, 0, 40}, "P"},
-        // Step 9.10: no fit and three cards of s: CompetitiveBid's step 5.3 alone, where our
-        // long diamonds take the place of hearts (the opening-bid tests of step 5.2 would
-        // pass).
-        {"9.10 three cards without a fit: our long suit", "42.K32.AQJ654.32", "",
+        // GameBid with no fit and three cards of s: CompetitiveBid's path once our side has
+        // acted, alone, where our long diamonds take the place of hearts (its opening-bid tests
+        // would pass).
+        {"GameBid, three cards without a fit: our long suit", "42.K32.AQJ654.32", "",
          [] {
              last(East, 1, Clubs);
              owner(Clubs, 1);
@@ -174,31 +175,31 @@ TEST_F(ConstructiveStage, StepFamilies) {
              EXPECT_LT(F().HalfTricks[South], 12);
          },
          Entry::Game, Hearts, {4, 4, 0, 10}, "1D"},
-        // Step 10.2 and 10.3: a small slam with 36 in view asks with 4NT; four aces bid six.
-        {"10.3 4NT with 29 between us", "AK32.AK2.KQ2.432", "",
+        // SlamBid: a small slam with 36 in view asks with 4NT; four aces bid six.
+        {"4NT with 29 between us", "AK32.AK2.KQ2.432", "",
          [] {
              last(North, 3, Spades);
              points(North, 10, 18, 10, 20);
              shown(North, Spades, 4);
          },
          Entry::Slam, Spades, {6, 6}, "4N"},
-        {"10.2 four aces bid six", "A432.A32.A32.A32", "",
+        {"four aces bid six", "A432.A32.A32.A32", "",
          [] {
              last(North, 3, Spades);
              points(North, 10, 11, 10, 12);
              shown(North, Spades, 4);
          },
          Entry::Slam, Spades, {6, 6}, "6S"},
-        // Step 10.5: after partner's 5C (one or four key cards), the trump queen is ours only
+        // A grand slam after partner's 5C (one or four key cards), the trump queen is ours only
         // when we hold it; partner's queen is not known to us, so we ask with 5D.
-        {"10.5 partner's trump queen is not ours: the queen ask", "AK32.A32.A32.K32",
+        {"partner's trump queen is not ours: the queen ask", "AK32.A32.A32.K32",
          "Q654.K4.K54.A654", [] { afterOurAsk(1, 5, Clubs); }, Entry::Slam, Spades, {7, 7},
          "5D"},
-        // The ask needs the four aces and the trump king: with an ace missing, 10.6, where
-        // three kings with the trump king are not three besides it: 5NT.
-        {"10.5 no queen ask with an ace missing", "AK32.A32.A32.K32", "J654.Q4.K54.Q654",
+        // The ask needs the four aces and the trump king: with an ace missing the kings
+        // decide, and three kings with the trump king are not three besides it: 5NT.
+        {"no queen ask with an ace missing", "AK32.A32.A32.K32", "J654.Q4.K54.Q654",
          [] { afterOurAsk(1, 5, Clubs); }, Entry::Slam, Spades, {7, 7}, "5N"},
-        {"10.6 three kings with the trump king: 5NT", "AKQ2.A32.A32.432", "J654.K4.K54.Q654",
+        {"three kings with the trump king: 5NT", "AKQ2.A32.A32.432", "J654.K4.K54.Q654",
          [] { afterOurAsk(1, 5, Clubs); }, Entry::Slam, Spades, {7, 7}, "5N"},
     };
     for (const ConstructiveRow& row : rows) {

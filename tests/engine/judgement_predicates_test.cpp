@@ -21,15 +21,15 @@ TEST_F(Predicates, FitAssessment) {
         int fitClass, uncertain;
     };
     const Row rows[] = {
-        // Step 1, above the four level: only a seven-card suit of quality 5 is taken at once.
+        // Above the four level only a seven-card suit of quality 5 is taken at once.
         {"seven of quality 5 above the four level", 5, "AK65432", "7", 0, 13, 0, 0, false, 3, 0},
         {"a good six above the four level goes to the general rule", 5, "AKQJT2", "76", 0, 13, 2,
          0, false, 3, 1},
-        // Step 2: six of a good holding.
+        // Below it, six of a good holding.
         {"a solid six opposite a shown doubleton", 4, "AKQJT2", "76", 0, 13, 2, 0, false, 3, 0},
         {"A-K-Q sixth opposite a singleton", 1, "AKQ532", "76", 0, 13, 1, 0, false, 3, 0},
         {"K-Q-J-9 sixth opposite a singleton", 1, "KQJ932", "76", 0, 13, 1, 0, false, 3, 1},
-        // Step 3 on F = our length (or minimum) + partner's minimum.
+        // Then the general rule on F = our length (or minimum) + partner's minimum.
         {"J-10-9 sixth opposite a doubleton: eight, partner's shown minimum lower", 1, "JT9876",
          "32", 0, 13, 2, 0, false, 3, 1},
         {"nine between us", 1, "A432", "KQ765", 0, 13, 5, 5, false, 3, 0},

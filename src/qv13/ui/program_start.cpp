@@ -105,10 +105,9 @@ void connectClose(table::TFormMain& window) {
     });
 }
 
-// Steps 5 to 9: the forms in their order, the gauge between the groups. The viewer and
-// bidding-information windows are made when first shown, the message board and the rule
-// and debug windows with the commands that show them (ConnectOptionCommands,
-// ConnectNetworkCommands).
+// The forms in their order, the gauge between the groups. The viewer and bidding-information
+// windows are made when first shown, the message board and the rule and debug windows with
+// the commands that show them (ConnectOptionCommands, ConnectNetworkCommands).
 void createForms() {
     Windows.main = std::make_unique<table::TFormMain>();
     Windows.main->FormCreate();
@@ -156,7 +155,7 @@ void connectLinkWindows() {
     };
 }
 
-// Step 10 and the wiring of the window to game control.
+// The main window's layout, and the wiring of the window to game control.
 bool layOutMainWindow() {
     table::InstallMessageTableCaptions();
     const Status laid = table::LayOutMainWindow(*Windows.main, gauge);
