@@ -42,7 +42,7 @@ void searchRealPosition(int depthLimit) {
     SearchTricks();
 }
 
-// Set-up step 6: how many samples the position deserves.
+// How many samples the position deserves.
 int sampleTarget() {
     const auto& p = params();
     const auto& t = Engine.play.trick;
@@ -71,7 +71,7 @@ int sampleTarget() {
     return std::max(target, 1);
 }
 
-// Set-up step 5: the statistics of every card start from zero.
+// Before the first sample the statistics of every card start from zero.
 void clearStatistics() {
     auto& c = Engine.play.Choice;
     auto& stats = Engine.search.rootStats;
@@ -88,7 +88,7 @@ void clearStatistics() {
     c.CandidatesSearched = c.CandidatesKept = c.TopScoreTies = 0;
 }
 
-// Sample loop step 6: the best card and the runners-up of this sample get their votes.
+// After each sample the best card and the runners-up of this sample get their votes.
 void castVotes() {
     auto& s = Engine.search;
     auto& cards = s.rootStats.Cards;
@@ -105,7 +105,7 @@ void castVotes() {
     }
 }
 
-// Sample loop step 7: reaching the goal, or failing it, in this sample.
+// After each sample each card scores for reaching the goal, or failing it, in that sample.
 void scoreOutcomes() {
     auto& s = Engine.search;
     auto& c = Engine.play.Choice;
@@ -202,7 +202,8 @@ void MonteCarloCardChoice() {
     const auto& p = params();
     int depthLimit = Engine.levels.Methods.forStrain(t.Strain)[t.TricksLeft][t.StartPly];
 
-    // Step 1. Set-up.
+    // Set-up: level 0 and the last trick take the real position's answer; a defender, when
+    // no link hides the real hands, keeps the real position's tricks to report at the end.
     c.PrunePhase = kNoPruneYet;
     c.SampleTarget = 0;
     s.SecondPass = 0;
@@ -224,7 +225,7 @@ void MonteCarloCardChoice() {
     int target = sampleTarget();
     const bool trialWanted = p.DeepTrial == 1 && !inEndgame() && suitContract() && !isOpeningLead();
 
-    // Step 2. The samples.
+    // The samples, counted down; the message loop runs at each sixteenth of them.
     for (int remaining = target - 1; remaining >= 0; --remaining) {
         const int k = target - remaining;
         const int q = target / 16;
@@ -245,7 +246,8 @@ void MonteCarloCardChoice() {
         for (auto& st : s.rootStats.Cards) st.Outcome = 0;
         s.rootStats.Undecided = 0;
 
-        // Step 3. Search, four samples one trick deeper on trial.
+        // Search, the first four samples one trick deeper on trial; after them the deeper
+        // search is kept if its cost fits the budget, else more samples are dealt.
         const bool trial = trialWanted && k <= 4 && depthLimit == 3;
         if (trial) s.DepthLimit = 4;
         SearchTricks();
@@ -263,11 +265,11 @@ void MonteCarloCardChoice() {
             }
         }
 
-        // Step 4. Votes and outcomes.
+        // Votes and outcomes.
         castVotes();
         scoreOutcomes();
 
-        // Step 5. The effort stop.
+        // The effort stop: after 20 samples, spent work ends the loop.
         if (k >= 20) {
             const bool spent =
                 inEndgame()
@@ -279,7 +281,7 @@ void MonteCarloCardChoice() {
             }
         }
 
-        // Step 6. Pruning at the quarter and half points.
+        // Pruning at the quarter and half points; one card left ends the loop.
         if (target > 1 && remaining == 3 * target / 4) {
             c.PrunePhase = 0;
             int searched = 0;
@@ -299,7 +301,7 @@ void MonteCarloCardChoice() {
     }
     c.SampleTarget = static_cast<std::uint16_t>(target);
 
-    // Step 7. The final choice; a defender's tricks are those of the real position.
+    // The final choice; a defender's tricks are those of the real position.
     ChooseFinalCard();
     if (!declaring) {
         s.outcome.OutTrumpTricks = c.RealTrumpTricks;

@@ -56,7 +56,7 @@ int seatAtPly(int ply) {
     return PlayOrder[playTrick().Leader][ply];
 }
 
-// Final step 1 to 5: the score of one candidate; its RootScore takes the cashing bonus.
+// The final score of one candidate; its RootScore takes the cashing bonus.
 int finalScore(int index, bool declaring) {
     auto& st = Engine.search.rootStats.Cards[index];
     const auto& stats = Engine.search.rootStats;
@@ -132,8 +132,8 @@ SuitSplit splitOf(int suit) {
     return s;
 }
 
-// Endgame preference 1: with a finesse position in the winner's suit, first lead a suit that
-// costs nothing.
+// In the endgame, declarer's side on lead with a finesse position in the winner's suit first
+// leads a suit that costs nothing.
 int leadAwayFromTenace(int w) {
     const SuitSplit u = splitOf(w / 13);
     const int longer = std::max(u.rootLength, u.partnerLength);
@@ -156,7 +156,10 @@ int leadAwayFromTenace(int w) {
     return preferEqual(w, [suit](int i) { return i / 13 == suit; });
 }
 
-// Endgame preferences 2 and 3, then preference 1.
+// The preferences among cards of equal score: in the endgame, declarer's side on lead leads
+// away from a tenace (leadAwayFromTenace); with three or more tricks left, a card of another
+// suit rather than the last trump; in the endgame, declarer's side in second seat keeps the
+// top card of a side suit it would discard.
 int endgamePreferences(int w) {
     const auto& t = playTrick();
     const bool declaring = onDeclarerSide(playSeatToPlay());

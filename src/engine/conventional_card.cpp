@@ -18,6 +18,7 @@
 namespace quorvel::engine {
 namespace {
 
+// The stages in order; the comments below number them from 1 (kLead).
 enum Stage { kEnd, kLead, kEqual, kSignals, kSpot, kHonour, kAttitude, kCount, kHighCard };
 
 int countOf(std::uint16_t holding) {
@@ -295,7 +296,7 @@ Stage ConventionalChoice::notrumpHonourLead() {
         play(kthBest(k));
         return kEnd;
     };
-    // Sub-step 6: the five-card holdings that lead a length card at the first trick.
+    // The five-card holdings that lead a length card at the first trick.
     const auto lengthHoldings = [&]() -> Stage {
         if (n != 5) return honourTable();
         const bool listed =
@@ -308,7 +309,7 @@ Stage ConventionalChoice::notrumpHonourLead() {
         if (y == 4 && o.ZeroTwoLeadNt != 0) play(5);
         return kEnd;
     };
-    // Sub-step 5: broken holdings lead their length card.
+    // Broken holdings lead their length card.
     const auto brokenHoldings = [&]() -> Stage {
         if (topIs(H, 7, {0, 5, 6}) || topIs(H, 7, {1, 5, 6}) || topIs(H, 7, {2, 5, 6}) ||
             topIs(H, 7, {3, 4, 6}) || topIs(H, 7, {3, 5, 6}) || topIs(H, 7, {4, 5, 6}) ||
@@ -350,7 +351,7 @@ Stage ConventionalChoice::notrumpHonourLead() {
     return lengthHoldings();
 }
 
-// Stage 5, step 5: the honour-lead table.
+// Stage 5: the honour-lead table.
 Stage ConventionalChoice::honourTable() {
     if (!(holdsRank(H, 0) && holdsRank(H, 1)) && y == 0 && !(firstTrick() && notrump())) return kEnd;
     const int ak = akFirst() ? 0 : 1;

@@ -7,14 +7,14 @@
 
 namespace quorvel::engine {
 
-// Stage 22 step 4's first case: P won both lines.
+// Stage 22 when P won both lines (its case 4) or P's side did (its case 10).
 Next Chain::wonBoth() {
     if (ply == 3) return A.Ruffed == 1 ? go(2233) : go(2203);
     if ((ply == 1 || ply == 2) && !decl && seatAfter(P) == dummy) return go(2203);
     return go(23);
 }
 
-// Stage 22: two cards of one suit, entered at sub-step `sub` (33: step 3's third test).
+// Stage 22: two cards of one suit, entered at case `sub` (33: case 3 from its third test).
 Next Chain::oneSuit(int sub) {
     const int suit = A.Suit;
     const std::uint16_t H = hold(suit, P), Q = hold(suit, Pp);
@@ -336,12 +336,13 @@ Next Chain::declarerSecondThird() {
     } else if (!(SolidAbove && o > 4)) {
         if (solid(topN(h, 4) == 0xF || topN(h, 5) == 0x1E)) return go(27);
     }
-    // 3.
+    // 3. Second hand playing a side suit while both sides hold trumps.
     if (t.BothTrumps && OppTrumpPattern == 0 && ply == 1 && !isTrump(A) &&
         (cs.LeadDiff < 0 || len(suit, L) < 3)) {
         return go(27);
     }
-    // 4.
+    // 4. When both lines win alike, A is a top card that wins, or an honour the next hand
+    // cannot beat (HonourLead).
     HonourLead = 0;
     const bool pVoid = len(suit, Pp) == 0;
     if (A.LeaderWon == B.LeaderWon && !(A.LeaderWon == 0 && ply == 1 && !isTrump(A) && pVoid) &&
@@ -361,7 +362,7 @@ Next Chain::declarerSecondThird() {
             HonourLead = has(hold(suit, P), 0) || has(hold(suit, P), 1);
         }
     }
-    // 5.
+    // 5. The choice goes to the led-suit rules, with Dominates set or cleared.
     if (RiskOnly) {
         clear();
         return keepA();
@@ -429,7 +430,7 @@ bool Chain::wideCashable(const SearchResult& x) const {
     return len(suit, P) >= n && runFromTop(hold(suit, P)) >= n;
 }
 
-// Stage 28: leads that cash a suit, entered at sub-step `sub`.
+// Stage 28: leads that cash a suit, entered at case `sub`.
 Next Chain::cashingSuit(int sub) {
     const Next finals = go(29);
     if (sub == 1) {

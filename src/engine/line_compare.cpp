@@ -113,8 +113,9 @@ bool opponentsHoldTopTwoTrumps(const SearchState& s, int player) {
     return h1 != 0 && h2 != 0 && (h1 | h2) == 3;
 }
 
-// Step 9: a close decision for declarer's side at the root trick of an endgame is not
-// dominating, except to keep trump control while the opponents hold the two top trumps.
+// Ends every full comparison. A close decision for declarer's side at the root trick of an
+// endgame is not dominating, except to keep trump control while the opponents hold the two
+// top trumps. Then the new record is taken when B is preferred.
 void finish(CompareContext& c, LineChoice choice) {
     SearchState& s = c.s;
     CompareState& cs = s.compare;
@@ -141,7 +142,7 @@ void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResu
     CompareState& cs = s.compare;
     const TrickState& t = s.trick;
 
-    // Step 1, the reset, is CompareLines's.
+    // CompareLines has reset the compare state before it calls here.
     const int player = TrickOrderByLeader[t.Leader][t.Ply];
     CompareContext c{s,
                      params,
@@ -151,38 +152,38 @@ void CompareLinesInFull(SearchState& s, const PlayParameters& params, SearchResu
                      TrickOrderByLeader[s.RootLeader][s.RootPly],
                      sameSide(player, s.Contract.Declarer)};
 
-    // Step 2. An empty stored record is always replaced.
+    // An empty stored record is always replaced.
     if (A.empty()) return finish(c, LineChoice::PreferB);
 
-    // Step 3. Below the root ply of an endgame only trick values count.
+    // Below the root ply of an endgame only trick values count.
     const bool atRootPly = s.Depth == 1 && t.Ply == s.RootPly;
     if (!atRootPly && s.RootTricksLeft <= params.EndgameThreshold) {
         if (CompareTrickValues(cs, A, B) == LineChoice::PreferB) PreferNewRecord(cs, A, B);
         return;
     }
 
-    // Step 4. Differences with the chances.
+    // Differences with the chances.
     const bool leadingSideDeclares = c.playerOnDeclarerSide == (cs.CompareForOtherSide == 0);
     cs.LeadDiff =
         static_cast<std::int8_t>(sideDifference(A.LeadSide, B.LeadSide, leadingSideDeclares));
     cs.OtherDiff =
         static_cast<std::int8_t>(sideDifference(A.OtherSide, B.OtherSide, !leadingSideDeclares));
 
-    // Step 5. Mark-downs of doubtful root-trick leads.
+    // Mark-downs of doubtful root-trick leads.
     ApplyLeadPreferences(c);
 
-    // Step 6. The preference chain near the root, for the side the search is made for; every
-    // path of the chain ends in a decision.
+    // The preference chain near the root, for the side the search is made for; every path of
+    // the chain ends in a decision.
     bool chain = false;
     if (s.Depth == 1) {
         chain = sameSide(c.rootSeat, player);
     } else if (s.Depth == 2) {
         chain = sameSide(t.Leader, c.rootSeat) && sameSide(c.rootSeat, player);
     }
-    // Step 7. Everywhere else the trick-value procedure.
+    // Everywhere else the trick-value procedure.
     const LineChoice choice = chain ? RunPreferenceChain(c) : trickValueProcedure(c);
 
-    // Step 9.
+    // Dominates for a close decision at the root, then the record kept.
     finish(c, choice);
 }
 

@@ -41,11 +41,12 @@ EstimateRecord EstimateBothSides(const EstimateInput& in, EstimateContext& conte
 EstimateRecord LineEstimator::run() {
     ++ctx.analysis.s.EXPECT;
     tricksLeft = originalTricksLeft = in.TricksLeft;
-    // Step 2: declarer's side in this line's view is on lead.
+    // Whether declarer's side in this line's view is on lead.
     const int declarerSide = sideOf(ctx.analysis.s.Contract.Declarer);
     const int d = sameSide(in.Leader, ctx.nextLeader) ? declarerSide : 1 - declarerSide;
     declarerOnLead = (sideOf(in.Leader) == d) != (in.LineMode > 0);
-    // Steps 3 and 4.
+    // The trump sets: how far a seat's trumps exceed both sets, then each set completes the
+    // other.
     setA = in.TrumpSetA;
     setB = in.TrumpSetB;
     if (suitStrain()) {
@@ -55,7 +56,7 @@ EstimateRecord LineEstimator::run() {
         }
     }
     normaliseTrumpSets();
-    // Step 5.
+    // The leading side is A (the other side in LineMode above 0); both sides are analysed.
     a.side = sideOf(in.Leader) ^ (in.LineMode > 0 ? 1 : 0);
     b.side = 1 - a.side;
     // Both sides' position analyses are looked up in HPLAY: their memory is fetched together.
@@ -77,7 +78,7 @@ EstimateRecord LineEstimator::run() {
     reconcile();
     valuesAndChances();
     fullHandCorrections();
-    // Step 17: a side left with nothing after the trumps were drawn gets one trick.
+    // A side left with nothing after the trumps were drawn gets one trick.
     if (tricksLeft != originalTricksLeft) {
         for (SideWork* w : {&a, &b}) {
             if (w->value != 0) continue;
@@ -92,7 +93,7 @@ EstimateRecord LineEstimator::run() {
     return record;
 }
 
-// Step 4: each set completes the other; a hand holding just the two top trumps with a void
+// Each set completes the other; a hand holding just the two top trumps with a void
 // partner is taken to hold none for the opponents' analysis.
 void LineEstimator::normaliseTrumpSets() {
     for (int seat : {2, 3}) {
@@ -208,7 +209,7 @@ void LineEstimator::singleTrumpAdjust(SideWork& w, PositionSummary& sum) {
     }
 }
 
-// Steps 6 to 8: the side with spare trumps forces tricks out of the other's.
+// The side with spare trumps forces tricks out of the other's.
 void LineEstimator::adjustTrumps() {
     if (!suitStrain()) return;
     if (a.spareTrumps != b.spareTrumps) {
@@ -231,7 +232,7 @@ void LineEstimator::adjustTrumps() {
         more.trumpTricks += gain;
         more.total += gain;
     }
-    // Step 8: a long trump of A after a plan it can run at once.
+    // A long trump of A after a plan it can run at once.
     if (!(a.spareTrumps == b.spareTrumps ||
           (a.spareTrumps > b.spareTrumps && b.freeTrumpTricks == 0)))
         return;
@@ -252,8 +253,8 @@ void LineEstimator::adjustTrumps() {
     a.total += gain;
 }
 
-// Step 9: trumps not yet accounted for shorten the hand; totals above the tricks left are
-// cut, and an overlap of quick tricks and ruffs is given up first.
+// Trumps not yet accounted for shorten the hand; totals above the tricks left are cut, and an
+// overlap of quick tricks and ruffs is given up first.
 void LineEstimator::capToTricksLeft() {
     accountedTrumps = std::min(accountedTrumps, tricksLeft);
     a.trumpTricks = std::max(a.trumpTricks, a.byLossSum);
@@ -285,7 +286,7 @@ void LineEstimator::capToTricksLeft() {
     tricksLeft = capped;
 }
 
-// Step 10: when the search is made for declarer's side, the defenders' chances count.
+// When the search is made for declarer's side, the defenders' chances count.
 void LineEstimator::pessimism() {
     const SearchState& s = ctx.analysis.s;
     if (!ctx.rootTrick || sideOf(s.RootSeat) != sideOf(s.Contract.Declarer)) return;
@@ -304,7 +305,7 @@ void LineEstimator::pessimism() {
     defence.chanceTricks = {0, 0};
 }
 
-// Step 11: a plan in a suit the other side has chances in comes late.
+// A plan in a suit the other side has chances in comes late.
 void LineEstimator::plansAgainstChances() {
     for (auto [x, y] : {std::pair<SideWork*, SideWork*>{&a, &b}, {&b, &a}}) {
         for (LongSuitPlan& plan : x->plans) {
@@ -324,7 +325,7 @@ void LineEstimator::plansAgainstChances() {
     }
 }
 
-// Step 12: the line withdraws plans of B; in LineMode -1 B cashes quick tricks A could ruff.
+// The line withdraws plans of B; in LineMode -1 B cashes quick tricks A could ruff.
 void LineEstimator::withdrawPlans() {
     const int mode = in.LineMode;
     if (mode == 0 || mode == 1) return;
@@ -357,7 +358,7 @@ void LineEstimator::withdrawPlans() {
     }
 }
 
-// Step 13: the two sides' claims against the tricks left.
+// The two sides' claims against the tricks left.
 void LineEstimator::reconcile() {
     const int l = tricksLeft;
     a.tricks = std::min(a.total, l);
@@ -401,7 +402,7 @@ void LineEstimator::reconcile() {
     tempoRace();
 }
 
-// Step 15: values from the tricks and plan gains; the chances fill the open tricks.
+// Values from the tricks and plan gains; the chances fill the open tricks.
 void LineEstimator::valuesAndChances() {
     const int l = tricksLeft;
     a.value = a.tricks + gA1 + gA2;
@@ -439,7 +440,7 @@ void LineEstimator::valuesAndChances() {
     chosen.extra = std::min(chosen.extra + std::max(more, 0), 3);
 }
 
-// Step 16: a side that shows every trick left without taking them all keeps one short.
+// A side that shows every trick left without taking them all keeps one short.
 void LineEstimator::fullHandCorrections() {
     const int l = tricksLeft;
     for (auto [x, y] : {std::pair<SideWork*, SideWork*>{&a, &b}, {&b, &a}}) {
@@ -450,7 +451,7 @@ void LineEstimator::fullHandCorrections() {
     }
 }
 
-// Step 18: one side holds all the trumps: its hands ruff the other's long side suits.
+// One side holds all the trumps: its hands ruff the other's long side suits.
 void LineEstimator::allTrumpsRuffs() {
     if (!suitStrain()) return;
     int holder = -1;

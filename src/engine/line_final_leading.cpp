@@ -372,7 +372,7 @@ Next Chain::leadingFinal(int id) {
     }
 }
 
-// 8. A defender's lead at the root trick, sub-steps 1 to 6.
+// 8. A defender's lead at the root trick, entered at its case `sub` (1 to 6).
 Next Chain::defendersRootLead(int sub) {
     const int tr = t.Strain;
     switch (sub) {

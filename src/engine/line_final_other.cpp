@@ -13,7 +13,7 @@ constexpr int F(int step, int sub = 0) {
 }
 }  // namespace
 
-// Step 1.3: a holding from which declarer's side should duck.
+// For the ducking patterns (case 10): a holding from which declarer's side should duck.
 bool Chain::duckingPattern() const {
     const int suit = led();
     const std::uint16_t H = hold(suit, P), Q = hold(suit, Pp), HQ = H | Q;

@@ -165,7 +165,7 @@ Next Chain::tieOneSuitLead() {
     }
     HonourMask = static_cast<std::uint16_t>((1u << (HonourLimit(suit) + 1)) - 1);
     const bool honour = (HL & HonourMask) != 0;
-    auto step8 = [&]() -> Next {
+    auto byDeclarerSideHand = [&]() -> Next {
         if (firstTrick()) return keepA();
         const int x = L == dummy ? declarer : dummy;
         const std::uint16_t xh = hold(suit, x);
@@ -175,9 +175,9 @@ Next Chain::tieOneSuitLead() {
         if (xh == 0x8 || xh == 0x18) return choose(A.Rank > 2);
         return keepA();
     };
-    auto step7 = [&]() -> Next {
+    auto byLeaderHonour = [&]() -> Next {
         if (!honour) return keepA();
-        if (has(HL, A.Rank + 1)) return step8();
+        if (has(HL, A.Rank + 1)) return byDeclarerSideHand();
         const std::uint16_t h1 = hold(suit, NextSeat[L]), h2 = hold(suit, partnerOf(NextSeat[L]));
         if (A.Rank == 1 && ((h1 == 0x4 && !has(h2, 3)) || (h2 == 0x4 && !has(h1, 3)))) {
             return keepA();
@@ -185,7 +185,7 @@ Next Chain::tieOneSuitLead() {
         return preferB();
     };
     if (lq == 0) {
-        if (!suitContract() || trumps(lpartner) == 0) return step7();
+        if (!suitContract() || trumps(lpartner) == 0) return byLeaderHonour();
         const int sec = NextSeat[L];
         if (topN(HL, 3) == 0x6 && s.ShownOut[suit][sec] == 0) return keepA();
         if (len(suit, sec) == 0 && trumps(sec) > 0 &&
@@ -196,7 +196,7 @@ Next Chain::tieOneSuitLead() {
         return preferB();
     }
     if (aboveThreshold() && (QL == 0x1 || QL == 0x3)) set();
-    if ((QL & HonourMask) == 0) return step7();
+    if ((QL & HonourMask) == 0) return byLeaderHonour();
     if (decl && ll != lq && std::min(ll, lq) == 2 && oppLen(suit) >= 3) {
         const std::uint16_t both = HL | QL;
         if ((HL & 0xE) != 0 && (QL & 0xE) != 0) {
@@ -212,7 +212,7 @@ Next Chain::tieOneSuitLead() {
         return choose(runFromTop(HL | QL) >= t2 + 1);
     }
     if (!honour || !has(HL, A.Rank + 1)) return preferB();
-    if (!decl) return step8();
+    if (!decl) return byDeclarerSideHand();
     if (lq < 4) return preferB();
     if ((topN(HL, 7) == 0x30 && topN(QL, 7) == 0x6) || (topN(HL, 6) == 0x18 && topN(QL, 6) == 0x3)) {
         return preferB();

@@ -124,7 +124,7 @@ Next Chain::ledSuitRules(int id) {
     }
 }
 
-// Steps 12 to 17: third hand against second hand's and dummy's cards.
+// Cases 12 to 17 of the led-suit rules: third hand against second hand's and dummy's cards.
 Next Chain::thirdHandRules(int id) {
     const int suit = led();
     const std::uint16_t H = hold(suit, P), lh = hold(suit, L), dh = hold(suit, dummy);

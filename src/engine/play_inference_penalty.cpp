@@ -97,7 +97,7 @@ LayoutReader::LayoutReader() {
     }
 }
 
-// Test 1: an honour lead shows the card below it (above it for a Rusinow lead).
+// An honour lead shows the card below it (above it for a Rusinow lead).
 int LayoutReader::honourLeads(int suit) {
     const int L = inf.SignalSeatA[suit];
     if (L == 4 || L == r) return 0;
@@ -154,7 +154,7 @@ int LayoutReader::honourLeads(int suit) {
             return penalty;
         }
     }
-    // Step 6: the shape behind the lead.
+    // The shape behind the lead.
     const int n = bitsOf(cards(suit, L));
     int higher = 0;
     for (int k = 0; k < rank; ++k) {
@@ -177,7 +177,7 @@ int LayoutReader::honourLeads(int suit) {
     return penalty + 2;
 }
 
-// Test 2: low and length leads.
+// Low and length leads.
 int LayoutReader::lowLeads(int suit) {
     if (!rootDefends() && (Engine.play.Choice.OpenChoice != 1 || suit == t.Strain)) return 0;
     const bool zeroTwoByte = (nt() ? o.ZeroTwoLeadNt : o.ZeroTwoLeadSuit) == 1;
@@ -239,7 +239,7 @@ int LayoutReader::lowLeads(int suit) {
     return lengthRules(suit, K, Low, Mid, Hon, all);
 }
 
-// Test 2, step 8: a lead from small cards.
+// Low and length leads: a lead from small cards.
 int LayoutReader::smallCardRules(int suit, int K, int Low, int Mid, int Hon, unsigned all) {
     const bool opening = openingSuit(suit);
     if (!lengthLeadsTrusted(suit)) return 0;
@@ -276,7 +276,7 @@ int LayoutReader::smallCardRules(int suit, int K, int Low, int Mid, int Hon, uns
     return lengthRules(suit, K, Low, Mid, Hon, all);
 }
 
-// Test 2, step 9: a length lead.
+// Low and length leads: a length lead.
 int LayoutReader::lengthRules(int suit, int K, int Low, int Mid, int Hon, unsigned all) {
     const bool opening = openingSuit(suit);
     if (!lengthLeadsTrusted(suit)) return 0;
@@ -304,7 +304,7 @@ int LayoutReader::lengthRules(int suit, int K, int Low, int Mid, int Hon, unsign
     return penalty + (fine ? 0 : 2);
 }
 
-// Test 3: an attitude signal.
+// An attitude signal.
 int LayoutReader::attitude(int suit) {
     const int A = inf.SignalSeatB[suit];
     if (A == r) return 0;
@@ -349,7 +349,7 @@ int LayoutReader::attitude(int suit) {
     return 2;
 }
 
-// Test 4: the count signals of a suit without an attitude record.
+// The count signals of a suit without an attitude record.
 int LayoutReader::count(int suit) {
     int penalty = 0;
     const std::pair<int, int> slots[] = {{inf.CountSeat1[suit], inf.CountRank1[suit]},
@@ -378,7 +378,7 @@ int LayoutReader::count(int suit) {
     return penalty;
 }
 
-// Test 5: the suits declarer's side led first in notrump are its long or strong ones.
+// The suits declarer's side led first in notrump are its long or strong ones.
 int LayoutReader::notrumpSuits() {
     int penalty = 0;
     for (const int suit : {int(inf.NtFirstSuit), int(inf.NtSecondSuit)}) {
@@ -410,7 +410,7 @@ int LayoutReader::notrumpSuits() {
     return penalty;
 }
 
-// Test 6: declarer's A-Q tenace does not expect a singleton king that would have shown.
+// Declarer's A-Q tenace does not expect a singleton king that would have shown.
 int LayoutReader::declarerTenace(int suit) {
     const auto& packed = Engine.dealer.PackedDeal;
     const unsigned a = packed[suit][declarer], b = packed[suit][dummy];
@@ -436,7 +436,7 @@ int LayoutReader::declarerTenace(int suit) {
     return 0;
 }
 
-// Test 7: dummy's tenace in front of declarer.
+// Dummy's tenace in front of declarer.
 int LayoutReader::dummyTenace() {
     if (t.StartPly == 0 || t.CardSuit[dummy] == kNoCard || t.CardSuit[declarer] != kNoCard) return 0;
     if (t.CardRank[t.Leader] <= 1) return 0;
@@ -457,7 +457,7 @@ int LayoutReader::dummyTenace() {
     return mine != 0 && (mine & ((1u << (x + 1)) - 1)) == 0 ? 1 : 0;
 }
 
-// Test 9: a drop shows the cards next to it.
+// A drop shows the cards next to it.
 int LayoutReader::drops(int suit) {
     const int D = inf.DropSeat[suit];
     if (D == 4 || D == r || D == dummy) return 0;
@@ -476,7 +476,7 @@ int LayoutReader::drops(int suit) {
     return below != 1 ? 3 : 1;
 }
 
-// Test 10: a second lead from near the top.
+// A second lead from near the top.
 int LayoutReader::secondLeads(int suit) {
     const int S = inf.SecondLeadSeat[suit];
     if (S == 4) return 0;
@@ -486,7 +486,7 @@ int LayoutReader::secondLeads(int suit) {
     return bitsOf(cards(suit, S)) == 4 ? 2 : 0;
 }
 
-// Test 11: the notrump return of the opening suit.
+// The notrump return of the opening suit.
 int LayoutReader::returns(int suit) {
     const int Q = inf.ReturnSeat[suit];
     if (Q == 4 || Q == r) return 0;
@@ -510,7 +510,7 @@ int LayoutReader::returns(int suit) {
     return High == 3 ? 0 : 2;
 }
 
-// Test 13: a defender's singleton or doubleton king that declarer's play would have caught.
+// A defender's singleton or doubleton king that declarer's play would have caught.
 int LayoutReader::defenceSingletonKings(int suit) {
     if (t.StartPly > 0 && suit == playLedSuit()) return 0;
     const auto& shownOut = Engine.search.ShownOut;

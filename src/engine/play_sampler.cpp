@@ -64,7 +64,7 @@ PlayView makeView() {
     return v;
 }
 
-// Step 2, lengths: the auction's ranges, a card wider for the opponents.
+// The wanted lengths: the auction's ranges, a card wider for the opponents.
 void lengthRanges(const PlayView& v, PlayRanges& r) {
     const auto& si = inference();
     for (int seat = 0; seat < 4; ++seat) {
@@ -91,7 +91,7 @@ void lengthRanges(const PlayView& v, PlayRanges& r) {
     }
 }
 
-// Step 2, declarer's trumps and a denied major fit.
+// The wanted lengths, continued: declarer's trumps and a denied major fit.
 void declarerRanges(const PlayView& v, PlayRanges& r) {
     const auto& si = inference();
     const auto& trick1 = Engine.play.Trick1Length;
@@ -117,7 +117,7 @@ void declarerRanges(const PlayView& v, PlayRanges& r) {
     }
 }
 
-// Step 2, points.
+// The wanted points: the auction's ranges, a little wider.
 void pointRanges(PlayRanges& r) {
     const auto& si = inference();
     for (int seat = 0; seat < 4; ++seat) {
@@ -135,7 +135,7 @@ void pointRanges(PlayRanges& r) {
     }
 }
 
-// Step 3: the ace answers, and a wider request once the choice is settled.
+// The ace answers, and a wider request once the choice is settled.
 void widenWhenSettled(const PlayView& v, PlayRanges& r) {
     for (int seat = 0; seat < 4; ++seat) r.knownAces[seat] = inference().AcesShown[seat];
     if (Engine.play.Choice.OpenChoice != 0) return;
@@ -154,8 +154,8 @@ void widenWhenSettled(const PlayView& v, PlayRanges& r) {
     }
 }
 
-// Steps 4 and 5: the card flags from the play: shown-out suits closed, played cards withheld,
-// the cards of the trick and of the hands the seat sees fixed.
+// The card flags from the play: shown-out suits closed, played cards withheld, the cards of
+// the trick and of the hands the seat sees fixed.
 void cardFlags(const PlayView& v) {
     const auto& p = Engine.play;
     auto& request = Engine.dealer.DealRequest;
@@ -185,7 +185,7 @@ void cardFlags(const PlayView& v) {
     }
 }
 
-// Step 6: the cards a seat already played come off its ranges.
+// The cards a seat already played come off its ranges.
 void takeOffPlayedCards(const PlayView& v, PlayRanges& r) {
     const auto& flags = Engine.dealer.DealRequest.CardFlags;
     for (int suit = 0; suit < 4; ++suit) {
@@ -211,7 +211,8 @@ void takeOffPlayedCards(const PlayView& v, PlayRanges& r) {
     }
 }
 
-// Steps 1 to 8 for one pass.
+// The dealer's request for one pass: the wanted ranges and card flags; the first pass eases
+// the length minima by a card.
 PlayRanges prepareRequest(const PlayView& v, int pass) {
     auto& request = Engine.dealer.DealRequest;
     request.HandSize = static_cast<std::uint8_t>(v.tricksLeft + 1);
@@ -316,7 +317,7 @@ int acePenalty(const PlayView& v, const PlayRanges& r) {
     return penalty;
 }
 
-// Step 9: the penalty of the layout just dealt.
+// The penalty of the layout just dealt.
 int layoutPenalty(const PlayView& v, const PlayRanges& r) {
     const auto& ev = Engine.dealer.Evaluation;
     const auto& si = inference();
@@ -353,7 +354,7 @@ int layoutPenalty(const PlayView& v, const PlayRanges& r) {
     return penalty;
 }
 
-// Step 10: the layout into the search position.
+// The layout into the search position.
 void layoutToSearch() {
     EvaluateDeal();
     PackDeal();

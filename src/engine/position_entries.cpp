@@ -1,6 +1,6 @@
 // The reconciliation of a position analysis after each pass: each suit's entries against the
-// winners of the other suits (suit check 3.10), the entry check over all suits, and the pass
-// control that runs the per-suit pass again while the entries change.
+// winners of the other suits, the entry check over all suits, and the pass control that runs
+// the per-suit pass again while the entries change.
 #include <algorithm>
 
 #include "engine/position_analyzer.h"
@@ -14,8 +14,8 @@ std::int8_t narrow(int value) {
 
 }  // namespace
 
-// 3.10: each suit's entries against the winners of the other suits; tricks that need a hand
-// the opponents can ruff off are capped.
+// Each suit's entries against the winners of the other suits; tricks that need a hand the
+// opponents can ruff off are capped.
 bool PositionAnalyzer::perSuitEntries() {
     bool changed = false;
     const int s = shorterTrumpHand(trumpLength(0), trumpLength(1));
@@ -103,8 +103,8 @@ bool PositionAnalyzer::perSuitEntries() {
     return changed;
 }
 
-// Step 4: the entries all suits use against all the winners; a shortage lowers the ruffs of
-// the other hand and takes entries back.
+// The entries all suits use against all the winners; a shortage lowers the ruffs of the other
+// hand and takes entries back.
 bool PositionAnalyzer::entryCheck() {
     const RecordTotals totals = totalsOf(records);
     std::array<int, 2> entries = totals.entries, winners{}, moved{};
@@ -162,7 +162,7 @@ bool PositionAnalyzer::entryCheck() {
     return true;
 }
 
-// Step 5: another pass while the entries change, at most twelve in all; a later pass whose
+// Another pass while the entries change, at most twelve in all; a later pass whose
 // winners grew charges the growth to the suits that did not grow.
 bool PositionAnalyzer::passControl(bool changed) {
     auto save = [&] {

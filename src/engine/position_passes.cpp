@@ -1,6 +1,6 @@
 // The reconciliation of the suits of a position analysis: the entries a ruff gives back
 // after each suit, and after each pass the order of the suits, the entry bonuses and the suit
-// checks 3.1 to 3.9 (the per-suit entries, the entry check and the pass control are in
+// checks (the per-suit entries, the entry check and the pass control are in
 // position_entries.cpp). A suit that needs a hand to be entered can only count on the
 // winners the other suits give that hand.
 #include <algorithm>
@@ -58,8 +58,8 @@ bool PositionAnalyzer::afterPass() {
     return entryCheck();
 }
 
-// Step 1: the suits by Tricks, most first; the trump suit first among equals, then the suit
-// with more low ruffs.
+// The suits by Tricks, most first; the trump suit first among equals, then the suit with more
+// low ruffs.
 void PositionAnalyzer::orderSuits() {
     order = {3, 2, 1, 0};
     auto lowRuffs = [&](int suit) {
@@ -84,7 +84,7 @@ void PositionAnalyzer::orderSuits() {
     }
 }
 
-// Step 2: a hand's entry flag in one suit pays for a block in another.
+// A hand's entry flag in one suit pays for a block in another.
 void PositionAnalyzer::entryBonuses() {
     entryFlagsTotal = {0, 0};
     // The suits blocked for each hand; the bonuses below change no block.
@@ -120,7 +120,7 @@ void PositionAnalyzer::suitChecks() {
     unreachableHand();
 }
 
-// 3.1: both hands unblock in some suit and the other suits give too few entries.
+// Both hands unblock in some suit and the other suits give too few entries.
 bool PositionAnalyzer::unblockingPair() {
     const int u0 = unblockingSuit(records, 0);
     const int u1 = unblockingSuit(records, 1);
@@ -141,7 +141,7 @@ bool PositionAnalyzer::unblockingPair() {
     return true;
 }
 
-// 3.2: with the opponents on lead, an unblocking suit needs an entry to the other hand.
+// With the opponents on lead, an unblocking suit needs an entry to the other hand.
 void PositionAnalyzer::unblockingEntries() {
     if (firstLeadCode != kOpponentsLead) return;
     for (int hand : {1, 0}) {
@@ -157,7 +157,7 @@ void PositionAnalyzer::unblockingEntries() {
     }
 }
 
-// 3.3: a hand that ruffs for extra tricks needs the other hand entered.
+// A hand that ruffs for extra tricks needs the other hand entered.
 void PositionAnalyzer::ruffingHandEntries() {
     for (int hand : {1, 0}) {
         const int o = 1 - hand;
@@ -189,7 +189,7 @@ void PositionAnalyzer::ruffingHandEntries() {
     }
 }
 
-// 3.4: a hand with no winners at all is given one where its trumps or a void let it in.
+// A hand with no winners at all is given one where its trumps or a void let it in.
 void PositionAnalyzer::handWithoutEntries() {
     if (!suitStrain() || in.PaTrumps[2] != 0 || in.PaTrumps[3] != 0 || sharedOf(records) != 0) {
         return;
@@ -222,8 +222,8 @@ void PositionAnalyzer::handWithoutEntries() {
     }
 }
 
-// The first side suit that gives hand s its one winner, when the other hand wins nothing
-// there but ruffs (the suit t of suit checks 3.5 and 3.6).
+// The first side suit that gives hand s its one winner, when the other hand wins nothing there
+// but ruffs (the suit t of shortTrumpHandCaps and shortTrumpRuffCaps).
 bool PositionAnalyzer::onlyWinnerSuitFreeOfOther(int s) const {
     const int l = 1 - s;
     for (int i = 3; i >= 0; --i) {
@@ -236,8 +236,8 @@ bool PositionAnalyzer::onlyWinnerSuitFreeOfOther(int s) const {
     return false;
 }
 
-// 3.5: the short trump hand can only be reached by ruffing: the other hand's side suits
-// stop where an opponent ruffs.
+// The short trump hand can only be reached by ruffing: the other hand's side suits stop where
+// an opponent ruffs.
 bool PositionAnalyzer::shortTrumpHandCaps() {
     if (!suitStrain()) return false;
     const int s = shorterTrumpHand(trumpLength(0), trumpLength(1));
@@ -259,7 +259,7 @@ bool PositionAnalyzer::shortTrumpHandCaps() {
     return true;
 }
 
-// 3.6: the short trump hand ruffs away the trumps it would need to draw the opponents'.
+// The short trump hand ruffs away the trumps it would need to draw the opponents'.
 bool PositionAnalyzer::shortTrumpRuffCaps() {
     if (!suitStrain()) return false;
     const int s = shorterTrumpHand(trumpLength(0), trumpLength(1));
@@ -289,7 +289,7 @@ bool PositionAnalyzer::shortTrumpRuffCaps() {
     return true;
 }
 
-// 3.7: the long trump hand's side winners beyond the opponents' ruffs become length tricks.
+// The long trump hand's side winners beyond the opponents' ruffs become length tricks.
 void PositionAnalyzer::longTrumpHandCaps() {
     if (!suitStrain() || firstLeadCode == kOpponentsLead) return;
     const int a0 = trumpLength(0) - ruffTrumps[0];
@@ -314,8 +314,8 @@ void PositionAnalyzer::longTrumpHandCaps() {
     }
 }
 
-// 3.8: suits whose length is ready without the lead hand it on; the others start from the
-// real leader.
+// Suits whose length is ready without the lead hand it on; the others start from the real
+// leader.
 void PositionAnalyzer::readySuits() {
     int ready = 0;
     int needsLead = 0;
@@ -346,7 +346,7 @@ void PositionAnalyzer::readySuits() {
     }
 }
 
-// 3.9: a hand without winners that is reached only through one suit's entry.
+// A hand without winners that is reached only through one suit's entry.
 void PositionAnalyzer::unreachableHand() {
     if (sharedOf(records) != 0) return;
     for (int hand = 0; hand < 2; ++hand) {

@@ -119,7 +119,7 @@ PositionSummary PositionAnalyzer::summarise() {
     return sum;
 }
 
-// Step 1: the entries each hand has to spare for this suit once the others are served.
+// The entries each hand has to spare for this suit once the others are served.
 void PositionAnalyzer::spareEntries(int suit, const RecordTotals& totals,
                                     std::array<int, 2>& spare) {
     std::array<int, 2> lost{};
@@ -164,8 +164,8 @@ void PositionAnalyzer::spareEntries(int suit, const RecordTotals& totals,
     }
 }
 
-// Step 2: a length or a lead towards a tenace that needs more entries than the hands spare
-// is given up, in part or in whole.
+// A length or a lead towards a tenace that needs more entries than the hands spare is given
+// up, in part or in whole.
 void PositionAnalyzer::entryNeeds(int suit, const std::array<int, 2>& spare, PositionSummary& sum) {
     SuitOutput& r = records[suit].r;
     const std::array<int, 2> d{spare[0] + (firstLeadCode == 0 ? 1 : 0),

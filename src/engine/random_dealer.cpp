@@ -60,7 +60,7 @@ void Dealing::formSums() {
     }
 }
 
-// Step 1: 104 words of the generator; the seeds end 104 steps on.
+// The random pool: 104 words of the generator; the seeds end 104 steps on.
 void fillPool(Dealing& d) {
     auto& dealer = Engine.dealer;
     std::uint32_t x = static_cast<std::uint32_t>(dealer.RSEED2) << 16 | dealer.RSEED1;
@@ -72,8 +72,8 @@ void fillPool(Dealing& d) {
     dealer.RSEED2 = static_cast<std::uint16_t>(x >> 16);
 }
 
-// Step 2: position 4 x (12 - rank) + (3 - suit) holds a card: all twos first (spades,
-// hearts, diamonds, clubs), the aces last.
+// The card table: position 4 x (12 - rank) + (3 - suit) holds a card: all twos first
+// (spades, hearts, diamonds, clubs), the aces last.
 void setUp(Dealing& d) {
     for (int rank = 0; rank < 13; ++rank) {
         for (int suit = 0; suit < 4; ++suit)
@@ -94,8 +94,8 @@ std::uint8_t flagsOf(const Dealing& d, std::uint8_t card) {
     return d.request.CardFlags[cardSuit(card)][cardRank(card)];
 }
 
-// Step 7: the card at `position` goes to `seat`, unless the seat is full. The sums follow
-// the working ranges.
+// The card at `position` goes to `seat`, unless the seat is full. The sums follow the
+// working ranges.
 void placeCard(Dealing& d, int position, int seat) {
     if (d.received[seat] >= d.handSize) return;
     const std::uint8_t card = d.table[position] & static_cast<std::uint8_t>(~kPlaced);
@@ -129,7 +129,7 @@ int possibleSeats(const Dealing& d, std::uint8_t card) {
     return count;
 }
 
-// Steps 3 and 4: withheld cards, cards that must go to a seat, cards with one seat left.
+// Before the shuffle: withheld cards, cards that must go to a seat, cards with one seat left.
 void placeKnownCards(Dealing& d) {
     for (int position = 51; position >= 0; --position) {
         const std::uint8_t card = d.table[position];
@@ -152,7 +152,7 @@ void placeKnownCards(Dealing& d) {
     }
 }
 
-// Step 5: random order, honours first when the wanted points are hard to reach.
+// Random order, honours first when the wanted points are hard to reach.
 void shuffleTable(Dealing& d) {
     const int need = 4 * d.sumHcpMin;
     const int left = d.hcpLeft;
@@ -239,7 +239,7 @@ void chooseSeatForCard(Dealing& d, int position) {
     placeCard(d, position, bestSeat);
 }
 
-// Step 6: cards with two possible seats, then three, then all that remain.
+// After the shuffle: cards with two possible seats, then three, then all that remain.
 void dealTheRest(Dealing& d) {
     for (const int seats : {2, 3, 0}) {
         for (int position = 51; position >= 0; --position) {

@@ -72,12 +72,12 @@ EstimateRecord HorizonEstimate(SearchState& s, SearchCaches& caches) {
 void TrickSearch::splayLookup() {
     SearchResult& result = t.BoundaryResult;
     const NextPosition& n = s.next;
-    // Step 1.
+    // No trick left: neither side takes any.
     if (n.TricksLeft == 0) {
         result.setSides(0);
         return;
     }
-    // Steps 2 to 4.
+    // With a depth limit above one trick, a position seen before takes its stored lines.
     ++s.BRANCH;
     SplayEntry* entered = nullptr;
     if (s.DepthLimit > 1) {
@@ -97,7 +97,7 @@ void TrickSearch::splayLookup() {
             return;
         }
     }
-    // Steps 5 and 6.
+    // Otherwise the estimator's best line, stored for the next time.
     const EstimateRecord best = HorizonEstimate(s, caches);
     setBoundarySides(SidesWord(best.LeadSide, best.OtherSide), n.Leader);
     if (entered) entered->Result = {result.LeadSide, result.OtherSide};

@@ -20,14 +20,14 @@ void SearchTricks() {
 }
 
 void TrickSearch::searchTricks() {
-    // Step 1.
+    // Whether both sides hold trumps.
     t.BothTrumps = 0;
     if (t.Strain <= Spades) {
         const auto& trumps = t.Length[t.Strain];
         t.BothTrumps = (trumps[North] + trumps[South] > 0) && (trumps[East] + trumps[West] > 0);
     }
 
-    // Step 2.
+    // The search starts at the ply of the seat to play.
     t.Ply = t.StartPly;
     switch (t.StartPly) {
         case 0:
@@ -44,7 +44,7 @@ void TrickSearch::searchTricks() {
             break;
     }
 
-    // Step 3: only the root trick's result leaves the search.
+    // Only the root trick's result leaves the search.
     if (s.Depth != 1) return;
     const SearchResult& best = t.PlyBest[s.RootPly];
     const bool rootLeads = s.RootPly % 2 == 0;
@@ -75,7 +75,8 @@ bool TrickSearch::trumpOnSideLead(int ply) const {
     return false;
 }
 
-// Step 2 of the lead: the suits below trumps downwards, round to the top, trumps last.
+// The leader's candidates, suit by suit: the suits below trumps downwards, round to the top,
+// trumps last.
 void TrickSearch::leadPly() {
     t.PlyBest[0] = SearchResult::makeEmpty();
     if (t.StartPly == 0 && s.Depth == 1) clearRootAlternatives();
@@ -174,7 +175,7 @@ void TrickSearch::secondHandFollows(int seat, int suit) {
     int start = 0;
     const Pick top = nextTopCard(seat, suit, 0);
     if (top) {
-        // Step 2: a top card below the led card is normally not played.
+        // A top card below the led card is normally not played.
         if (top.rank > ledRank) {
             bool lowOnly = true;
             if (t.Length[suit][seat] == 2 && t.Length[suit][fourth] >= 2) {
@@ -199,7 +200,7 @@ void TrickSearch::secondHandFollows(int seat, int suit) {
                 return;
             }
         }
-        // Step 3: the top card, and a second one above the led card.
+        // The top card, and a second one above the led card.
         if (tryPick<1>(seat, suit, top, start)) return;
         const Pick second = nextTopCard(seat, suit, start);
         if (second && second.rank > ledRank) {
@@ -209,12 +210,13 @@ void TrickSearch::secondHandFollows(int seat, int suit) {
         }
         if (tryPick<1>(seat, suit, second, start)) return;
     }
-    // Step 4.
+    // The cheapest winner, and the cheapest overtake unless both sides keep trumps before the
+    // endgame.
     if (tryPick<1>(seat, suit, cheapestWinner(1, seat, suit, start, false), start)) return;
     if (!(t.BothTrumps && s.RootTricksLeft > params.EndgameThreshold)) {
         if (tryPick<1>(seat, suit, cheapestOvertake(seat, suit, start), start)) return;
     }
-    // Step 5.
+    // The lowest card.
     tryPick<1>(seat, suit, lowestCard(seat, suit, start), start);
 }
 
@@ -228,7 +230,7 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
         return !(t.Strain <= Spades && secondSuit == t.Strain);  // second hand ruffed
     };
     int start = 0;
-    bool afterThirdB = false;  // the card of step 3b was tried
+    bool highCardTried = false;  // the top card or the cheapest winner was tried
     const Pick top = nextTopCard(seat, suit, 0);
     if (top && beatsTrick(top.rank)) {
         if (tryPick<2>(seat, suit, top, start)) return;
@@ -253,19 +255,20 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
         }
         if (tryTop) {
             if (tryPick<2>(seat, suit, top, start)) return;
-            afterThirdB = true;
+            highCardTried = true;
         }
     }
-    // Step 3.
-    if (!afterThirdB) {
+    // The cheapest winner, unless the top card was tried already.
+    if (!highCardTried) {
         const Pick winner = cheapestWinner(2, seat, suit, start, false);
         if (tryPick<2>(seat, suit, winner, start)) return;
-        afterThirdB = bool(winner);
+        highCardTried = bool(winner);
     }
-    // Step 3b: with trumps on both sides a side-suit trick goes straight to the low card.
-    const bool skipTops = afterThirdB && t.BothTrumps && suit != t.Strain;
+    // With trumps on both sides, a side-suit trick goes straight from that high card to the
+    // low card.
+    const bool skipTops = highCardTried && t.BothTrumps && suit != t.Strain;
     if (!skipTops) {
-        // Step 4.
+        // The next top card, when it beats the trick.
         const Pick next = nextTopCard(seat, suit, start);
         if (next && beatsTrick(next.rank)) {
             if (tryPick<2>(seat, suit, next, start)) return;
@@ -273,7 +276,7 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
             start = next.rank;
         }
     }
-    // Step 5.
+    // The lowest card.
     tryPick<2>(seat, suit, lowestCard(seat, suit, start), start);
 }
 
@@ -281,21 +284,21 @@ void TrickSearch::fourthHandFollows(int seat, int suit) {
     const int second = seatAt(1);
     const std::uint16_t secondHolding = t.Holding[suit][second];
     int start = 0;
-    bool toStep3 = false;
-    // Step 1: second hand played the lower of two cards, and fourth hand holds every card
-    // above the one it kept.
+    bool skipDoubleton = false;
+    // Second hand played the lower of two cards, and fourth hand holds every card above the
+    // one it kept: the top card, then on to the cheapest winner.
     if (t.Length[suit][second] == 2 && t.CardSuit[second] == suit) {
         const int higher = std::countr_zero(secondHolding);
         if (t.CardRank[second] != higher && higher > 0) {
             const std::uint16_t above = AboveRank(higher);
             if ((t.Holding[suit][seat] & above) == above) {
                 if (tryPick<3>(seat, suit, nextTopCard(seat, suit, 0), start)) return;
-                toStep3 = true;
+                skipDoubleton = true;
             }
         }
     }
-    // Step 2: a doubleton in fourth hand.
-    if (!toStep3 && t.Length[suit][seat] == 2) {
+    // A doubleton in fourth hand.
+    if (!skipDoubleton && t.Length[suit][seat] == 2) {
         const Pick top = nextTopCard(seat, suit, 0);
         if (top && t.Length[suit][second] >= 2) {
             const int k = top.rank;
@@ -308,7 +311,7 @@ void TrickSearch::fourthHandFollows(int seat, int suit) {
             if (tryTop && tryPick<3>(seat, suit, top, start)) return;
         }
     }
-    // Step 3.
+    // The cheapest winner, then the lowest card.
     if (tryPick<3>(seat, suit, cheapestWinner(3, seat, suit, start, false), start)) return;
     tryPick<3>(seat, suit, lowestCard(seat, suit, start), start);
 }
@@ -362,12 +365,13 @@ void TrickSearch::compare(SearchResult& a, SearchResult& b, int ply, int mode) {
 template <int Ply>
 void TrickSearch::tryCard(int seat, int suit, int rank) {
     ++s.Nodes;
-    // Step 1.
+    // A new lead starts without a cut-off; the second pass searches only the root cards that
+    // kept a vote.
     if constexpr (Ply == 0) s.CutOff = false;
     const bool rootPly = isRootPly(Ply);
     if (rootPly && s.SecondPass && s.rootStats.Cards[suit * 13 + rank].Mark == 0) return;
 
-    // Steps 2 and 3: play the card and search on.
+    // Play the card and search on.
     t.CardSuit[seat] = static_cast<std::uint8_t>(suit);
     t.CardRank[seat] = static_cast<std::uint8_t>(rank);
     SearchResult* child;
@@ -387,16 +391,17 @@ void TrickSearch::tryCard(int seat, int suit, int rank) {
     }
     t.Ply = static_cast<std::uint8_t>(Ply);
 
-    // Step 4.
+    // The root card's statistics for the card choice.
     if (rootPly && params.Level != 0) updateRootCardStats(Ply, suit, rank, *child);
 
-    // Step 5: a reply refuted this card.
+    // A reply refuted this card.
     if (s.CutOff) {
         s.CutOff = false;
         return;
     }
 
-    // Step 6 (the trick boundary's record already names fourth hand's card).
+    // The line against the best so far at this ply (the trick boundary's record already
+    // names fourth hand's card).
     if constexpr (Ply < 3) {
         child->Suit = static_cast<std::uint8_t>(suit);
         child->Rank = static_cast<std::uint8_t>(rank);
@@ -404,11 +409,12 @@ void TrickSearch::tryCard(int seat, int suit, int rank) {
     compare(t.PlyBest[Ply], *child, Ply, 2);
     const bool improved = s.compare.NewIsBetter;
 
-    // Steps 7 and 8.
+    // At the root: the vote for a side-suit lead as good as the best, and the runners-up.
     if (Ply == 0 && s.Depth == 1) markEqualSideSuitLead(*child);
     if (rootPly) return keepRootAlternative(Ply, *child);
 
-    // Step 9.
+    // A better line here may refute the card tried before it: within the trick, or at the
+    // lead across tricks.
     if (!improved) return;
     if constexpr (Ply == 0) {
         if (s.Depth >= 2) testCrossTrickCutOff();

@@ -29,7 +29,7 @@ void TrickSearch::updateRootCardStats(int ply, int suit, int rank, const SearchR
     const int tricksLeft = t.TricksLeft;
     const int total = tricksLeft + 1;
 
-    // Steps 1 and 2.
+    // The card's counts and sums, and both sides' scores in half tricks less half the risks.
     ++st.Count;
     st.RootTricksSum += r.Tricks;
     st.OtherTricksSum += o.Tricks;
@@ -39,7 +39,7 @@ void TrickSearch::updateRootCardStats(int ply, int suit, int rank, const SearchR
     st.OtherScore += 2 * o.Value;
     takeHalf(st.OtherScore, st.OtherCarry, std::min(o.Risks(), int{o.Tricks}));
 
-    // Step 3: the further chances.
+    // The further chances.
     if (ply != 0) {
         if (!declaring) {
             st.RootScore += 2 * r.Extra();
@@ -54,11 +54,11 @@ void TrickSearch::updateRootCardStats(int ply, int suit, int rank, const SearchR
         }
     }
 
-    // Step 4.
+    // The flags stay set only while every line found counts every trick to play.
     if (r.Tricks + o.Tricks <= tricksLeft) stats.TricksSumShort = 0;
     if (r.Value + o.Value <= tricksLeft) stats.ValueSumShort = 0;
 
-    // Step 5: whether the root side reaches its goal in this sample.
+    // Whether the root side reaches its goal in this sample.
     const int needed = 6 + s.Contract.Level;
     const int won = s.DeclarerTricksWon;
     int outcome = 0;
@@ -76,7 +76,7 @@ void TrickSearch::updateRootCardStats(int ply, int suit, int rank, const SearchR
     st.Outcome = static_cast<std::uint16_t>(outcome);
     if (outcome == 0) stats.Undecided = 1;
 
-    // Step 6: the defenders' setting trick cashed when declarer needs every trick left.
+    // The defenders' setting trick cashed when declarer needs every trick left.
     if (declaring || total + won != needed) return;
     const bool topTrump = suit == t.Strain && rank == 0;
     bool cash = false;

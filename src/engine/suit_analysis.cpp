@@ -137,7 +137,7 @@ void SuitAnalyzer::run() {
             case SuitStep::VoidCash:
                 step = voidCash();
                 break;
-            case SuitStep::VoidAfterCashB:
+            case SuitStep::VoidAfterOtherCash:
                 step = voidAfterCash(true);
                 break;
             case SuitStep::OpponentsTop:
@@ -176,7 +176,7 @@ void SuitAnalyzer::run() {
             case SuitStep::General:
                 step = general(false);
                 break;
-            case SuitStep::GeneralFromStep2:
+            case SuitStep::GeneralFromShortHandFirst:
                 step = general(true);
                 break;
             case SuitStep::FinishWithRuffLimit:

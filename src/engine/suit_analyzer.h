@@ -10,14 +10,14 @@
 
 namespace quorvel::engine {
 
-// Where the analysis goes next: a case, a numbered step of the void-hand case, or an end.
+// Where the analysis goes next: a case, a part of the void-hand case, or an end.
 enum class SuitStep : std::uint8_t {
     Dispatch,
-    VoidHand,        // step 1
-    VoidRuffChecks,  // step 2
-    VoidRuffRound,   // step 5
-    VoidCash,        // step 9
-    VoidAfterCashB,  // step 10 (b)
+    VoidHand,            // the void-hand case from its start
+    VoidRuffChecks,      // whether the void hand can ruff
+    VoidRuffRound,       // the long hand leads and the void hand ruffs
+    VoidCash,            // the long hand cashes its top run
+    VoidAfterOtherCash,  // on after another case's cash
     OpponentsTop,
     LengthCount,  // with lengthRun
     DoubleGapThenCount,
@@ -30,9 +30,9 @@ enum class SuitStep : std::uint8_t {
     Finesse,
     ShortHandFirst,
     General,
-    GeneralFromStep2,
-    FinishWithRuffLimit,  // end rules 1 to 3
-    Finish,               // end rules 2 and 3
+    GeneralFromShortHandFirst,  // the general case, past its test for short-hand-first
+    FinishWithRuffLimit,        // endRuleRuffLimit, then endRuleRisky
+    Finish,                     // endRuleRisky
 };
 
 class SuitAnalyzer {
@@ -62,7 +62,7 @@ private:
     SuitStep voidRuffChecks();
     SuitStep voidRuffRound();
     SuitStep voidCash();
-    SuitStep voidAfterCash(bool fromB);
+    SuitStep voidAfterCash(bool fromOtherCase);
     SuitStep voidTopVariant();
     SuitStep voidNoEntry();
     SuitStep voidRuffSetUp();
@@ -86,7 +86,7 @@ private:
     SuitStep finesseClose(int t);
     void finesseRound(const std::array<int, 4>& codes);
     SuitStep shortHandFirst();
-    SuitStep general(bool fromStep2);
+    SuitStep general(bool fromShortHandFirst);
     SuitStep lengthCount();
     SuitStep trumpDelayed();
     SuitStep lengthEntryCode();

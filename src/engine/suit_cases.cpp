@@ -14,14 +14,15 @@ std::int8_t narrow(int value) {
 
 }  // namespace
 
-// Void-hand case, step 1.
+// Void-hand case: nothing to play without a long hand; the side's top card takes the
+// top-card variant, else the ruff checks follow.
 SuitStep SuitAnalyzer::voidHand() {
     if (longLen == 0) return SuitStep::Finish;
     if (holdsTop()) return voidTopVariant();
     return SuitStep::VoidRuffChecks;
 }
 
-// Steps 2 to 4: whether the void hand can ruff, and how the long hand gets the lead.
+// Void-hand case: whether the void hand can ruff, and how the long hand gets the lead.
 SuitStep SuitAnalyzer::voidRuffChecks() {
     const int v = shortSeat;
     if (oppRuffAfter == 0) {
@@ -57,7 +58,7 @@ SuitStep SuitAnalyzer::voidRuffChecks() {
     return SuitStep::VoidRuffRound;
 }
 
-// Steps 5 and 6: the long hand leads and the void hand ruffs, through a ruffing finesse when
+// Void-hand case: the long hand leads and the void hand ruffs, through a ruffing finesse when
 // the opponent behind the long hand holds a singleton top card over the side's next cards.
 SuitStep SuitAnalyzer::voidRuffRound() {
     const int v = shortSeat;
@@ -95,7 +96,8 @@ SuitStep SuitAnalyzer::voidRuffRound() {
     return SuitStep::VoidHand;
 }
 
-// Steps 7 and 8: the side holds the top card; the long hand needs the lead to cash.
+// Void-hand case, top-card variant: the side holds the top card; the long hand needs the lead
+// to cash.
 SuitStep SuitAnalyzer::voidTopVariant() {
     if (oppRuffAfter == 0) {
         if (in.OppTopTrumpOnly && hasTrumps(shortSeat)) {
@@ -120,7 +122,7 @@ SuitStep SuitAnalyzer::voidTopVariant() {
     return SuitStep::VoidCash;
 }
 
-// Step 9: the long hand cashes its top run until an opponent could ruff.
+// Void-hand case: the long hand cashes its top run until an opponent could ruff.
 SuitStep SuitAnalyzer::voidCash() {
     const int rounds = std::min(runs.OurRun[0], oppRuffAfter);
     for (int i = 0; i < rounds; ++i) {
@@ -131,10 +133,11 @@ SuitStep SuitAnalyzer::voidCash() {
     return voidAfterCash(false);
 }
 
-// Step 10, from (a), or from (b) when another case enters here.
-SuitStep SuitAnalyzer::voidAfterCash(bool fromB) {
+// Void-hand case after a cash: from voidCash, or from another case's cash (fromOtherCase),
+// which skips the first test, an opponent ready to ruff the long hand's next card.
+SuitStep SuitAnalyzer::voidAfterCash(bool fromOtherCase) {
     const int v = shortSeat;
-    if (!fromB && oppRuffAfter <= 0 && longLen > 0) {
+    if (!fromOtherCase && oppRuffAfter <= 0 && longLen > 0) {
         if (in.RuffAllowance[v] > 0 && hasTrumps(v)) {
             highRuffPending = true;
             return voidRuffSetUp();
@@ -161,7 +164,7 @@ SuitStep SuitAnalyzer::voidAfterCash(bool fromB) {
     return voidRuffSetUp();
 }
 
-// Step 11: the long hand, on lead after its cash, leads for a ruff.
+// Void-hand case: the long hand, on lead after its cash, leads for a ruff.
 SuitStep SuitAnalyzer::voidRuffSetUp() {
     in.LeadCode = kOpponentsLead;
     out.LengthNeedsLead = 0;
@@ -170,7 +173,7 @@ SuitStep SuitAnalyzer::voidRuffSetUp() {
     return SuitStep::VoidRuffRound;
 }
 
-// Step 12: the long hand cannot be reached; its top cards are only chances.
+// Void-hand case: the long hand cannot be reached; its top cards are only chances.
 SuitStep SuitAnalyzer::voidNoEntry() {
     for (;;) {
         const int run = runs.OurRun[0];
@@ -217,8 +220,8 @@ SuitStep SuitAnalyzer::opponentsTop() {
     return concedeOne();
 }
 
-// Step 3 of the opponents'-top case: one card to concede, and whether the trick lost to it
-// costs a card of the side's next run.
+// Opponents'-top case with one card to concede: whether the trick lost to it costs a card of
+// the side's next run.
 SuitStep SuitAnalyzer::concedeOne() {
     const int tricksSoFar = out.Tricks + out.Chance + out.Ruffs[0] + out.Ruffs[1];
     if (!(out.Chance > 0 && runs.OurRun[1] < 2)) out.Tempo = narrow(std::min(tricksSoFar, 2));
@@ -236,7 +239,8 @@ SuitStep SuitAnalyzer::concedeOne() {
         merged = mergeSecondRun();
     }
     if (!merged) {
-        // Step 5.
+        // The next run pays the conceded card; when it cost nothing, a run of two or more
+        // counts its length at once.
         runs.OurRun[1] = std::max(runs.OurRun[1] - concedeCost, 0);
         if (concedeCost == 0 && runs.OurRun[1] >= 2) {
             lengthRun = runs.OurRun[1];
@@ -246,7 +250,7 @@ SuitStep SuitAnalyzer::concedeOne() {
     return SuitStep::DoubleGapThenCount;
 }
 
-// Step 3.3: no chance tricks and a short next run.
+// Conceding one card with no chance tricks and a short next run.
 void SuitAnalyzer::concedeWithoutChance() {
     const std::uint16_t second = runs.OurRunMask[1];
     auto oneOrTwo = [](std::uint16_t m) { return m == 0b010 || m == 0b100 || m == 0b110; };
@@ -287,8 +291,8 @@ void SuitAnalyzer::concedeWithoutChance() {
     }
 }
 
-// Step 4: whether the side's next two runs merge into one once the opponents' card between
-// them has fallen.
+// Conceding one card: whether the side's next two runs merge into one once the opponents'
+// card between them has fallen.
 bool SuitAnalyzer::mergeSecondRun() {
     SuitRuns& r = runs;
     bool merge = false;
@@ -433,7 +437,7 @@ SuitStep SuitAnalyzer::allTop() {
     return allTopLongRun();
 }
 
-// Step 4: which hand wins the top tricks, and how many either hand can win.
+// All-top case: which hand wins the top tricks, and how many either hand can win.
 void SuitAnalyzer::allTopWinners() {
     const std::array<int, 2> len{length(0), length(1)};
     const bool differ = len[0] != len[1];
@@ -462,7 +466,7 @@ void SuitAnalyzer::allTopWinners() {
     out.Winners[1] = narrow(out.Winners[1] + t[1] - d);
 }
 
-// Steps 5 and 6: the long hand runs; an opponent with a single (or unknown) trump ruffs.
+// All-top case: the long hand runs; an opponent with a single (or unknown) trump ruffs.
 SuitStep SuitAnalyzer::allTopLongRun() {
     out.Tricks = narrow(out.Tricks + std::max(std::min(longLen, oppRuffAfter), 0));
     if (longLen <= oppRuffAfter) return SuitStep::Finish;

@@ -40,7 +40,7 @@ SuitStep SuitAnalyzer::shortGap() {
         in.LeadCode = kOpponentsLead;
         if (shortLen > 0) return SuitStep::Dispatch;
         --out.Winners[h];
-        return SuitStep::VoidAfterCashB;
+        return SuitStep::VoidAfterOtherCash;
     }
     const int g = (mask(2) & gap) ? 2 : 3;
     const int n = length(g);
@@ -261,7 +261,7 @@ void SuitAnalyzer::shareLoneWinners() {
 // Short-hand-first case: the first run covers the short hand, which cashes first so that it
 // can ruff afterwards.
 SuitStep SuitAnalyzer::shortHandFirst() {
-    if (!hasTrumps(shortSeat)) return SuitStep::GeneralFromStep2;
+    if (!hasTrumps(shortSeat)) return SuitStep::GeneralFromShortHandFirst;
     in.LeadCode = kOpponentsLead;
     out.LengthNeedsLead = 0;
     bothFirstRun = firstRunCards(0) > 0 && firstRunCards(1) > 0;
@@ -278,15 +278,15 @@ SuitStep SuitAnalyzer::shortHandFirst() {
     rerun();
     if (shortLen == 0 || oppRuffAfter > 0) {
         --out.Winners[longSeat];
-        return SuitStep::VoidAfterCashB;
+        return SuitStep::VoidAfterOtherCash;
     }
     shareLoneWinners();
     return SuitStep::FinishWithRuffLimit;
 }
 
 // General case: cash the first run, then concede to set up the length.
-SuitStep SuitAnalyzer::general(bool fromStep2) {
-    if (!fromStep2) {
+SuitStep SuitAnalyzer::general(bool fromShortHandFirst) {
+    if (!fromShortHandFirst) {
         out.Risky = narrow(std::max<int>(out.Risky, 0));
         if (runs.OurRun[0] >= shortLen) return SuitStep::ShortHandFirst;
     }
@@ -296,7 +296,7 @@ SuitStep SuitAnalyzer::general(bool fromStep2) {
     const std::uint16_t first = firstRun();
     const bool first0 = mask(0) & first;
     const bool first1 = mask(1) & first;
-    // Step 3: which hand must be entered to lead towards the other's tenace later.
+    // Which hand must be entered to lead towards the other's tenace later.
     if (runs.OurRun[1] >= 2 && runs.TheirRun[1] == 2) {
         bool done = false;
         if (runs.OurRun[0] == 1) {
@@ -338,7 +338,7 @@ SuitStep SuitAnalyzer::general(bool fromStep2) {
     bothFirstRun = first0 && first1;
     if (oppRuffAfter <= 0) return SuitStep::FinishWithRuffLimit;
 
-    // Step 6: cash the first run, short hand first.
+    // Cash the first run, short hand first.
     const int shortFirst = firstRunCards(shortSeat);
     const int rounds = std::min(shortFirst + firstRunCards(longSeat), oppRuffAfter);
     for (int i = 0; i < rounds; ++i) {
@@ -364,7 +364,7 @@ SuitStep SuitAnalyzer::general(bool fromStep2) {
     }
     if (runs.TheirRun[0] >= savedTheir && runs.OurRun[1] < savedOur) runs.OurRun[1] = savedOur;
 
-    // Step 9: the opponents now hold the top.
+    // The opponents now hold the top.
     if (runs.TheirRun[0] == 1) return SuitStep::OpponentsTop;
     runs.TheirRun[0] -= codeNoted;
     const int r = std::min(runs.TheirRun[0], oppLong);
@@ -454,7 +454,7 @@ SuitStep SuitAnalyzer::trumpDelayed() {
     return SuitStep::Finish;
 }
 
-// Length entry code, step 2: one hand is void; the other must be entered once or twice.
+// Length entry code when one hand is void: the other must be entered once or twice.
 SuitStep SuitAnalyzer::lengthEntryCodeForVoid() {
     const bool twice =
         (allAbove && out.Tricks == shortStart) || (shortStart == 0 && out.Tricks == 0) || ruffed();

@@ -12,10 +12,10 @@ namespace quorvel::engine {
 void TrickSearch::trickBoundaryNode() {
     SearchResult& result = t.BoundaryResult;
 
-    // Step 1.
+    // Decide the trick and build the next position.
     completeTrick();
 
-    // Step 2: at the depth limit the rest is estimated.
+    // At the depth limit the rest is estimated.
     if (s.Depth >= s.DepthLimit) {
         s.next.TricksLeft = t.TricksLeft;
         s.next.Strain = t.Strain;
@@ -23,7 +23,7 @@ void TrickSearch::trickBoundaryNode() {
         return addTrickJustPlayed();
     }
 
-    // Step 3: fourth hand's best line so far bounds the next trick when the leading side won.
+    // Fourth hand's best line so far bounds the next trick when the leading side won.
     s.BoundOut = TrickBound::makeEmpty();
     const SearchResult& fourthBest = t.PlyBest[3];
     if (t.StartPly <= 1 && t.TricksLeft > 3 && result.LeaderWon && !fourthBest.empty() &&
@@ -34,14 +34,15 @@ void TrickSearch::trickBoundaryNode() {
         s.BoundOut.TrumpByte = ledSuit() == t.Strain ? 1 : result.Ruffed;
     }
 
-    // Step 4.
+    // In an endgame, below the first trick of the search, the per-trick cache may hold the
+    // rest.
     EnteredResult* entered = nullptr;
     if (s.RootTricksLeft <= params.EndgameThreshold && s.Depth >= 2 && t.TricksLeft >= 2 &&
         t.TricksLeft <= 7) {
         if (lookUpTrickCache(&entered)) return addTrickJustPlayed();
     }
 
-    // Step 5.
+    // With one trick left its result is read from the last cards; with none, nothing is left.
     if (t.TricksLeft == 1) {
         lastTrickResult();
         return addTrickJustPlayed();
@@ -51,7 +52,7 @@ void TrickSearch::trickBoundaryNode() {
         return addTrickJustPlayed();
     }
 
-    // Steps 6 to 8.
+    // Otherwise the next trick is searched.
     searchNextTrick(entered);
     addTrickJustPlayed();
 }
@@ -103,7 +104,7 @@ void TrickSearch::searchNextTrick(EnteredResult* entered) {
     const int nextLeader = s.next.Leader;
     s.TrickFrames[level - 1] = t;
 
-    // Step 6.
+    // The next trick's position, one level deeper.
     t.BoundIn = s.BoundOut;
     t.SuitCount = s.next.SuitCount;
     t.Length = s.next.Length;
@@ -115,11 +116,12 @@ void TrickSearch::searchNextTrick(EnteredResult* entered) {
     searchTricks();
     --s.Depth;
 
-    // Step 7.
+    // Its best line goes into the per-trick cache entry, when one was entered.
     const SearchResult nextBest = t.PlyBest[0];
     if (entered) *entered = {nextBest.LeadSide, nextBest.OtherSide};
 
-    // Step 8.
+    // This level's state again, the next trick's line as the rest of the hand; at the first
+    // level its trump control and level-two risk carry over.
     t = s.TrickFrames[level - 1];
     SearchResult& result = t.BoundaryResult;
     setBoundarySides(nextBest.sides(), nextLeader);
@@ -132,7 +134,7 @@ void TrickSearch::searchNextTrick(EnteredResult* entered) {
     }
 }
 
-// Step 9: the trick just played goes to the side that won it.
+// The trick just played goes to the side that won it; then the risk rule.
 void TrickSearch::addTrickJustPlayed() {
     SearchResult& result = t.BoundaryResult;
     if (!result.empty()) {
@@ -148,7 +150,6 @@ void TrickSearch::addTrickJustPlayed() {
         }
         result.setSides(result.sides() + add);
     }
-    // Step 10.
     riskRule();
 }
 
@@ -157,7 +158,7 @@ void TrickSearch::completeTrick() {
     const int led = ledSuit();
     const bool sideSuitLed = led != t.Strain;
 
-    // Step 1: the winner.
+    // The winner.
     int best = t.Leader;
     bool ruffed = false;
     for (int seat = 3; seat >= 0; --seat) {
@@ -174,7 +175,7 @@ void TrickSearch::completeTrick() {
     }
     s.next.Leader = static_cast<std::uint8_t>(best);
 
-    // Step 3: who holds the longer trumps after a trump lead.
+    // Who holds the longer trumps after a trump lead.
     std::uint64_t trumpControl = 0;
     if (s.Depth <= 2 && t.BothTrumps && !sideSuitLed) {
         const auto& trumps = t.Length[t.Strain];
@@ -196,13 +197,13 @@ void TrickSearch::completeTrick() {
                    std::uint64_t(best) << 24 | std::uint64_t{t.CardSuit[fourth]} << 32 |
                    std::uint64_t{t.CardRank[fourth]} << 40 | std::uint64_t{ruffed} << 48);
 
-    // Step 2.
+    // At the first level, the block flags, on the holdings before the trick's cards go.
     if (s.Depth == 1) setBlockFlags(best, ruffed);
 
-    // Step 4.
+    // The next position, without the trick's cards.
     RemoveTrick(t, s.next);
 
-    // Step 5: the root player's suit tied up by this trick.
+    // The root player's suit tied up by this trick.
     if (s.Depth == 1) {
         const int root = seatAt(t.StartPly);
         const int suit = t.CardSuit[root];

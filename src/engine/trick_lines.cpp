@@ -43,11 +43,11 @@ void TrickEstimator::bothTrumpsLine(int group) {
     const std::array<std::uint8_t, 2> none{kNoSuit, kNoSuit};
     const std::array<std::uint8_t, 4> noLimits{0, 0, 0, 0};
 
-    // Step 3.
+    // The whole trump suit analysed: how often the side loses the lead in trumps.
     const PositionSummary whole = analyse(view, 0, full, none, noLimits);
     groupControl = whole.TrumpLosses;
 
-    // Step 4: draw trumps first.
+    // Draw trumps first.
     {
         const int r = std::min(theirMax, int{whole.TrumpWinners});
         std::array<int, 4> after = full;
@@ -67,7 +67,7 @@ void TrickEstimator::bothTrumpsLine(int group) {
     const int drawFirstTheirTrumps = theirTrumpTricks(first, flag);
     addTrumpTrickToGroup(first, flag);
 
-    // Step 5: ruff first.
+    // Ruff first.
     const PositionSummary ruffing = analyse(view, 0, full, none, noLimits);
     const DiscardPlan plan = ChooseDiscardPlan(flag, 0, full, ruffing, view);
     const PositionSummary withPlan =
@@ -102,7 +102,8 @@ void TrickEstimator::bothTrumpsLine(int group) {
         ruffFirstTheirTrumps = theirTrumpTricks(first + 3, flag);
     }
 
-    // Step 6.
+    // With the opponents longer in trumps there is no second ruff line, and drawing first
+    // is dropped when it leaves them more trump tricks than ruffing first.
     if (ourMax < theirMax) {
         if (drawFirstTheirTrumps > ruffFirstTheirTrumps) {
             for (int slot = first; slot < first + 3; ++slot)

@@ -10,7 +10,7 @@ namespace {
 
 enum class Step { Result, Fallback };
 
-// Step 2: the shorter hand holds the top card.
+// BlockPattern when the shorter hand holds the top card.
 Step shortHandHoldsTop(std::uint16_t S, std::uint16_t L, int n, const BlockInput& in, int& r) {
     r = 1;
     switch (S) {
@@ -37,7 +37,7 @@ Step shortHandHoldsTop(std::uint16_t S, std::uint16_t L, int n, const BlockInput
     }
 }
 
-// Step 3: the longer hand holds the top card and the shorter one only high cards.
+// BlockPattern when the longer hand holds the top card and the shorter one only high cards.
 bool longHandHoldsTop(std::uint16_t S, std::uint16_t L, int n, const BlockInput& in) {
     if (!(L & 1) || S == 0 || (S & ~0xF)) return false;
     switch ((S | L) & 0xF) {
@@ -70,7 +70,7 @@ int BlockPattern(const BlockInput& in, BlockMode mode) {
             return in.sideDiffers ? 0 : 1;
         }
     }
-    // Step 4.
+    // The patterns below are for the led suit only.
     if (mode == BlockMode::RootSuit) return 0;
     const std::uint16_t c = in.holdingP | in.holdingQ;
     const bool bothShort = in.lengthP <= 1 && in.lengthQ <= 1;
@@ -86,8 +86,9 @@ int BlockPattern(const BlockInput& in, BlockMode mode) {
     return 0;
 }
 
-// Step 10 of the boundary node, for a side-suit trick led by declarer's side inside the
-// search with the leader's partner following.
+// The risk rule, run as each trick is added (addTrickJustPlayed), for a side-suit trick led
+// by declarer's side inside the search with the leader's partner following. Two tests: 1. the
+// pattern test, 2. the knowledge test.
 void TrickSearch::riskRule() {
     if (t.StartPly != 0) return;
     const int leader = t.Leader;

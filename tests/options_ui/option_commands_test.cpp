@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "options/ui/dialog_frame.h"
 #include "options/ui/other_dialogs.h"
 #include "options/ui/play_dialogs.h"
+#include "options/ui/rule_windows.h"
 #include "options/ui/small_dialogs.h"
 #include "records/ui/pbn_info_dialog.h"
 #include "state/code_tables.h"
@@ -295,6 +297,31 @@ TEST_F(OptionCommandsTest, BiddingWindowsFollowTheAuction) {
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isVisible());
     EXPECT_TRUE(rules->findChild<QPlainTextEdit*>("Memo1")->toPlainText().startsWith("--"));
+}
+
+// Opened during the auction on the 800 x 600 screen, where the listing is wider than the
+// window, Next Bidding Rules shows its last line from the first column (Call, HCP ...), not
+// scrolled sideways to where that line ends.
+TEST_F(OptionCommandsTest, NextBiddingRulesOpensAtTheLastLineAndTheFirstColumn) {
+    ASSERT_NO_FATAL_FAILURE(userCallsFor({false, true, false, false}));
+    menuItem("NextBiddingRulesCmd")->trigger();
+    auto* rules = qv13::Windows.main->findChild<TFormNbid*>("TFormNbid");
+    ASSERT_NE(rules, nullptr);
+    ASSERT_TRUE(rules->isVisible());
+    QApplication::processEvents();
+    const QScrollBar* down = rules->Memo1->verticalScrollBar();
+    const QScrollBar* across = rules->Memo1->horizontalScrollBar();
+    ASSERT_GT(down->maximum(), 0) << "the listing fits the window's height";
+    ASSERT_GT(across->maximum(), 0) << "the listing fits the window's width";
+    EXPECT_EQ(down->value(), down->maximum());
+    EXPECT_EQ(across->value(), 0);
+    // The listing of West's call, written while the window is open.
+    const int before = down->maximum();
+    bid("P");
+    QApplication::processEvents();
+    ASSERT_GT(down->maximum(), before);
+    EXPECT_EQ(down->value(), down->maximum());
+    EXPECT_EQ(across->value(), 0);
 }
 
 // From the 13th call on, the grid's visible rows at the window's default size no longer

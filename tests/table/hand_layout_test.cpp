@@ -45,7 +45,7 @@ TEST(HandLayout, ASingleCardInThePlayIsCentredAndOpenedUp) {
     const auto one = placeHand(view, {"", "", "", "A"});
     const auto full = placeHand(HandView{3, 0, false, false, true}, kFullHand);
     EXPECT_EQ(one.cards[0].left, full.cards[0].left + 228);
-    // A hand of 13 in the play is not shifted; two cards step 39 + 11.
+    // A hand of 13 in the play is not shifted; two cards are spaced 39 + 11.
     const auto two = placeHand(view, {"", "", "K", "A"});
     EXPECT_EQ(two.cards[1].left - two.cards[0].left, 39 + 11 + 32);
 }
@@ -77,7 +77,7 @@ TEST(HandLayout, TrumpSuitLeadsOrEndsTheCycle) {
 TEST(HandLayout, SideLayoutRowsAndSpread) {
     HandView right{3, 3};
     const auto placement = placeHand(right, {"A", "K", "Q", "AKQJT987"});
-    // Spades first for a right hand; 8 spades: step 231 div 8 = 28.
+    // Spades first for a right hand; 8 spades: spacing 231 div 8 = 28.
     EXPECT_EQ(placement.cards[0], (PlacedCard{39, 649, 160}));
     EXPECT_EQ(placement.cards[1].left, 649 + 28);
     EXPECT_EQ(placement.cursorSlots[0], (CardSlot{650, 161, 3, "SA "}));
@@ -104,7 +104,7 @@ TEST(HandLayout, CompactRowsOnThePanel) {
     view.panelLeft = 200;
     view.panelTop = 32;
     const auto placement = placeHand(view, {"AK", "Q", "J", "Q1098765432"});
-    // Longest suit 10: dx 22, step 18.
+    // Longest suit 10: dx 22, spacing 18.
     EXPECT_EQ(placement.cards[0], (PlacedCard{41, 222, 42}));
     EXPECT_EQ(placement.cards[1].left, 240);
     EXPECT_EQ(placement.cursorSlots[0].top, 42 + 19);

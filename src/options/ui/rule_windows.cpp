@@ -80,6 +80,9 @@ void TFormNbid::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fitWidth();
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+    // The memo's own first show brought its cursor, at the end of the last line, into view:
+    // on a narrow screen that scrolled the listing sideways past its first columns.
+    Memo1->horizontalScrollBar()->setValue(0);
 }
 
 void TFormNbid::RuleListing(int mode) {
