@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/engine_options.h"
@@ -159,60 +160,48 @@ std::string boardCountReason(const std::string& path, int boards, int deals) {
     return "The file ends after board " + std::to_string(boards) + ": " + held;
 }
 
-struct TeamFile {
-    std::vector<std::string> comments;
-    std::vector<std::pair<ResultLine, ResultLine>> boards;
-};
-
-// The tournament file opens first, then its deals are read: a file that cannot be opened
-// is reported as such, and the boards are counted against the deals as they are read, so
-// a file of any length stops at the first board too many.
-Result<TeamFile> readTeamFile(const std::string& path) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
-    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenTeam);
-    const Result<int> deals = tournamentDealCount(path);
-    if (!deals) return deals.error();
-    state::TextFileReader& file = opened.value();
-    const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
-    std::optional<state::MarkedRecord> first = nextRecord(file);
-    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
-    TeamFile team;
-    CommentBlock block = readComments(file, *first);
-    team.comments = block.lines;
-    std::optional<state::MarkedRecord> a = block.next;
-    while (a && blankRecord(*a)) a = nextRecord(file);
-    if (!a) return fileFault(malformed, path, file.linesRead(), "The file ends before board 1.");
-    if (a->mark != '#') {
-        return lineFault(malformed, path, *a, "Table A's line of board 1 needs \"#\" in column 8.");
+// The text of a tournament file, read whole; a file that cannot be read is refused with the
+// system's reason.
+Result<std::string> tournamentText(const std::string& path, int cannotOpen) {
+    Result<std::string> text = platform::readWholeFile(path);
+    if (!text) {
+        return fileFault(failure(kTournamentCannotOpen, cannotOpen), path, 0,
+                         std::string(std::strerror(text.error().code)) + ".");
     }
-    const int boards = deals.value();
-    while (a) {
-        if (static_cast<int>(team.boards.size()) == boards) {
-            return lineFault(malformed, path, *a, boardCountReason(path, boards + 1, boards));
-        }
-        const std::optional<state::MarkedRecord> b = nextRecord(file);
-        if (!b) {
-            return fileFault(malformed, path, file.linesRead(),
-                             "The file ends after table A's line of board " +
-                                 std::to_string(team.boards.size() + 1) +
-                                 ": table B's is missing.");
-        }
-        const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
-        if (!lineA) return lineA.error();
-        const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
-        if (!lineB) return lineB.error();
-        team.boards.emplace_back(lineA.value(), lineB.value());
-        a = nextRecord(file);
-    }
-    if (static_cast<int>(team.boards.size()) < boards) {
-        const int read = static_cast<int>(team.boards.size());
-        return fileFault(malformed, path, file.linesRead(), boardCountReason(path, read, boards));
-    }
-    return team;
+    return text;
 }
 
-// The field values after a pairs file's header: `count` of them, nine a record; match
-// points in tenths.
+// The lines of a tournament file's text, read up to the end of the comment block that opens
+// them. A text whose last line has no line end was cut short, and any field of that line
+// may have been cut with it ("-140" read as "-14"): it is refused at that line.
+struct OpenedText {
+    state::TextFileReader file;
+    CommentBlock head;
+};
+Result<OpenedText> openedText(std::string_view text, const Error& malformed,
+                              const std::string& path) {
+    OpenedText opened{state::TextFileReader::fromText(text), {}};
+    if (opened.file.cutShort()) {
+        state::TextFileReader scan = opened.file;
+        state::MarkedRecord last;
+        while (!scan.atEnd()) last = state::ReadMarkedRecord(scan);
+        return lineFault(malformed, path, last,
+                         "The file ends inside this line, without a line end: it was cut short.");
+    }
+    const std::optional<state::MarkedRecord> first = nextRecord(opened.file);
+    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
+    opened.head = readComments(opened.file, *first);
+    return opened;
+}
+
+bool blankColumns(std::string_view text, std::size_t first, std::size_t last) {
+    return state::TrimBlanks(columns(text, first, last)).empty();
+}
+
+// The field values after a pairs file's header: `count` of them, nine a record, each in six
+// columns with two blank columns after it; match points in tenths. A value that runs into
+// the blank columns, or one beyond the count, means the values are not where the header
+// says: refused, never read cut or left out.
 Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count, bool tenths,
                                          const Error& malformed, const std::string& path) {
     std::vector<int> values;
@@ -230,14 +219,26 @@ Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count,
             return lineFault(malformed, path, r,
                              "Column 8 is not blank after " + valuesRead() + ".");
         }
-        for (int k = 0; k < 9 && static_cast<int>(values.size()) < count; ++k) {
-            const std::size_t from = 9 + 8 * static_cast<std::size_t>(k);
+        for (std::size_t k = 0; k < 9; ++k) {
+            const std::size_t from = 9 + 8 * k;
+            const std::string where = std::to_string(from) + "-" + std::to_string(from + 5);
+            if (static_cast<int>(values.size()) == count) {
+                if (blankColumns(r.text, from, from + 7)) continue;
+                return lineFault(malformed, path, r,
+                                 "Columns " + where + " hold a field value beyond the header's " +
+                                     std::to_string(count) + ".");
+            }
             const std::optional<int> value =
                 decimalField(columns(r.text, from, from + 5), tenths ? 10 : 1);
             if (!value) {
                 return lineFault(malformed, path, r,
-                                 "The field value in columns " + std::to_string(from) + "-" +
-                                     std::to_string(from + 5) + " is no number.");
+                                 "The field value in columns " + where + " is no number.");
+            }
+            if (!blankColumns(r.text, from + 6, from + 7)) {
+                return lineFault(malformed, path, r,
+                                 "The field value in columns " + where + " runs into columns " +
+                                     std::to_string(from + 6) + "-" + std::to_string(from + 7) +
+                                     ", which stay blank.");
             }
             values.push_back(*value);
         }
@@ -245,58 +246,53 @@ Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count,
     return values;
 }
 
-struct PairsFile {
-    std::vector<std::string> comments;
-    int method = 0;
-    std::vector<int> values;
-    int deals = 0;  // of its hand file
-};
-
-// The head of a pairs tournament file, up to its first board; the deals are read once the
-// file opened, as for a team match.
-Result<PairsFile> readPairsFile(const std::string& path) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
-    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
-    const Result<int> deals = tournamentDealCount(path);
-    if (!deals) return deals.error();
-    state::TextFileReader& file = opened.value();
-    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
-    std::optional<state::MarkedRecord> first = nextRecord(file);
-    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
-    PairsFile pairs;
-    pairs.deals = deals.value();
-    CommentBlock block = readComments(file, *first);
-    pairs.comments = block.lines;
-    const std::optional<state::MarkedRecord> header = block.next;
-    if (!header) {
-        return fileFault(malformed, path, file.linesRead(),
-                         "The file ends before its header record (\"!\" in column 8).");
+// The result lines of board `board`, opened by `opener`, up to the next "#" record
+// (returned in `next`) or the end of the file. The field's match points and IMPs are the
+// totals of its pairs, two at a table: `fieldPairs` of them play each board at half as many
+// tables, and a board whose results count fewer tables has lost some (0: Butler's datums
+// tell nothing of the tables).
+Result<std::vector<ResultLine>> readBoardSection(state::TextFileReader& file,
+                                                 const state::MarkedRecord& opener, int board,
+                                                 bool tenths, int fieldPairs,
+                                                 const Error& malformed, const std::string& path,
+                                                 std::optional<state::MarkedRecord>& next) {
+    std::vector<ResultLine> results;
+    state::MarkedRecord last;
+    int tables = 0;
+    next.reset();
+    while (!file.atEnd()) {
+        const state::MarkedRecord r = state::ReadMarkedRecord(file);
+        if (r.mark == '#') {
+            next = r;
+            break;
+        }
+        if (blankRecord(r) || (r.mark == '*' && file.atEnd())) continue;
+        if (r.mark != ' ') return lineFault(malformed, path, r, "Column 8 of a result line is neither blank nor \"#\".");
+        if (static_cast<int>(results.size()) >= kMaxFieldResults) {
+            return lineFault(malformed, path, r,
+                             "More than " + std::to_string(kMaxFieldResults) + " results on a board.");
+        }
+        const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
+        if (!parsed) return parsed.error();
+        // A result of the field stands for at least one table.
+        if (parsed.value().tables < 1) {
+            return lineFault(malformed, path, r, "The tables in columns 65-67 are no count.");
+        }
+        results.push_back(parsed.value());
+        tables += parsed.value().tables;
+        last = r;
     }
-    if (header->mark != '!') {
-        return lineFault(malformed, path, *header, "The header record needs \"!\" in column 8.");
+    if (results.empty()) {
+        return lineFault(malformed, path, opener, "The board opened here has no result line.");
     }
-    const std::string method = columns(header->text, 9, 9);
-    if (method != "0" && method != "1" && method != "2") {
-        return lineFault(malformed, path, *header, "The scoring in column 9 is not 0, 1 or 2.");
+    if (tables < fieldPairs / 2) {
+        return lineFault(malformed, path, last,
+                         "The results of board " + std::to_string(board) + " end here after " +
+                             state::CountedNoun(tables, "table", "tables") + ": the field's " +
+                             std::to_string(fieldPairs) + " pairs play each board at " +
+                             std::to_string(fieldPairs / 2) + " tables.");
     }
-    pairs.method = method[0] - '0';
-    const std::optional<int> count = integerField(columns(header->text, 17, 27));
-    const int most =
-        pairs.method == state::pairs_method::Butler ? state::kMaxBoards : state::kDatumEntries - 1;
-    if (!count || *count < 1 || *count > most) {
-        return lineFault(
-            malformed, path, *header,
-            "The count of field values in columns 17-27 is not 1 to " + std::to_string(most) + ".");
-    }
-    Result<std::vector<int>> values = readFieldValues(
-        file, *count, pairs.method == state::pairs_method::MatchPoints, malformed, path);
-    if (!values) return values.error();
-    pairs.values = std::move(values.value());
-    if (!nextRecord(file)) {
-        return fileFault(malformed, path, file.linesRead(),
-                         "The file ends after its field values: no board follows.");
-    }
-    return pairs;
+    return results;
 }
 
 bool isTeamLog() {
@@ -361,6 +357,143 @@ Result<std::vector<ResultLine>> ownResults(const std::string& file, int deals, b
 }
 
 }  // namespace
+
+Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std::string& path,
+                                               int deals) {
+    const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
+    Result<OpenedText> opened = openedText(text, malformed, path);
+    if (!opened) return opened.error();
+    state::TextFileReader& file = opened.value().file;
+    TeamTournamentFile team;
+    team.comments = opened.value().head.lines;
+    std::optional<state::MarkedRecord> a = opened.value().head.next;
+    while (a && blankRecord(*a)) a = nextRecord(file);
+    if (!a) return fileFault(malformed, path, file.linesRead(), "The file ends before board 1.");
+    if (a->mark != '#') {
+        return lineFault(malformed, path, *a, "Table A's line of board 1 needs \"#\" in column 8.");
+    }
+    // The boards are counted against the deals as they are read, so that a file of any
+    // length stops at the first board too many.
+    while (a) {
+        if (static_cast<int>(team.boards.size()) == deals) {
+            return lineFault(malformed, path, *a, boardCountReason(path, deals + 1, deals));
+        }
+        const std::optional<state::MarkedRecord> b = nextRecord(file);
+        if (!b) {
+            return fileFault(malformed, path, file.linesRead(),
+                             "The file ends after table A's line of board " +
+                                 std::to_string(team.boards.size() + 1) +
+                                 ": table B's is missing.");
+        }
+        const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
+        if (!lineA) return lineA.error();
+        const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
+        if (!lineB) return lineB.error();
+        team.boards.emplace_back(lineA.value(), lineB.value());
+        a = nextRecord(file);
+    }
+    if (static_cast<int>(team.boards.size()) < deals) {
+        const int read = static_cast<int>(team.boards.size());
+        return fileFault(malformed, path, file.linesRead(), boardCountReason(path, read, deals));
+    }
+    return team;
+}
+
+Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const std::string& path,
+                                                 int deals) {
+    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
+    Result<OpenedText> opened = openedText(text, malformed, path);
+    if (!opened) return opened.error();
+    state::TextFileReader& file = opened.value().file;
+    PairsTournamentFile pairs;
+    pairs.comments = opened.value().head.lines;
+    const std::optional<state::MarkedRecord> header = opened.value().head.next;
+    if (!header) {
+        return fileFault(malformed, path, file.linesRead(),
+                         "The file ends before its header record (\"!\" in column 8).");
+    }
+    if (header->mark != '!') {
+        return lineFault(malformed, path, *header, "The header record needs \"!\" in column 8.");
+    }
+    // The header's two fields stand in their columns, blank columns around them: a count
+    // that runs past column 27 ("1000") is not read cut to the columns ("10").
+    const std::string method = columns(header->text, 9, 9);
+    if (method != "0" && method != "1" && method != "2") {
+        return lineFault(malformed, path, *header, "The scoring in column 9 is not 0, 1 or 2.");
+    }
+    pairs.method = method[0] - '0';
+    if (!blankColumns(header->text, 10, 16)) {
+        return lineFault(malformed, path, *header,
+                         "Columns 10-16 between the scoring and the count of field values are "
+                         "not blank.");
+    }
+    if (!blankColumns(header->text, 28, 127)) {
+        return lineFault(malformed, path, *header,
+                         "The count of field values runs past column 27.");
+    }
+    const std::optional<int> count = integerField(columns(header->text, 17, 27));
+    const int most =
+        pairs.method == state::pairs_method::Butler ? state::kMaxBoards : state::kDatumEntries - 1;
+    if (!count || *count < 1 || *count > most) {
+        return lineFault(
+            malformed, path, *header,
+            "The count of field values in columns 17-27 is not 1 to " + std::to_string(most) + ".");
+    }
+    const bool tenths = pairs.method == state::pairs_method::MatchPoints;
+    Result<std::vector<int>> values = readFieldValues(file, *count, tenths, malformed, path);
+    if (!values) return values.error();
+    pairs.values = std::move(values.value());
+    std::optional<state::MarkedRecord> next = nextRecord(file);
+    if (!next) {
+        return fileFault(malformed, path, file.linesRead(),
+                         "The file ends after its field values: no board follows.");
+    }
+    if (next->mark != '#') {
+        return lineFault(malformed, path, *next,
+                         "After the header's " + std::to_string(*count) +
+                             " field values, board 1 needs \"#\" in column 8.");
+    }
+    const int fieldPairs = pairs.method == state::pairs_method::Butler ? 0 : *count;
+    // One board section for each deal and no more: the reading stops at the first board
+    // too many.
+    for (int board = 1; board <= deals; ++board) {
+        if (!next) {
+            return fileFault(malformed, path, file.linesRead(),
+                             boardCountReason(path, board - 1, deals));
+        }
+        const state::MarkedRecord opener = *next;
+        Result<std::vector<ResultLine>> results =
+            readBoardSection(file, opener, board, tenths, fieldPairs, malformed, path, next);
+        if (!results) return results.error();
+        pairs.boards.push_back(std::move(results.value()));
+    }
+    if (next) return lineFault(malformed, path, *next, boardCountReason(path, deals + 1, deals));
+    return pairs;
+}
+
+namespace {
+
+// A tournament file is read first, then its deals: a file that cannot be read is reported
+// as such.
+template <class File>
+Result<File> readTournament(const std::string& path, int cannotOpen,
+                            Result<File> (*parse)(std::string_view, const std::string&, int)) {
+    const Result<std::string> text = tournamentText(path, cannotOpen);
+    if (!text) return text.error();
+    const Result<int> deals = tournamentDealCount(path);
+    if (!deals) return deals.error();
+    return parse(text.value(), path, deals.value());
+}
+
+}  // namespace
+
+Result<TeamTournamentFile> readTeamTournament(const std::string& path) {
+    return readTournament(path, kCannotOpenTeam, parseTeamTournament);
+}
+
+Result<PairsTournamentFile> readPairsTournament(const std::string& path) {
+    return readTournament(path, kCannotOpenPairs, parsePairsTournament);
+}
 
 ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths, ResultSource source) {
     ParsedLine parsed;
@@ -547,103 +680,25 @@ FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMetho
     return f;
 }
 
-namespace {
-
-// Reads up to the `board`-th record with "#" in column 8, the one that opens that board.
-Result<state::MarkedRecord> skipToBoard(state::TextFileReader& file, int board,
-                                        const Error& malformed, const std::string& path) {
-    for (int opened = 0; !file.atEnd();) {
-        state::MarkedRecord r = state::ReadMarkedRecord(file);
-        if (r.mark == '#' && ++opened == board) return r;
-    }
-    return fileFault(malformed, path, file.linesRead(),
-                     "The file ends before board " + std::to_string(board) + ".");
-}
-
-// The result lines of the board that `opener` opens, up to the next "#" record (returned
-// in `next`) or the end of the file.
-Result<std::vector<ResultLine>> readBoardSection(state::TextFileReader& file,
-                                                 const state::MarkedRecord& opener, bool tenths,
-                                                 const Error& malformed, const std::string& path,
-                                                 std::optional<state::MarkedRecord>& next) {
-    std::vector<ResultLine> results;
-    next.reset();
-    while (!file.atEnd()) {
-        const state::MarkedRecord r = state::ReadMarkedRecord(file);
-        if (r.mark == '#') {
-            next = r;
-            break;
-        }
-        if (blankRecord(r) || (r.mark == '*' && file.atEnd())) continue;
-        if (r.mark != ' ') return lineFault(malformed, path, r, "Column 8 of a result line is neither blank nor \"#\".");
-        if (static_cast<int>(results.size()) >= kMaxFieldResults) {
-            return lineFault(malformed, path, r,
-                             "More than " + std::to_string(kMaxFieldResults) + " results on a board.");
-        }
-        const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
-        if (!parsed) return parsed.error();
-        // A result of the field stands for at least one table.
-        if (parsed.value().tables < 1) {
-            return lineFault(malformed, path, r, "The tables in columns 65-67 are no count.");
-        }
-        results.push_back(parsed.value());
-    }
-    if (results.empty()) {
-        return lineFault(malformed, path, opener, "The board opened here has no result line.");
-    }
-    return results;
-}
-
-// Every board section of a pairs tournament file, one for each of its `deals` deals and
-// no more: read in one pass that stops at the first board too many.
-Status checkFieldBoards(const std::string& path, int deals, bool tenths) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
-    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
-    state::TextFileReader& file = opened.value();
-    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
-    const Result<state::MarkedRecord> first = skipToBoard(file, 1, malformed, path);
-    if (!first) return first.error();
-    std::optional<state::MarkedRecord> next = first.value();
-    for (int board = 1; board <= deals; ++board) {
-        if (!next) {
-            return fileFault(malformed, path, file.linesRead(),
-                             boardCountReason(path, board - 1, deals));
-        }
-        const state::MarkedRecord opener = *next;
-        const auto results = readBoardSection(file, opener, tenths, malformed, path, next);
-        if (!results) return results.error();
-    }
-    if (next) return lineFault(malformed, path, *next, boardCountReason(path, deals + 1, deals));
-    return success();
-}
-
-}  // namespace
-
-Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int board, bool tenths) {
-    Result<state::TextFileReader> opened = state::TextFileReader::open(path);
-    if (!opened) return failure(kTournamentCannotOpen, kCannotOpenPairs);
-    state::TextFileReader& file = opened.value();
-    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
-    const Result<state::MarkedRecord> opener = skipToBoard(file, board, malformed, path);
-    if (!opener) return opener.error();
-    std::optional<state::MarkedRecord> next;
-    return readBoardSection(file, opener.value(), tenths, malformed, path, next);
-}
-
 bool TournamentLines() {
     state::QVglob& g = Glob;
     Tournament.TournamentLinesError = 0;
     if (g.PairsTournament != 1 || Tournament.LoadedFieldBoard == g.BoardNumber) return true;
     Tournament.LoadedFieldBoard = 0;
-    const Result<std::vector<ResultLine>> field = readFieldBoard(
-        CurrentTournamentFile, g.BoardNumber, g.PairsMethod == state::pairs_method::MatchPoints);
+    // The file is read whole, with every check of the session's start: it may have
+    // changed since.
+    const Result<std::string> text = tournamentText(CurrentTournamentFile, kCannotOpenPairs);
+    const Result<PairsTournamentFile> field =
+        text ? parsePairsTournament(text.value(), CurrentTournamentFile, g.BoardCount)
+             : Result<PairsTournamentFile>(text.error());
     if (!field) {
         records::ReportRecordError(field.error());
         Tournament.TournamentLinesError = 1;
         return false;
     }
     Tournament.LoadedFieldBoard = g.BoardNumber;
-    const std::vector<ResultLine>& results = field.value();
+    const std::vector<ResultLine>& results =
+        field.value().boards[static_cast<std::size_t>(g.BoardNumber - 1)];
     g.TravelResultCount = static_cast<int>(results.size());
     for (std::size_t k = 0; k < results.size(); ++k) {
         const ResultLine& r = results[k];
@@ -659,7 +714,7 @@ bool TournamentLines() {
 
 bool StartTeamTournament(const std::string& file) {
     records::HandFileStatus = 0;
-    const Result<TeamFile> team = readTeamFile(file);
+    const Result<TeamTournamentFile> team = readTeamTournament(file);
     if (!team) return refuse(team.error());
     const int deals = static_cast<int>(team.value().boards.size());
     const Result<std::vector<ResultLine>> own = ownResults(file, deals, true, false);
@@ -697,13 +752,10 @@ bool StartTeamTournament(const std::string& file) {
 
 bool StartPairsTournament(const std::string& file) {
     records::HandFileStatus = 0;
-    const Result<PairsFile> pairs = readPairsFile(file);
+    const Result<PairsTournamentFile> pairs = readPairsTournament(file);
     if (!pairs) return refuse(pairs.error());
     const int method = pairs.value().method;
-    const int deals = pairs.value().deals;
-    // Every board's field must be readable before the session starts.
-    const Status fields = checkFieldBoards(file, deals, method == state::pairs_method::MatchPoints);
-    if (!fields) return refuse(fields.error());
+    const int deals = static_cast<int>(pairs.value().boards.size());
     const Result<std::vector<ResultLine>> own =
         ownResults(file, deals, false, method == state::pairs_method::MatchPoints);
     if (!own) return refuse(own.error());

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,33 @@ struct FieldFigures {
 };
 FieldFigures fieldFigures(const std::vector<ResultLine>& results, int pairsMethod);
 
-// The results of board `board` (1-based) of a pairs tournament file. Errors carry 1 or 6.
-Result<std::vector<ResultLine>> readFieldBoard(const std::string& path, int board, bool tenths);
+// A tournament file read whole: the comment block's texts, and per board table A's and
+// table B's lines (a team match) or the field's results (a pairs tournament).
+struct TeamTournamentFile {
+    std::vector<std::string> comments;
+    std::vector<std::pair<ResultLine, ResultLine>> boards;
+};
+struct PairsTournamentFile {
+    std::vector<std::string> comments;
+    int method = 0;                               // PairsMethod
+    std::vector<int> values;                      // the field values (match points in tenths)
+    std::vector<std::vector<ResultLine>> boards;  // in file order, best North-South first
+};
+
+// The text of tournament file `path` whose deal file holds `deals` deals: one board for
+// each deal. A text cut short (its last line without a line end), a field that runs past
+// its columns, or a board of a match-point or IMP field whose results count fewer tables
+// than the field's pairs fill is refused. Errors carry kTournamentMalformed and name the
+// file, the line and the reason.
+Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std::string& path,
+                                               int deals);
+Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const std::string& path,
+                                                 int deals);
+// The same of the file `path` and its deals, the hand file of the same name (.HND). A file
+// that cannot be read is refused with kTournamentCannotOpen, its name and the system's
+// reason; a faulty hand file with the hand-file reader's own status and message.
+Result<TeamTournamentFile> readTeamTournament(const std::string& path);
+Result<PairsTournamentFile> readPairsTournament(const std::string& path);
 
 // The running tournament.
 struct TournamentState {
@@ -79,8 +105,9 @@ bool StartTeamTournament(const std::string& file);
 bool StartPairsTournament(const std::string& file);
 
 // Loads the field's results of board BoardNumber of a pairs tournament (nothing while
-// another session runs or the board is loaded). False, with the box shown and
-// TournamentLinesError set, when they cannot be loaded.
+// another session runs or the board is loaded), reading the whole file again with every
+// check of the start. False, with the box shown and TournamentLinesError set, when they
+// cannot be loaded.
 bool TournamentLines();
 
 }  // namespace quorvel::game

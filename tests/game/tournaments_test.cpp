@@ -3,6 +3,10 @@
 // end by the computer against their field.
 #include "game/tournaments.h"
 
+#include <cstdio>
+#include <map>
+#include <sstream>
+
 #include "game/session_logs.h"
 #include "game_fixture.h"
 #include "platform/atomic_file.h"
@@ -152,6 +156,29 @@ protected:
                values + boards;
     }
     static std::string board(int n, const std::string& lines) { return rec("Board " + std::to_string(n), '#') + lines; }
+    // A tournament file that is refused: written with its text into the test's folder, its
+    // start shows one box that begins with `box`, with the error sound, and the running
+    // session stays.
+    struct RefusedFile {
+        const char* name;
+        std::string file;
+        std::string text;
+        std::string box;
+    };
+    void expectRefused(const RefusedFile& c) {
+        SCOPED_TRACE(c.name);
+        root.write(c.file, c.text);
+        Log.boxes.clear();
+        Log.sounds.clear();
+        const std::string path = file(c.file.c_str());
+        EXPECT_FALSE(c.file.ends_with(".PRS") ? StartPairsTournament(path) : StartTeamTournament(path));
+        ASSERT_EQ(Log.boxes.size(), 1u);
+        EXPECT_EQ(Log.boxes[0].second.substr(0, c.box.size()), c.box);
+        EXPECT_EQ(Log.sounds, std::vector<int>{6});
+        EXPECT_EQ(records::HandFileStatus, kTournamentMalformed);
+        EXPECT_EQ(Glob.BoardCount, 8) << "the running session is left as it was";
+        EXPECT_EQ(Glob.PairsTournament + Glob.ThreeTeamMatch, 0);
+    }
     quorvel::test::TempFolder root;
 };
 
@@ -171,89 +198,74 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
     const std::string tooManyTeamBoards =
         teamBox + ", line 5: Board 3 is one too many: the deal file "
         "T.HND holds 2 deals.\n[#        4S      S       4       420             1       1]";
-    struct Case {
-        const char* name;
-        const char* ext;
-        std::string text;
-        std::string box;
-    };
-    const Case cases[] = {
-        {"scoring 3", ".PRS", pairs('3', "1", rec("100"), two),
+    const RefusedFile cases[] = {
+        {"scoring 3", "T.PRS", pairs('3', "1", rec("100"), two),
          pairsBox + ", line 4: The scoring in column 9 is not 0, 1 or 2.\n[!3       1]"},
-        {"no field value", ".PRS", pairs('1', "0", rec("100"), two),
+        {"no field value", "T.PRS", pairs('1', "0", rec("100"), two),
          pairsBox + ", line 4: The count of field values in columns 17-27 is not 1 to "
          "799.\n[!1       0]"},
-        {"Butler beyond 32", ".PRS", pairs('2', "33", rec("100"), two),
+        {"Butler beyond 32", "T.PRS", pairs('2', "33", rec("100"), two),
          pairsBox + ", line 4: The count of field values in columns 17-27 is not 1 to "
          "32.\n[!2       33]"},
-        {"a value record missing", ".PRS", pairs('1', "10", rec("100"), two),
+        {"a value record missing", "T.PRS", pairs('1', "10", rec("100"), two),
          pairsBox + ", line 6: Column 8 is not blank after 9 of its 10 field "
          "values.\n[#Board 1]"},
-        {"a value that is no number", ".PRS", pairs('1', "2", rec("100     1O"), two),
+        {"a value that is no number", "T.PRS", pairs('1', "2", rec("100     1O"), two),
          pairsBox + ", line 5: The field value in columns 17-22 is no number.\n"
          "[ 100     1O]"},
-        {"the file ends in the values", ".PRS", pairs('1', "10", rec("100"), ""),
+        {"the file ends in the values", "T.PRS", pairs('1', "10", rec("100"), ""),
          pairsBox + ", line 5: The file ends after 9 of its 10 field values."},
-        {"no board after the values", ".PRS", pairs('1', "1", rec("100"), ""),
+        {"no board after the values", "T.PRS", pairs('1', "1", rec("100"), ""),
          pairsBox + ", line 5: The file ends after its field values: no board "
          "follows."},
-        {"no header", ".PRS", rec("text", '=') + two,
+        {"no header", "T.PRS", rec("text", '=') + two,
          pairsBox + ", line 2: The header record needs \"!\" in column 8.\n[#Board 1]"},
-        {"comments only", ".PRS", rec("text", '=') + rec("more"),
+        {"comments only", "T.PRS", rec("text", '=') + rec("more"),
          pairsBox + ", line 2: The file ends before its header record (\"!\" in "
          "column 8)."},
-        {"an empty pairs file", ".PRS", "\r\n", pairsBox + ": The file is empty."},
-        {"100 results on a board", ".PRS", pairs('1', "1", rec("100"), board(1, hundred) + board(2, line("3N", "N", "3", "400", "", "1"))),
+        {"an empty pairs file", "T.PRS", "\r\n", pairsBox + ": The file is empty."},
+        {"100 results on a board", "T.PRS", pairs('1', "1", rec("100"), board(1, hundred) + board(2, line("3N", "N", "3", "400", "", "1"))),
          pairsBox + ", line 106: More than 99 results on a board.\n"
                     "[         4S      S       4       420             1       1]"},
-        {"a board without results", ".PRS", pairs('1', "1", rec("100"), board(1, "") + board(2, line("3N", "N", "3", "400", "", "1"))),
+        {"a board without results", "T.PRS", pairs('1', "1", rec("100"), board(1, "") + board(2, line("3N", "N", "3", "400", "", "1"))),
          pairsBox + ", line 6: The board opened here has no result line.\n[#Board 1]"},
-        {"one board for two deals", ".TRS", teamBoard,
+        {"one board for two deals", "T.TRS", teamBoard,
          teamBox + ", line 2: The file ends after board 1: the deal file "
          "T.HND holds 2 deals."},
-        {"three boards for two deals", ".TRS", teamBoards.substr(0, 3 * teamBoard.size()), tooManyTeamBoards},
-        {"200,000 boards for two deals", ".TRS", teamBoards, tooManyTeamBoards},
-        {"pairs: one board for two deals", ".PRS", pairs('1', "1", rec("100"), board(1, line("3N", "N", "3", "400", "", "1"))),
+        {"three boards for two deals", "T.TRS", teamBoards.substr(0, 3 * teamBoard.size()), tooManyTeamBoards},
+        {"200,000 boards for two deals", "T.TRS", teamBoards, tooManyTeamBoards},
+        {"pairs: one board for two deals", "T.PRS", pairs('1', "1", rec("100"), board(1, line("3N", "N", "3", "400", "", "1"))),
          pairsBox + ", line 7: The file ends after board 1: the deal file "
          "T.HND holds 2 deals."},
-        {"pairs: three boards for two deals", ".PRS",
+        {"pairs: three boards for two deals", "T.PRS",
          pairs('1', "1", rec("100"), two + board(3, line("3N", "N", "3", "400", "", "1"))),
          pairsBox + ", line 10: Board 3 is one too many: the deal file "
          "T.HND holds 2 deals.\n[#Board 3]"},
-        {"a line that is no result", ".TRS",
+        {"a line that is no result", "T.TRS",
          "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("8HX", "S", "4", "420", "", "1") +
              "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
          teamBox + ", line 2: \"8HX\" is no contract.\n"
          "[         8HX     S       4       420             1       1]"},
-        {"table B missing", ".TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1),
+        {"table B missing", "T.TRS", "       #" + line("4S", "S", "4", "420", "", "1").substr(1),
          teamBox + ", line 1: The file ends after table A's line of board 1: table "
          "B's is missing."},
-        {"no board mark", ".TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"),
+        {"no board mark", "T.TRS", line("4S", "S", "4", "420", "", "1") + line("4S", "S", "4", "420", "", "1"),
          teamBox + ", line 1: Table A's line of board 1 needs \"#\" in column 8.\n"
          "[         4S      S       4       420             1       1]"},
-        {"comments and no board", ".TRS", rec("Cup", '='), teamBox + ", line 1: The file ends before board 1."},
+        {"comments and no board", "T.TRS", rec("Cup", '='), teamBox + ", line 1: The file ends before board 1."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = file("T") + c.ext;
-        root.write(std::string("T") + c.ext, c.text);
-        Log.boxes.clear();
-        Log.sounds.clear();
-        const bool started = std::string(c.ext) == ".PRS" ? StartPairsTournament(path) : StartTeamTournament(path);
-        EXPECT_FALSE(started);
-        ASSERT_EQ(Log.boxes.size(), 1u);
-        EXPECT_EQ(Log.boxes[0].second.substr(0, c.box.size()), c.box);
-        EXPECT_EQ(Log.sounds, std::vector<int>{6});
-        EXPECT_EQ(Glob.BoardCount, 8) << "the running session is left as it was";
-        EXPECT_EQ(Glob.PairsTournament + Glob.ThreeTeamMatch, 0);
-    }
+    for (const RefusedFile& c : cases) expectRefused(c);
     // 99 results are accepted; a missing file is its own error.
     root.write("T.PRS", pairs('1', "1", rec("100"), board(1, hundred.substr(0, hundred.size() / 100 * 99)) +
                                                        board(2, line("3N", "N", "3", "400", "", "1"))));
     EXPECT_TRUE(StartPairsTournament(file("T.PRS")));
     Log.boxes.clear();
     EXPECT_FALSE(StartTeamTournament(file("NONE.TRS")));
-    EXPECT_EQ(Log.boxes.at(0).second, "Could not open the Team Match file.");
+    EXPECT_EQ(Log.boxes.at(0).second, "Could not open the Team Match file.\nNONE.TRS: No such file or directory.");
+    fs::create_directory(root.path() / "FOLDER.PRS");
+    EXPECT_FALSE(StartPairsTournament(file("FOLDER.PRS")));
+    EXPECT_EQ(Log.boxes.at(1).second, "Could not open the Pair Match file.\nFOLDER.PRS: Is a directory.");
+    EXPECT_EQ(records::HandFileStatus, kTournamentCannotOpen);
 }
 
 TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
@@ -373,6 +385,167 @@ TEST_F(TournamentsTest, TheShippedFilesFitTheirColumnsAndTheirCommentsReachTheSe
         CurrentTournamentFile.clear();
     }
     EXPECT_EQ(tournaments, 4);
+}
+
+// The shipped tournaments cut short, or with a line lost or a field out of its columns: each
+// is refused with the file, the line and the reason, and the running session stays.
+TEST_F(TournamentsTest, AShippedTournamentCutOrShiftedIsRefusedAtItsLine) {
+    const fs::path folder = quorvel::test::installRoot() / "tourney";
+    std::map<std::string, std::string> shipped;
+    for (const std::string name : {"CUPTEAMS.TRS", "SPRINGMP.PRS", "SPRINGIM.PRS"}) {
+        const std::string deals = name.substr(0, name.size() - 4) + ".HND";
+        fs::copy_file(folder / deals, root.path() / deals);
+        const Result<std::string> text = platform::readWholeFile(folder / name);
+        ASSERT_TRUE(text.ok());
+        shipped[name] = text.value();
+    }
+    const std::string& team = shipped["CUPTEAMS.TRS"];
+    const std::string& mp = shipped["SPRINGMP.PRS"];
+    const std::string& imps = shipped["SPRINGIM.PRS"];
+    // `text` with `from`, which it holds, replaced by `to`.
+    const auto edited = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::string cutShort = ": The file ends inside this line, without a line end: it was cut short.\n";
+    const RefusedFile cases[] = {
+        {"a team file cut inside its last line (-140 read as -14)", "CUPTEAMS.TRS",
+         team.substr(0, team.rfind("0\t-1\t1")),
+         "Team Match File format error.\nCUPTEAMS.TRS, line 17" + cutShort +
+             "[         3S      E       3               14]"},
+        {"a team file whose last line lost its line end", "CUPTEAMS.TRS", team.substr(0, team.size() - 2),
+         "Team Match File format error.\nCUPTEAMS.TRS, line 17" + cutShort +
+             "[         3S      E       3               140     -1      1]"},
+        {"a pairs file cut inside its last board (1 of its 4 results kept)", "SPRINGMP.PRS",
+         mp.substr(0, mp.rfind("\t\t2D  \tS\t-1")),
+         "Pair Match File format error.\nSPRINGMP.PRS, line 38: The results of board 8 end here after 1 "
+         "table: the field's 12 pairs play each board at 6 tables.\n"
+         "[         3S      E       -1      50              5       1]"},
+        {"a result line lost inside a board", "SPRINGIM.PRS", edited(imps, "\t\t3NX \tN\t-4\t\t1100\t-15\t1\r\n", ""),
+         "Pair Match File format error.\nSPRINGIM.PRS, line 20: The results of board 4 end here after 5 "
+         "tables: the field's 12 pairs play each board at 6 tables.\n"
+         "[         2H      S       -3              300     -4      1]"},
+        {"a header count running past its columns (1000 read as 10)", "SPRINGMP.PRS",
+         edited(mp, "!0                12", "!0                1000"),
+         "Pair Match File format error.\nSPRINGMP.PRS, line 3: The count of field values runs past column "
+         "27.\n[!0                1000]"},
+        {"a scoring running into the blank columns", "SPRINGMP.PRS", edited(mp, "!0 ", "!01"),
+         "Pair Match File format error.\nSPRINGMP.PRS, line 3: Columns 10-16 between the scoring and the "
+         "count of field values are not blank.\n[!01               12]"},
+        {"a field value running into the blank columns", "SPRINGMP.PRS",
+         edited(mp, "          23.5      23", "           23.5     23"),
+         "Pair Match File format error.\nSPRINGMP.PRS, line 4: The field value in columns 9-14 runs into "
+         "columns 15-16, which stay blank.\n"
+         "[    23.5     23      22    21.5      21      20      20      19    18.5]"},
+        {"a field value beyond the header's count", "SPRINGIM.PRS", edited(imps, "!1                12", "!1                11"),
+         "Pair Match File format error.\nSPRINGIM.PRS, line 5: Columns 25-30 hold a field value beyond the "
+         "header's 11.\n[     -5      -8     -11]"},
+        {"a record of values beyond the header's count", "SPRINGIM.PRS",
+         edited(imps, "!1                12", "!1                 9"),
+         "Pair Match File format error.\nSPRINGIM.PRS, line 5: After the header's 9 field values, board 1 "
+         "needs \"#\" in column 8.\n[     -5      -8     -11]"},
+    };
+    for (const RefusedFile& c : cases) expectRefused(c);
+
+    // A board's field is read from the whole file again, with the same checks: a file cut
+    // since the session started is refused at its line.
+    root.write("SPRINGMP.PRS", mp);
+    ASSERT_TRUE(StartPairsTournament(file("SPRINGMP.PRS")));
+    root.write("SPRINGMP.PRS", mp.substr(0, mp.size() - 5));
+    Log.boxes.clear();
+    Glob.BoardNumber = 2;
+    EXPECT_FALSE(TournamentLines());
+    EXPECT_EQ(Tournament.TournamentLinesError, 1);
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].second, "Pair Match File format error.\nSPRINGMP.PRS, line 41" + cutShort +
+                                       "[         3S      E       3               140     0.]");
+}
+
+// A tournament file as read, one value a line: its comments, and table A's and table B's
+// lines or the field values and the field's results of every board.
+std::string shownValues(const std::vector<std::string>& comments) {
+    std::string shown;
+    for (const std::string& comment : comments) shown += "comment " + comment + "\n";
+    return shown;
+}
+std::string shownValues(const ResultLine& r) {
+    return r.contract + " " + std::to_string(r.declarer) + " " + std::to_string(r.tricks) + " " +
+           std::to_string(r.nsScore) + " " + std::to_string(r.result) + " " + std::to_string(r.tables) + "\n";
+}
+std::string shownValues(const TeamTournamentFile& team) {
+    std::string shown = shownValues(team.comments);
+    for (const auto& [a, b] : team.boards) shown += shownValues(a) + shownValues(b);
+    return shown;
+}
+std::string shownValues(const PairsTournamentFile& pairs) {
+    std::string shown = shownValues(pairs.comments) + "scoring " + std::to_string(pairs.method) + ", field values";
+    for (const int value : pairs.values) shown += " " + std::to_string(value);
+    for (std::size_t b = 0; b < pairs.boards.size(); ++b) {
+        shown += "\nboard " + std::to_string(b + 1) + "\n";
+        for (const ResultLine& r : pairs.boards[b]) shown += shownValues(r);
+    }
+    return shown;
+}
+
+// Every cut point of the shipped team file and of the shipped match-point and IMP pairs
+// files, from the empty text to the whole one: each cut is read with every value of the
+// whole file, or refused at the line where the cut text ends.
+TEST_F(TournamentsTest, EveryCutOfAShippedTournamentIsRefusedAtItsLineOrReadWhole) {
+    constexpr int kDeals = 8;  // of each shipped tournament
+    for (const std::string name : {"CUPTEAMS.TRS", "SPRINGMP.PRS", "SPRINGIM.PRS"}) {
+        SCOPED_TRACE(name);
+        const Result<std::string> shipped =
+            platform::readWholeFile(quorvel::test::installRoot() / "tourney" / name);
+        ASSERT_TRUE(shipped.ok());
+        const std::string& text = shipped.value();
+        const auto read = [&](std::string_view part) -> Result<std::string> {
+            if (name.ends_with(".TRS")) {
+                const Result<TeamTournamentFile> team = parseTeamTournament(part, name, kDeals);
+                if (!team) return team.error();
+                return shownValues(team.value());
+            }
+            const Result<PairsTournamentFile> pairs = parsePairsTournament(part, name, kDeals);
+            if (!pairs) return pairs.error();
+            return shownValues(pairs.value());
+        };
+        const Result<std::string> whole = read(text);
+        ASSERT_TRUE(whole.ok()) << whole.error().message;
+        int refused = 0, readWhole = 0;
+        std::vector<std::string> misread, misplaced;
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            const std::string_view part = std::string_view(text).substr(0, cut);
+            const Result<std::string> values = read(part);
+            if (values.ok()) {
+                if (values.value() == whole.value()) {
+                    ++readWhole;
+                } else {
+                    misread.push_back(std::to_string(cut));
+                }
+                continue;
+            }
+            state::TextFileReader lines = state::TextFileReader::fromText(part);
+            while (!lines.atEnd()) lines.readLine();
+            const int line = lines.linesRead();
+            const std::string place = "\n" + name + (line > 0 ? ", line " + std::to_string(line) : "") + ": ";
+            const Error& error = values.error();
+            if (error.code == kTournamentMalformed && error.line == line &&
+                error.message.find(place) != std::string::npos) {
+                ++refused;
+            } else {
+                misplaced.push_back(std::to_string(cut) + ": " + error.message);
+            }
+        }
+        std::printf("%s: %zu cuts, %d refused at the line where the cut ends, %d read whole\n",
+                    name.c_str(), text.size() + 1, refused, readWhole);
+        const auto first = [](const std::vector<std::string>& cuts) {
+            std::string shown;
+            for (std::size_t i = 0; i < cuts.size() && i < 5; ++i) shown += "\n  at byte " + cuts[i];
+            return shown;
+        };
+        EXPECT_TRUE(misread.empty()) << misread.size() << " cuts read with other values:" << first(misread);
+        EXPECT_TRUE(misplaced.empty()) << misplaced.size() << " cuts refused elsewhere:" << first(misplaced);
+    }
 }
 
 }  // namespace

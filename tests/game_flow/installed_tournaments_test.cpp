@@ -115,13 +115,13 @@ TEST_P(InstalledPairsTest, ScoredToTheEndAgainstTheField) {
     const InstalledPairs& c = GetParam();
     const std::string prs = copy(c.file, ".PRS");
     // Boards 1-6 as the first table of the field played them.
-    std::vector<std::vector<ResultLine>> field;
+    const auto read = readPairsTournament(prs);
+    ASSERT_TRUE(read) << read.error().message;
+    const std::vector<std::vector<ResultLine>>& field = read.value().boards;
+    ASSERT_EQ(field.size(), 8u);
     std::string log = "\t6 boards / total 8 boards\r\n";
     for (int b = 1; b <= 8; ++b) {
-        auto read = readFieldBoard(prs, b, c.method == 0);
-        ASSERT_TRUE(read) << read.error().message;
-        field.push_back(read.value());
-        const ResultLine& first = field.back().front();
+        const ResultLine& first = field[static_cast<std::size_t>(b - 1)].front();
         const std::string result =
             c.method == 0 ? std::to_string(first.result / 10) +
                                 (first.result % 10 ? "." + std::to_string(first.result % 10) : "")
