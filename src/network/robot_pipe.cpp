@@ -1,9 +1,10 @@
 // The robot pipe (link mode 3): one command a Timer5 tick, each answered. The pipe is a
 // stream here, so commands and answers are lines; a command sent without a line end is
 // taken once nothing more has arrived for a tick. Every command is answered, one too long
-// to hold as any unknown command. Every command is checked against the state of the
-// board: a call or card out of turn is answered "ILLEGAL BID" or "ILLEGAL PLAY" instead
-// of reaching the drivers.
+// to hold as any unknown command.
+// Every command is checked against the state of the board: a call or card out of turn is
+// answered "ILLEGAL BID" or "ILLEGAL PLAY" instead of reaching the drivers, and so are a
+// card its seat cannot hold and a PLAY for dummy before dummy's hand is told.
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -213,10 +214,15 @@ void playMade(const std::string& message) {
         SendPipeLine("ILLEGAL PLAY");
         return;
     }
+    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
+    if (const Status moved = MoveLinkCard(); !moved) {
+        pipeLogLine("<!> Card refused (" + moved.error().message + "): " + message);
+        SendPipeLine("ILLEGAL PLAY");
+        SendPipeLine("OK");
+        return;
+    }
     atFirstCardOfTrick();
     g.LinkGivenAction = 1;
-    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
-    MoveLinkCard();
     Drivers.PlayDriver();
     g.LinkGivenAction = 0;
     scoreIfOver();
@@ -227,6 +233,14 @@ void playOwn(const std::string& message) {
     auto& g = Glob;
     if (!startPlayIfDue() || g.NextPlayerKind != state::seat_kind::Computer) {
         pipeLogLine("<!> PLAY out of turn: " + message);
+        SendPipeLine("ILLEGAL PLAY");
+        return;
+    }
+    // As declarer, asked for dummy's card before dummy's hand is told: a card chosen now
+    // would be one the filler deal gave dummy, another seat's in truth. The host may tell
+    // the hand and ask again.
+    if (!LinkHandKnown(g.SeatToPlay & 3)) {
+        pipeLogLine("<!> PLAY refused: dummy's hand not given");
         SendPipeLine("ILLEGAL PLAY");
         return;
     }

@@ -4,7 +4,8 @@
 // reply to such a call or card is held until its echo arrives. Every line is checked
 // before it changes the game: a call or card must come from the seat to act, a hand must
 // be 13 distinct cards; anything else is logged in QVSocket.Log (when it is kept) and left
-// unanswered.
+// unanswered. A card the seat cannot hold is logged too, and answered "ILLEGAL PLAY" as the
+// drivers answer a card the engine refuses.
 #include "network/driver_hooks.h"
 #include "network/table_manager.h"
 
@@ -476,14 +477,20 @@ void playLine(std::string_view line) {
         refuseLine(line, "Card out of turn");
         return;
     }
+    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
+    if (!programsCard(actor)) {
+        if (const Status moved = MoveLinkCard(); !moved) {
+            refuseLine(line, "Card refused (" + moved.error().message + ")");
+            SendTableManagerLine("ILLEGAL PLAY");
+            return;
+        }
+    }
     if (g.TrickPause == 1) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
         Hooks.stopTimer1();
     }
-    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
-    if (!programsCard(actor)) MoveLinkCard();
     Drivers.PlayDriver();
 }
 

@@ -194,7 +194,7 @@ TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {
     // player's highest card of its first suit.
     Glob.SeatToPlay = 2;  // East plays the club queen, which South was given
     Glob.CurrentCard = "CQ ";
-    MoveLinkCard();
+    ASSERT_TRUE(MoveLinkCard());
     EXPECT_EQ(hand(2, 0), "Q");
     EXPECT_EQ(hand(1, 0), "JT9876532");
     EXPECT_EQ(LinkCardOwner[0][2], 2);
@@ -226,7 +226,7 @@ TEST_F(LinkBoardTest, AnExchangeKeepsTheVoidsTheSeatsHaveShown) {
     shownOut[1][1] = 1;
     Glob.SeatToPlay = 2;
     Glob.CurrentCard = "CQ ";
-    MoveLinkCard();
+    ASSERT_TRUE(MoveLinkCard());
     EXPECT_EQ(hand(2, 0), "Q");
     EXPECT_EQ(hand(1, 1), "AKQ") << "South's diamonds stay as dealt";
     EXPECT_EQ(hand(1, 2), "A");
@@ -237,7 +237,7 @@ TEST_F(LinkBoardTest, AnExchangeKeepsTheVoidsTheSeatsHaveShown) {
     deal();
     shownOut = {};
     shownOut[1][1] = shownOut[2][1] = 1;
-    MoveLinkCard();
+    ASSERT_TRUE(MoveLinkCard());
     EXPECT_EQ(hand(1, 1), "AKQ");
     EXPECT_EQ(hand(1, 2), "-");
     EXPECT_EQ(hand(2, 0), "Q");

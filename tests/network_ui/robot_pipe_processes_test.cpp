@@ -1,6 +1,7 @@
 // A robot host drives the built main program through its pipe (a local socket the test
 // serves): a whole board with the program as North and declarer, commands out of turn,
-// unknown and too long ones on the way; the program defending, with dummy's hand told
+// unknown and too long ones, a card of the program's own hand given for East and a PLAY for
+// dummy before dummy's cards on the way; the program defending, with dummy's hand told
 // again once dummy has played; and a pipe closed in the middle of a board.
 #include <gtest/gtest.h>
 
@@ -61,6 +62,10 @@ protected:
     std::string ask(const std::string& command, int wait = 20000) {
         peer->write((command + "\r\n").c_str());
         peer->flush();
+        return answer(wait);
+    }
+    // The next answer line; "" when none came within `wait` ms.
+    std::string answer(int wait = 20000) {
         while (buffer.find("\r\n") == std::string::npos) {
             if (!peer->waitForReadyRead(wait)) return "";
             buffer += peer->readAll().toStdString();
@@ -160,7 +165,10 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     auction();
     EXPECT_EQ(ask("PLAY"), "ILLEGAL PLAY");  // East leads, not North
     EXPECT_EQ(ask(std::string(1 << 20, 'X')), "OK");  // too long: answered as unknown, logged
+    EXPECT_EQ(ask("PLAYMADE 4C"), "ILLEGAL PLAY");    // North's card for East
+    EXPECT_EQ(answer(), "OK");
     playOne();                               // East's lead starts the play
+    EXPECT_EQ(ask("PLAY"), "ILLEGAL PLAY");  // dummy's cards are not told yet
     ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
     EXPECT_EQ(ask("PLAYMADE ??", 500), "");  // no card: no answer
     for (int card = 1; card < 52; ++card) {
@@ -174,6 +182,10 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     EXPECT_NE(log.find("<!> Unknown command: FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Call refused: BIDMADE 1C"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> 1 command too long: dropped"), std::string::npos) << log;
+    EXPECT_NE(log.find("<!> Card refused (4C for EAST: this program's hand holds it)"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("<!> PLAY refused: dummy's hand not given"), std::string::npos) << log;
 }
 
 // The program defends as East against 4 spades by North; after two tricks dummy's cards
