@@ -1,12 +1,13 @@
 // The robot pipe (link mode 3): one command a Timer5 tick, each answered. The pipe is a
-// stream here, so commands and answers are lines; a command sent without a line end is
-// taken once nothing more has arrived for a tick. Every command is answered, one too long
-// to hold as any unknown command.
+// stream here, so commands and answers are lines: a command ends at its line end (CR LF,
+// LF or CR), and one sent without a line end is taken once the host has been quiet for
+// half a second. Every command is answered, one too long to hold as any unknown command.
 // Every command is checked against the state of the board: a call or card out of turn is
 // answered "ILLEGAL BID" or "ILLEGAL PLAY" instead of reaching the drivers, and so are a
 // card its seat cannot hold and a PLAY for dummy before dummy's hand is told.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 
 #include "network/driver_hooks.h"
@@ -30,9 +31,17 @@ using state::StepControl;
 
 namespace {
 
-// A command too long is held in its place, so that it is answered in turn.
-LineFramer pipeFramer(LineFramer::TooLong::Hold);
-bool partialSeen = false;  // the text without a line end was already there last tick
+// A command too long is held in its place, so that it is answered in turn. A host may end
+// its commands with a CR alone.
+LineFramer pipeFramer(LineFramer::TooLong::Hold, LineFramer::LoneCr::EndsLine);
+// Text without a line end is a command once the host has been quiet this long. A stream
+// keeps no message boundaries: a command the host writes at once may arrive in pieces, and
+// a host may write one in parts some tens of milliseconds apart. A piece taken as a command
+// of its own is answered apart and puts every later answer out of step for the rest of the
+// session, so the wait is far longer than such a split lasts; a host that ends its commands
+// with a line end never waits for it.
+constexpr std::int64_t kQuietEndsCommandMs = 500;
+std::int64_t lastArrivalMs = 0;  // when the last text arrived
 bool sessionReset = false;
 std::string vulnText, dealerText, handText;
 bool pipeOpen = false;
@@ -343,7 +352,7 @@ PipeOpenResult OpenRobotPipe() {
     pipeOpen = true;
     sessionReset = true;
     pipeFramer.clear();
-    partialSeen = false;
+    lastArrivalMs = Links.milliseconds();
     return {true, {}};
 }
 
@@ -365,15 +374,11 @@ void Timer5Timer() {
             return;
         }
         pipeFramer.feed(*bytes);
-        partialSeen = false;
+        lastArrivalMs = Links.milliseconds();
     }
-    if (!pipeFramer.hasLine() && pipeFramer.hasPartial()) {
-        if (partialSeen) {
-            pipeFramer.endPartial();
-            partialSeen = false;
-        } else {
-            partialSeen = true;
-        }
+    if (!pipeFramer.hasLine() && pipeFramer.hasPartial() &&
+        Links.milliseconds() - lastArrivalMs >= kQuietEndsCommandMs) {
+        pipeFramer.endPartial();
     }
     for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
         pipeLogLine("<!> " + state::CountedNoun(run.count, "command", "commands") +

@@ -19,6 +19,7 @@
 #include "network/line_framer.h"
 #include "network/link_board.h"
 #include "network/network_services.h"
+#include "platform/message_loop.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/data_folders.h"
@@ -47,6 +48,7 @@ LinkHooks silentLinkHooks() {
     h.closePipe = [] {};
     h.armTimer5 = [](int) {};
     h.closeProgram = [] {};
+    h.milliseconds = platform::monotonicMilliseconds;
     return h;
 }
 
