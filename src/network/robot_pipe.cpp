@@ -380,7 +380,9 @@ void Timer5Timer() {
         Links.milliseconds() - lastArrivalMs >= kQuietEndsCommandMs) {
         pipeFramer.endPartial();
     }
-    for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
+    // Commands are dropped only for running too far ahead (one too long is held): each
+    // drop is logged as it happens, whether or not the host sends more.
+    for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns(true)) {
         pipeLogLine("<!> " + state::CountedNoun(run.count, "command", "commands") +
                     " too many ahead: dropped");
     }

@@ -538,6 +538,23 @@ TEST_F(LinkBoardTest, PipeCommandsEndAtTheirLineEndsWhereverTheReadsCutThem) {
     Links = silentLinkHooks();
 }
 
+// A host that runs more than 256 commands ahead: those beyond are dropped, and the log
+// says so as they are dropped, though no command comes after them.
+TEST_F(LinkBoardTest, PipeCommandsDroppedAheadAreLoggedAsTheyAreDropped) {
+    hostAtPipe();
+    StartPipeLog();
+    ASSERT_TRUE(OpenRobotPipe().connected);
+    std::string burst;
+    for (std::size_t i = 0; i < LineFramer::kMaxHeldLines + 44; ++i) burst += "SETSCORING IMP\r\n";
+    reads = {burst};
+    ticks(1);
+    EXPECT_EQ(answers, "OK\r\n");
+    EXPECT_NE(pipeLog().find("<!> 44 commands too many ahead: dropped\r\n"), std::string::npos)
+        << pipeLog().substr(0, 2000);
+    CloseRobotPipe();
+    Links = silentLinkHooks();
+}
+
 // An explanation narrows the certain and the stated ranges (the working ones are the
 // engine's, set from the stated ones as it records the call); one wholly outside a range
 // held replaces it; a malformed one stops at its fault.
