@@ -50,8 +50,8 @@ void reloadSideTables(int side, const std::string& code, int count) {
     if (!loaded) Hooks.messageBox(platform::BoxKind::Error, loaded.error().message);
 }
 
-// Step 1 of NewAuction: a side with a second/fourth-seat system bids by it when the other
-// side deals.
+// Called first by NewAuction: a side with a second/fourth-seat system bids by it when the
+// other side deals.
 void loadSecondFourthSeatTables() {
     const state::QVglob& g = Glob;
     if (g.SystemCodes[2].empty() && g.SystemCodes[3].empty()) return;

@@ -202,7 +202,7 @@ void swapWithClaimSavedHand() {
 
 enum class Next { PlayCard, SettleClaim, Failed };
 
-// Step 7: the engine's card, to be played or held back while its claim is settled.
+// The engine's card, to be played or held back while its claim is settled.
 Next engineCard(CardEntryResult& result) {
     state::QVglob& g = Glob;
     if (!silent()) state::ShowThinking();
@@ -241,8 +241,8 @@ Next engineCard(CardEntryResult& result) {
     return Next::SettleClaim;
 }
 
-// Step 8 and 9: true when the claim or concession was accepted (the board is over), false
-// when rejected; `wait` is set while a network peer has to answer.
+// The engine's claim or concession put to the other side: true when it was accepted (the
+// board is over), false when rejected; `wait` is set while a network peer has to answer.
 bool settleClaim(bool& wait) {
     state::QVglob& g = Glob;
     Hooks.ExposeAllHands();
@@ -309,7 +309,8 @@ void endSilentReplay() {
     g.ConcedeTricks = 0;
 }
 
-// Step 12: returns true when a completed trick goes straight to its closing.
+// A hint's silent replay ends at its target card; returns true when a completed trick
+// goes straight to its closing.
 bool endOfHintReplay() {
     state::QVglob& g = Glob;
     if (g.SilentReplay != state::ReplayKind::Hint) return false;
@@ -475,7 +476,8 @@ void recordPlayedCard() {
     g.PlayRecord[g.TrickNumber - 1][state::recordedColumn(g.SeatToAct)] = g.CurrentCard.str();
 }
 
-// Steps 11 to 17 once the card stands.
+// Once the card stands: recorded, shown and sent to network peers, the trick closed when
+// it is complete, the next player found and the link told.
 void playCard(bool given) {
     state::QVglob& g = Glob;
     recordPlayedCard();
@@ -504,7 +506,8 @@ void finish() {
     state::UpdateMenuStates();
 }
 
-// One pass of steps 1-17; false when the driver must stop (a refused card, a wait).
+// One card of the play, given or chosen (or a claim settled); false when the driver must
+// stop (a refused card, a wait).
 bool oneCard() {
     state::QVglob& g = Glob;
     g.ErrorFlag = 0;

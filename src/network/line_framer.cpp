@@ -38,19 +38,27 @@ void LineFramer::hold(std::string line, bool tooLong) {
     }
 }
 
+int LineFramer::endLine() {
+    if (!m_partial.empty() && m_partial.back() == '\r') m_partial.pop_back();
+    int taken = 0;
+    if (m_discarding && !m_holdTooLong) {
+        m_discarding = false;
+    } else {
+        const std::size_t held = m_lines.size();
+        hold(std::move(m_partial), std::exchange(m_discarding, false));
+        taken = m_lines.size() > held ? 1 : 0;
+    }
+    m_partial.clear();
+    return taken;
+}
+
 int LineFramer::feed(std::string_view text) {
     int taken = 0;
     for (const char c : text) {
-        if (c == '\n') {
-            if (!m_partial.empty() && m_partial.back() == '\r') m_partial.pop_back();
-            if (m_discarding && !m_holdTooLong) {
-                m_discarding = false;
-            } else {
-                const std::size_t held = m_lines.size();
-                hold(std::move(m_partial), std::exchange(m_discarding, false));
-                taken += m_lines.size() > held ? 1 : 0;
-            }
-            m_partial.clear();
+        if (std::exchange(m_afterCr, false) && c == '\n') continue;
+        if (c == '\n' || (c == '\r' && m_crEndsLine)) {
+            m_afterCr = c == '\r';
+            taken += endLine();
             continue;
         }
         if (m_discarding) continue;
@@ -80,7 +88,7 @@ std::string LineFramer::takeLine() {
 }
 
 void LineFramer::endPartial() {
-    if (hasPartial()) feed("\n");
+    if (hasPartial()) endLine();
 }
 
 std::vector<LineFramer::DroppedRun> LineFramer::takeDroppedRuns(bool includeOpen) {
@@ -99,6 +107,7 @@ void LineFramer::clear() {
     m_lastTaken.reset();
     m_partial.clear();
     m_discarding = false;
+    m_afterCr = false;
     m_open = DroppedRun{};
     m_ended.clear();
 }

@@ -1,5 +1,7 @@
 // Frames the text of a stream (a socket, a local socket) into lines: a line split over
-// two reads is joined, two lines in one read are split, CR LF and LF both end a line.
+// two reads is joined, two lines in one read are split, CR LF and LF both end a line, and
+// for a framer that takes it so a CR alone too (its LF, should one follow in this read or a
+// later one, is part of the same line end).
 // Lines are capped in length and the lines held are capped in number, so a peer that
 // floods the program or never sends a line end cannot make it hold its text without
 // bound. A filter keeps a peer's junk out of the held lines altogether: junk is dropped as
@@ -34,9 +36,11 @@ public:
 
     enum class Repeats { Keep, Drop };
     enum class TooLong { Drop, Hold };
+    enum class LoneCr { InLine, EndsLine };
 
     LineFramer() = default;
-    explicit LineFramer(TooLong tooLong) : m_holdTooLong(tooLong == TooLong::Hold) {}
+    explicit LineFramer(TooLong tooLong, LoneCr loneCr = LoneCr::InLine)
+        : m_holdTooLong(tooLong == TooLong::Hold), m_crEndsLine(loneCr == LoneCr::EndsLine) {}
     explicit LineFramer(Filter wanted, Repeats repeats = Repeats::Keep)
         : m_wanted(std::move(wanted)), m_dropRepeats(repeats == Repeats::Drop) {}
 
@@ -76,6 +80,8 @@ public:
 private:
     void drop(std::string_view line);
     void hold(std::string line, bool tooLong = false);
+    // The line end of the text after the last one: 1 when a line is held from it.
+    int endLine();
 
     bool isRepeat(const std::string& line) const;
 
@@ -87,6 +93,8 @@ private:
     Filter m_wanted;
     bool m_dropRepeats = false;
     bool m_holdTooLong = false;
+    bool m_crEndsLine = false;
+    bool m_afterCr = false;  // a CR ended the last line: an LF next is part of its line end
     std::deque<Held> m_lines;
     std::unordered_set<std::string> m_held;  // the lines of m_lines, when repeats are dropped
     std::optional<std::string> m_lastTaken;

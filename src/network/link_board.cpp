@@ -2,6 +2,7 @@
 // card into its seat's hand, and storing the real deal when the board ends.
 #include "network/link_board.h"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 #include <vector>
@@ -152,31 +153,57 @@ int printedBoardNumber(std::string_view line) {
 
 namespace {
 
+// The cards of the board's play record, as [suit] rank masks, and the seats that played
+// them. The record knows every card played, those this program played among them, whose
+// owners stay its own hand's or dummy's.
+struct PlayedCards {
+    std::array<RankMask, 4> cards{};
+    std::array<bool, 4> bySeat{};
+};
+PlayedCards playedCards() {
+    PlayedCards played;
+    for (const auto& trick : Glob.PlayRecord) {
+        for (int seat = 0; seat < 4; ++seat) {
+            const auto card =
+                state::cardOfCode(trick[static_cast<std::size_t>(state::recordedColumn(seat))]);
+            if (!card) continue;
+            played.cards[card->suit] |= static_cast<RankMask>(1u << card->rank);
+            played.bySeat[seat] = true;
+        }
+    }
+    return played;
+}
+
 // Dummy's cards are told once, before dummy plays (told again meanwhile, they replace the
 // first): a hand that holds this program's cards or a card already played, or that comes
 // after dummy has played, is no hand dummy can hold.
 std::optional<std::string> dummyHandProblem(const ParsedHand& hand, int dummy) {
-    const auto holds = [&](int suit, int rank) { return (hand.masks[suit] & (1u << rank)) != 0; };
+    const PlayedCards played = playedCards();
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 0; rank < 13; ++rank) {
-            if (!holds(suit, rank)) continue;
+            if ((hand.masks[suit] & (1u << rank)) == 0) continue;
             const int owner = LinkCardOwner[suit][rank];
             if (owner == kOwnerOwnHand) return "it holds a card of this program's hand";
-            if (owner >= 0 && owner <= 3) return "it holds a card already played";
+            if ((owner >= 0 && owner <= 3) || (played.cards[suit] & (1u << rank)))
+                return "it holds a card already played";
         }
     }
-    // The cards this program played from dummy are dummy's still: the board's play record
-    // tells which are gone.
-    bool dummyPlayed = false;
-    for (const auto& trick : Glob.PlayRecord) {
-        for (int column = 0; column < 4; ++column) {
-            const auto card = state::cardOfCode(trick[static_cast<std::size_t>(column)]);
-            if (!card) continue;
-            if (holds(card->suit, card->rank)) return "it holds a card already played";
-            dummyPlayed = dummyPlayed || column == state::recordedColumn(dummy);
-        }
-    }
-    if (dummyPlayed) return "dummy has played already";
+    if (played.bySeat[dummy & 3]) return "dummy has played already";
+    return std::nullopt;
+}
+
+// Why a card received for `seat` cannot be that seat's: it was played, or a hand this
+// program knows holds it (its own, or dummy's once told), or the seat's is such a hand and
+// does not hold it. Taken, such a card would be moved out of a known hand into the filler
+// deal's and the engine would play on from a deal no table holds.
+std::optional<std::string> linkCardProblem(const state::CardOfCode& card, int seat) {
+    const int owner = LinkCardOwner[card.suit][card.rank];
+    if (playedCards().cards[card.suit] & (1u << card.rank)) return "it was played already";
+    const bool own = seat == (Glob.YourSeat & 3);
+    if (owner == kOwnerOwnHand && !own) return "this program's hand holds it";
+    if (owner == kOwnerDummy && seat != (Glob.Dummy & 3)) return "dummy's hand holds it";
+    if (LinkHandKnown(seat) && owner != (own ? kOwnerOwnHand : kOwnerDummy))
+        return "the seat's hand as told does not hold it";
     return std::nullopt;
 }
 
@@ -332,20 +359,37 @@ Status ParsePipeHand(std::string_view hand) {
     return taken;
 }
 
-void MoveLinkCard() {
+bool LinkHandKnown(int seat) {
+    if (seat == (Glob.YourSeat & 3)) return true;
+    if (!inPlay() || seat != (Glob.Dummy & 3)) return false;
+    // Dummy's hand is told: its cards are dummy's, until the last of them is played.
+    for (const auto& suit : LinkCardOwner) {
+        if (std::find(suit.begin(), suit.end(), kOwnerDummy) != suit.end()) return true;
+    }
+    return false;
+}
+
+Status MoveLinkCard() {
     const auto card = state::cardOfCode(Glob.CurrentCard.view());
-    if (!card) return;
+    if (!card) return Error{0, "no card", 0};
     const int x = Glob.SeatToPlay & 3;
+    if (const auto problem = linkCardProblem(*card, x)) {
+        const std::string why =
+            std::string(state::TableManagerWords.cards[card->suit][card->rank]) + " for " +
+            std::string(state::TableManagerWords.seats[x]) + ": " + *problem;
+        logNetProblem("card refused: " + why);
+        return Error{0, why, 0};
+    }
     const auto bit = static_cast<RankMask>(1u << card->rank);
     LinkCardOwner[card->suit][card->rank] = x;
     std::array<std::array<RankMask, 4>, 4> held;
     for (int seat = 0; seat < 4; ++seat) held[seat] = heldBy(seat);
-    if (held[x][card->suit] & bit) return;
+    if (held[x][card->suit] & bit) return success();
     int y = -1;
     for (int seat = 0; seat < 4 && y < 0; ++seat) {
         if (seat != x && (held[seat][card->suit] & bit)) y = seat;
     }
-    if (y < 0) return;
+    if (y < 0) return success();
     held[y][card->suit] &= static_cast<RankMask>(~bit);
     // In return Y takes X's highest card of X's first suit that Y has not shown out of:
     // the filler deal must keep every void the play has shown. When X holds nothing such,
@@ -392,6 +436,7 @@ void MoveLinkCard() {
         }
     }
     syncPlayPosition();
+    return success();
 }
 
 void StoreTableManagerBoard() {

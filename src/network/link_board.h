@@ -52,9 +52,15 @@ void FillHiddenHands();
 // again, every other card is unseen, and the hidden hands are filled anew; the dealt
 // hands become the refilled ones.
 void ReplayLinkHands();
+// Whether this program knows the seat's cards: its own hand, and dummy's in the play once
+// told. It never chooses a card for any other seat.
+bool LinkHandKnown(int seat);
 // The current card was received for the next seat to play: it moves into that seat's
-// hand if the filler gave it to another hidden seat.
-void MoveLinkCard();
+// hand if the filler gave it to another hidden seat. A card that cannot be the seat's (one
+// played already, one of a hand this program knows that is not the seat's, or one that a
+// known hand of the seat does not hold) is refused with the card, the seat and why
+// (logged in QVNet.Log), and nothing changes.
+Status MoveLinkCard();
 
 // The printed board number of a "BOARD NUMBER" line: characters 14 and 15 (1-based), or 14
 // alone when 15 is "." or a blank; 0 when not a number.

@@ -192,7 +192,7 @@ std::string padded3(std::string line) {
     return line;
 }
 
-// ---- Steps 3 to 8: who is at the table ----
+// ---- Who is at the table: joins, this copy's own presence, departed guests ----
 
 // A presence file that is there and was renewed lately.
 bool presenceAlive(const std::string& name) {
@@ -220,7 +220,8 @@ void noteJoins() {
     }
 }
 
-// Steps 5 to 7; true when this copy left network play (the tick ends, Timer2 stays off).
+// This copy leaves network play when its own presence file is gone or, as a guest, when
+// the host has not been heard of; true when it left (the tick ends, Timer2 stays off).
 bool ownPresenceGone() {
     if (Net.NetHost == 1 && !netFileExists(hostFileName(Net.NetSeat))) {
         leaveLocally();
@@ -247,7 +248,9 @@ bool ownPresenceGone() {
     return false;
 }
 
-// Step 8: true when a departed guest was handled (the tick ends, re-armed).
+// A guest whose presence file is no longer renewed has left its seat: the host gives the
+// seat to the computer, a guest marks it unknown. True when a departed guest was handled
+// (the tick ends, re-armed).
 bool guestDeparted() {
     auto& g = Glob;
     if (g.PlayerMode != state::player_mode::Network) return false;
@@ -273,7 +276,7 @@ bool guestDeparted() {
     return false;
 }
 
-// ---- Steps 9 to 12: messages for this copy ----
+// ---- Messages for this copy: the message board, commands, calls and cards ----
 
 void readBoardMessages() {
     for (int seat = 0; seat < 4; ++seat) {
@@ -379,7 +382,7 @@ void readCard() {
     Drivers.PlayDriver();
 }
 
-// ---- Steps 13 to 22: the host's relays and the claim handshake ----
+// ---- The host's relays of alerts and stop signs, and the claim handshake ----
 
 void relayFlag(bool stop) {
     for (int n = 3; n >= 0; --n) {

@@ -148,7 +148,8 @@ GuestSession guestSession() {
     return {GuestFiles::Hands, "NewSession1"};
 }
 
-// Step 3 of NetStartSession: the session's files for every remote seat, then the command.
+// NetStartSession on the host, once the table is set: the session's files for every
+// remote seat, then the command that starts the same session there.
 void copySessionForGuests() {
     const auto& g = Glob;
     const std::string& file = g.SessionFileName;

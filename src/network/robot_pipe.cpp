@@ -1,11 +1,13 @@
 // The robot pipe (link mode 3): one command a Timer5 tick, each answered. The pipe is a
-// stream here, so commands and answers are lines; a command sent without a line end is
-// taken once nothing more has arrived for a tick. Every command is answered, one too long
-// to hold as any unknown command. Every command is checked against the state of the
-// board: a call or card out of turn is answered "ILLEGAL BID" or "ILLEGAL PLAY" instead
-// of reaching the drivers.
+// stream here, so commands and answers are lines: a command ends at its line end (CR LF,
+// LF or CR), and one sent without a line end is taken once the host has been quiet for
+// half a second. Every command is answered, one too long to hold as any unknown command.
+// Every command is checked against the state of the board: a call or card out of turn is
+// answered "ILLEGAL BID" or "ILLEGAL PLAY" instead of reaching the drivers, and so are a
+// card its seat cannot hold and a PLAY for dummy before dummy's hand is told.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 
 #include "network/driver_hooks.h"
@@ -29,9 +31,17 @@ using state::StepControl;
 
 namespace {
 
-// A command too long is held in its place, so that it is answered in turn.
-LineFramer pipeFramer(LineFramer::TooLong::Hold);
-bool partialSeen = false;  // the text without a line end was already there last tick
+// A command too long is held in its place, so that it is answered in turn. A host may end
+// its commands with a CR alone.
+LineFramer pipeFramer(LineFramer::TooLong::Hold, LineFramer::LoneCr::EndsLine);
+// Text without a line end is a command once the host has been quiet this long. A stream
+// keeps no message boundaries: a command the host writes at once may arrive in pieces, and
+// a host may write one in parts some tens of milliseconds apart. A piece taken as a command
+// of its own is answered apart and puts every later answer out of step for the rest of the
+// session, so the wait is far longer than such a split lasts; a host that ends its commands
+// with a line end never waits for it.
+constexpr std::int64_t kQuietEndsCommandMs = 500;
+std::int64_t lastArrivalMs = 0;  // when the last text arrived
 bool sessionReset = false;
 std::string vulnText, dealerText, handText;
 bool pipeOpen = false;
@@ -213,10 +223,15 @@ void playMade(const std::string& message) {
         SendPipeLine("ILLEGAL PLAY");
         return;
     }
+    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
+    if (const Status moved = MoveLinkCard(); !moved) {
+        pipeLogLine("<!> Card refused (" + moved.error().message + "): " + message);
+        SendPipeLine("ILLEGAL PLAY");
+        SendPipeLine("OK");
+        return;
+    }
     atFirstCardOfTrick();
     g.LinkGivenAction = 1;
-    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
-    MoveLinkCard();
     Drivers.PlayDriver();
     g.LinkGivenAction = 0;
     scoreIfOver();
@@ -227,6 +242,14 @@ void playOwn(const std::string& message) {
     auto& g = Glob;
     if (!startPlayIfDue() || g.NextPlayerKind != state::seat_kind::Computer) {
         pipeLogLine("<!> PLAY out of turn: " + message);
+        SendPipeLine("ILLEGAL PLAY");
+        return;
+    }
+    // As declarer, asked for dummy's card before dummy's hand is told: a card chosen now
+    // would be one the filler deal gave dummy, another seat's in truth. The host may tell
+    // the hand and ask again.
+    if (!LinkHandKnown(g.SeatToPlay & 3)) {
+        pipeLogLine("<!> PLAY refused: dummy's hand not given");
         SendPipeLine("ILLEGAL PLAY");
         return;
     }
@@ -329,7 +352,7 @@ PipeOpenResult OpenRobotPipe() {
     pipeOpen = true;
     sessionReset = true;
     pipeFramer.clear();
-    partialSeen = false;
+    lastArrivalMs = Links.milliseconds();
     return {true, {}};
 }
 
@@ -351,17 +374,15 @@ void Timer5Timer() {
             return;
         }
         pipeFramer.feed(*bytes);
-        partialSeen = false;
+        lastArrivalMs = Links.milliseconds();
     }
-    if (!pipeFramer.hasLine() && pipeFramer.hasPartial()) {
-        if (partialSeen) {
-            pipeFramer.endPartial();
-            partialSeen = false;
-        } else {
-            partialSeen = true;
-        }
+    if (!pipeFramer.hasLine() && pipeFramer.hasPartial() &&
+        Links.milliseconds() - lastArrivalMs >= kQuietEndsCommandMs) {
+        pipeFramer.endPartial();
     }
-    for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns()) {
+    // Commands are dropped only for running too far ahead (one too long is held): each
+    // drop is logged as it happens, whether or not the host sends more.
+    for (const LineFramer::DroppedRun& run : pipeFramer.takeDroppedRuns(true)) {
         pipeLogLine("<!> " + state::CountedNoun(run.count, "command", "commands") +
                     " too many ahead: dropped");
     }

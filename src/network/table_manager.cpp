@@ -4,7 +4,8 @@
 // reply to such a call or card is held until its echo arrives. Every line is checked
 // before it changes the game: a call or card must come from the seat to act, a hand must
 // be 13 distinct cards; anything else is logged in QVSocket.Log (when it is kept) and left
-// unanswered.
+// unanswered. A card the seat cannot hold is logged too, and answered "ILLEGAL PLAY" as the
+// drivers answer a card the engine refuses.
 #include "network/driver_hooks.h"
 #include "network/table_manager.h"
 
@@ -18,6 +19,7 @@
 #include "network/line_framer.h"
 #include "network/link_board.h"
 #include "network/network_services.h"
+#include "platform/message_loop.h"
 #include "state/code_tables.h"
 #include "state/config.h"
 #include "state/data_folders.h"
@@ -46,6 +48,7 @@ LinkHooks silentLinkHooks() {
     h.closePipe = [] {};
     h.armTimer5 = [](int) {};
     h.closeProgram = [] {};
+    h.milliseconds = platform::monotonicMilliseconds;
     return h;
 }
 
@@ -476,14 +479,20 @@ void playLine(std::string_view line) {
         refuseLine(line, "Card out of turn");
         return;
     }
+    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
+    if (!programsCard(actor)) {
+        if (const Status moved = MoveLinkCard(); !moved) {
+            refuseLine(line, "Card refused (" + moved.error().message + ")");
+            SendTableManagerLine("ILLEGAL PLAY");
+            return;
+        }
+    }
     if (g.TrickPause == 1) {
         Hooks.ClearTrick();
         Hooks.ShowTurnMarker();
         g.TrickPause = 0;
         Hooks.stopTimer1();
     }
-    g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
-    if (!programsCard(actor)) MoveLinkCard();
     Drivers.PlayDriver();
 }
 

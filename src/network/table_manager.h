@@ -3,6 +3,7 @@
 // are the window's; this code reaches them through LinkHooks.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ struct LinkHooks {
     void (*armTimer5)(int milliseconds);
     // Ends the program (the main window is closed).
     void (*closeProgram)();
+    // A monotonic clock in milliseconds: the platform's, a test's own in tests.
+    std::int64_t (*milliseconds)();
 };
 
 LinkHooks silentLinkHooks();

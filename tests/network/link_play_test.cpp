@@ -2,8 +2,11 @@
 // program without a window runs them (and without its start-up: only the link mode is
 // set). The test is the host or manager: it knows the four hands, plays its seats' lowest
 // legal cards and checks every card the program plays.
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "game/game_fixture.h"
 #include "network/link_board.h"
@@ -24,6 +27,39 @@ using quorvel::test::kNext;
 using quorvel::test::TableModel;
 
 constexpr const char* kSeatWords[] = {"NORTH", "SOUTH", "EAST", "WEST"};
+
+// North opens and declares, East leads.
+const Board kNorthDeclares{0,
+                           {"S AKQJT. H AKQ. D AK. C 432.", "S 987. H JT9. D QJT9. C AKQ.",
+                            "S 6543. H 8765. D 8765. C J.", "S 2. H 432. D 432. C T98765."},
+                           {}};
+
+// A card given for West that West cannot hold, in place of West's first card, on
+// kNorthDeclares: East has led, South (dummy, its hand told) has played.
+constexpr int kWestsFirstCard = 2;
+struct WrongCard {
+    const char* name;
+    int (*card)(const TableModel& model);
+    const char* why;  // as the log says it
+};
+const WrongCard kWrongCards[] = {
+    {"this program's hand", [](const TableModel& m) { return *m.hands[0].begin(); },
+     "this program's hand holds it"},
+    {"dummy's shown hand", [](const TableModel& m) { return *m.hands[1].begin(); },
+     "dummy's hand holds it"},
+    {"a card already played", [](const TableModel& m) { return m.trick.front().second; },
+     "it was played already"},
+};
+
+// Who holds what, as the link and the engine see it: a refused card leaves it as it was.
+struct DealState {
+    std::array<std::array<int, 13>, 4> owners = LinkCardOwner;
+    state::HandStrings hands = Glob.WorkingHands;
+    engine::SuitSeatMasks deal = engine::Engine.deals.BoardDeal.Deal;
+    engine::SuitSeatMasks work = engine::Engine.deals.WorkDeal.Deal;
+    int trick = Glob.TrickNumber, card = Glob.CardInTrick;
+    bool operator==(const DealState&) const = default;
+};
 
 class LinkPlayTest : public game::test::GameTest {
 protected:
@@ -63,6 +99,18 @@ protected:
         model.strain = static_cast<int>(quorvel::test::kSuits.find(Glob.ContractText.str()[1]));
     }
 
+    // The board just played is stored in the session with the real deal.
+    static void expectStoredDeal(const Board& board) {
+        const auto& stored = engine::Engine.deals.SessionDeals.Deals[Glob.BoardCount - 1];
+        for (int seat = 0; seat < 4; ++seat) {
+            const ParsedHand dealt = parseHandText(board.hands[seat]);
+            for (int suit = 0; suit < 4; ++suit) {
+                EXPECT_EQ(stored[seat][suit], dealt.masks[suit])
+                    << kSeatWords[seat] << " suit " << suit;
+            }
+        }
+    }
+
     std::string log(const char* name) const {
         std::ifstream in(program.path() / name, std::ios::binary);
         std::stringstream text;
@@ -98,6 +146,19 @@ protected:
         return written.substr(0, written.find("\r\n"));
     }
 
+    // NEW to the end of the auction of kNorthDeclares, the program at North: North opens,
+    // the others pass; the referee's model then starts the play.
+    void auction(TableModel& model) {
+        for (const char* command : {"NEW", "SETSCORING IMP", "SETROBOT NORTH", "SETVULN NONE",
+                                    "SETDEALER NORTH", "SETHAND N S AKQJT H AKQ D AK C 432"}) {
+            ASSERT_EQ(ask(command), "OK") << command;
+        }
+        ASSERT_NE(ask("BID").substr(0, 1), "P");
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
+        ASSERT_EQ(Glob.Declarer, 0);
+        startPlay(model);
+    }
+
     // One card: PLAY for North and South (the program declares from North), the host's
     // lowest legal card for East and West.
     void playOne(TableModel& model) {
@@ -123,21 +184,10 @@ protected:
 // 9 holds them: it is refused and logged, the deal stays as it was, and every PLAY after
 // it is answered with a card the seat may play.
 TEST_F(PipePlayTest, DummysHandToldAgainLateIsRefusedAndThePlayGoesOn) {
-    const Board board{0,
-                      {"S AKQJT. H AKQ. D AK. C 432.", "S 987. H JT9. D QJT9. C AKQ.",
-                       "S 6543. H 8765. D 8765. C J.", "S 2. H 432. D 432. C T98765."},
-                      {}};
-    TableModel model(board);
-    for (const char* command : {"NEW", "SETSCORING IMP", "SETROBOT NORTH", "SETVULN NONE",
-                                "SETDEALER NORTH", "SETHAND N S AKQJT H AKQ D AK C 432"}) {
-        ASSERT_EQ(ask(command), "OK") << command;
-    }
-    ASSERT_NE(ask("BID").substr(0, 1), "P");
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
-    ASSERT_EQ(Glob.Declarer, 0);
-    startPlay(model);
+    TableModel model(kNorthDeclares);
+    auction(model);
     playOne(model);  // East's lead starts the play
-    const std::string dummy = "SETHAND S " + board.hands[1];
+    const std::string dummy = "SETHAND S " + kNorthDeclares.hands[1];
     ASSERT_EQ(ask(dummy), "OK");
     while (model.played < 32) {
         playOne(model);
@@ -157,6 +207,63 @@ TEST_F(PipePlayTest, DummysHandToldAgainLateIsRefusedAndThePlayGoesOn) {
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(Glob.NextPlayerKind, Ended);
+}
+
+// A card the host gives for a seat that cannot hold it is refused, "ILLEGAL PLAY" then
+// "OK", logged with the card and the seat, and the deal is left as it was: the right card
+// is taken then, and the board is played out and stored with the real deal.
+TEST_F(PipePlayTest, ACardTheSeatCannotHoldIsRefusedAndTheBoardGoesOn) {
+    for (const WrongCard& row : kWrongCards) {
+        SCOPED_TRACE(row.name);
+        TableModel model(kNorthDeclares);
+        auction(model);
+        if (HasFatalFailure()) return;
+        while (model.played < 52) {
+            if (model.played == kWestsFirstCard) {
+                const int seat = model.leader;
+                const std::string word = cardWord(row.card(model));
+                const DealState before;
+                written.clear();
+                HandlePipeCommand("PLAYMADE " + word);
+                EXPECT_EQ(written, "ILLEGAL PLAY\r\nOK\r\n");
+                EXPECT_TRUE(DealState() == before);
+                EXPECT_NE(log("QVPipe.Log")
+                              .find("<!> Card refused (" + word + " for " + kSeatWords[seat] +
+                                    ": " + row.why + "): PLAYMADE " + word),
+                          std::string::npos)
+                    << log("QVPipe.Log");
+            }
+            playOne(model);
+            if (HasFatalFailure()) return;
+            if (model.played == 1) {
+                ASSERT_EQ(ask("SETHAND S " + kNorthDeclares.hands[1]), "OK");
+            }
+        }
+        EXPECT_EQ(Glob.NextPlayerKind, Ended);
+        expectStoredDeal(kNorthDeclares);
+    }
+}
+
+// As declarer, asked to play from dummy before dummy's cards are told, the program knows
+// none of them: it refuses and says why, and plays once the host has told them.
+TEST_F(PipePlayTest, PlayFromDummyBeforeItsHandIsToldIsRefused) {
+    TableModel model(kNorthDeclares);
+    auction(model);
+    playOne(model);  // East's lead
+    const DealState before;
+    written.clear();
+    HandlePipeCommand("PLAY");
+    EXPECT_EQ(written, "ILLEGAL PLAY\r\n");
+    EXPECT_TRUE(DealState() == before);
+    EXPECT_NE(log("QVPipe.Log").find("<!> PLAY refused: dummy's hand not given"), std::string::npos)
+        << log("QVPipe.Log");
+    ASSERT_EQ(ask("SETHAND S " + kNorthDeclares.hands[1]), "OK");
+    while (model.played < 52) {
+        playOne(model);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Glob.NextPlayerKind, Ended);
+    expectStoredDeal(kNorthDeclares);
 }
 
 // ---- The Table Manager ----
@@ -194,10 +301,13 @@ protected:
         return line;
     }
 
-    // The board with the program at `seat` as dummy: the manager makes the calls of its
-    // seats from the board and plays every card, each seat's lowest legal one, when the
-    // program asks for it. False at a line that does not fit the dialogue.
-    bool playAsDummy(const Board& board, int seat) {
+    // The board with the program at `seat`: the manager makes the calls of its seats from
+    // the board, tells dummy's cards when asked, plays each of its seats' lowest legal card
+    // when the program asks for it and says when a seat the program plays is to lead;
+    // `before` runs before each card it gives. False at a line that does not fit the
+    // dialogue.
+    bool playAt(const Board& board, int seat,
+                const std::function<void(const TableModel&)>& before = {}) {
         linkAt(state::link_mode::TableManager, seat);
         const std::string own = kSeatWords[seat];
         TableManagerConnected();
@@ -210,21 +320,43 @@ protected:
         feed(own + "'S CARDS : " + board.hands[seat]);
         TableModel model(board);
         std::array<std::size_t, 4> calls{};
+        // After a trick the program waits to be told when a seat it plays is to lead.
+        const auto toLead = [&](bool trickDone) {
+            const int leader = model.leader;
+            const bool programs = (leader == seat && seat != model.dummy) ||
+                                  (leader == model.dummy && seat == model.declarer);
+            if (trickDone && programs && model.played < 52)
+                feed(std::string(kSeatWords[leader]) + " TO LEAD");
+        };
         while (Glob.GamePhase != state::Phase::Play || Glob.NextPlayerKind != Ended) {
             const std::string line = nextLine();
             int asked = -1;
             for (int s = 0; s < 4; ++s) {
                 if (line.rfind(own + " ready for " + kSeatWords[s] + "'s ", 0) == 0) asked = s;
             }
+            const auto plays = line.find(" plays ");
+            if (model.declarer < 0 && Glob.GamePhase == state::Phase::Play) startPlay(model);
             if (asked >= 0 && line.ends_with("'s bid")) {
                 const auto& mine = board.calls[asked];
                 const std::size_t k = calls[asked]++;
                 feed(std::string(kSeatWords[asked]) + " " + (k < mine.size() ? mine[k] : "PASSES"));
             } else if (asked >= 0 && line.find("'s card to trick") != std::string::npos) {
-                if (model.declarer < 0) startPlay(model);
+                if (before) before(model);
                 const int card = model.lowestLegal(asked);
-                model.play(asked, card);
+                const bool trickDone = model.play(asked, card);
                 feed(std::string(kSeatWords[asked]) + " PLAYS " + cardWord(card));
+                toLead(trickDone);
+            } else if (line == own + " ready for dummy") {
+                feed("DUMMY'S CARDS : " + board.hands[model.dummy]);
+            } else if (plays != std::string::npos && plays + 9 == line.size()) {
+                // The program's card, its own or dummy's.
+                const int actor = static_cast<int>(
+                    std::find(std::begin(kSeatWords), std::end(kSeatWords), line.substr(0, plays)) -
+                    std::begin(kSeatWords));
+                const auto card = cardsOf(line.substr(plays + 8, 1) + line[plays + 7]);
+                if (actor > 3 || card.size() != 1 || !model.legal(actor, *card.begin()))
+                    return false;
+                toLead(model.play(actor, *card.begin()));
             } else if (line.rfind(own + " ", 0) != 0 || line.find("ready") != std::string::npos) {
                 return false;  // nothing, or anything but the program's own call
             }
@@ -245,18 +377,43 @@ TEST_F(TableManagerPlayTest, TheManagersLegalCardsAreTakenToTheLastTrick) {
                  "S A98764. H AK8. D AK. C 72.", "S KT32. H 43. D Q8743. C K8."},
                 {}};
     board.calls[1] = {"BIDS 4S"};
-    ASSERT_TRUE(playAsDummy(board, 0)) << transcript;
+    ASSERT_TRUE(playAt(board, 0)) << transcript;
     ASSERT_EQ(Glob.Declarer, 1);
     EXPECT_NE(transcript.find("> WEST PLAYS 7D\n< NORTH ready for NORTH's card to trick 11\n"),
               std::string::npos)
         << transcript;
     EXPECT_EQ(Glob.TrickNumber, 14);
-    for (int seat = 0; seat < 4; ++seat) {
-        const ParsedHand dealt = parseHandText(board.hands[seat]);
-        for (int suit = 0; suit < 4; ++suit) {
-            EXPECT_EQ(engine::Engine.deals.SessionDeals.Deals[0][seat][suit], dealt.masks[suit])
-                << kSeatWords[seat] << " suit " << suit;
-        }
+    expectStoredDeal(board);
+}
+
+// A card the manager gives for a seat that cannot hold it is refused with "ILLEGAL PLAY"
+// and logged with the card and the seat, the deal left as it was: the right card is taken
+// then, and the board is played out and stored with the real deal.
+TEST_F(TableManagerPlayTest, ACardTheSeatCannotHoldIsRefusedAndTheBoardGoesOn) {
+    Config.SocketLog = 1;
+    for (const WrongCard& row : kWrongCards) {
+        SCOPED_TRACE(row.name);
+        resetLinkState();
+        transcript.clear();
+        const auto wrongCard = [&](const TableModel& model) {
+            if (model.played != kWestsFirstCard) return;
+            const std::string line =
+                std::string(kSeatWords[model.leader]) + " PLAYS " + cardWord(row.card(model));
+            const DealState before;
+            const std::string unread = std::exchange(written, "");
+            feed(line);
+            EXPECT_EQ(written, "ILLEGAL PLAY\r\n");
+            EXPECT_TRUE(DealState() == before);
+            written = unread;
+            EXPECT_NE(log("QVSocket.Log")
+                          .find("<!> Card refused (" + line.substr(line.size() - 2) + " for " +
+                                kSeatWords[model.leader] + ": " + row.why + "): " + line),
+                      std::string::npos)
+                << log("QVSocket.Log");
+        };
+        ASSERT_TRUE(playAt(kNorthDeclares, 0, wrongCard)) << transcript;
+        EXPECT_EQ(Glob.TrickNumber, 14);
+        expectStoredDeal(kNorthDeclares);
     }
 }
 

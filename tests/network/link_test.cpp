@@ -1,5 +1,7 @@
 // The table-manager and robot links without a socket: line framing, the told hands and
 // the filler deal, ranges of bid explanations, and malformed lines on both links.
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <random>
@@ -165,8 +167,47 @@ protected:
         text.erase(text.find_last_not_of(' ') + 1);
         return text;
     }
+    // The robot pipe, its log kept, at a host whose writes are `reads`, one a tick (an empty
+    // one: nothing arrives that tick); the program's answers go to `answers`. The clock goes
+    // on by the pipe's timing at each tick (ticks()).
+    void hostAtPipe() {
+        Config.OneHandPlay = state::link_mode::Pipe;
+        Config.PipeLog = 1;
+        reads.clear();
+        answers.clear();
+        Links.milliseconds = [] { return clock; };
+        Links.openPipe = [] { return std::string(); };
+        Links.peekPipe = [] {
+            if (reads.empty()) return 0;
+            const int size = static_cast<int>(reads.front().size());
+            if (size == 0) reads.pop_front();
+            return size;
+        };
+        Links.readPipe = [](int) {
+            std::string bytes = std::move(reads.front());
+            reads.pop_front();
+            return std::optional<std::string>(std::move(bytes));
+        };
+        Links.writePipe = [](const std::string& bytes) {
+            answers += bytes;
+            return true;
+        };
+    }
+    static void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            Timer5Timer();
+            clock += std::max(Config.PipeTiming, 10);
+        }
+    }
+    std::string pipeLog() const {
+        std::ifstream in(program.path() / "QVPipe.Log", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     quorvel::test::TempFolder program;
     static inline std::string sent;
+    static inline std::deque<std::string> reads;
+    static inline std::string answers;
+    static inline std::int64_t clock = 0;
 };
 
 TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {
@@ -194,7 +235,7 @@ TEST_F(LinkBoardTest, HiddenHandsTakeTheUnseenCardsInOrder) {
     // player's highest card of its first suit.
     Glob.SeatToPlay = 2;  // East plays the club queen, which South was given
     Glob.CurrentCard = "CQ ";
-    MoveLinkCard();
+    ASSERT_TRUE(MoveLinkCard());
     EXPECT_EQ(hand(2, 0), "Q");
     EXPECT_EQ(hand(1, 0), "JT9876532");
     EXPECT_EQ(LinkCardOwner[0][2], 2);
@@ -226,7 +267,7 @@ TEST_F(LinkBoardTest, AnExchangeKeepsTheVoidsTheSeatsHaveShown) {
     shownOut[1][1] = 1;
     Glob.SeatToPlay = 2;
     Glob.CurrentCard = "CQ ";
-    MoveLinkCard();
+    ASSERT_TRUE(MoveLinkCard());
     EXPECT_EQ(hand(2, 0), "Q");
     EXPECT_EQ(hand(1, 1), "AKQ") << "South's diamonds stay as dealt";
     EXPECT_EQ(hand(1, 2), "A");
@@ -237,7 +278,7 @@ TEST_F(LinkBoardTest, AnExchangeKeepsTheVoidsTheSeatsHaveShown) {
     deal();
     shownOut = {};
     shownOut[1][1] = shownOut[2][1] = 1;
-    MoveLinkCard();
+    ASSERT_TRUE(MoveLinkCard());
     EXPECT_EQ(hand(1, 1), "AKQ");
     EXPECT_EQ(hand(1, 2), "-");
     EXPECT_EQ(hand(2, 0), "Q");
@@ -404,27 +445,8 @@ TEST_F(LinkBoardTest, TheSocketLogNeverTearsAReceivedLine) {
 // answered "OK" as any unknown command, whether it comes in one read or several, with a
 // line end or without one (taken once the pipe is quiet), or among other commands.
 TEST_F(LinkBoardTest, APipeCommandTooLongIsAnsweredOnceInItsPlace) {
-    static std::deque<std::string> reads;
-    static std::string answers;
-    Config.OneHandPlay = state::link_mode::Pipe;
-    Config.PipeLog = 1;
-    Links.openPipe = [] { return std::string(); };
-    // An empty read stands for a tick on which nothing arrives.
-    Links.peekPipe = [] {
-        if (reads.empty()) return 0;
-        const int size = static_cast<int>(reads.front().size());
-        if (size == 0) reads.pop_front();
-        return size;
-    };
-    Links.readPipe = [](int) {
-        std::string bytes = std::move(reads.front());
-        reads.pop_front();
-        return std::optional<std::string>(std::move(bytes));
-    };
-    Links.writePipe = [](const std::string& bytes) {
-        answers += bytes;
-        return true;
-    };
+    hostAtPipe();
+    Config.PipeTiming = 250;  // a tick a quarter of a second
     const std::string tooLong(LineFramer::kMaxLine * 3, 'X');
     const std::string third = tooLong.substr(0, tooLong.size() / 3);
     const struct {
@@ -442,7 +464,10 @@ TEST_F(LinkBoardTest, APipeCommandTooLongIsAnsweredOnceInItsPlace) {
          {"SETVULN NONE\r\n" + tooLong + "\r\nBID\r\n"},
          "OK\r\nOK\r\nILLEGAL BID\r\n",
          1},
-        {"without a line end, then another", {tooLong, "", "NEW\r\n"}, "OK\r\nOK\r\n", 1},
+        {"without a line end, then another after a quiet second",
+         {tooLong, "", "", "", "NEW\r\n"},
+         "OK\r\nOK\r\n",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -451,10 +476,9 @@ TEST_F(LinkBoardTest, APipeCommandTooLongIsAnsweredOnceInItsPlace) {
         Glob.GamePhase = state::Phase::Ready;
         reads.assign(c.reads.begin(), c.reads.end());
         answers.clear();
-        for (int tick = 0; tick < 12; ++tick) Timer5Timer();
+        ticks(12);
         EXPECT_EQ(answers, c.answers);
-        std::ifstream in(program.path() / "QVPipe.Log", std::ios::binary);
-        const std::string log{std::istreambuf_iterator<char>(in), {}};
+        const std::string log = pipeLog();
         int dropped = 0;
         for (std::size_t at = log.find("<!> 1 command too long: dropped\r\n");
              at != std::string::npos;
@@ -464,6 +488,70 @@ TEST_F(LinkBoardTest, APipeCommandTooLongIsAnsweredOnceInItsPlace) {
         EXPECT_EQ(dropped, c.dropped) << log.substr(0, 2000);
         CloseRobotPipe();
     }
+    Links = silentLinkHooks();
+}
+
+// The pipe is a stream, whose reads cut a host's writes anywhere: a command ends at its
+// line end (CR LF, LF or CR alone, the LF of a CR LF perhaps in a later read), and text
+// without one is a command only once the host has been quiet for half a second. Each is
+// one command, answered once.
+TEST_F(LinkBoardTest, PipeCommandsEndAtTheirLineEndsWhereverTheReadsCutThem) {
+    hostAtPipe();
+    Config.PipeTiming = 10;  // reads 10 ms apart
+    const auto quietFor = [](int ms) { return std::vector<std::string>(ms / 10, ""); };
+    const auto joined = [](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> reads;
+        for (auto& part : parts) reads.insert(reads.end(), part.begin(), part.end());
+        return reads;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> reads;
+        std::string early;  // answered within 480 ms of the last read
+        std::string answers;
+    } cases[] = {
+        {"one write", {"SETROBOT EAST\r\n"}, "OK\r\n", "OK\r\n"},
+        {"split 30 ms apart", joined({{"SETROB"}, quietFor(20), {"OT EAST\r\n"}}), "OK\r\n",
+         "OK\r\n"},
+        {"the LF of CR LF 60 ms later", joined({{"SETROBOT EAST\r"}, quietFor(50), {"\n"}}),
+         "OK\r\n", "OK\r\n"},
+        {"CR alone", {"SETVULN NONE\rSETROBOT EAST\r"}, "OK\r\nOK\r\n", "OK\r\nOK\r\n"},
+        {"LF alone", {"SETVULN NONE\nSETROBOT EAST\n"}, "OK\r\nOK\r\n", "OK\r\nOK\r\n"},
+        {"no line end", {"SETROBOT EAST"}, "", "OK\r\n"},
+        {"no line end, split 450 ms apart",
+         joined({{"SETROB"}, quietFor(440), {"OT EAST"}}), "", "OK\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPipeLog();
+        ASSERT_TRUE(OpenRobotPipe().connected);
+        Glob.YourSeat = 0;
+        reads.assign(c.reads.begin(), c.reads.end());
+        ticks(static_cast<int>(c.reads.size()) + 48);
+        EXPECT_EQ(answers, c.early);
+        ticks(12);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(Glob.YourSeat, 2) << "SETROBOT EAST is taken whole";
+        CloseRobotPipe();
+        answers.clear();
+    }
+    Links = silentLinkHooks();
+}
+
+// A host that runs more than 256 commands ahead: those beyond are dropped, and the log
+// says so as they are dropped, though no command comes after them.
+TEST_F(LinkBoardTest, PipeCommandsDroppedAheadAreLoggedAsTheyAreDropped) {
+    hostAtPipe();
+    StartPipeLog();
+    ASSERT_TRUE(OpenRobotPipe().connected);
+    std::string burst;
+    for (std::size_t i = 0; i < LineFramer::kMaxHeldLines + 44; ++i) burst += "SETSCORING IMP\r\n";
+    reads = {burst};
+    ticks(1);
+    EXPECT_EQ(answers, "OK\r\n");
+    EXPECT_NE(pipeLog().find("<!> 44 commands too many ahead: dropped\r\n"), std::string::npos)
+        << pipeLog().substr(0, 2000);
+    CloseRobotPipe();
     Links = silentLinkHooks();
 }
 

@@ -1,13 +1,15 @@
 // A robot host drives the built main program through its pipe (a local socket the test
 // serves): a whole board with the program as North and declarer, commands out of turn,
-// unknown and too long ones on the way; the program defending, with dummy's hand told
-// again once dummy has played; and a pipe closed in the middle of a board.
+// split over writes, unknown and too long ones, a card of the program's own hand given for
+// East and a PLAY for dummy before dummy's cards on the way; the program defending, with
+// dummy's hand told again once dummy has played; and a pipe closed in the middle of a board.
 #include <gtest/gtest.h>
 
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -59,8 +61,24 @@ protected:
 
     // Sends a command and returns the answer line; "" when none came within `wait` ms.
     std::string ask(const std::string& command, int wait = 20000) {
-        peer->write((command + "\r\n").c_str());
+        return askSplit(command + "\r\n", "", 0, wait);
+    }
+    // The same for a command written in two parts, `gap` ms apart, as a host's stream may
+    // write it; the line end is the host's to give.
+    std::string askSplit(const std::string& first, const std::string& rest, int gap,
+                         int wait = 20000) {
+        peer->write(first.c_str());
         peer->flush();
+        if (!rest.empty()) {
+            peer->waitForBytesWritten(1000);
+            QThread::msleep(static_cast<unsigned long>(gap));
+            peer->write(rest.c_str());
+            peer->flush();
+        }
+        return answer(wait);
+    }
+    // The next answer line; "" when none came within `wait` ms.
+    std::string answer(int wait = 20000) {
         while (buffer.find("\r\n") == std::string::npos) {
             if (!peer->waitForReadyRead(wait)) return "";
             buffer += peer->readAll().toStdString();
@@ -129,8 +147,9 @@ protected:
     void auction() {
         ASSERT_EQ(ask("NEW"), "OK");
         ASSERT_EQ(ask("SETSCORING IMP"), "OK");
-        ASSERT_EQ(ask("SETROBOT NORTH"), "OK");
-        ASSERT_EQ(ask("SETVULN NONE"), "OK");
+        // Split as a stream may split them: each is one command with one answer.
+        ASSERT_EQ(askSplit("SETROB", "OT NORTH\r\n", 30), "OK");
+        ASSERT_EQ(askSplit("SETVULN NONE\r", "\n", 60), "OK");
         ASSERT_EQ(ask("SETDEALER NORTH"), "OK");
         ASSERT_EQ(ask("SETHAND N S AKQJT H AKQ D AK C 432"), "OK");
         EXPECT_EQ(ask("BIDMADE 1C"), "ILLEGAL BID");  // North is to call, not East
@@ -160,7 +179,10 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     auction();
     EXPECT_EQ(ask("PLAY"), "ILLEGAL PLAY");  // East leads, not North
     EXPECT_EQ(ask(std::string(1 << 20, 'X')), "OK");  // too long: answered as unknown, logged
+    EXPECT_EQ(ask("PLAYMADE 4C"), "ILLEGAL PLAY");    // North's card for East
+    EXPECT_EQ(answer(), "OK");
     playOne();                               // East's lead starts the play
+    EXPECT_EQ(ask("PLAY"), "ILLEGAL PLAY");  // dummy's cards are not told yet
     ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
     EXPECT_EQ(ask("PLAYMADE ??", 500), "");  // no card: no answer
     for (int card = 1; card < 52; ++card) {
@@ -174,6 +196,10 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     EXPECT_NE(log.find("<!> Unknown command: FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Call refused: BIDMADE 1C"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> 1 command too long: dropped"), std::string::npos) << log;
+    EXPECT_NE(log.find("<!> Card refused (4C for EAST: this program's hand holds it)"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("<!> PLAY refused: dummy's hand not given"), std::string::npos) << log;
 }
 
 // The program defends as East against 4 spades by North; after two tricks dummy's cards
