@@ -267,10 +267,14 @@ Result<std::vector<ResultLine>> readBoardSection(state::TextFileReader& file,
             break;
         }
         if (blankRecord(r) || (r.mark == '*' && file.atEnd())) continue;
-        if (r.mark != ' ') return lineFault(malformed, path, r, "Column 8 of a result line is neither blank nor \"#\".");
+        if (r.mark != ' ') {
+            return lineFault(malformed, path, r,
+                             "Column 8 of a result line is neither blank nor \"#\".");
+        }
         if (static_cast<int>(results.size()) >= kMaxFieldResults) {
             return lineFault(malformed, path, r,
-                             "More than " + std::to_string(kMaxFieldResults) + " results on a board.");
+                             "More than " + std::to_string(kMaxFieldResults) +
+                                 " results on a board.");
         }
         const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
         if (!parsed) return parsed.error();
