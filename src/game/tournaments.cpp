@@ -2,6 +2,7 @@
 #include "game/tournaments.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -172,12 +173,19 @@ Result<std::string> tournamentText(const std::string& path, int cannotOpen) {
 }
 
 // The lines of a tournament file's text, read up to the end of the comment block that opens
-// them. A text whose last line has no line end was cut short, and any field of that line
-// may have been cut with it ("-140" read as "-14"): it is refused at that line.
+// them. A last line without a line end may have been cut inside: `unendedLine` is its
+// number then, and `everyLineFills` the last field that every result line read so far
+// fills, which a result line there must reach.
 struct OpenedText {
     state::TextFileReader file;
     CommentBlock head;
+    int unendedLine = 0;
+    std::optional<int> everyLineFills;
 };
+
+constexpr const char* kCutShort =
+    "The file ends inside this line, without a line end: it was cut short.";
+
 Result<OpenedText> openedText(std::string_view text, const Error& malformed,
                               const std::string& path) {
     OpenedText opened{state::TextFileReader::fromText(text), {}};
@@ -185,8 +193,11 @@ Result<OpenedText> openedText(std::string_view text, const Error& malformed,
         state::TextFileReader scan = opened.file;
         state::MarkedRecord last;
         while (!scan.atEnd()) last = state::ReadMarkedRecord(scan);
-        return lineFault(malformed, path, last,
-                         "The file ends inside this line, without a line end: it was cut short.");
+        // Blanks and tabs alone are what is left of a line cut at its start.
+        if (last.mark == ' ' && state::TrimBlanks(last.text).empty()) {
+            return fileFault(malformed, path, last.line, kCutShort);
+        }
+        opened.unendedLine = last.line;
     }
     const std::optional<state::MarkedRecord> first = nextRecord(opened.file);
     if (!first) return fileFault(malformed, path, 0, "The file is empty.");
@@ -194,14 +205,40 @@ Result<OpenedText> openedText(std::string_view text, const Error& malformed,
     return opened;
 }
 
+// The first column of the last field that a result line fills: 17 the contract, 25 the
+// declarer, 33 the tricks, 41 a score (in either of its columns), 57 the result, 65 the
+// tables; 0 when it fills none.
+int lastFieldFilled(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos) return 0;
+    const int column = static_cast<int>(end) + 9;
+    for (const int start : {65, 57, 41, 33, 25, 17}) {
+        if (column >= start) return start;
+    }
+    return 0;
+}
+
+// A result line of an opened tournament text. A last line without a line end that stops
+// before the last field every other result line fills was cut inside: its last field may
+// have lost digits ("-140" read as "-14"), so it is refused, never read short.
+Result<ResultLine> fieldResult(OpenedText& opened, const state::MarkedRecord& r, bool tenths,
+                               const Error& kind, const std::string& path) {
+    const int filled = lastFieldFilled(r.text);
+    if (r.line == opened.unendedLine && opened.everyLineFills && filled < *opened.everyLineFills) {
+        return lineFault(kind, path, r, kCutShort);
+    }
+    opened.everyLineFills = std::min(filled, opened.everyLineFills.value_or(filled));
+    return resultOf(r, tenths, kind, path);
+}
+
 bool blankColumns(std::string_view text, std::size_t first, std::size_t last) {
     return state::TrimBlanks(columns(text, first, last)).empty();
 }
 
 // The field values after a pairs file's header: `count` of them, nine a record, each in six
-// columns with two blank columns after it; match points in tenths. A value that runs into
-// the blank columns, or one beyond the count, means the values are not where the header
-// says: refused, never read cut or left out.
+// columns with two blank columns after it; match points in tenths. What the record holds
+// beyond the count is not read. A counted value that runs into its blank columns means the
+// values are not where the header says: refused, never read cut.
 Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count, bool tenths,
                                          const Error& malformed, const std::string& path) {
     std::vector<int> values;
@@ -219,15 +256,9 @@ Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count,
             return lineFault(malformed, path, r,
                              "Column 8 is not blank after " + valuesRead() + ".");
         }
-        for (std::size_t k = 0; k < 9; ++k) {
+        for (std::size_t k = 0; k < 9 && static_cast<int>(values.size()) < count; ++k) {
             const std::size_t from = 9 + 8 * k;
             const std::string where = std::to_string(from) + "-" + std::to_string(from + 5);
-            if (static_cast<int>(values.size()) == count) {
-                if (blankColumns(r.text, from, from + 7)) continue;
-                return lineFault(malformed, path, r,
-                                 "Columns " + where + " hold a field value beyond the header's " +
-                                     std::to_string(count) + ".");
-            }
             const std::optional<int> value =
                 decimalField(columns(r.text, from, from + 5), tenths ? 10 : 1);
             if (!value) {
@@ -246,19 +277,15 @@ Result<std::vector<int>> readFieldValues(state::TextFileReader& file, int count,
     return values;
 }
 
-// The result lines of board `board`, opened by `opener`, up to the next "#" record
-// (returned in `next`) or the end of the file. The field's match points and IMPs are the
-// totals of its pairs, two at a table: `fieldPairs` of them play each board at half as many
-// tables, and a board whose results count fewer tables has lost some (0: Butler's datums
-// tell nothing of the tables).
-Result<std::vector<ResultLine>> readBoardSection(state::TextFileReader& file,
-                                                 const state::MarkedRecord& opener, int board,
-                                                 bool tenths, int fieldPairs,
+// The result lines of the board opened by `opener`, up to the next "#" record (returned in
+// `next`) or the end of the file. A board may have been played at fewer tables than the
+// field holds: its figures come from the results it has.
+Result<std::vector<ResultLine>> readBoardSection(OpenedText& opened,
+                                                 const state::MarkedRecord& opener, bool tenths,
                                                  const Error& malformed, const std::string& path,
                                                  std::optional<state::MarkedRecord>& next) {
+    state::TextFileReader& file = opened.file;
     std::vector<ResultLine> results;
-    state::MarkedRecord last;
-    int tables = 0;
     next.reset();
     while (!file.atEnd()) {
         const state::MarkedRecord r = state::ReadMarkedRecord(file);
@@ -276,25 +303,16 @@ Result<std::vector<ResultLine>> readBoardSection(state::TextFileReader& file,
                              "More than " + std::to_string(kMaxFieldResults) +
                                  " results on a board.");
         }
-        const Result<ResultLine> parsed = resultOf(r, tenths, malformed, path);
+        const Result<ResultLine> parsed = fieldResult(opened, r, tenths, malformed, path);
         if (!parsed) return parsed.error();
-        // A result of the field stands for at least one table.
+        // A result of the field stands for at least one table: the figures count them.
         if (parsed.value().tables < 1) {
             return lineFault(malformed, path, r, "The tables in columns 65-67 are no count.");
         }
         results.push_back(parsed.value());
-        tables += parsed.value().tables;
-        last = r;
     }
     if (results.empty()) {
         return lineFault(malformed, path, opener, "The board opened here has no result line.");
-    }
-    if (tables < fieldPairs / 2) {
-        return lineFault(malformed, path, last,
-                         "The results of board " + std::to_string(board) + " end here after " +
-                             state::CountedNoun(tables, "table", "tables") + ": the field's " +
-                             std::to_string(fieldPairs) + " pairs play each board at " +
-                             std::to_string(fieldPairs / 2) + " tables.");
     }
     return results;
 }
@@ -389,9 +407,9 @@ Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std:
                                  std::to_string(team.boards.size() + 1) +
                                  ": table B's is missing.");
         }
-        const Result<ResultLine> lineA = resultOf(*a, false, malformed, path);
+        const Result<ResultLine> lineA = fieldResult(opened.value(), *a, false, malformed, path);
         if (!lineA) return lineA.error();
-        const Result<ResultLine> lineB = resultOf(*b, false, malformed, path);
+        const Result<ResultLine> lineB = fieldResult(opened.value(), *b, false, malformed, path);
         if (!lineB) return lineB.error();
         team.boards.emplace_back(lineA.value(), lineB.value());
         a = nextRecord(file);
@@ -419,19 +437,19 @@ Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const st
     if (header->mark != '!') {
         return lineFault(malformed, path, *header, "The header record needs \"!\" in column 8.");
     }
-    // The header's two fields stand in their columns, blank columns around them: a count
-    // that runs past column 27 ("1000") is not read cut to the columns ("10").
+    // The header holds the scoring in column 9 and the count in columns 17-27; what stands
+    // between and after them is not read. A count whose digits run on past column 27
+    // ("1000") is refused, not read cut to its columns ("100").
     const std::string method = columns(header->text, 9, 9);
     if (method != "0" && method != "1" && method != "2") {
         return lineFault(malformed, path, *header, "The scoring in column 9 is not 0, 1 or 2.");
     }
     pairs.method = method[0] - '0';
-    if (!blankColumns(header->text, 10, 16)) {
-        return lineFault(malformed, path, *header,
-                         "Columns 10-16 between the scoring and the count of field values are "
-                         "not blank.");
-    }
-    if (!blankColumns(header->text, 28, 127)) {
+    const auto digitAt = [&](std::size_t column) {
+        const std::string c = columns(header->text, column, column);
+        return !c.empty() && std::isdigit(static_cast<unsigned char>(c[0]));
+    };
+    if (digitAt(27) && digitAt(28)) {
         return lineFault(malformed, path, *header,
                          "The count of field values runs past column 27.");
     }
@@ -447,17 +465,14 @@ Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const st
     Result<std::vector<int>> values = readFieldValues(file, *count, tenths, malformed, path);
     if (!values) return values.error();
     pairs.values = std::move(values.value());
+    // Board n opens at the n-th "#" record: whatever stands between the values and the first
+    // one is not read.
     std::optional<state::MarkedRecord> next = nextRecord(file);
+    while (next && next->mark != '#') next = nextRecord(file);
     if (!next) {
         return fileFault(malformed, path, file.linesRead(),
                          "The file ends after its field values: no board follows.");
     }
-    if (next->mark != '#') {
-        return lineFault(malformed, path, *next,
-                         "After the header's " + std::to_string(*count) +
-                             " field values, board 1 needs \"#\" in column 8.");
-    }
-    const int fieldPairs = pairs.method == state::pairs_method::Butler ? 0 : *count;
     // One board section for each deal and no more: the reading stops at the first board
     // too many.
     for (int board = 1; board <= deals; ++board) {
@@ -467,7 +482,7 @@ Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const st
         }
         const state::MarkedRecord opener = *next;
         Result<std::vector<ResultLine>> results =
-            readBoardSection(file, opener, board, tenths, fieldPairs, malformed, path, next);
+            readBoardSection(opened.value(), opener, tenths, malformed, path, next);
         if (!results) return results.error();
         pairs.boards.push_back(std::move(results.value()));
     }

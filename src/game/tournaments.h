@@ -77,10 +77,10 @@ struct PairsTournamentFile {
 };
 
 // The text of tournament file `path` whose deal file holds `deals` deals: one board for
-// each deal. A text cut short (its last line without a line end), a field that runs past
-// its columns, or a board of a match-point or IMP field whose results count fewer tables
-// than the field's pairs fill is refused. Errors carry kTournamentMalformed and name the
-// file, the line and the reason.
+// each deal. A last line without a line end is read when it reaches the last field that
+// every other result line fills; one that stops short of it was cut, and is refused, as is
+// a field that runs past its columns. Errors carry kTournamentMalformed and name the file,
+// the line and the reason.
 Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std::string& path,
                                                int deals);
 Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const std::string& path,

@@ -117,6 +117,8 @@ ClockSeeds DealSeedsFromClock() {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// DOS editors and programs end a text file with this byte; it is not part of the text.
+constexpr char kEndOfFileByte = '\x1A';
 
 // The end of the line starting at `start` and the start of the next one.
 std::pair<std::size_t, std::size_t> lineEnd(std::string_view text, std::size_t start) {
@@ -131,6 +133,7 @@ std::pair<std::size_t, std::size_t> lineEnd(std::string_view text, std::size_t s
 
 TextFileReader TextFileReader::fromText(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.ends_with(kEndOfFileByte)) text.remove_suffix(1);
     TextFileReader reader;
     reader.m_text = std::string(text);
     return reader;

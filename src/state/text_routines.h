@@ -55,8 +55,9 @@ ClockSeeds DealSeedsFromClock();
 ClockSeeds DealSeedsFromClock(const ClockReading& now);
 
 // The lines of an 8-bit text file, read one at a time. A line ends at LF, CR LF or a lone
-// CR; a UTF-8 byte-order mark at the start of the file is not part of its first line. The
-// file is kept as one text, so a file of many short lines costs no more than its size.
+// CR. A UTF-8 byte-order mark at the start of the file is not part of its first line, nor
+// a DOS end-of-file byte (0x1A) at its very end part of its last. The file is kept as one
+// text, so a file of many short lines costs no more than its size.
 class TextFileReader {
 public:
     // Reads the whole file (found case-insensitively); fails when it cannot be opened.

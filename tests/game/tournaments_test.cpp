@@ -4,6 +4,7 @@
 #include "game/tournaments.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -387,64 +388,58 @@ TEST_F(TournamentsTest, TheShippedFilesFitTheirColumnsAndTheirCommentsReachTheSe
     EXPECT_EQ(tournaments, 4);
 }
 
-// The shipped tournaments cut short, or with a line lost or a field out of its columns: each
-// is refused with the file, the line and the reason, and the running session stays.
-TEST_F(TournamentsTest, AShippedTournamentCutOrShiftedIsRefusedAtItsLine) {
-    const fs::path folder = quorvel::test::installRoot() / "tourney";
-    std::map<std::string, std::string> shipped;
-    for (const std::string name : {"CUPTEAMS.TRS", "SPRINGMP.PRS", "SPRINGIM.PRS"}) {
-        const std::string deals = name.substr(0, name.size() - 4) + ".HND";
-        fs::copy_file(folder / deals, root.path() / deals);
-        const Result<std::string> text = platform::readWholeFile(folder / name);
-        ASSERT_TRUE(text.ok());
-        shipped[name] = text.value();
+// The shipped tournaments, their text and their deal file's, for a test to vary.
+class ShippedTournamentsTest : public TournamentsTest {
+protected:
+    void SetUp() override {
+        TournamentsTest::SetUp();
+        const fs::path folder = quorvel::test::installRoot() / "tourney";
+        for (const std::string name : {"CUPTEAMS", "SPRINGMP", "SPRINGIM"}) {
+            for (const std::string ext : {".TRS", ".PRS", ".HND"}) {
+                if (!fs::exists(folder / (name + ext))) continue;
+                const Result<std::string> text = platform::readWholeFile(folder / (name + ext));
+                ASSERT_TRUE(text.ok());
+                shipped[name + ext] = text.value();
+                if (ext == ".HND") root.write(name + ext, text.value());
+            }
+        }
     }
-    const std::string& team = shipped["CUPTEAMS.TRS"];
-    const std::string& mp = shipped["SPRINGMP.PRS"];
-    const std::string& imps = shipped["SPRINGIM.PRS"];
     // `text` with `from`, which it holds, replaced by `to`.
-    const auto edited = [](std::string text, const std::string& from, const std::string& to) {
+    static std::string edited(std::string text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? text : text.replace(at, from.size(), to);
-    };
-    const std::string cutShort = ": The file ends inside this line, without a line end: it was cut short.\n";
+    }
+    std::map<std::string, std::string> shipped;
+};
+
+const std::string kCutShort = ": The file ends inside this line, without a line end: it was cut short.";
+
+// The shipped tournaments cut inside a line, or with a field out of its columns: each is
+// refused with the file, the line and the reason, and the running session stays.
+TEST_F(ShippedTournamentsTest, AShippedTournamentCutOrShiftedIsRefusedAtItsLine) {
+    const std::string& team = shipped["CUPTEAMS.TRS"];
+    const std::string& mp = shipped["SPRINGMP.PRS"];
     const RefusedFile cases[] = {
         {"a team file cut inside its last line (-140 read as -14)", "CUPTEAMS.TRS",
          team.substr(0, team.rfind("0\t-1\t1")),
-         "Team Match File format error.\nCUPTEAMS.TRS, line 17" + cutShort +
-             "[         3S      E       3               14]"},
-        {"a team file whose last line lost its line end", "CUPTEAMS.TRS", team.substr(0, team.size() - 2),
-         "Team Match File format error.\nCUPTEAMS.TRS, line 17" + cutShort +
-             "[         3S      E       3               140     -1      1]"},
-        {"a pairs file cut inside its last board (1 of its 4 results kept)", "SPRINGMP.PRS",
-         mp.substr(0, mp.rfind("\t\t2D  \tS\t-1")),
-         "Pair Match File format error.\nSPRINGMP.PRS, line 38: The results of board 8 end here after 1 "
-         "table: the field's 12 pairs play each board at 6 tables.\n"
-         "[         3S      E       -1      50              5       1]"},
-        {"a result line lost inside a board", "SPRINGIM.PRS", edited(imps, "\t\t3NX \tN\t-4\t\t1100\t-15\t1\r\n", ""),
-         "Pair Match File format error.\nSPRINGIM.PRS, line 20: The results of board 4 end here after 5 "
-         "tables: the field's 12 pairs play each board at 6 tables.\n"
-         "[         2H      S       -3              300     -4      1]"},
-        {"a header count running past its columns (1000 read as 10)", "SPRINGMP.PRS",
+         "Team Match File format error.\nCUPTEAMS.TRS, line 17" + kCutShort +
+             "\n[         3S      E       3               14]"},
+        {"a pairs file cut inside its last line, before its tables", "SPRINGMP.PRS",
+         mp.substr(0, mp.size() - 3),
+         "Pair Match File format error.\nSPRINGMP.PRS, line 41" + kCutShort +
+             "\n[         3S      E       3               140     0.5]"},
+        {"a last line of blanks and tabs without a line end", "SPRINGMP.PRS", mp + "\t\t  ",
+         "Pair Match File format error.\nSPRINGMP.PRS, line 42" + kCutShort},
+        {"a header count running past its columns (1000 read as 100)", "SPRINGMP.PRS",
          edited(mp, "!0                12", "!0                1000"),
          "Pair Match File format error.\nSPRINGMP.PRS, line 3: The count of field values runs past column "
          "27.\n[!0                1000]"},
-        {"a scoring running into the blank columns", "SPRINGMP.PRS", edited(mp, "!0 ", "!01"),
-         "Pair Match File format error.\nSPRINGMP.PRS, line 3: Columns 10-16 between the scoring and the "
-         "count of field values are not blank.\n[!01               12]"},
         {"a field value running into the blank columns", "SPRINGMP.PRS",
          edited(mp, "          23.5      23", "           23.5     23"),
          "Pair Match File format error.\nSPRINGMP.PRS, line 4: The field value in columns 9-14 runs into "
          "columns 15-16, which stay blank.\n"
          "[    23.5     23      22    21.5      21      20      20      19    18.5]"},
-        {"a field value beyond the header's count", "SPRINGIM.PRS", edited(imps, "!1                12", "!1                11"),
-         "Pair Match File format error.\nSPRINGIM.PRS, line 5: Columns 25-30 hold a field value beyond the "
-         "header's 11.\n[     -5      -8     -11]"},
-        {"a record of values beyond the header's count", "SPRINGIM.PRS",
-         edited(imps, "!1                12", "!1                 9"),
-         "Pair Match File format error.\nSPRINGIM.PRS, line 5: After the header's 9 field values, board 1 "
-         "needs \"#\" in column 8.\n[     -5      -8     -11]"},
     };
     for (const RefusedFile& c : cases) expectRefused(c);
 
@@ -458,8 +453,93 @@ TEST_F(TournamentsTest, AShippedTournamentCutOrShiftedIsRefusedAtItsLine) {
     EXPECT_FALSE(TournamentLines());
     EXPECT_EQ(Tournament.TournamentLinesError, 1);
     ASSERT_EQ(Log.boxes.size(), 1u);
-    EXPECT_EQ(Log.boxes[0].second, "Pair Match File format error.\nSPRINGMP.PRS, line 41" + cutShort +
-                                       "[         3S      E       3               140     0.]");
+    EXPECT_EQ(Log.boxes[0].second, "Pair Match File format error.\nSPRINGMP.PRS, line 41" + kCutShort +
+                                       "\n[         3S      E       3               140     0.]");
+}
+
+// The shipped tournaments in forms their format allows, as a club's scoring program or an
+// editor may write them: each is read, and a board's field figures are those its results
+// give, however many tables played it.
+TEST_F(ShippedTournamentsTest, EveryFormTheFormatAllowsIsReadWithTheFiguresOfItsResults) {
+    const std::string& mp = shipped["SPRINGMP.PRS"];
+    const std::string& imps = shipped["SPRINGIM.PRS"];
+    const std::string mpHeader = "!0                12";
+    const std::string impHeader = "!1                12";
+    struct Variant {
+        const char* name;
+        std::string file, text;
+        int values;  // the field values read
+        int board;   // the board whose field is checked
+        int results, tables, top, bottom;
+        double crossImpFactor = 1.0;
+        bool dealsEndWithEof = false;  // the deal file ends with the DOS end-of-file byte
+    };
+    const Variant variants[] = {
+        {"match points as shipped", "SPRINGMP.PRS", mp, 12, 1, 3, 6, 50, 0},
+        // Four tables of a six-table field played board 3: a top of 3 match points.
+        {"a board played at 4 of the field's 6 tables", "SPRINGMP.PRS",
+         edited(mp, "\t\t2H  \tN\t3\t140\t\t2.5\t6\r\n",
+                "\t\t4H  \tN\t4\t420\t\t3\t1\r\n\t\t2H  \tN\t3\t140\t\t2\t1\r\n"
+                "\t\t2H  \tN\t2\t110\t\t1\t1\r\n\t\t3H  \tN\t-1\t\t100\t0\t1\r\n"),
+         12, 3, 4, 4, 30, 0},
+        {"a file ending inside its last board, at a line end", "SPRINGMP.PRS",
+         mp.substr(0, mp.rfind("\t\t2D  \tS\t-2")), 12, 8, 2, 9, 50, 30},
+        {"an IMP board at 5 tables", "SPRINGIM.PRS", edited(imps, "\t\t3NX \tN\t-4\t\t1100\t-15\t1\r\n", ""),
+         12, 4, 5, 5, 0, 0, (17.0 / 67 + -4.0 / -32) / 2},
+        {"a last line without a line end", "SPRINGMP.PRS", mp.substr(0, mp.size() - 2), 12, 8, 4, 6, 50, 0},
+        {"the end-of-file byte after the last line end, in both files", "SPRINGMP.PRS", mp + "\x1A", 12, 8, 4,
+         6, 50, 0, 1.0, true},
+        {"the end-of-file byte after a last line without a line end", "SPRINGMP.PRS",
+         mp.substr(0, mp.size() - 2) + "\x1A", 12, 8, 4, 6, 50, 0},
+        {"text between the scoring and the count", "SPRINGMP.PRS", edited(mp, mpHeader, "!0 pairs          12"),
+         12, 1, 3, 6, 50, 0},
+        {"text after the count", "SPRINGMP.PRS", edited(mp, mpHeader, mpHeader + "  pairs, 6 tables"), 12, 1, 3,
+         6, 50, 0},
+        {"a value beyond the count on its last record", "SPRINGIM.PRS",
+         edited(imps, impHeader, "!1                11"), 11, 1, 3, 6, 0, 0, (2.0 / 10 + -3.0 / -15) / 2},
+        {"a value record beyond the count", "SPRINGIM.PRS", edited(imps, impHeader, "!1                 9"), 9, 1,
+         3, 6, 0, 0, (2.0 / 10 + -3.0 / -15) / 2},
+        {"text and a comment line between the values and board 1", "SPRINGMP.PRS",
+         edited(mp, "       #Board 1\r\n", "       =Scored by the club\r\n        6 tables\r\n       #Board 1\r\n"),
+         12, 1, 3, 6, 50, 0},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string deals = v.file.substr(0, v.file.size() - 4) + ".HND";
+        root.write(deals, shipped[deals] + (v.dealsEndWithEof ? "\x1A" : ""));
+        root.write(v.file, v.text);
+        Log.boxes.clear();
+        ASSERT_TRUE(StartPairsTournament(file(v.file.c_str())));
+        EXPECT_TRUE(Log.boxes.empty());
+        EXPECT_EQ(Glob.BoardCount, 8);
+        EXPECT_EQ(Glob.FieldTotalCount, v.values);
+        Glob.BoardNumber = v.board;
+        ASSERT_TRUE(TournamentLines());
+        EXPECT_EQ(Glob.TravelResultCount, v.results);
+        EXPECT_EQ(Glob.TravelTables, v.tables);
+        EXPECT_EQ(Glob.TravelTop, v.top);
+        EXPECT_EQ(Glob.TravelBottom, v.bottom);
+        EXPECT_DOUBLE_EQ(Glob.CrossImpFactor, v.crossImpFactor);
+        CurrentTournamentFile.clear();
+        Glob.PairsTournament = 0;
+    }
+    // The values beyond the count are not read: the last of 11 is the eleventh.
+    root.write("SPRINGIM.PRS", edited(imps, impHeader, "!1                11"));
+    ASSERT_TRUE(StartPairsTournament(file("SPRINGIM.PRS")));
+    EXPECT_EQ(Glob.DatumTable[10], -8);
+    EXPECT_EQ(Glob.DatumTable[11], 0);
+
+    // A team file whose last line has no line end, and one ending with the end-of-file byte.
+    const std::string& team = shipped["CUPTEAMS.TRS"];
+    for (const std::string& text : {team.substr(0, team.size() - 2), team + "\x1A"}) {
+        root.write("CUPTEAMS.TRS", text);
+        Log.boxes.clear();
+        ASSERT_TRUE(StartTeamTournament(file("CUPTEAMS.TRS")));
+        EXPECT_TRUE(Log.boxes.empty());
+        EXPECT_EQ(Glob.BoardScoreTable.ThirdNsScore[7], -140);
+        EXPECT_EQ(Glob.BoardScoreTable.ThirdContract[7], "3S  ");
+        CurrentTournamentFile.clear();
+    }
 }
 
 // A tournament file as read, one value a line: its comments, and table A's and table B's
@@ -470,7 +550,7 @@ std::string shownValues(const std::vector<std::string>& comments) {
     return shown;
 }
 std::string shownValues(const ResultLine& r) {
-    return r.contract + " " + std::to_string(r.declarer) + " " + std::to_string(r.tricks) + " " +
+    return "result " + r.contract + " " + std::to_string(r.declarer) + " " + std::to_string(r.tricks) + " " +
            std::to_string(r.nsScore) + " " + std::to_string(r.result) + " " + std::to_string(r.tables) + "\n";
 }
 std::string shownValues(const TeamTournamentFile& team) {
@@ -488,22 +568,24 @@ std::string shownValues(const PairsTournamentFile& pairs) {
     return shown;
 }
 
-// Every cut point of the shipped team file and of the shipped match-point and IMP pairs
-// files, from the empty text to the whole one: each cut is read with every value of the
-// whole file, or refused at the line where the cut text ends.
-TEST_F(TournamentsTest, EveryCutOfAShippedTournamentIsRefusedAtItsLineOrReadWhole) {
+// Every cut point of each shipped tournament, from the empty text to the whole one. A cut
+// inside a line is refused at the line where the cut text ends. A cut at a line end (before
+// it, inside it or after it) is refused there too, or is read with the values of the whole
+// file's lines up to the cut, unaltered.
+TEST_F(TournamentsTest, EveryCutOfAShippedTournamentIsRefusedAtItsLineOrReadUpToTheCut) {
     constexpr int kDeals = 8;  // of each shipped tournament
-    for (const std::string name : {"CUPTEAMS.TRS", "SPRINGMP.PRS", "SPRINGIM.PRS"}) {
+    for (const std::string name : {"CUPTEAMS.TRS", "SPRINGMP.PRS", "SPRINGIM.PRS", "SPRINGBU.PRS"}) {
         SCOPED_TRACE(name);
         const Result<std::string> shipped =
             platform::readWholeFile(quorvel::test::installRoot() / "tourney" / name);
         ASSERT_TRUE(shipped.ok());
         const std::string& text = shipped.value();
+        const bool team = name.ends_with(".TRS");
         const auto read = [&](std::string_view part) -> Result<std::string> {
-            if (name.ends_with(".TRS")) {
-                const Result<TeamTournamentFile> team = parseTeamTournament(part, name, kDeals);
-                if (!team) return team.error();
-                return shownValues(team.value());
+            if (team) {
+                const Result<TeamTournamentFile> file = parseTeamTournament(part, name, kDeals);
+                if (!file) return file.error();
+                return shownValues(file.value());
             }
             const Result<PairsTournamentFile> pairs = parsePairsTournament(part, name, kDeals);
             if (!pairs) return pairs.error();
@@ -511,22 +593,39 @@ TEST_F(TournamentsTest, EveryCutOfAShippedTournamentIsRefusedAtItsLineOrReadWhol
         };
         const Result<std::string> whole = read(text);
         ASSERT_TRUE(whole.ok()) << whole.error().message;
-        int refused = 0, readWhole = 0;
+        // The whole file's values up to its `results`-th result line.
+        const auto upTo = [&](int results) {
+            std::size_t end = 0;
+            for (int k = 0; k <= results && end != std::string::npos; ++k) {
+                end = whole.value().find("result ", k == 0 ? 0 : end + 1);
+            }
+            return whole.value().substr(0, end == std::string::npos ? std::string::npos
+                                                                     : whole.value().rfind('\n', end) + 1);
+        };
+        int refused = 0, readUpToCut = 0;
         std::vector<std::string> misread, misplaced;
         for (std::size_t cut = 0; cut <= text.size(); ++cut) {
             const std::string_view part = std::string_view(text).substr(0, cut);
+            const bool atLineEnd = cut == 0 || cut == text.size() || std::strchr("\r\n", text[cut - 1]) ||
+                                   std::strchr("\r\n", text[cut]);
+            state::TextFileReader lines = state::TextFileReader::fromText(part);
+            int resultLines = 0;
+            while (!lines.atEnd()) {
+                const std::string line = lines.readLine();
+                // The shipped files' result lines: table A's opens with its "#" mark in
+                // column 8, every other one with two tabs.
+                if (line.starts_with("\t\t") || (team && line.starts_with("       #"))) ++resultLines;
+            }
+            const int line = lines.linesRead();
             const Result<std::string> values = read(part);
             if (values.ok()) {
-                if (values.value() == whole.value()) {
-                    ++readWhole;
+                if (atLineEnd && values.value() == upTo(resultLines)) {
+                    ++readUpToCut;
                 } else {
                     misread.push_back(std::to_string(cut));
                 }
                 continue;
             }
-            state::TextFileReader lines = state::TextFileReader::fromText(part);
-            while (!lines.atEnd()) lines.readLine();
-            const int line = lines.linesRead();
             const std::string place = "\n" + name + (line > 0 ? ", line " + std::to_string(line) : "") + ": ";
             const Error& error = values.error();
             if (error.code == kTournamentMalformed && error.line == line &&
@@ -536,15 +635,17 @@ TEST_F(TournamentsTest, EveryCutOfAShippedTournamentIsRefusedAtItsLineOrReadWhol
                 misplaced.push_back(std::to_string(cut) + ": " + error.message);
             }
         }
-        std::printf("%s: %zu cuts, %d refused at the line where the cut ends, %d read whole\n",
-                    name.c_str(), text.size() + 1, refused, readWhole);
+        std::printf("%s: %zu cuts, %d refused at the line where the cut ends, %d read up to the cut\n",
+                    name.c_str(), text.size() + 1, refused, readUpToCut);
         const auto first = [](const std::vector<std::string>& cuts) {
             std::string shown;
             for (std::size_t i = 0; i < cuts.size() && i < 5; ++i) shown += "\n  at byte " + cuts[i];
             return shown;
         };
-        EXPECT_TRUE(misread.empty()) << misread.size() << " cuts read with other values:" << first(misread);
+        EXPECT_TRUE(misread.empty()) << misread.size()
+                                     << " cuts read inside a line or with other values:" << first(misread);
         EXPECT_TRUE(misplaced.empty()) << misplaced.size() << " cuts refused elsewhere:" << first(misplaced);
+        EXPECT_GE(readUpToCut, 3) << "the whole file, and the file without its last line end";
     }
 }
 

@@ -218,6 +218,17 @@ TEST(HandFile, AFileCutShortSaysWhere) {
     }
 }
 
+// DOS programs end a file with the end-of-file byte 0x1A: it is no board, and a last line
+// before it is read as if the file ended there.
+TEST(HandFile, ADosEndOfFileByteEndsTheText) {
+    const std::string board1 = oneBoard("         1      NONE    N", kSuitsBySeat);
+    for (const std::string& text : {board1 + "\x1A", board1.substr(0, board1.size() - 1) + "\x1A"}) {
+        const HandFileParse read = handFileOf(text);
+        ASSERT_TRUE(read.boards.ok()) << read.boards.error().message;
+        EXPECT_EQ(read.boards.value().deals.count, 1);
+    }
+}
+
 TEST(HandFile, ThirtyThirdBoardEndsTheReading) {
     const std::string text = formatHandFile({}, sampleBoards(32), 1) +
                              oneBoard("        33      NONE    N", {"garbage"});
