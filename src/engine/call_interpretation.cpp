@@ -18,7 +18,11 @@ void setAlert(int number) {
     Engine.auction.Slots.AlertNumber = static_cast<std::uint16_t>(number);
 }
 
-// Step A: the flags of the call.
+// The flags the readings below use: the bid a double doubles; whether an opponent or partner
+// made the last bid; whether the call raises partner, gives preference, or is strong (not at
+// the last bid's level nor the cheapest one above it, a reverse, or after partner replied to
+// an ask); whether a double or redouble still stands. The seat's point minima are kept for
+// the closing checks.
 void prepare(Reading& r) {
     auto& s = si();
     r.tpMin0 = s.WTpMin[r.s];
@@ -109,7 +113,10 @@ void prepare(Reading& r) {
     }
 }
 
-// Step B: answers to the ace asks. True when the call was one (nothing more is read).
+// Answers to the ace, key-card, king and trump-queen asks: they record what they show and set
+// the alert (nothing when the answers are read by hand). True when the call was such an answer,
+// or a 4C or 5C ace ask, and nothing more is read; a 5NT that continues the ask goes on to the
+// notrump reading.
 bool aceAnswer(Reading& r) {
     auto& s = si();
     const auto& sum = Sum();
@@ -217,7 +224,11 @@ bool eightCardFit(int a, int b) {
     return false;
 }
 
-// Step N: notrump bids.
+// A notrump bid. 4NT may alert as an ask; it and a 5NT that continues a key-card ask force
+// and show the points a slam needs with partner's. Up to 6NT the points are raised to the
+// level's target less partner's shown values and capped by the level's width. Except at 4NT
+// and 5NT the bid denies a void, and (below 7NT) an eight-card fit in a major partner has
+// shown.
 void notrumpBid(Reading& r) {
     auto& s = si();
     const int level = r.call.level;
@@ -282,7 +293,7 @@ void notrumpBid(Reading& r) {
     }
 }
 
-// Step R.
+// A redouble shows at least six points (four at the floor).
 void redouble(Reading& r) {
     auto& s = si();
     raiseTo(s.WTpMin[r.s], 6);
@@ -304,7 +315,10 @@ bool shownThreeSomewhere(int seat) {
     return false;
 }
 
-// Step X: a double.
+// A double. Of a suit the opponents have shown little of, it is for penalty. A low double of
+// a suit the doubler has not shown, while partner has shown nothing, no fit is known and
+// enough suits are unbid, is for takeout: points by the level and length in the unbid suits.
+// Any other double is for penalty.
 void doubleCall(Reading& r) {
     auto& s = si();
     const int d = r.doubledStrain, k = r.doubledLevel;
@@ -337,7 +351,11 @@ void doubleCall(Reading& r) {
     penaltyRule(r, d, k);
 }
 
-// Step P: a pass.
+// A pass. Passing partner's suit bid shows some support for it (seven trumps together after
+// a key-card sequence), and passing a minor denies a major fit. While a double stands nothing
+// more is read, except that passing partner's double of a suit partner has not shown converts
+// it for penalty. Otherwise the pass caps the seat's points below what bidding on would need:
+// in an eight-card fit the total points, else the high-card points by the last bid's level.
 void passCall(Reading& r) {
     auto& s = si();
     const auto& sum = Sum();
@@ -435,7 +453,12 @@ void passCall(Reading& r) {
     lowerTo(s.WHcpMax[r.s], s.WTpMax[r.s]);
 }
 
-// Step E: the closing checks.
+// The closing checks keep the seat's ranges consistent: every maximum at most 40, every
+// minimum and floor within its maximum, the bid suit's length minima within their maxima.
+// Unless the call was strong or a cue bid: a notrump bid up to 3NT under a force claims three
+// points less (never less than before it); a call other than notrump made while a double
+// stands or under a one-round force, and a suit bid below game under a game force, give back
+// the points they claimed.
 void closingChecks(Reading& r) {
     auto& s = si();
     const int seat = r.s;

@@ -96,7 +96,8 @@ void CardRecorder::place(int seat, int suit, int rank) {
     if (!(flags & kPlayedMark)) flags = static_cast<std::uint8_t>(kPlayedMark | seat);
 }
 
-// Lead rule 1: the opening lead in notrump shows length unless partner has shown the suit.
+// The opening lead in notrump shows length: three cards, or two when in every other suit an
+// opponent has shown three; nothing when partner has shown the suit.
 void CardRecorder::openingLeadLength() {
     auto& si = Engine.inference.SeatInference;
     const int q = partnerOf(P);
@@ -132,7 +133,9 @@ void CardRecorder::defenderLead() {
     cardAbove();
 }
 
-// Lead rule 3: a defender's second lead of the suit.
+// A defender's lead of a suit it has played once before, with eight or more cards out: the
+// second or third card out shows the card below it (unless dummy holds just that card); the
+// third card or lower says the leader lacks the suit's top card.
 void CardRecorder::secondLead() {
     if (pos.PlaySuitCount[c] < 8 || p.PlayedCount[c][P] != 1) return;
     if ((y == 1 || y == 2) && !dummyExactly(c, y + 1)) {
@@ -146,7 +149,10 @@ void CardRecorder::secondLead() {
     }
 }
 
-// Lead rule 4: the card above the lead is denied; the notrump return is recorded.
+// A defender's lead denies the card above it (not for the top card, a human's second card,
+// a card above that is below the ten, the ace after its own lead of the second card, or when
+// signals are not trusted). In notrump, partner's first return of the opening lead's suit is
+// recorded.
 void CardRecorder::cardAbove() {
     const int above = abs(c, y - 1);
     const bool aceAfterKingLead =
@@ -164,7 +170,9 @@ void CardRecorder::cardAbove() {
     }
 }
 
-// Lead rule 5: an honour lead shows the card below (or, Rusinow, the card above).
+// A defender's lead early in a suit (ten or more cards out): the top two cards show the card
+// below (or, Rusinow, the card above); the third to sixth show it or deny the card above, as
+// the lead options say; a lower card is a low lead.
 void CardRecorder::honourLead() {
     const bool dummyNext = !firstTrick() && dummyExactly(c, y + 1);
     if (y <= 1) {
@@ -288,7 +296,7 @@ void CardRecorder::countSlot() {
     }
 }
 
-// Common rule 1, at the fourth card: the finesse position places a defender without a card.
+// At the fourth card: the finesse position places a defender without a card.
 void CardRecorder::finessePositions() {
     if (inf.FinesseSeat[s] != 4) return;
     const int second = seatAt(1), third = seatAt(2), fourth = seatAt(3);
@@ -386,7 +394,7 @@ void CardRecorder::finessePositions() {
     if (d >= 0) deny(F, s, abs(s, d), true);
 }
 
-// Common rule 2: the first two suits declarer's side leads in notrump.
+// The first two suits declarer's side leads in notrump, in the first five tricks.
 void CardRecorder::notrumpSuits() {
     if (!nt() || t.StartPly != 0 || !onDeclarerSide(P) || t.TricksLeft <= 7) return;
     if (pos.PlaySuitCount[c] < 10 || p.PlayedCount[c][P] != 0) return;
@@ -397,7 +405,7 @@ void CardRecorder::notrumpSuits() {
     }
 }
 
-// Common rule 3: declarer played fourth; third hand's card limits what it holds.
+// Declarer played fourth: third hand's card limits what it holds.
 void CardRecorder::thirdHandBeforeDeclarer() {
     if (t.StartPly != 3 || P != declarer || inf.ThirdHandSeat[c] != 4) return;
     if (pos.PlaySuitCount[c] < 7) return;
@@ -466,7 +474,8 @@ void CardRecorder::thirdHandBeforeDeclarer() {
     record();
 }
 
-// Common rule 4: second hand high in front of dummy; true when it recorded.
+// Second hand high in front of dummy shows the cards next to it, as a drop does; true when
+// it recorded.
 bool CardRecorder::secondHandHigh() {
     if (t.StartPly == 1 && inf.DropSeat[s] != 4) return false;
     if (t.StartPly != 1 && t.StartPly != 3) return false;
@@ -496,7 +505,7 @@ bool CardRecorder::secondHandHigh() {
     return true;
 }
 
-// Common rule 5: a card dropped under a winner shows the cards next to it.
+// A card dropped under a winner shows the cards next to it.
 void CardRecorder::dropsUnderWinner() {
     if ((t.StartPly == 1 || t.StartPly == 2) && inf.DropSeat[s] != 4) return;
     inf.DropSeat[s] = 4;
@@ -542,7 +551,7 @@ void CardRecorder::dropsUnderWinner() {
     }
 }
 
-// Common rule 6, at the fourth card: honours placed or denied by who won the trick.
+// When all four followed suit: honours placed or denied by who won the trick.
 void CardRecorder::placedHonours() {
     const int second = seatAt(1), third = seatAt(2);
     const std::uint16_t dummy = holding(s, t.Dummy), lead = holding(s, L);

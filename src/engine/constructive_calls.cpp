@@ -393,10 +393,13 @@ void rescue() {
 
 namespace {
 
-// CompetitiveBid once our side has acted (and GameBid without a fit): with no fit and fewer
-// than four cards of s, our own long suit takes its place, or without one the choice below;
-// then TakeoutOrBid.
-void competitiveAfterFirstAction() {
+// TakeoutOrBid after a look at the fit. With no fit and fewer than four cards of s, our own
+// long suit takes its place (a pass when that is the last bid's strain and the bid stands
+// doubled or redoubled), or without one the choice below. Entered from CompetitiveBid when
+// our side has acted or, with ten half-tricks or more, (half-tricks - 10) / 2 is a level at
+// which s is above the last bid; and from GameBid with no fit and fewer than four cards of a
+// suit s.
+void takeoutOrBidAfterFitCheck() {
     auto& j = J();
     const int s = s_();
     if (F_() == 0 && s <= Spades && ourLen(s) < 4) {
@@ -433,7 +436,7 @@ void CompetitiveBid() {
     const int ht = F().HalfTricks[me()];
     const bool ourActive = Sum().OurActive != 0;
     if (ourActive || (ht >= 10 && strictlyAbove((ht - 10) / 2, s)))
-        return competitiveAfterFirstAction();
+        return takeoutOrBidAfterFitCheck();
     if (LL() >= 3 && Rec().CallCount >= 4) return pass();
     const int v = vulnerable(ourSide()) ? 2 : 0;
     const int n = N_();
@@ -667,7 +670,7 @@ void GameBid() {
                 if (!(q > 3 || (q == 3 && c == 4))) return TakeoutOrBid();
             }
         } else if (s <= Spades) {
-            return competitiveAfterFirstAction();
+            return takeoutOrBidAfterFitCheck();
         }
     }
     if (((c >= 6 && forcing() == 2 && isMinor(s) && wmin(s, me()) < 3) || (f != 3 && forcing() == 2)) &&

@@ -21,7 +21,9 @@ Next Chain::trumpPlan(int sub) {
         const int X = std::max(ttA + ottA, ttB + ottB);
         if (E > X) return go(19);
         TrumpExact = E == X;
-        // 18.2 and 18.3: the target.
+        // The target: the long trump hand's trumps and the short hand's trumps left over once
+        // the opponents' longer holding is drawn (one round more when they split evenly and
+        // the deal's seed bits say so).
         const int a = trumps(opp1()), b = trumps(opp2());
         int o = std::max(a, b);
         if (a == b && a != 0 && !rseed2Clear(0x3000)) {
@@ -31,7 +33,10 @@ Next Chain::trumpPlan(int sub) {
         const int l = std::max(trumps(P), trumps(Pp)), sh = std::min(trumps(P), trumps(Pp));
         if (o > sh) set();
         TrumpTarget = l + std::max(sh - o, 0);
-        // 18.4: which line takes more trump tricks than the target.
+        // The plan, from the lines' trump tricks against the target: 1 only the first line
+        // beats it, 2 the second beats it and the first does not, 3 the first beats it and the
+        // second reaches it, 0 the lines just reach it. When one line leads trumps, only the
+        // other line is measured. What fits none of these goes on to the next stage.
         const bool leadA = A.Suit == tr, leadB = B.Suit == tr;
         if (leadA || leadB) {
             if (leadA && leadB) return go(19);
@@ -58,7 +63,10 @@ Next Chain::trumpPlan(int sub) {
                 TrumpPlan = TrumpTarget < pb ? 2 : 0;
             }
         }
-        // 18.5: ruff classes.
+        // Ruff classes: leading a side suit in which the hand with no more trumps is short,
+        // shorter than either opponent, prepares ruffs there (1 a doubleton, 2 a singleton,
+        // 3 a void; only the doubleton counts when the trump tricks are exact). The higher
+        // class is chosen when the plan allows it; equal classes go by the plan.
         if (oneSuit() || trumps(P) < 2 || trumps(Pp) < 2) return go(1806);
         auto ruffClass = [&](const SearchResult& x, int uncovered) {
             const int suit = x.Suit;

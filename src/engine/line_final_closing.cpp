@@ -237,7 +237,11 @@ Next Chain::finalValues() {
     return go(F(33));
 }
 
-// 33.2. At ply 0: a lead that cashes, blocks, or leaves the suit loose.
+// The rest of giving partner the lead, at ply 0, for leads the player wins. The first line is
+// kept when its lead cashes the suit. When it blocks the suit instead, the second is chosen
+// if the first leaves the suit loose (our run from the top shorter than the suit lasts) and
+// the second neither cashes nor blocks. Else the second is chosen when it cashes, and the
+// first kept when the second blocks and leaves the suit loose. Otherwise the potentials.
 Next Chain::givingTheLead() {
     struct Kind {
         bool cashes = false, blocks = false, loose = false;

@@ -31,16 +31,19 @@ Next Chain::fullTie() {
             const int seat = TrickOrderByLeader[L][k];
             if (t.CardSuit[seat] == suit && t.CardRank[seat] == 1) secondCardOut = true;
         }
+        // With the two highest cards still to come (the second highest may have fallen to
+        // this trick already) the suit runs when no other hand holds more than two of it and
+        // they hold five at most; with fewer, when none holds more than one.
         const int top3 = topN(H, 3);
-        const bool testS = secondCardOut ? (top3 == 0x7 || top3 == 0x3 || top3 == 0x5)
-                                         : topN(H, 2) == 0x3;
+        const bool holdsTopTwo =
+            secondCardOut ? (top3 == 0x7 || top3 == 0x3 || top3 == 0x5) : topN(H, 2) == 0x3;
         int most = 0, total = 0;
         for (int seat = 0; seat < 4; ++seat) {
             if (seat == P) continue;
             most = std::max<int>(most, len(suit, seat));
             total += len(suit, seat);
         }
-        if (testS ? (most <= 2 && total <= 5) : most <= 1) return keepA();
+        if (holdsTopTwo ? (most <= 2 && total <= 5) : most <= 1) return keepA();
     }
     // 4. Equal cards in fourth seat.
     if (ply == 3 && oneSuit()) {
@@ -75,7 +78,8 @@ Next Chain::fullTie() {
         if (FlagBlockA != FlagBlockB) return choose(FlagBlockA > FlagBlockB);
         if (FlagBlockA == 1 && oneSuit() && lp < lq) return keepA();
     }
-    // 8.
+    // 8. At any depth but the first the stored line stays; at later plies, and for two cards
+    // of one suit at ply 0, their own refinements decide.
     if (s.Depth != 1) return keepA();
     if (ply != 0) return tieAtLaterPly();
     if (oneSuit()) return tieOneSuitLead();
@@ -125,7 +129,9 @@ Next Chain::fullTie() {
         const bool na = marked(A.Suit), nb = marked(B.Suit);
         if (na != nb) return choose(na);
     }
-    // 9.8 Lengths.
+    // Then the lengths: a suit the opponents are void in, the larger advantage of our length
+    // over theirs, the opening lead's suit for a defender other than the opening leader, and
+    // the leader's longer suit.
     const int oppA = oppLen(A.Suit), oppB = oppLen(B.Suit);
     if (oppA == 0 && oppB > 0) return keepA();
     if (oppB == 0 && oppA > 0) return preferB();

@@ -230,7 +230,9 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
         return !(t.Strain <= Spades && secondSuit == t.Strain);  // second hand ruffed
     };
     int start = 0;
-    bool highCardTried = false;  // the top card or the cheapest winner was tried
+    // A high card was tried: the top card although it does not beat the trick, or the
+    // cheapest winner.
+    bool highCardTried = false;
     const Pick top = nextTopCard(seat, suit, 0);
     if (top && beatsTrick(top.rank)) {
         if (tryPick<2>(seat, suit, top, start)) return;
@@ -258,7 +260,8 @@ void TrickSearch::thirdHandFollows(int seat, int suit) {
             highCardTried = true;
         }
     }
-    // The cheapest winner, unless the top card was tried already.
+    // The cheapest winner, below the top card when that beat the trick and was tried; not
+    // after a top card that was tried without beating the trick.
     if (!highCardTried) {
         const Pick winner = cheapestWinner(2, seat, suit, start, false);
         if (tryPick<2>(seat, suit, winner, start)) return;

@@ -241,8 +241,9 @@ SuitStep SuitAnalyzer::dispatch() {
     return SuitStep::General;
 }
 
-// End rule 1: how many of the long hand's cards still make when an opponent with one trump
-// (or an unknown number) can ruff.
+// The ruff limit: with our top card, when the opponent shorter in the suit holds one trump
+// (or an unknown number), how many of the long hand's cards still make; they count as length
+// tricks, with the entry and tempo they need.
 void SuitAnalyzer::endRuleRuffLimit() {
     if (!holdsTop()) return;
     const int ruffer = effectiveLength(2) < effectiveLength(3) ? 2 : 3;
@@ -305,7 +306,8 @@ void SuitAnalyzer::endRuleRuffLimit() {
     }
 }
 
-// End rule 2: tricks beyond the top tricks that need the cards to lie well.
+// Tricks beyond the top tricks are risky when the top run is short (one to three cards), the
+// opponents hold the card below it and enough cards to keep it guarded, and no ruff made them.
 void SuitAnalyzer::endRuleRisky() {
     if (doubtfulTop && out.Risky == 0 && out.Tricks > out.TopTricks && !ruffed()) out.Risky = 1;
 }

@@ -168,7 +168,9 @@ void TrickSearch::riskRule() {
     if (!knowledge) return;
 
     // 2. Knowledge test: the sampler's reading of the suit says the cards lie badly.
-    auto ruleA = [&] {
+    // The leading side gives one trick of its Value and one of its tricks taken to the other
+    // side (each when it has one).
+    auto loseTrickAndValue = [&] {
         if (result.LeadSide.Value != 0) {
             --result.LeadSide.Value;
             ++result.OtherSide.Value;
@@ -178,8 +180,10 @@ void TrickSearch::riskRule() {
             ++result.OtherSide.Tricks;
         }
     };
-    auto ruleB = [&] {
-        if (result.LeadSide.Value == result.LeadSide.Tricks) return ruleA();
+    // The leading side gives one trick of its Value to the other side, and one of its tricks
+    // taken as well when the two are equal.
+    auto loseValue = [&] {
+        if (result.LeadSide.Value == result.LeadSide.Tricks) return loseTrickAndValue();
         if (result.LeadSide.Value != 0) {
             --result.LeadSide.Value;
             ++result.OtherSide.Value;
@@ -192,11 +196,11 @@ void TrickSearch::riskRule() {
     if (discards == 0 && length[leader] >= 2 && length[third] >= 2 && total >= 5 &&
         (total + 2 > expected || (total + 2 == expected && theirLength + 1 >= opponentsExpected))) {
         if (pattern == 3) {
-            if (a > 3 && (b <= 1 || won)) ruleB();
+            if (a > 3 && (b <= 1 || won)) loseValue();
         } else if (pattern == 2) {
-            if (a > 2 && (b == 0 || won)) ruleB();
+            if (a > 2 && (b == 0 || won)) loseValue();
         } else if (a > 1 && won) {
-            ruleA();
+            loseTrickAndValue();
         }
         return;
     }
@@ -204,9 +208,9 @@ void TrickSearch::riskRule() {
         return;
     }
     if ((pattern == 3 || pattern == 2) && (ours & 7) == 2 && a > 2) {
-        if (b == 0 || won) ruleB();
+        if (b == 0 || won) loseValue();
     } else if (pattern != 3 && (ours & 3) == 1 && a > 1 && won) {
-        ruleA();
+        loseTrickAndValue();
     }
 }
 

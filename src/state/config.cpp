@@ -59,7 +59,8 @@ void applyReadingClamps(QvConfig& c) {
 }
 
 void applyDerivedRules(QvConfig& c, QVglob& g) {
-    // Rule 1, the engine's option bytes, is copied by the start-up sequence.
+    // Settings that follow from others. The engine's option bytes are not set here: the
+    // start-up sequence copies them from the configuration.
     if (c.OneHandPlay != link_mode::None) {
         // The program plays its own seat as a computer; the other three come from the link.
         g.PlayerMode = player_mode::MultiControl;

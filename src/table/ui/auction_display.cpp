@@ -120,7 +120,7 @@ void ShowCall() {
         for (int i = 0; i <= *picture; ++i)
             Controls.BidButtons[(i % 5) * 7 + i / 5]->setEnabled(false);
     }
-    // 2-3. The explanation lines of an alerted call and the board's alert notes.
+    // 2. The explanation lines of an alerted call and the board's alert notes.
     if (Glob.AlertNumber != 0) {
         const auto lines = alertLines(Glob.AlertNumber);
         for (int line = 0; line < 4; ++line) Display.PositionAlertLines[p][line] = lines[line];
@@ -130,7 +130,7 @@ void ShowCall() {
             ++Glob.AlertNoteCount;
         }
     }
-    // 4. The table, unless a silent replay is more than three calls from its target.
+    // 3. The table, unless a silent replay is more than three calls from its target.
     if (!silent() || Glob.CallNumber + 3 >= Glob.SilentReplayTarget) {
         if (const auto buttons =
                 doubleButtonsAfter(call, p, Display.LastNonPassCall, Display.LastNonPassPosition)) {
@@ -158,7 +158,7 @@ void ShowCall() {
         Display.LastNonPassCall = call;
         Display.LastNonPassPosition = p;
     }
-    // 5. The grid and the record; a call beyond the 60th cell reaches only the game state.
+    // 4. The grid and the record; a call beyond the 60th cell reaches only the game state.
     const int cell = gridCell();
     if (cell >= 0 && cell < 60) {
         TImage* image = Controls.AuctionGridImages[cell];
