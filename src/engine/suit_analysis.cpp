@@ -180,15 +180,15 @@ void SuitAnalyzer::run() {
                 step = general(true);
                 break;
             case SuitStep::FinishWithRuffLimit:
-                endRuleRuffLimit();
-                endRuleRisky();
+                applyRuffLimit();
+                markRiskyTricks();
                 return;
             case SuitStep::Finish:
-                endRuleRisky();
+                markRiskyTricks();
                 return;
         }
     }
-    endRuleRisky();
+    markRiskyTricks();
 }
 
 void SuitAnalyzer::setUp() {
@@ -244,7 +244,7 @@ SuitStep SuitAnalyzer::dispatch() {
 // The ruff limit: with our top card, when the opponent shorter in the suit holds one trump
 // (or an unknown number), how many of the long hand's cards still make; they count as length
 // tricks, with the entry and tempo they need.
-void SuitAnalyzer::endRuleRuffLimit() {
+void SuitAnalyzer::applyRuffLimit() {
     if (!holdsTop()) return;
     const int ruffer = effectiveLength(2) < effectiveLength(3) ? 2 : 3;
     const int other = 5 - ruffer;
@@ -308,7 +308,7 @@ void SuitAnalyzer::endRuleRuffLimit() {
 
 // Tricks beyond the top tricks are risky when the top run is short (one to three cards), the
 // opponents hold the card below it and enough cards to keep it guarded, and no ruff made them.
-void SuitAnalyzer::endRuleRisky() {
+void SuitAnalyzer::markRiskyTricks() {
     if (doubtfulTop && out.Risky == 0 && out.Tricks > out.TopTricks && !ruffed()) out.Risky = 1;
 }
 

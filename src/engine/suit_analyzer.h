@@ -31,8 +31,8 @@ enum class SuitStep : std::uint8_t {
     ShortHandFirst,
     General,
     GeneralFromShortHandFirst,  // the general case, past its test for short-hand-first
-    FinishWithRuffLimit,        // endRuleRuffLimit, then endRuleRisky
-    Finish,                     // endRuleRisky
+    FinishWithRuffLimit,        // applyRuffLimit, then markRiskyTricks
+    Finish,                     // markRiskyTricks
 };
 
 class SuitAnalyzer {
@@ -49,8 +49,8 @@ private:
     // Frame (suit_analysis.cpp).
     void setUp();
     SuitStep dispatch();
-    void endRuleRuffLimit();
-    void endRuleRisky();
+    void applyRuffLimit();
+    void markRiskyTricks();
     void rerun();  // RemovePlayedCards with the rounds played, then SuitTopTricks
     // Plays one round: codes 7 low, 1 highest at or below the run boundary, 0 highest.
     std::array<int, 4> playRound(std::array<int, 4> codes);
