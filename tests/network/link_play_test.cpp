@@ -167,9 +167,11 @@ protected:
     }
 
     // NEW to the end of the auction of kNorthDeclares, the program at North (it opens) or
-    // East (the host gives North's 4S); the others pass, North declares. The referee's model
-    // then starts the play.
-    void auction(TableModel& model, int program = 0) {
+    // East (the host gives North's 4S); the others pass, North declares. `between` runs
+    // after each call with the number of calls made. The referee's model then starts the
+    // play.
+    void auction(TableModel& model, int program = 0,
+                 const std::function<void(int calls)>& between = {}) {
         const std::string seat = kSeatWords[program];
         for (const std::string& command :
              {std::string("NEW"), std::string("SETSCORING IMP"), "SETROBOT " + seat,
@@ -190,6 +192,7 @@ protected:
             } else {
                 ASSERT_EQ(answer, "P  ");
             }
+            if (between) between(static_cast<int>(i) + 1);
         }
         ASSERT_EQ(Glob.Declarer, 0);
         startPlay(model);
@@ -279,6 +282,60 @@ TEST_F(PipePlayTest, ACardTheSeatCannotHoldIsRefusedAndTheBoardGoesOn) {
         }
         EXPECT_EQ(Glob.NextPlayerKind, Ended);
         expectStoredDeal(kNorthDeclares);
+    }
+}
+
+// The program's seat holds the hand the host told it: SETROBOT during a board, in its
+// auction or its play, is answered "OK" and logged as refused, the seat and the deal left
+// as they were, and the board is played out and stored with the real deal. After the last
+// card the seat changes again (and back after NEW).
+TEST_F(PipePlayTest, ASeatChangeDuringABoardIsRefusedAndTheBoardGoesOn) {
+    const struct {
+        const char* command;
+        int calls;  // made before it, or -1
+        int cards;  // played before it, or -1
+        const char* why;
+    } rows[] = {
+        {"SETROBOT WEST", 2, -1, "the board is in its auction"},
+        {"SETROBOT EAST", -1, 10, "the board is in its play"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        int refusals = 0;
+        const auto refused = [&] {
+            ++refusals;
+            const DealState before;
+            const auto kinds = Glob.SeatKinds;
+            written.clear();
+            HandlePipeCommand(row.command);
+            EXPECT_EQ(written, "OK\r\n");
+            EXPECT_EQ(Glob.YourSeat, 0);
+            EXPECT_EQ(Glob.SeatKinds, kinds);
+            EXPECT_TRUE(DealState() == before);
+            EXPECT_NE(
+                log("QVPipe.Log")
+                    .find(std::string("<!> SETROBOT refused (") + row.why + "): " + row.command),
+                std::string::npos)
+                << log("QVPipe.Log");
+        };
+        TableModel model(kNorthDeclares);
+        auction(model, 0, [&](int calls) {
+            if (calls == row.calls) refused();
+        });
+        if (HasFatalFailure()) return;
+        while (model.played < 52) {
+            if (model.played == row.cards) refused();
+            playOne(model);
+            if (HasFatalFailure()) return;
+            if (model.played == 1) {
+                ASSERT_EQ(ask("SETHAND S " + kNorthDeclares.hands[1]), "OK");
+            }
+        }
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(Glob.NextPlayerKind, Ended);
+        expectStoredDeal(kNorthDeclares);
+        EXPECT_EQ(ask("SETROBOT EAST"), "OK");
+        EXPECT_EQ(Glob.YourSeat, 2);
     }
 }
 
