@@ -194,16 +194,26 @@ std::optional<std::string> dummyHandProblem(const ParsedHand& hand, int dummy) {
 
 // Why a card received for `seat` cannot be that seat's: it was played, or a hand this
 // program knows holds it (its own, or dummy's once told), or the seat's is such a hand and
-// does not hold it. Taken, such a card would be moved out of a known hand into the filler
-// deal's and the engine would play on from a deal no table holds.
+// does not hold it or still holds the suit led. Taken, such a card would be moved out of a
+// known hand into the filler deal's, or a known hand would revoke (the engine takes a
+// link's cards without the follow-suit check, as the hidden hands are guesses), and the
+// engine would play on from a deal no table holds.
 std::optional<std::string> linkCardProblem(const state::CardOfCode& card, int seat) {
     const int owner = LinkCardOwner[card.suit][card.rank];
-    if (playedCards().cards[card.suit] & (1u << card.rank)) return "it was played already";
+    const PlayedCards played = playedCards();
+    if (played.cards[card.suit] & (1u << card.rank)) return "it was played already";
     const bool own = seat == (Glob.YourSeat & 3);
     if (owner == kOwnerOwnHand && !own) return "this program's hand holds it";
     if (owner == kOwnerDummy && seat != (Glob.Dummy & 3)) return "dummy's hand holds it";
-    if (LinkHandKnown(seat) && owner != (own ? kOwnerOwnHand : kOwnerDummy))
-        return "the seat's hand as told does not hold it";
+    if (!LinkHandKnown(seat)) return std::nullopt;
+    const int known = own ? kOwnerOwnHand : kOwnerDummy;
+    if (owner != known) return "the seat's hand as told does not hold it";
+    const int led = engine::playLedSuit();
+    if (led == engine::kNoSuitLed || led == card.suit) return std::nullopt;
+    for (int rank = 0; rank < 13; ++rank) {
+        if (LinkCardOwner[led][rank] == known && !(played.cards[led] & (1u << rank)))
+            return "the seat's hand holds the suit led";
+    }
     return std::nullopt;
 }
 

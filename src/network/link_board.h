@@ -57,9 +57,10 @@ void ReplayLinkHands();
 bool LinkHandKnown(int seat);
 // The current card was received for the next seat to play: it moves into that seat's
 // hand if the filler gave it to another hidden seat. A card that cannot be the seat's (one
-// played already, one of a hand this program knows that is not the seat's, or one that a
-// known hand of the seat does not hold) is refused with the card, the seat and why
-// (logged in QVNet.Log), and nothing changes.
+// played already, one of a hand this program knows that is not the seat's, one that a
+// known hand of the seat does not hold, or a known hand's card of another suit while it
+// holds the suit led) is refused with the card, the seat and why (logged in QVNet.Log),
+// and nothing changes.
 Status MoveLinkCard();
 
 // The printed board number of a "BOARD NUMBER" line: characters 14 and 15 (1-based), or 14

@@ -4,11 +4,13 @@
 // half a second. Every command is answered, one too long to hold as any unknown command.
 // Every command is checked against the state of the board: a call or card out of turn is
 // answered "ILLEGAL BID" or "ILLEGAL PLAY" instead of reaching the drivers, and so are a
-// card its seat cannot hold and a PLAY for dummy before dummy's hand is told.
+// card its seat cannot hold and a PLAY for dummy before dummy's hand is told. SETROBOT
+// during a board is answered "OK" as every command but leaves the seat as it is.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 
 #include "network/driver_hooks.h"
 #include "engine/engine_options.h"
@@ -283,7 +285,27 @@ void setSystem(int side, const std::string& message) {
     SendPipeLine("OK");
 }
 
+// Why the program's seat cannot change now: from the start of a board to its last card
+// (or the last pass of a passed-out auction) the seat holds the hand the host told, and a
+// new seat would be one whose cards the program was never told.
+std::optional<std::string> seatChangeProblem() {
+    const auto& g = Glob;
+    if (g.GamePhase == state::Phase::Auction) {
+        const bool passedOut =
+            g.NextCallerKind == state::seat_kind::Ended && (g.Declarer < 0 || g.Declarer > 3);
+        if (!passedOut) return "the board is in its auction";
+    }
+    if (g.GamePhase == state::Phase::Play && g.NextPlayerKind != state::seat_kind::Ended)
+        return "the board is in its play";
+    return std::nullopt;
+}
+
 void setRobot(const std::string& message) {
+    if (const auto problem = seatChangeProblem()) {
+        pipeLogLine("<!> SETROBOT refused (" + *problem + "): " + message);
+        SendPipeLine("OK");
+        return;
+    }
     int seat = -1;
     for (int i = 0; i < 4; ++i) {
         if (message.find(state::TableManagerWords.seats[i]) != std::string::npos) seat = i;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "game/game_fixture.h"
 #include "network/link_board.h"
@@ -34,21 +36,39 @@ const Board kNorthDeclares{0,
                             "S 6543. H 8765. D 8765. C J.", "S 2. H 432. D 432. C T98765."},
                            {}};
 
-// A card given for West that West cannot hold, in place of West's first card, on
-// kNorthDeclares: East has led, South (dummy, its hand told) has played.
-constexpr int kWestsFirstCard = 2;
+// The same deal with North's 4S given: the program defends as East.
+const Board kEastDefends = [] {
+    Board board = kNorthDeclares;
+    board.calls[0] = {"BIDS 4S"};
+    return board;
+}();
+
+// A card given for a seat that cannot hold it, in place of the board's card `at` (counted
+// from 0). With the program at North, declaring, West's first card: East has led and South
+// (dummy, its hand told) has played. With the program at East, defending, dummy's first card
+// after East's lead.
 struct WrongCard {
     const char* name;
+    int program;  // 0 North on kNorthDeclares, 2 East on kEastDefends
+    int at;
     int (*card)(const TableModel& model);
     const char* why;  // as the log says it
 };
 const WrongCard kWrongCards[] = {
-    {"this program's hand", [](const TableModel& m) { return *m.hands[0].begin(); },
+    {"this program's hand", 0, 2, [](const TableModel& m) { return *m.hands[0].begin(); },
      "this program's hand holds it"},
-    {"dummy's shown hand", [](const TableModel& m) { return *m.hands[1].begin(); },
+    {"dummy's shown hand", 0, 2, [](const TableModel& m) { return *m.hands[1].begin(); },
      "dummy's hand holds it"},
-    {"a card already played", [](const TableModel& m) { return m.trick.front().second; },
+    {"a card already played", 0, 2, [](const TableModel& m) { return m.trick.front().second; },
      "it was played already"},
+    // Dummy holds every suit at its first card: any card of another suit is a revoke.
+    {"a revoke from dummy's shown hand", 2, 1,
+     [](const TableModel& m) {
+         const int led = m.trick.front().second / 13;
+         const auto& held = m.hands[m.dummy];
+         return *std::find_if(held.begin(), held.end(), [&](int c) { return c / 13 != led; });
+     },
+     "the seat's hand holds the suit led"},
 };
 
 // Who holds what, as the link and the engine see it: a refused card leaves it as it was.
@@ -146,25 +166,44 @@ protected:
         return written.substr(0, written.find("\r\n"));
     }
 
-    // NEW to the end of the auction of kNorthDeclares, the program at North: North opens,
-    // the others pass; the referee's model then starts the play.
-    void auction(TableModel& model) {
-        for (const char* command : {"NEW", "SETSCORING IMP", "SETROBOT NORTH", "SETVULN NONE",
-                                    "SETDEALER NORTH", "SETHAND N S AKQJT H AKQ D AK C 432"}) {
+    // NEW to the end of the auction of kNorthDeclares, the program at North (it opens) or
+    // East (the host gives North's 4S); the others pass, North declares. `between` runs
+    // after each call with the number of calls made. The referee's model then starts the
+    // play.
+    void auction(TableModel& model, int program = 0,
+                 const std::function<void(int calls)>& between = {}) {
+        const std::string seat = kSeatWords[program];
+        for (const std::string& command :
+             {std::string("NEW"), std::string("SETSCORING IMP"), "SETROBOT " + seat,
+              std::string("SETVULN NONE"), std::string("SETDEALER NORTH"),
+              "SETHAND " + seat.substr(0, 1) + " " + kNorthDeclares.hands[program]}) {
             ASSERT_EQ(ask(command), "OK") << command;
         }
-        ASSERT_NE(ask("BID").substr(0, 1), "P");
-        for (int i = 0; i < 3; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
+        programSeats = program == 0 ? std::set<int>{0, 1} : std::set<int>{program};
+        const std::vector<std::string> calls =
+            program == 0 ? std::vector<std::string>{"BID", "BIDMADE P", "BIDMADE P", "BIDMADE P"}
+                         : std::vector<std::string>{"BIDMADE 4S", "BID", "BIDMADE P", "BIDMADE P"};
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const std::string answer = ask(calls[i]);
+            if (calls[i] != "BID") {
+                ASSERT_EQ(answer, "OK") << i;
+            } else if (program == 0) {
+                ASSERT_NE(answer.substr(0, 1), "P");
+            } else {
+                ASSERT_EQ(answer, "P  ");
+            }
+            if (between) between(static_cast<int>(i) + 1);
+        }
         ASSERT_EQ(Glob.Declarer, 0);
         startPlay(model);
     }
 
-    // One card: PLAY for North and South (the program declares from North), the host's
-    // lowest legal card for East and West.
+    // One card: PLAY for the seats the program plays (North and South when it declares
+    // from North), the host's lowest legal card for the others.
     void playOne(TableModel& model) {
         const int seat = model.leader;
         int card = model.lowestLegal(seat);
-        if (seat == 0 || seat == 1) {
+        if (programSeats.count(seat)) {
             const std::string answer = ask("PLAY");
             const auto cards = cardsOf(answer.size() == 2 ? answer.substr(1) + answer[0] : "");
             card = cards.size() == 1 ? *cards.begin() : -1;
@@ -177,6 +216,8 @@ protected:
         }
         model.play(seat, card);
     }
+
+    std::set<int> programSeats;
 };
 
 // The program declares from North and plays dummy's cards as well, so no command names
@@ -216,10 +257,10 @@ TEST_F(PipePlayTest, ACardTheSeatCannotHoldIsRefusedAndTheBoardGoesOn) {
     for (const WrongCard& row : kWrongCards) {
         SCOPED_TRACE(row.name);
         TableModel model(kNorthDeclares);
-        auction(model);
+        auction(model, row.program);
         if (HasFatalFailure()) return;
         while (model.played < 52) {
-            if (model.played == kWestsFirstCard) {
+            if (model.played == row.at) {
                 const int seat = model.leader;
                 const std::string word = cardWord(row.card(model));
                 const DealState before;
@@ -241,6 +282,60 @@ TEST_F(PipePlayTest, ACardTheSeatCannotHoldIsRefusedAndTheBoardGoesOn) {
         }
         EXPECT_EQ(Glob.NextPlayerKind, Ended);
         expectStoredDeal(kNorthDeclares);
+    }
+}
+
+// The program's seat holds the hand the host told it: SETROBOT during a board, in its
+// auction or its play, is answered "OK" and logged as refused, the seat and the deal left
+// as they were, and the board is played out and stored with the real deal. After the last
+// card the seat changes again (and back after NEW).
+TEST_F(PipePlayTest, ASeatChangeDuringABoardIsRefusedAndTheBoardGoesOn) {
+    const struct {
+        const char* command;
+        int calls;  // made before it, or -1
+        int cards;  // played before it, or -1
+        const char* why;
+    } rows[] = {
+        {"SETROBOT WEST", 2, -1, "the board is in its auction"},
+        {"SETROBOT EAST", -1, 10, "the board is in its play"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        int refusals = 0;
+        const auto refused = [&] {
+            ++refusals;
+            const DealState before;
+            const auto kinds = Glob.SeatKinds;
+            written.clear();
+            HandlePipeCommand(row.command);
+            EXPECT_EQ(written, "OK\r\n");
+            EXPECT_EQ(Glob.YourSeat, 0);
+            EXPECT_EQ(Glob.SeatKinds, kinds);
+            EXPECT_TRUE(DealState() == before);
+            EXPECT_NE(
+                log("QVPipe.Log")
+                    .find(std::string("<!> SETROBOT refused (") + row.why + "): " + row.command),
+                std::string::npos)
+                << log("QVPipe.Log");
+        };
+        TableModel model(kNorthDeclares);
+        auction(model, 0, [&](int calls) {
+            if (calls == row.calls) refused();
+        });
+        if (HasFatalFailure()) return;
+        while (model.played < 52) {
+            if (model.played == row.cards) refused();
+            playOne(model);
+            if (HasFatalFailure()) return;
+            if (model.played == 1) {
+                ASSERT_EQ(ask("SETHAND S " + kNorthDeclares.hands[1]), "OK");
+            }
+        }
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(Glob.NextPlayerKind, Ended);
+        expectStoredDeal(kNorthDeclares);
+        EXPECT_EQ(ask("SETROBOT EAST"), "OK");
+        EXPECT_EQ(Glob.YourSeat, 2);
     }
 }
 
@@ -303,7 +398,8 @@ protected:
 
     // The board with the program at `seat`: the manager makes the calls of its seats from
     // the board, tells dummy's cards when asked, plays each of its seats' lowest legal card
-    // when the program asks for it and says when a seat the program plays is to lead;
+    // when the program asks for it and says when a seat the program plays is to lead (the
+    // opening lead too);
     // `before` runs before each card it gives. False at a line that does not fit the
     // dialogue.
     bool playAt(const Board& board, int seat,
@@ -346,6 +442,9 @@ protected:
                 const bool trickDone = model.play(asked, card);
                 feed(std::string(kSeatWords[asked]) + " PLAYS " + cardWord(card));
                 toLead(trickDone);
+            } else if (line.empty() && Glob.GamePhase == state::Phase::Auction &&
+                       Glob.NextCallerKind == Ended && kNext[Glob.Declarer & 3] == seat) {
+                feed(own + " TO LEAD");  // the program makes the opening lead
             } else if (line == own + " ready for dummy") {
                 feed("DUMMY'S CARDS : " + board.hands[model.dummy]);
             } else if (plays != std::string::npos && plays + 9 == line.size()) {
@@ -395,8 +494,10 @@ TEST_F(TableManagerPlayTest, ACardTheSeatCannotHoldIsRefusedAndTheBoardGoesOn) {
         SCOPED_TRACE(row.name);
         resetLinkState();
         transcript.clear();
+        bool given = false;
         const auto wrongCard = [&](const TableModel& model) {
-            if (model.played != kWestsFirstCard) return;
+            if (model.played != row.at) return;
+            given = true;
             const std::string line =
                 std::string(kSeatWords[model.leader]) + " PLAYS " + cardWord(row.card(model));
             const DealState before;
@@ -411,7 +512,9 @@ TEST_F(TableManagerPlayTest, ACardTheSeatCannotHoldIsRefusedAndTheBoardGoesOn) {
                       std::string::npos)
                 << log("QVSocket.Log");
         };
-        ASSERT_TRUE(playAt(kNorthDeclares, 0, wrongCard)) << transcript;
+        const Board& board = row.program == 0 ? kNorthDeclares : kEastDefends;
+        ASSERT_TRUE(playAt(board, row.program, wrongCard)) << transcript;
+        EXPECT_TRUE(given);
         EXPECT_EQ(Glob.TrickNumber, 14);
         expectStoredDeal(kNorthDeclares);
     }

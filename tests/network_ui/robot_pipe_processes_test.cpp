@@ -1,8 +1,9 @@
 // A robot host drives the built main program through its pipe (a local socket the test
 // serves): a whole board with the program as North and declarer, commands out of turn,
 // split over writes, unknown and too long ones, a card of the program's own hand given for
-// East and a PLAY for dummy before dummy's cards on the way; the program defending, with
-// dummy's hand told again once dummy has played; and a pipe closed in the middle of a board.
+// East, a PLAY for dummy before dummy's cards and a SETROBOT in the auction and in the play
+// on the way; the program defending, with a revoke given for dummy and dummy's hand told
+// again once dummy has played; and a pipe closed in the middle of a board.
 #include <gtest/gtest.h>
 
 #include <QLocalServer>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +159,7 @@ protected:
         ASSERT_FALSE(opening.empty());
         ASSERT_NE(opening.substr(0, 1), "P") << opening;
         ASSERT_GE(opening.size(), 2u);
+        EXPECT_EQ(ask("SETROBOT WEST"), "OK");  // refused in a board: North still calls
         trumps = static_cast<int>(kSuits.find(opening[1]));  // notrump: none
         EXPECT_EQ(ask("FROBNICATE"), "OK");  // unknown: answered, logged
         for (int i = 0; i < 3; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
@@ -186,12 +189,21 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
     EXPECT_EQ(ask("PLAYMADE ??", 500), "");  // no card: no answer
     for (int card = 1; card < 52; ++card) {
+        if (card == 10) {
+            EXPECT_EQ(ask("SETROBOT EAST"), "OK");  // refused: North still plays
+        }
         playOne();
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(ask("QUIT"), "OK");
     EXPECT_TRUE(program.waitForFinished(20000));
     const std::string log = pipeLog();
+    EXPECT_NE(log.find("<!> SETROBOT refused (the board is in its auction): SETROBOT WEST"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("<!> SETROBOT refused (the board is in its play): SETROBOT EAST"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("<R>FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Unknown command: FROBNICATE"), std::string::npos) << log;
     EXPECT_NE(log.find("<!> Call refused: BIDMADE 1C"), std::string::npos) << log;
@@ -202,9 +214,11 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     EXPECT_NE(log.find("<!> PLAY refused: dummy's hand not given"), std::string::npos) << log;
 }
 
-// The program defends as East against 4 spades by North; after two tricks dummy's cards
-// are told again, the two cards dummy has played among them: no hand dummy can hold. They
-// are refused and logged, and the board goes on, every PLAY answered with a card of East.
+// The program defends as East against 4 spades by North. Dummy's first card given off the
+// suit led, which dummy's told hand holds, is a revoke: refused and logged. After two
+// tricks dummy's cards are told again, the two cards dummy has played among them: no hand
+// dummy can hold. They are refused and logged, and the board goes on, every PLAY answered
+// with a card of East.
 TEST_F(RobotPipe, DummysHandHoldingPlayedCardsIsRefused) {
     programSeats = {2};
     trumps = 3;
@@ -217,6 +231,11 @@ TEST_F(RobotPipe, DummysHandHoldingPlayedCardsIsRefused) {
     for (int i = 0; i < 2; ++i) ASSERT_EQ(ask("BIDMADE P"), "OK") << i;
     playOne();  // East's lead starts the play
     ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
+    const int led = trick.front().second / 13;
+    const int revoke =
+        *std::find_if(hands[1].begin(), hands[1].end(), [&](int c) { return c / 13 != led; });
+    EXPECT_EQ(ask("PLAYMADE " + cardWord(revoke)), "ILLEGAL PLAY");
+    EXPECT_EQ(answer(), "OK");
     for (int card = 1; card < 8; ++card) {
         playOne();
         if (HasFatalFailure()) return;
@@ -230,6 +249,11 @@ TEST_F(RobotPipe, DummysHandHoldingPlayedCardsIsRefused) {
     EXPECT_TRUE(program.waitForFinished(20000));
     EXPECT_NE(pipeLog().find("<!> Dummy's hand refused (it holds a card already played): "
                              "SETHAND S S 987 H JT9 D QJT9 C AKQ"),
+              std::string::npos)
+        << pipeLog();
+    EXPECT_NE(pipeLog().find("<!> Card refused (" + cardWord(revoke) +
+                             " for SOUTH: the seat's hand holds the suit led): PLAYMADE " +
+                             cardWord(revoke)),
               std::string::npos)
         << pipeLog();
 }
