@@ -172,35 +172,56 @@ Result<std::string> tournamentText(const std::string& path, int cannotOpen) {
     return text;
 }
 
+// The first column of a result line's tables, the last of its fields.
+constexpr int kTablesColumn = 65;
+
 // The lines of a tournament file's text, read up to the end of the comment block that opens
 // them. A last line without a line end may have been cut inside: `unendedLine` is its
-// number then, and `everyLineFills` the last field that every result line read so far
-// fills, which a result line there must reach.
+// number then, and `unendedBlank` tells that it holds only blanks and tabs.
+// `everyLineFills` is the last field that every result line of a played contract read so
+// far fills, which such a line there must reach; `everyLineNeeds` the field that every
+// result line of the file needs whatever its contract.
 struct OpenedText {
     state::TextFileReader file;
     CommentBlock head;
     int unendedLine = 0;
+    bool unendedBlank = false;
     std::optional<int> everyLineFills;
+    int everyLineNeeds = 0;
 };
 
 constexpr const char* kCutShort =
     "The file ends inside this line, without a line end: it was cut short.";
 
+// Blanks and tabs alone on a last line without a line end are what is left of a line cut
+// at its start: refused once the reading has reached that line, and not before, so that a
+// fault earlier in the file is the one reported and what is not read is not checked.
+std::optional<Error> cutAtStart(const OpenedText& opened, const Error& malformed,
+                                const std::string& path) {
+    if (!opened.unendedBlank || opened.file.linesRead() < opened.unendedLine) return std::nullopt;
+    return fileFault(malformed, path, opened.unendedLine, kCutShort);
+}
+
+// A text that holds NUL bytes is refused whole: it is no 8-bit text, and none of its lines
+// is read or shown.
 Result<OpenedText> openedText(std::string_view text, const Error& malformed,
                               const std::string& path) {
     OpenedText opened{state::TextFileReader::fromText(text), {}};
+    if (opened.file.holdsNulBytes()) {
+        return fileFault(malformed, path, 0, std::string(state::kNotTextFileReason));
+    }
     if (opened.file.cutShort()) {
         state::TextFileReader scan = opened.file;
         state::MarkedRecord last;
         while (!scan.atEnd()) last = state::ReadMarkedRecord(scan);
-        // Blanks and tabs alone are what is left of a line cut at its start.
-        if (last.mark == ' ' && state::TrimBlanks(last.text).empty()) {
-            return fileFault(malformed, path, last.line, kCutShort);
-        }
         opened.unendedLine = last.line;
+        opened.unendedBlank = last.mark == ' ' && state::TrimBlanks(last.text).empty();
     }
     const std::optional<state::MarkedRecord> first = nextRecord(opened.file);
-    if (!first) return fileFault(malformed, path, 0, "The file is empty.");
+    if (!first) {
+        if (auto cut = cutAtStart(opened, malformed, path)) return *cut;
+        return fileFault(malformed, path, 0, "The file is empty.");
+    }
     opened.head = readComments(opened.file, *first);
     return opened;
 }
@@ -212,22 +233,36 @@ int lastFieldFilled(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
     if (end == std::string_view::npos) return 0;
     const int column = static_cast<int>(end) + 9;
-    for (const int start : {65, 57, 41, 33, 25, 17}) {
+    for (const int start : {kTablesColumn, 57, 41, 33, 25, 17}) {
         if (column >= start) return start;
     }
     return 0;
 }
 
+// A board passed out ("P.O.") or not played ("****") may hold its contract and nothing
+// more: what it fills says nothing of what a played contract's line holds.
+bool unplayedContract(std::string_view text) {
+    const std::string contract = columns(text, 17, 20);
+    return contract == "P.O." || contract == "****";
+}
+
 // A result line of an opened tournament text. A last line without a line end that stops
-// before the last field every other result line fills was cut inside: its last field may
-// have lost digits ("-140" read as "-14"), so it is refused, never read short.
+// before what it needs was cut inside: its last field may have lost digits ("-140" read as
+// "-14"), so it is refused, never read short. A played contract's line needs the last field
+// that every other played contract's line fills; a passed-out or unplayed one only what
+// every line of the file needs.
 Result<ResultLine> fieldResult(OpenedText& opened, const state::MarkedRecord& r, bool tenths,
                                const Error& kind, const std::string& path) {
     const int filled = lastFieldFilled(r.text);
-    if (r.line == opened.unendedLine && opened.everyLineFills && filled < *opened.everyLineFills) {
+    const bool unplayed = unplayedContract(r.text);
+    const int needed =
+        std::max(opened.everyLineNeeds, unplayed ? 0 : opened.everyLineFills.value_or(0));
+    if (r.line == opened.unendedLine && filled < needed) {
         return lineFault(kind, path, r, kCutShort);
     }
-    opened.everyLineFills = std::min(filled, opened.everyLineFills.value_or(filled));
+    if (!unplayed) {
+        opened.everyLineFills = std::min(filled, opened.everyLineFills.value_or(filled));
+    }
     return resultOf(r, tenths, kind, path);
 }
 
@@ -378,17 +413,14 @@ Result<std::vector<ResultLine>> ownResults(const std::string& file, int deals, b
     return readTournamentLogFile(log, deals, tenths);
 }
 
-}  // namespace
-
-Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std::string& path,
-                                               int deals) {
-    const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
-    Result<OpenedText> opened = openedText(text, malformed, path);
-    if (!opened) return opened.error();
-    state::TextFileReader& file = opened.value().file;
+// The boards of a team file after its comment block: table A's and table B's line of each,
+// one board for each deal.
+Result<TeamTournamentFile> readTeamBoards(OpenedText& opened, const Error& malformed,
+                                          const std::string& path, int deals) {
+    state::TextFileReader& file = opened.file;
     TeamTournamentFile team;
-    team.comments = opened.value().head.lines;
-    std::optional<state::MarkedRecord> a = opened.value().head.next;
+    team.comments = opened.head.lines;
+    std::optional<state::MarkedRecord> a = opened.head.next;
     while (a && blankRecord(*a)) a = nextRecord(file);
     if (!a) return fileFault(malformed, path, file.linesRead(), "The file ends before board 1.");
     if (a->mark != '#') {
@@ -407,9 +439,9 @@ Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std:
                                  std::to_string(team.boards.size() + 1) +
                                  ": table B's is missing.");
         }
-        const Result<ResultLine> lineA = fieldResult(opened.value(), *a, false, malformed, path);
+        const Result<ResultLine> lineA = fieldResult(opened, *a, false, malformed, path);
         if (!lineA) return lineA.error();
-        const Result<ResultLine> lineB = fieldResult(opened.value(), *b, false, malformed, path);
+        const Result<ResultLine> lineB = fieldResult(opened, *b, false, malformed, path);
         if (!lineB) return lineB.error();
         team.boards.emplace_back(lineA.value(), lineB.value());
         a = nextRecord(file);
@@ -421,15 +453,15 @@ Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std:
     return team;
 }
 
-Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const std::string& path,
-                                                 int deals) {
-    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
-    Result<OpenedText> opened = openedText(text, malformed, path);
-    if (!opened) return opened.error();
-    state::TextFileReader& file = opened.value().file;
+// A pairs file after its comment block: the header, the field values and the boards of the
+// deals. Board n opens at the n-th "#" record; the sections after the last deal's are not
+// read, as the deal file holds the session.
+Result<PairsTournamentFile> readPairsBoards(OpenedText& opened, const Error& malformed,
+                                            const std::string& path, int deals) {
+    state::TextFileReader& file = opened.file;
     PairsTournamentFile pairs;
-    pairs.comments = opened.value().head.lines;
-    const std::optional<state::MarkedRecord> header = opened.value().head.next;
+    pairs.comments = opened.head.lines;
+    const std::optional<state::MarkedRecord> header = opened.head.next;
     if (!header) {
         return fileFault(malformed, path, file.linesRead(),
                          "The file ends before its header record (\"!\" in column 8).");
@@ -465,16 +497,13 @@ Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const st
     Result<std::vector<int>> values = readFieldValues(file, *count, tenths, malformed, path);
     if (!values) return values.error();
     pairs.values = std::move(values.value());
-    // Board n opens at the n-th "#" record: whatever stands between the values and the first
-    // one is not read.
+    // Whatever stands between the values and the first "#" record is not read.
     std::optional<state::MarkedRecord> next = nextRecord(file);
     while (next && next->mark != '#') next = nextRecord(file);
     if (!next) {
         return fileFault(malformed, path, file.linesRead(),
                          "The file ends after its field values: no board follows.");
     }
-    // One board section for each deal and no more: the reading stops at the first board
-    // too many.
     for (int board = 1; board <= deals; ++board) {
         if (!next) {
             return fileFault(malformed, path, file.linesRead(),
@@ -482,11 +511,34 @@ Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const st
         }
         const state::MarkedRecord opener = *next;
         Result<std::vector<ResultLine>> results =
-            readBoardSection(opened.value(), opener, tenths, malformed, path, next);
+            readBoardSection(opened, opener, tenths, malformed, path, next);
         if (!results) return results.error();
         pairs.boards.push_back(std::move(results.value()));
     }
-    if (next) return lineFault(malformed, path, *next, boardCountReason(path, deals + 1, deals));
+    return pairs;
+}
+
+}  // namespace
+
+Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std::string& path,
+                                               int deals) {
+    const Error malformed = failure(kTournamentMalformed, kTeamFormatError);
+    Result<OpenedText> opened = openedText(text, malformed, path);
+    if (!opened) return opened.error();
+    Result<TeamTournamentFile> team = readTeamBoards(opened.value(), malformed, path, deals);
+    if (auto cut = cutAtStart(opened.value(), malformed, path)) return *cut;
+    return team;
+}
+
+Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const std::string& path,
+                                                 int deals) {
+    const Error malformed = failure(kTournamentMalformed, kPairsFormatError);
+    Result<OpenedText> opened = openedText(text, malformed, path);
+    if (!opened) return opened.error();
+    // Every result of the field counts its tables, whatever its contract.
+    opened.value().everyLineNeeds = kTablesColumn;
+    Result<PairsTournamentFile> pairs = readPairsBoards(opened.value(), malformed, path, deals);
+    if (auto cut = cutAtStart(opened.value(), malformed, path)) return *cut;
     return pairs;
 }
 
@@ -572,7 +624,11 @@ ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths, ResultSour
     const std::optional<int> result = decimalField(resultText, tenths ? 10 : 1);
     if (!result) return fail("The result in columns 57-61 is no number.");
     if (tenths && *result < 0) return fail("Match points in columns 57-61 are never negative.");
-    if (r.declarer == 4 && *result != 0) return fail("A board not played has no result.");
+    // The results log writes "****" alone for a board not played. In a tournament file it
+    // may carry the result the field gave a table that did not play the board.
+    if (source == ResultSource::Log && r.declarer == 4 && *result != 0) {
+        return fail("A board not played has no result.");
+    }
     if (overruns(61, 64)) return fail("The result runs past column 61.");
     r.result = *result;
     std::string tables = state::TrimBlanks(columns(text, 65, 67));

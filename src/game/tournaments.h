@@ -35,9 +35,10 @@ struct ParsedLine {
     int status = 0;      // 0 read, 6 a field malformed (the fields after it are not set)
     std::string reason;  // with status 6: what is wrong, for the box
 };
-// Where a result line comes from. In a tournament file an empty numeric field reads as 0;
-// a line of a results log holds every field its writer writes, so an empty result there
-// is a line cut short.
+// Where a result line comes from. In a tournament file an empty numeric field reads as 0,
+// and a board not played ("****") may carry a result; a line of a results log holds every
+// field its writer writes, so an empty result there is a line cut short, and "****" carries
+// none.
 enum class ResultSource { Field, Log };
 // `text` is the record from column 9 on, tabs expanded.
 ParsedLine ParseTournamentLogLine(std::string_view text, bool tenths,
@@ -77,10 +78,13 @@ struct PairsTournamentFile {
 };
 
 // The text of tournament file `path` whose deal file holds `deals` deals: one board for
-// each deal. A last line without a line end is read when it reaches the last field that
-// every other result line fills; one that stops short of it was cut, and is refused, as is
-// a field that runs past its columns. Errors carry kTournamentMalformed and name the file,
-// the line and the reason.
+// each deal (a team file holds no more; a pairs file's sections beyond them are not read).
+// A last line without a line end is read when it reaches what it needs: a played
+// contract's line the last field that every other played contract's line fills, a
+// passed-out or unplayed one ("P.O.", "****") its contract, and in a pairs file every line
+// its tables. One that stops short of that was cut, and is refused, as is a field that runs
+// past its columns and a text that holds NUL bytes (no 8-bit text). Errors carry
+// kTournamentMalformed and name the file, the line and the reason.
 Result<TeamTournamentFile> parseTeamTournament(std::string_view text, const std::string& path,
                                                int deals);
 Result<PairsTournamentFile> parsePairsTournament(std::string_view text, const std::string& path,

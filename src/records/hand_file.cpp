@@ -137,6 +137,12 @@ Status readDeal(state::TextFileReader& file, DealMasks& deal, int& lineNumber, i
 HandFileParse parseHandFile(state::TextFileReader& file, bool readComments,
                             bool rightAlignedNumbers) {
     HandFileParse parse;
+    // A file saved as UTF-16 would be refused at its first line, shown with its NUL bytes:
+    // it is refused whole instead, as no text of this format.
+    if (file.holdsNulBytes()) {
+        parse.boards = formatError(std::string(state::kNotTextFileReason), 0);
+        return parse;
+    }
     HandFileBoards boards;
     int count = 0;
     int lineNumber = 0;

@@ -33,7 +33,8 @@ struct HandFileParse {
     bool boardsDropped = false;
 };
 
-// Reads the lines of a hand file. Reading stops without error at a 33rd board header.
+// Reads the lines of a hand file. Reading stops without error at a 33rd board header. A
+// text that holds NUL bytes is no hand file: a format error, before any line is read.
 // `rightAlignedNumbers` is the auto player's reading of its closed-room file: a digit alone
 // in column 9 is not moved to column 10, so it is refused.
 HandFileParse parseHandFile(state::TextFileReader& file, bool readComments,

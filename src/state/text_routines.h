@@ -54,6 +54,13 @@ struct ClockReading {
 ClockSeeds DealSeedsFromClock();
 ClockSeeds DealSeedsFromClock(const ClockReading& now);
 
+// An 8-bit text file holds no NUL byte. A tournament or deal file that does is no such text
+// (a file saved as UTF-16 holds one in every other byte): it is refused whole, with this
+// reason, before any of its lines is read or shown in a box.
+inline constexpr std::string_view kNotTextFileReason =
+    "The file is not a text file of this format: it holds NUL bytes (it may have been saved "
+    "as UTF-16).";
+
 // The lines of an 8-bit text file, read one at a time. A line ends at LF, CR LF or a lone
 // CR. A UTF-8 byte-order mark at the start of the file is not part of its first line, nor
 // a DOS end-of-file byte (0x1A) at its very end part of its last. The file is kept as one
@@ -69,6 +76,8 @@ public:
     bool cutShort() const {
         return !m_text.empty() && m_text.back() != '\n' && m_text.back() != '\r';
     }
+    // The text holds a NUL byte: it is no 8-bit text (kNotTextFileReason).
+    bool holdsNulBytes() const { return m_text.find('\0') != std::string::npos; }
     // The next line, or an empty text after the end of the file.
     std::string readLine();
     // The length of the longest line and its number (from 1); 0 and 0 for an empty file.

@@ -56,6 +56,8 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
         {"grand slam made, down thirteen", line("7NXX", "N", "-13", "", "7600", "-24"), false, 0,
          {"7NXX", 0, -13, -7600, -24, 1}},
         {"not played", "\t\t****\r\n", false, 0, {"****", 4, 0, 0, 0, 0}},
+        {"not played, the table given a result", "\t\t****\t\t\t\t\t2\t1\r\n", true, 0,
+         {"****", 4, 0, 0, 20, 1}},
         {"both scores", line("4H", "N", "4", "420", "420", "0"), false, 6, {}, "both score columns"},
         {"no such seat", line("4H", "X", "4", "420", "", "0"), false, 6, {}, "column 25"},
         {"tricks not a number", line("4H", "N", "4a", "420", "", "0"), false, 6, {}, "no number"},
@@ -77,12 +79,28 @@ TEST(TournamentLines, EachFieldOfAResultLine) {
          "The score of a played contract is missing"},
         {"a field line may leave its result empty", "\t\t4S\tN\t4\t420\r\n", false, 0,
          {"4S  ", 0, 4, 420, 0, 0}},
+        // Forms another scorer may write that read as some other result: refused.
+        {"a contract in lower case", line("4s", "N", "4", "420", "", "0"), false, 6, {}, "\"4s\" is no contract."},
+        {"tricks written as the total taken", line("4S", "N", "10", "420", "", "0"), false, 6, {},
+         "Tricks 10 are no result of 4S."},
+        {"3NTXX running into column 21", line("3NTXX", "N", "3", "800", "", "0"), false, 6, {},
+         "The contract runs past column 20."},
+        {"the tricks of a played contract left empty", line("4S", "N", "", "420", "", "0"), false, 6, {},
+         "Tricks 0 are no result of 4S."},
+        {"text between two fields", "\t\t4S\tN x\t4\t420\t\t0\t1\r\n", false, 6, {},
+         "The declarer runs past column 25."},
+        {"text in columns 68-69 after the tables", line("4S", "N", "4", "420", "", "0", "1  x"), false, 6, {},
+         "The tables run past column 67."},
+        {"text from column 70 on", line("4S", "N", "4", "420", "", "0", "1    scored late"), false, 0,
+         {"4S  ", 0, 4, 420, 0, 1}},
         // A results log writes every field: a line cut short there is refused, not read
         // with zeros in place of what was cut off.
         {"a whole log line", "\t\t4S\tN\t4\t420\t\t6\r\n", false, 0, {"4S  ", 0, 4, 420, 6, 0}, "",
          kLog},
         {"a log line of a board not played", "\t\t****\r\n", false, 0, {"****", 4, 0, 0, 0, 0}, "",
          kLog},
+        {"a log line of a board not played with a result", "\t\t****\t\t\t\t\t2\r\n", false, 6, {},
+         "A board not played has no result.", kLog},
         {"a log cut in the North-South score", "\t\t4S\tN\t4\t42\r\n", false, 6, {},
          "The result in columns 57-61 is missing.", kLog},
         {"a log cut in the East-West score", "\t\t4S\tN\t-1\t\t10\r\n", false, 6, {},
@@ -175,6 +193,7 @@ protected:
         EXPECT_FALSE(c.file.ends_with(".PRS") ? StartPairsTournament(path) : StartTeamTournament(path));
         ASSERT_EQ(Log.boxes.size(), 1u);
         EXPECT_EQ(Log.boxes[0].second.substr(0, c.box.size()), c.box);
+        EXPECT_EQ(Log.boxes[0].second.find('\0'), std::string::npos);
         EXPECT_EQ(Log.sounds, std::vector<int>{6});
         EXPECT_EQ(records::HandFileStatus, kTournamentMalformed);
         EXPECT_EQ(Glob.BoardCount, 8) << "the running session is left as it was";
@@ -238,10 +257,10 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
         {"pairs: one board for two deals", "T.PRS", pairs('1', "1", rec("100"), board(1, line("3N", "N", "3", "400", "", "1"))),
          pairsBox + ", line 7: The file ends after board 1: the deal file "
          "T.HND holds 2 deals."},
-        {"pairs: three boards for two deals", "T.PRS",
-         pairs('1', "1", rec("100"), two + board(3, line("3N", "N", "3", "400", "", "1"))),
-         pairsBox + ", line 10: Board 3 is one too many: the deal file "
-         "T.HND holds 2 deals.\n[#Board 3]"},
+        {"a pairs file saved as UTF-16", "T.PRS", quorvel::test::utf16(pairs('1', "1", rec("100"), two)),
+         pairsBox + ": " + std::string(state::kNotTextFileReason)},
+        {"a team file saved as UTF-16", "T.TRS", quorvel::test::utf16(teamBoard + teamBoard),
+         teamBox + ": " + std::string(state::kNotTextFileReason)},
         {"a line that is no result", "T.TRS",
          "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("8HX", "S", "4", "420", "", "1") +
              "       #" + line("4S", "S", "4", "420", "", "1").substr(1) + line("4S", "S", "4", "420", "", "1"),
@@ -267,6 +286,21 @@ TEST_F(TournamentsTest, AFaultyTournamentIsReportedAndTheRunningSessionStays) {
     EXPECT_FALSE(StartPairsTournament(file("FOLDER.PRS")));
     EXPECT_EQ(Log.boxes.at(1).second, "Could not open the Pair Match file.\nFOLDER.PRS: Is a directory.");
     EXPECT_EQ(records::HandFileStatus, kTournamentCannotOpen);
+
+    // A deal file saved as UTF-16 is refused whole with the hand-file readers' status, its
+    // name and why, not at a line of NUL bytes; the running session stays.
+    const std::string deals = root.read("T.HND");
+    root.write("T.HND", quorvel::test::utf16(deals));
+    root.write("T.TRS", teamBoard + teamBoard);
+    const int boards = Glob.BoardCount;
+    Log.boxes.clear();
+    EXPECT_FALSE(StartTeamTournament(file("T.TRS")));
+    EXPECT_EQ(records::HandFileStatus, records::kStatusFormatError);
+    ASSERT_EQ(Log.boxes.size(), 1u);
+    EXPECT_EQ(Log.boxes[0].second, "Hand file format error.\n" + file("T.HND") + ":\n" +
+                                       std::string(state::kNotTextFileReason));
+    EXPECT_EQ(Glob.BoardCount, boards);
+    EXPECT_EQ(Glob.ThreeTeamMatch, 0);
 }
 
 TEST_F(TournamentsTest, AMalformedLogIsReportedAndKeptWhole) {
@@ -414,15 +448,34 @@ protected:
 };
 
 const std::string kCutShort = ": The file ends inside this line, without a line end: it was cut short.";
+// Lines of the shipped team file: table B's of board 3 and of board 8, its last.
+const std::string kTeamBoard3B = "\t\t2H  \tN\t3\t140\t\t0\t1\r\n";
+const std::string kTeamLastLine = "\t\t3S  \tE\t3\t\t140\t-1\t1\r\n";
 
 // The shipped tournaments cut inside a line, or with a field out of its columns: each is
 // refused with the file, the line and the reason, and the running session stays.
 TEST_F(ShippedTournamentsTest, AShippedTournamentCutOrShiftedIsRefusedAtItsLine) {
     const std::string& team = shipped["CUPTEAMS.TRS"];
     const std::string& mp = shipped["SPRINGMP.PRS"];
+    // Table B of board 3 written as a passed-out or unplayed board's bare contract, and the
+    // file cut inside its last score.
+    const auto cutAfterBare = [&](const char* bare) {
+        const std::string text = edited(team, kTeamBoard3B, std::string("\t\t") + bare + "\r\n");
+        return text.substr(0, text.rfind("0\t-1\t1"));
+    };
     const RefusedFile cases[] = {
         {"a team file cut inside its last line (-140 read as -14)", "CUPTEAMS.TRS",
          team.substr(0, team.rfind("0\t-1\t1")),
+         "Team Match File format error.\nCUPTEAMS.TRS, line 17" + kCutShort +
+             "\n[         3S      E       3               14]"},
+        // A board passed out or not played holds its contract alone: no measure of what a
+        // played contract's line fills.
+        {"the same after a bare \"P.O.\" line", "CUPTEAMS.TRS",
+         cutAfterBare("P.O."),
+         "Team Match File format error.\nCUPTEAMS.TRS, line 17" + kCutShort +
+             "\n[         3S      E       3               14]"},
+        {"the same after a bare \"****\" line", "CUPTEAMS.TRS",
+         cutAfterBare("****"),
          "Team Match File format error.\nCUPTEAMS.TRS, line 17" + kCutShort +
              "\n[         3S      E       3               14]"},
         {"a pairs file cut inside its last line, before its tables", "SPRINGMP.PRS",
@@ -502,6 +555,16 @@ TEST_F(ShippedTournamentsTest, EveryFormTheFormatAllowsIsReadWithTheFiguresOfIts
         {"text and a comment line between the values and board 1", "SPRINGMP.PRS",
          edited(mp, "       #Board 1\r\n", "       =Scored by the club\r\n        6 tables\r\n       #Board 1\r\n"),
          12, 1, 3, 6, 50, 0},
+        // Five tables made 2H; the sixth did not play and was given 2 match points: its
+        // result is the bottom, and its table counts.
+        {"a table that did not play given a result (\"****\")", "SPRINGMP.PRS",
+         edited(mp, "\t\t2H  \tN\t3\t140\t\t2.5\t6\r\n",
+                "\t\t2H  \tN\t3\t140\t\t3\t5\r\n\t\t****\t\t\t\t\t2\t1\r\n"),
+         12, 3, 2, 6, 50, 20},
+        // The deal file holds the session: the sections after its last deal's are not read,
+        // a "#" record with nothing after it among them.
+        {"board sections beyond the deals", "SPRINGMP.PRS",
+         mp + "       #Board 9\r\n\t\t2H  \tN\t3\t140\t\t2.5\t6\r\n       #\r\n       #", 12, 8, 4, 6, 50, 0},
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
@@ -540,6 +603,19 @@ TEST_F(ShippedTournamentsTest, EveryFormTheFormatAllowsIsReadWithTheFiguresOfIts
         EXPECT_EQ(Glob.BoardScoreTable.ThirdContract[7], "3S  ");
         CurrentTournamentFile.clear();
     }
+    // A team file whose last line, without a line end, is a passed-out or unplayed board's
+    // contract alone: the line is whole, and read.
+    for (const auto& [bare, declarer] : {std::pair{"P.O.", 5}, std::pair{"****", 4}}) {
+        SCOPED_TRACE(bare);
+        root.write("CUPTEAMS.TRS", edited(team, kTeamLastLine, std::string("\t\t") + bare));
+        Log.boxes.clear();
+        ASSERT_TRUE(StartTeamTournament(file("CUPTEAMS.TRS")));
+        EXPECT_TRUE(Log.boxes.empty());
+        EXPECT_EQ(Glob.BoardScoreTable.ThirdDeclarer[7], declarer);
+        EXPECT_EQ(Glob.BoardScoreTable.ThirdContract[7], bare);
+        EXPECT_EQ(Glob.BoardScoreTable.ThirdNsScore[7], 0);
+        CurrentTournamentFile.clear();
+    }
 }
 
 // A tournament file as read, one value a line: its comments, and table A's and table B's
@@ -574,12 +650,25 @@ std::string shownValues(const PairsTournamentFile& pairs) {
 // file's lines up to the cut, unaltered.
 TEST_F(TournamentsTest, EveryCutOfAShippedTournamentIsRefusedAtItsLineOrReadUpToTheCut) {
     constexpr int kDeals = 8;  // of each shipped tournament
+    struct TournamentText {
+        std::string label, name, text;
+    };
+    std::vector<TournamentText> tournaments;
     for (const std::string name : {"CUPTEAMS.TRS", "SPRINGMP.PRS", "SPRINGIM.PRS", "SPRINGBU.PRS"}) {
-        SCOPED_TRACE(name);
         const Result<std::string> shipped =
             platform::readWholeFile(quorvel::test::installRoot() / "tourney" / name);
-        ASSERT_TRUE(shipped.ok());
-        const std::string& text = shipped.value();
+        ASSERT_TRUE(shipped.ok()) << name;
+        tournaments.push_back({name, name, shipped.value()});
+    }
+    // The team file with table B of board 3 a bare "****", which measures nothing of what
+    // a played contract's line fills.
+    TournamentText bare = tournaments.front();
+    bare.label += " with a bare \"****\" line";
+    ASSERT_NE(bare.text.find(kTeamBoard3B), std::string::npos);
+    bare.text.replace(bare.text.find(kTeamBoard3B), kTeamBoard3B.size(), "\t\t****\r\n");
+    tournaments.push_back(bare);
+    for (const auto& [label, name, text] : tournaments) {
+        SCOPED_TRACE(label);
         const bool team = name.ends_with(".TRS");
         const auto read = [&](std::string_view part) -> Result<std::string> {
             if (team) {
@@ -636,7 +725,7 @@ TEST_F(TournamentsTest, EveryCutOfAShippedTournamentIsRefusedAtItsLineOrReadUpTo
             }
         }
         std::printf("%s: %zu cuts, %d refused at the line where the cut ends, %d read up to the cut\n",
-                    name.c_str(), text.size() + 1, refused, readUpToCut);
+                    label.c_str(), text.size() + 1, refused, readUpToCut);
         const auto first = [](const std::vector<std::string>& cuts) {
             std::string shown;
             for (std::size_t i = 0; i < cuts.size() && i < 5; ++i) shown += "\n  at byte " + cuts[i];

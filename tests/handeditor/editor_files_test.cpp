@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handeditor/board_store.h"
+#include "state/text_routines.h"
 #include "support/test_support.h"
 
 namespace quorvel::handeditor {
@@ -141,6 +142,12 @@ TEST(EditorFiles, HandFileErrorsNameTheLineAndTheFault) {
     BoardStore store;
     EXPECT_EQ(ReadHandFile(folder.path() / "missing.hnd", store, english()).boxText,
               "Could not open the file.");
+    // A hand file saved as UTF-16 holds NUL bytes: refused whole, and its box shows none
+    // of them.
+    const FileOutcome saved16 = ReadHandFile(
+        folder.write("utf16.hnd", test::utf16(handBoard(" 1", "NONE", 'N'))), store, english());
+    EXPECT_EQ(saved16.status, records::kStatusFormatError);
+    EXPECT_EQ(saved16.boxText, "Hand file format error.\n" + std::string(state::kNotTextFileReason));
     const auto nowhere = folder.path() / "no" / "such" / "x.hnd";
     const FileOutcome write = WriteHandFile(nowhere, store, english());
     EXPECT_EQ(write.status, records::kStatusCannotWrite);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "record_fixtures.h"
+#include "support/test_support.h"
 
 namespace quorvel::records {
 namespace {
@@ -178,6 +179,8 @@ TEST(HandFile, FormatErrors) {
          "Illegal distribution."},
         {"end before the fourth suit", header + "\n" + kSuitsBySeat[0] + "\n",
          "Unsuspected end of file."},
+        {"saved as UTF-16", quorvel::test::utf16(oneBoard(header, kSuitsBySeat)),
+         std::string(state::kNotTextFileReason)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -187,6 +190,7 @@ TEST(HandFile, FormatErrors) {
         const std::string& message = read.boards.error().message;
         EXPECT_EQ(message.substr(0, 24), "Hand file format error.\n");
         EXPECT_EQ(message.substr(message.size() - row.reason.size()), row.reason) << message;
+        EXPECT_EQ(message.find('\0'), std::string::npos);
     }
     EXPECT_EQ(handFileOf(rows[6].text).boards.error().message,
               "Hand file format error.\nBoard 1, hearts: Unsuspected end of file.");

@@ -74,4 +74,13 @@ int pdfPageCount(const std::filesystem::path& pdf) {
                                           std::sregex_iterator()));
 }
 
+std::string utf16(std::string_view text) {
+    std::string saved = "\xFF\xFE";
+    for (const char c : text) {
+        saved += c;
+        saved += '\0';
+    }
+    return saved;
+}
+
 }  // namespace quorvel::test

@@ -41,4 +41,8 @@ std::vector<std::string> fileLines(const std::filesystem::path& path);
 // The installation tree the build lays out (build/Quorvel): prog/, card/, bidsys/ ...
 std::filesystem::path installRoot();
 
+// An 8-bit text as an editor saves it in UTF-16: the byte-order mark, then each character
+// in two bytes, the low one first (a NUL after each character of plain ASCII).
+std::string utf16(std::string_view text);
+
 }  // namespace quorvel::test
