@@ -4,7 +4,8 @@
 // half a second. Every command is answered, one too long to hold as any unknown command.
 // Every command is checked against the state of the board: a call or card out of turn is
 // answered "ILLEGAL BID" or "ILLEGAL PLAY" instead of reaching the drivers, and so are a
-// card its seat cannot hold and a PLAY for dummy before dummy's hand is told. SETROBOT
+// card its seat cannot hold and a PLAY for dummy before dummy's hand is told. A refused
+// BIDMADE or PLAYMADE is then answered "OK" as every one is, whoever refused it. SETROBOT
 // during a board is answered "OK" as every command but leaves the seat as it is.
 #include <algorithm>
 #include <cctype>
@@ -178,13 +179,21 @@ std::optional<std::string> callOfMessage(const std::string& message) {
     return std::nullopt;
 }
 
+// A call or card the host gave, refused here: logged with why, answered with the refusal
+// and then the "OK" that answers every BIDMADE and PLAYMADE, as when the drivers refuse one.
+// A host waiting for the "OK" reads each later answer in its place.
+void refuseGiven(const char* refusal, const std::string& why) {
+    pipeLogLine("<!> " + why);
+    SendPipeLine(refusal);
+    SendPipeLine("OK");
+}
+
 void bidMade(const std::string& message) {
     auto& g = Glob;
     const auto call = callOfMessage(message);
     if (!call || g.GamePhase != state::Phase::Auction ||
         g.NextCallerKind != state::seat_kind::User) {
-        pipeLogLine("<!> Call refused: " + message);
-        SendPipeLine("ILLEGAL BID");
+        refuseGiven("ILLEGAL BID", "Call refused: " + message);
         return;
     }
     g.LinkGivenAction = 1;
@@ -221,15 +230,12 @@ void playMade(const std::string& message) {
         return;
     }
     if (!startPlayIfDue() || g.NextPlayerKind != state::seat_kind::User) {
-        pipeLogLine("<!> Card out of turn: " + message);
-        SendPipeLine("ILLEGAL PLAY");
+        refuseGiven("ILLEGAL PLAY", "Card out of turn: " + message);
         return;
     }
     g.CurrentCard = state::cardCode(card->suit, card->rank, 1);
     if (const Status moved = MoveLinkCard(); !moved) {
-        pipeLogLine("<!> Card refused (" + moved.error().message + "): " + message);
-        SendPipeLine("ILLEGAL PLAY");
-        SendPipeLine("OK");
+        refuseGiven("ILLEGAL PLAY", "Card refused (" + moved.error().message + "): " + message);
         return;
     }
     atFirstCardOfTrick();

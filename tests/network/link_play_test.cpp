@@ -183,6 +183,7 @@ protected:
         const std::vector<std::string> calls =
             program == 0 ? std::vector<std::string>{"BID", "BIDMADE P", "BIDMADE P", "BIDMADE P"}
                          : std::vector<std::string>{"BIDMADE 4S", "BID", "BIDMADE P", "BIDMADE P"};
+        if (between) between(0);
         for (std::size_t i = 0; i < calls.size(); ++i) {
             const std::string answer = ask(calls[i]);
             if (calls[i] != "BID") {
@@ -215,6 +216,24 @@ protected:
             ASSERT_EQ(ask("PLAYMADE " + cardWord(card)), "OK");
         }
         model.play(seat, card);
+    }
+
+    // kNorthDeclares from NEW to its last card, the program at North, dummy's cards told
+    // after the opening lead: `at` runs once the auction holds `calls` calls (0 before the
+    // first) and once `cards` cards are played, -1 for never.
+    void playBoard(TableModel& model, int calls, int cards, const std::function<void()>& at) {
+        auction(model, 0, [&](int made) {
+            if (made == calls) at();
+        });
+        if (HasFatalFailure()) return;
+        while (model.played < 52) {
+            if (model.played == cards) at();
+            playOne(model);
+            if (HasFatalFailure()) return;
+            if (model.played == 1) {
+                ASSERT_EQ(ask("SETHAND S " + kNorthDeclares.hands[1]), "OK");
+            }
+        }
     }
 
     std::set<int> programSeats;
@@ -319,23 +338,83 @@ TEST_F(PipePlayTest, ASeatChangeDuringABoardIsRefusedAndTheBoardGoesOn) {
                 << log("QVPipe.Log");
         };
         TableModel model(kNorthDeclares);
-        auction(model, 0, [&](int calls) {
-            if (calls == row.calls) refused();
-        });
+        playBoard(model, row.calls, row.cards, refused);
         if (HasFatalFailure()) return;
-        while (model.played < 52) {
-            if (model.played == row.cards) refused();
-            playOne(model);
-            if (HasFatalFailure()) return;
-            if (model.played == 1) {
-                ASSERT_EQ(ask("SETHAND S " + kNorthDeclares.hands[1]), "OK");
-            }
-        }
         EXPECT_EQ(refusals, 1);
         EXPECT_EQ(Glob.NextPlayerKind, Ended);
         expectStoredDeal(kNorthDeclares);
         EXPECT_EQ(ask("SETROBOT EAST"), "OK");
         EXPECT_EQ(Glob.YourSeat, 2);
+    }
+}
+
+// A call or card the host gives that is refused is answered with the refusal and then
+// "OK", whoever refuses it: out of turn, naming no call, not above the last call (the
+// drivers' refusal), or a card for a seat the program plays. BID and PLAY keep their
+// one-line answer. Nothing of the board changes, and it is played out and stored with the
+// real deal. The program is North and declares.
+TEST_F(PipePlayTest, ARefusedCallOrCardIsAnsweredWithItsRefusalAndThenOK) {
+    const struct {
+        const char* name;
+        int calls;  // made before it, or -1
+        int cards;  // played before it, or -1; 52 after the last card
+        std::string (*command)(const TableModel&);
+        const char* answer;
+        const char* why;  // logged before the command, or "" when the drivers refuse
+    } rows[] = {
+        {"a call at the program's turn", 0, -1, [](const TableModel&) { return std::string("BIDMADE 1C"); },
+         "ILLEGAL BID\r\nOK\r\n", "Call refused"},
+        {"a call naming no call", 1, -1, [](const TableModel&) { return std::string("BIDMADE ZZ"); },
+         "ILLEGAL BID\r\nOK\r\n", "Call refused"},
+        {"a call not above North's opening", 1, -1,
+         [](const TableModel&) { return "BIDMADE " + state::TrimBlanks(Glob.CurrentCall.str()); },
+         "ILLEGAL BID\r\nOK\r\n", ""},
+        {"a card during the auction", 1, -1, [](const TableModel&) { return std::string("PLAYMADE 2S"); },
+         "ILLEGAL PLAY\r\nOK\r\n", "Card out of turn"},
+        {"a call after the last pass", -1, 0, [](const TableModel&) { return std::string("BIDMADE P"); },
+         "ILLEGAL BID\r\nOK\r\n", "Call refused"},
+        {"BID after the last pass", -1, 0, [](const TableModel&) { return std::string("BID"); },
+         "ILLEGAL BID\r\n", "BID out of turn"},
+        {"a card for dummy, played by the program", -1, 1,
+         [](const TableModel& m) { return "PLAYMADE " + cardWord(m.lowestLegal(1)); },
+         "ILLEGAL PLAY\r\nOK\r\n", "Card out of turn"},
+        {"PLAY at the host's turn", -1, 2, [](const TableModel&) { return std::string("PLAY"); },
+         "ILLEGAL PLAY\r\n", "PLAY out of turn"},
+        {"a card at the program's turn", -1, 3,
+         [](const TableModel& m) { return "PLAYMADE " + cardWord(m.lowestLegal(0)); },
+         "ILLEGAL PLAY\r\nOK\r\n", "Card out of turn"},
+        {"a card after the last one", -1, 52, [](const TableModel&) { return std::string("PLAYMADE 2S"); },
+         "ILLEGAL PLAY\r\nOK\r\n", "Card out of turn"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableModel model(kNorthDeclares);
+        const auto refused = [&] {
+            const std::string command = row.command(model);
+            const DealState before;
+            const int seat = Glob.SeatToAct, caller = Glob.NextCallerKind, player = Glob.NextPlayerKind;
+            const std::size_t logged = log("QVPipe.Log").size();
+            written.clear();
+            HandlePipeCommand(command);
+            EXPECT_EQ(written, row.answer) << command;
+            EXPECT_TRUE(DealState() == before);
+            EXPECT_EQ(Glob.SeatToAct, seat);
+            EXPECT_EQ(Glob.NextCallerKind, caller);
+            EXPECT_EQ(Glob.NextPlayerKind, player);
+            // The pipe's own refusals are logged with why; the drivers' are not logged here.
+            const std::string newLog = log("QVPipe.Log").substr(logged);
+            if (*row.why != '\0') {
+                EXPECT_NE(newLog.find("<!> " + std::string(row.why) + ": " + command), std::string::npos)
+                    << newLog;
+            } else {
+                EXPECT_EQ(newLog.find("<!>"), std::string::npos) << newLog;
+            }
+        };
+        playBoard(model, row.calls, row.cards, refused);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Glob.NextPlayerKind, Ended);
+        if (row.cards == 52) refused();
+        expectStoredDeal(kNorthDeclares);
     }
 }
 

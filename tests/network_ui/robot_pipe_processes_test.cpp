@@ -1,9 +1,10 @@
 // A robot host drives the built main program through its pipe (a local socket the test
-// serves): a whole board with the program as North and declarer, commands out of turn,
-// split over writes, unknown and too long ones, a card of the program's own hand given for
-// East, a PLAY for dummy before dummy's cards and a SETROBOT in the auction and in the play
-// on the way; the program defending, with a revoke given for dummy and dummy's hand told
-// again once dummy has played; and a pipe closed in the middle of a board.
+// serves): a whole board with the program as North and declarer, commands out of turn (a
+// refused BIDMADE or PLAYMADE answered with its refusal and then OK), split over writes,
+// unknown and too long ones, a card of the program's own hand given for East, a PLAY for
+// dummy before dummy's cards and a SETROBOT in the auction and in the play on the way;
+// the program defending, with a revoke given for dummy and dummy's hand told again once
+// dummy has played; and a pipe closed in the middle of a board.
 #include <gtest/gtest.h>
 
 #include <QLocalServer>
@@ -155,6 +156,7 @@ protected:
         ASSERT_EQ(ask("SETDEALER NORTH"), "OK");
         ASSERT_EQ(ask("SETHAND N S AKQJT H AKQ D AK C 432"), "OK");
         EXPECT_EQ(ask("BIDMADE 1C"), "ILLEGAL BID");  // North is to call, not East
+        EXPECT_EQ(answer(), "OK");                     // then the OK of every BIDMADE
         const std::string opening = ask("BID");
         ASSERT_FALSE(opening.empty());
         ASSERT_NE(opening.substr(0, 1), "P") << opening;
@@ -186,6 +188,9 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
     EXPECT_EQ(answer(), "OK");
     playOne();                               // East's lead starts the play
     EXPECT_EQ(ask("PLAY"), "ILLEGAL PLAY");  // dummy's cards are not told yet
+    const std::string dummysCard = "PLAYMADE " + cardWord(lowestCard(1));
+    EXPECT_EQ(ask(dummysCard), "ILLEGAL PLAY");  // the program plays dummy's cards
+    EXPECT_EQ(answer(), "OK");
     ASSERT_EQ(ask("SETHAND S S 987 H JT9 D QJT9 C AKQ"), "OK");
     EXPECT_EQ(ask("PLAYMADE ??", 500), "");  // no card: no answer
     for (int card = 1; card < 52; ++card) {
@@ -212,6 +217,7 @@ TEST_F(RobotPipe, AHostDrivesAWholeBoard) {
               std::string::npos)
         << log;
     EXPECT_NE(log.find("<!> PLAY refused: dummy's hand not given"), std::string::npos) << log;
+    EXPECT_NE(log.find("<!> Card out of turn: " + dummysCard), std::string::npos) << log;
 }
 
 // The program defends as East against 4 spades by North. Dummy's first card given off the
